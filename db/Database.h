@@ -1,0 +1,145 @@
+#pragma once
+// Data access: one connection per operation, over the single database file.
+// Every value is a bound parameter; no SQL text is ever joined with a value.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace db {
+
+// Data folder, database file and logo paths, derived anew on each call.
+QString dataFolderPath();     // $XDG_CONFIG_HOME/Cobaltquill Data
+QString databaseFilePath();   // .../CobaltquillDatabase.rsd
+QString logoFilePath();       // .../logo.tif
+bool dataFolderExists();      // a file of that name counts too
+
+// Connection-failure wordings, by kind of operation.
+extern const char* const kConnectIssue;        // "There is an issue connecting to the database. ..."
+extern const char* const kConnectProblem;      // "There was a problem connecting to the database. ..."
+extern const char* const kConnectWasIssue;     // "There was an issue connecting to the database. ..."
+extern const char* const kConnectAddressBook;  // "There was an error attempting to connect to your Address Book data. ..."
+
+// One field value: NULL reads as "" / 0 / invalid date.
+class Field {
+public:
+    Field() = default;
+    explicit Field(QVariant value) : value_(std::move(value)) {}
+    QString stringValue() const;
+    int integerValue() const;
+    long long int64Value() const;
+    double doubleValue() const;
+    QDateTime dateValue() const;   // stored text "YYYY-MM-DD HH:MM:SS"; invalid when NULL
+    bool isNull() const { return !value_.isValid() || value_.isNull(); }
+    const QVariant& raw() const { return value_; }
+private:
+    QVariant value_;
+};
+
+class Connection;
+
+// All rows of a select, held in memory (the statement is finished when select returns),
+// with a cursor on the first row.
+class RecordSet {
+public:
+    bool eof() const { return row_ >= rows_.size(); }
+    void moveNext() { if (!eof()) ++row_; }
+    int rowCount() const { return rows_.size(); }
+    // By name: case-insensitive; "table.column" and bare "column" both find a qualified item.
+    // Throws std::runtime_error when the result has no such column.
+    Field field(const QString& name) const;
+    Field idxField(int position) const;  // 1-based, select-list order
+    bool hasField(const QString& name) const;
+
+    // Edit/update/delete the current row; only for a select from one table whose
+    // rowid the set carries (Connection::select adds it silently).
+    void edit();
+    void setField(const QString& name, const QVariant& value);  // between edit() and update()
+    bool update();        // writes the changed fields; durable when it returns
+    bool deleteRecord();  // durable when it returns
+
+private:
+    friend class Connection;
+    Connection* connection_ = nullptr;
+    QString table_;          // set when the select reads one table
+    QStringList columns_;    // select-list names as written
+    QStringList bareNames_;  // lower-case column names without table
+    QVector<QVector<QVariant>> rows_;
+    QVector<long long> rowids_;
+    int row_ = 0;
+    bool editing_ = false;
+    QHash<int, QVariant> changes_;
+    int columnIndex(const QString& name) const;  // -1 when absent
+};
+
+// A new row: column names matched to the table without regard to case; unset columns stay NULL.
+class Record {
+public:
+    void column(const QString& name, const QString& value) { set(name, value); }
+    void integerColumn(const QString& name, long long value) { set(name, value); }
+    void doubleColumn(const QString& name, double value) { set(name, value); }
+    void dateColumn(const QString& name, const QDateTime& value);
+    void set(const QString& name, const QVariant& value);
+    const QVector<QPair<QString, QVariant>>& values() const { return values_; }
+private:
+    QVector<QPair<QString, QVariant>> values_;
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the database file read-write without creating it, and probes it with one query.
+    bool connect();
+    bool connect(const QString& path);
+    // Creates the file (first run only).
+    bool createDatabaseFile(const QString& path);
+
+    // Runs a select with bound parameters ("?" placeholders). Throws std::runtime_error
+    // when the statement cannot run.
+    RecordSet select(const QString& sql, const QVariantList& parameters = {});
+    // Reads IdxField 1 of an aggregate select; NULL (no rows) reads 0.
+    long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
+    double scalarDouble(const QString& sql, const QVariantList& parameters = {});
+    // MAX(key)+1 and MIN(key)-1 of a table column; names checked against the schema.
+    long long nextKey(const QString& table, const QString& column);
+    long long previousKey(const QString& table, const QString& column);
+
+    bool insertRecord(const QString& table, const Record& record);  // durable when it returns
+    // Runs a statement without result (schema creation only); sets the error state on failure.
+    bool execute(const QString& sql, const QVariantList& parameters = {});
+
+    // Multi-row writes that belong together.
+    void begin();
+    bool commit();
+    void rollback();
+    bool inTransaction() const;
+
+    bool error() const { return !errorMessage_.isEmpty(); }
+    QString errorMessage() const { return errorMessage_; }
+    void close();
+
+    sqlite3* handle() const { return db_; }
+
+private:
+    friend class RecordSet;
+    sqlite3* db_ = nullptr;
+    QString errorMessage_;
+    void fail(const QString& message);
+};
+
+// Runs `work` inside one transaction: commits when it returns true, rolls back and
+// returns false when it returns false or throws (the exception is rethrown).
+bool inTransaction(Connection& connection, const std::function<bool()>& work);
+
+// Connects, or shows `failureMessage` and returns nullptr.
+std::unique_ptr<Connection> connectOrReport(const char* failureMessage = kConnectIssue);
+
+}  // namespace db

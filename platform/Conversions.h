@@ -1,0 +1,39 @@
+#pragma once
+// Number, text, date and clock conversions, fixed to "," grouping and "." decimals
+// whatever the user's locale, so stored and printed amounts never change meaning.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// Mask syntax of the system's formats: "#,###,##0.00", "######0.00",
+// "\$#,###,###.00" and "#,###,###.00". Rounds half away from zero on the
+// value's shortest decimal text; never prints "-0.00".
+QString Format(double value, const QString& mask);
+
+// Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
+QString Str(double value);
+QString Str(long long value);
+
+// Trims, drops "," grouping and reads the longest leading number; 0 when none.
+double CDbl(const QString& text);
+// As CDbl, but a "," ends the number.
+double Val(const QString& text);
+
+// The locale's short date with a four-digit year, and its short time.
+QString ShortDate(const QDate& date);
+QString ShortTime(const QTime& time);
+// Accepts the short date (two-digit years fall within 50 years of today) and ISO "YYYY-MM-DD".
+std::optional<QDate> ParseDate(const QString& text);
+
+// Stored form of a moment: "YYYY-MM-DD HH:MM:SS", local time.
+QString StoredDateTime(const QDateTime& moment);
+QDateTime FromStoredDateTime(const QString& text);  // invalid when empty or unreadable
+
+// Seconds since the Unix epoch, as a double, from a clock tests can replace.
+double ClockSeconds();
+void SetClockForTesting(std::function<double()> clock);  // empty function restores the real clock
+
+}  // namespace platform

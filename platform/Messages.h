@@ -1,0 +1,67 @@
+#pragma once
+// Every message box, beep, file or folder chooser and print dialog goes through here,
+// so tests can record what the user would have seen and answer choosers from a queue.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // One OK button, no title, no icon. Returns when dismissed.
+    virtual void msgBox(const QString& text) = 0;
+    virtual void beep() = 0;
+    // Empty string when the user cancels. `filter` is a Qt name filter ("Pictures (*.tif *.png)").
+    virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
+    virtual QString chooseSaveFile(const QString& caption, const QString& suggestedName) = 0;
+    virtual QString chooseFolder(const QString& caption) = 0;
+    // Shows the print dialog for `printer`; false when cancelled.
+    virtual bool printDialog(QPrinter& printer, QWidget* parent) = 0;
+    virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
+};
+
+// The installed implementation (the Qt one unless a test installed another).
+Messages& messages();
+void installMessages(std::unique_ptr<Messages> replacement);  // nullptr restores the Qt one
+
+// Shorthands used throughout the system.
+inline void MsgBox(const QString& text) { messages().msgBox(text); }
+inline void Beep() { messages().beep(); }
+
+// Records everything for tests; choosers and dialogs answer from queues (empty queue: cancel).
+class RecordingMessages : public Messages {
+public:
+    QStringList shown;          // message box texts, in order
+    int beeps = 0;
+    QStringList chooserAnswers; // consumed front first by the three choosers
+    bool printAnswer = false;   // answer of printDialog / pageSetupDialog
+    QString printToPdf;         // when set, printDialog directs the printer to this PDF file
+
+    void msgBox(const QString& text) override { shown << text; }
+    void beep() override { ++beeps; }
+    QString chooseOpenFile(const QString&, const QString&) override { return next(); }
+    QString chooseSaveFile(const QString&, const QString&) override { return next(); }
+    QString chooseFolder(const QString&) override { return next(); }
+    bool printDialog(QPrinter& printer, QWidget*) override;
+    bool pageSetupDialog(QPrinter&, QWidget*) override { return printAnswer; }
+
+private:
+    QString next() { return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst(); }
+};
+
+// Installs a RecordingMessages for the scope of a test and restores the Qt one afterwards.
+class MessageRecorderScope {
+public:
+    MessageRecorderScope();
+    ~MessageRecorderScope();
+    RecordingMessages& recorder() { return *recorder_; }
+private:
+    RecordingMessages* recorder_;
+};
+
+}  // namespace platform

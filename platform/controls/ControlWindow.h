@@ -1,0 +1,93 @@
+#pragma once
+// A top-level window built from a control table, with fixed content size and
+// handlers registered by name.
+#include "ControlTable.h"
+#include "Controls.h"
+#include <QHash>
+#include <QMainWindow>
+#include <span>
+
+namespace platform {
+
+class ControlWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ControlWindow(const QString& title, int contentWidth, int contentHeight, QWidget* parent = nullptr);
+
+    // Creates the controls in table order, then runs each control's Open handler in table order.
+    // May be called more than once (several tables on one window); Open runs per call.
+    void build(std::span<const ControlRow> rows);
+
+    // Handlers are looked up at event time, so they may be registered before or after build().
+    void on(const QString& handlerName, EventHandler handler);
+    void on(const QString& handlerName, std::function<void()> handler);  // result false
+    bool hasHandler(const QString& handlerName) const { return handlers_.contains(handlerName); }
+    bool raise(const ControlRow& row, const ControlEvent& event);
+
+    QWidget* content() const { return content_; }
+    QWidget* control(const QString& name) const;  // nullptr when there is none
+    const ControlRow* rowOf(const QString& name) const;
+    QStringList controlNames() const;              // in creation order
+
+    template <class T> T* find(const QString& name) const {
+        auto* widget = qobject_cast<T*>(control(name));
+        if (!widget) throw std::runtime_error(("no control " + name).toStdString());
+        return widget;
+    }
+    Label* label(const QString& name) const { return find<Label>(name); }
+    EditField* edit(const QString& name) const { return find<EditField>(name); }
+    MultiLineField* textArea(const QString& name) const { return find<MultiLineField>(name); }
+    PopupMenu* popup(const QString& name) const { return find<PopupMenu>(name); }
+    CheckBox* check(const QString& name) const { return find<CheckBox>(name); }
+    RadioButton* radio(const QString& name) const { return find<RadioButton>(name); }
+    PushButton* button(const QString& name) const { return find<PushButton>(name); }
+    BevelButton* bevel(const QString& name) const { return find<BevelButton>(name); }
+    Listbox* list(const QString& name) const { return find<Listbox>(name); }
+    LittleArrows* arrows(const QString& name) const { return find<LittleArrows>(name); }
+    Canvas* canvas(const QString& name) const { return find<Canvas>(name); }
+    TabPanel* tabPanel(const QString& name) const { return find<TabPanel>(name); }
+
+    // Centres on the main screen: Left = W/2 - w/2, Top = H/2 - h/2 in doubles, then whole pixels.
+    void centerOnMainScreen();
+    static QPoint centredPosition(QSize screen, QSize window);
+
+    // Return presses the visible, enabled default button in front; Escape the cancel button.
+    PushButton* defaultButtonInFront() const;
+    PushButton* cancelButtonInFront() const;
+
+    void setCloseBox(bool present);  // false: only the window's own buttons close it
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* content_;
+    QHash<QString, QWidget*> controls_;
+    QHash<QString, const ControlRow*> rows_;
+    QStringList order_;
+    QHash<QString, EventHandler> handlers_;
+    bool closeBox_ = true;
+};
+
+// One instance per window class: returns the open window or creates one.
+// Window classes use it as `static Foo* instance() { return SingleWindow<Foo>::get(); }`.
+template <class W> class SingleWindow {
+public:
+    static W* get() {
+        if (!instance_) {
+            instance_ = new W();
+            instance_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        return instance_;
+    }
+    static W* ifOpen() { return instance_; }  // nullptr when none is open
+    static void closeIfOpen() { if (instance_) instance_->close(); }
+private:
+    static inline QPointer<W> instance_;
+};
+
+// Show = show, raise, activate; never a refill.
+void showInFront(QWidget* window);
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// One menu model shown on every window's bar. Items are tied to code only by name:
+// windows and the application register handlers under item names.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <span>
+
+class QAction;
+class QMainWindow;
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+enum class MenuItemKind { Title, Command, Separator, Submenu, Quit, Preferences, About };
+
+struct MenuItemSpec {
+    const char* name;
+    const char* parent;    // nullptr for a menu title; else the title or submenu it belongs to
+    MenuItemKind kind;
+    const char* text;
+    const char* shortcut;  // "Cmd+N", "Cmd+Shift R", "" none; Cmd means Ctrl
+    bool autoEnable;
+};
+
+using MenuHandler = std::function<bool()>;
+
+class MenuRouter : public QObject {
+    Q_OBJECT
+public:
+    static MenuRouter& instance();
+    static void reset();  // drops the model and every registration (tests, program end)
+
+    void build(std::span<const MenuItemSpec> items);
+
+    void registerApplicationHandler(const QString& item, MenuHandler handler);
+    void registerHandler(QWidget* window, const QString& item, MenuHandler handler);
+    // Runs first at every menu update, after every item was disabled.
+    void setEnableHandler(QWidget* window, std::function<void()> handler);
+
+    // Gives `window` a bar showing the one model.
+    QMenuBar* attachTo(QMainWindow* window);
+
+    // The rule: disable all, run the front window's enable handler, then enable every
+    // auto-enabled item with a handler in the front window or the application.
+    void updateEnabling();
+    // Runs the front window's handler for `item`, else the application's; false when none ran.
+    bool choose(const QString& item);
+
+    bool isEnabled(const QString& item) const;
+    void setEnabled(const QString& item, bool enabled);  // for enable handlers
+    QStringList itemNames() const;                       // in build order
+    const MenuItemSpec* spec(const QString& item) const;
+    QWidget* frontWindow() const;
+
+private:
+    MenuRouter() = default;
+    struct Item;
+    QList<MenuItemSpec> specs_;
+    QHash<QString, bool> enabled_;
+    QHash<QString, MenuHandler> appHandlers_;
+    QHash<QWidget*, QHash<QString, MenuHandler>> windowHandlers_;
+    QHash<QWidget*, std::function<void()>> enableHandlers_;
+};
+
+}  // namespace platform
