@@ -2,11 +2,14 @@
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
-#include <optional>
 
 struct sqlite3;
 
@@ -22,7 +25,7 @@ bool dataFolderExists();      // a file of that name counts too
 extern const char* const kConnectIssue;        // "There is an issue connecting to the database. ..."
 extern const char* const kConnectProblem;      // "There was a problem connecting to the database. ..."
 extern const char* const kConnectWasIssue;     // "There was an issue connecting to the database. ..."
-extern const char* const kConnectAddressBook;  // "There was an error attempting to connect to your Address Book data. ..."
+extern const char* const kConnectAddressBook;  // "There was an error attempting to connect to your Address Book ..."
 
 // One field value: NULL reads as "" / 0 / invalid date.
 class Field {
@@ -43,20 +46,22 @@ private:
 class Connection;
 
 // All rows of a select, held in memory (the statement is finished when select returns),
-// with a cursor on the first row.
+// with a cursor on the first row. Writes go through the connection that selected it,
+// which must still be open.
 class RecordSet {
 public:
     bool eof() const { return row_ >= rows_.size(); }
-    void moveNext() { if (!eof()) ++row_; }
+    void moveNext();
     int rowCount() const { return rows_.size(); }
     // By name: case-insensitive; "table.column" and bare "column" both find a qualified item.
-    // Throws std::runtime_error when the result has no such column.
+    // Throws std::runtime_error when the result has no such column. Past the last row a
+    // field reads as NULL.
     Field field(const QString& name) const;
-    Field idxField(int position) const;  // 1-based, select-list order
+    Field idxField(int position) const;  // 1-based, select-list order; throws when out of range
     bool hasField(const QString& name) const;
 
-    // Edit/update/delete the current row; only for a select from one table whose
-    // rowid the set carries (Connection::select adds it silently).
+    // Edit/update/delete the current row: only for a select from one table, whose rows
+    // the set keys by rowid (Connection::select adds it without showing it as a field).
     void edit();
     void setField(const QString& name, const QVariant& value);  // between edit() and update()
     bool update();        // writes the changed fields; durable when it returns
@@ -64,16 +69,23 @@ public:
 
 private:
     friend class Connection;
+    struct Column {
+        QString name;    // as the result names it
+        QString table;   // table the value comes from; empty for expressions
+        QString origin;  // column of that table; empty for expressions
+    };
     Connection* connection_ = nullptr;
-    QString table_;          // set when the select reads one table
-    QStringList columns_;    // select-list names as written
-    QStringList bareNames_;  // lower-case column names without table
+    QString table_;  // set when the rows carry their rowid
+    QVector<Column> columns_;
     QVector<QVector<QVariant>> rows_;
     QVector<long long> rowids_;
+    QSet<int> deletedRows_;
     int row_ = 0;
     bool editing_ = false;
     QHash<int, QVariant> changes_;
     int columnIndex(const QString& name) const;  // -1 when absent
+    int requireColumn(const QString& name) const;
+    bool writableRow() const;
 };
 
 // A new row: column names matched to the table without regard to case; unset columns stay NULL.
@@ -83,7 +95,7 @@ public:
     void integerColumn(const QString& name, long long value) { set(name, value); }
     void doubleColumn(const QString& name, double value) { set(name, value); }
     void dateColumn(const QString& name, const QDateTime& value);
-    void set(const QString& name, const QVariant& value);
+    void set(const QString& name, const QVariant& value);  // replaces an earlier value of that column
     const QVector<QPair<QString, QVariant>>& values() const { return values_; }
 private:
     QVector<QPair<QString, QVariant>> values_;
@@ -99,8 +111,10 @@ public:
     // Opens the database file read-write without creating it, and probes it with one query.
     bool connect();
     bool connect(const QString& path);
-    // Creates the file (first run only).
+    // Creates the file (mode 0600) and connects to it (first run only).
+    bool createDatabaseFile();
     bool createDatabaseFile(const QString& path);
+    bool isOpen() const { return db_ != nullptr; }
 
     // Runs a select with bound parameters ("?" placeholders). Throws std::runtime_error
     // when the statement cannot run.
@@ -108,7 +122,8 @@ public:
     // Reads IdxField 1 of an aggregate select; NULL (no rows) reads 0.
     long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});
-    // MAX(key)+1 and MIN(key)-1 of a table column; names checked against the schema.
+    // MAX(key)+1 and MIN(key)-1 of a table column; an empty table reads 0 (so 1 and -1).
+    // Names are checked against the database; an unknown one throws std::runtime_error.
     long long nextKey(const QString& table, const QString& column);
     long long previousKey(const QString& table, const QString& column);
 
@@ -117,11 +132,12 @@ public:
     bool execute(const QString& sql, const QVariantList& parameters = {});
 
     // Multi-row writes that belong together.
-    void begin();
-    bool commit();
+    bool begin();
+    bool commit();    // true, and nothing done, outside a transaction
     void rollback();
     bool inTransaction() const;
 
+    // Set by any failed statement since connect; the database's own text.
     bool error() const { return !errorMessage_.isEmpty(); }
     QString errorMessage() const { return errorMessage_; }
     void close();
@@ -132,11 +148,19 @@ private:
     friend class RecordSet;
     sqlite3* db_ = nullptr;
     QString errorMessage_;
+    bool open(const QString& path, int flags);
     void fail(const QString& message);
+    void failWithDatabaseText();
+    bool write(const QString& sql, const QVariantList& parameters);
+    QString tableName(const QString& name) const;                   // schema spelling, or empty
+    QStringList tableColumns(const QString& table) const;           // schema spelling, in order
+    QString requireTable(const QString& name);
+    QString requireColumn(const QString& table, const QString& name);
+    long long extremeKey(const QString& function, const QString& table, const QString& column);
 };
 
 // Runs `work` inside one transaction: commits when it returns true, rolls back and
-// returns false when it returns false or throws (the exception is rethrown).
+// returns false when it returns false, the commit fails, or it throws (rethrown).
 bool inTransaction(Connection& connection, const std::function<bool()>& work);
 
 // Connects, or shows `failureMessage` and returns nullptr.

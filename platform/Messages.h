@@ -27,7 +27,8 @@ public:
 
 // The installed implementation (the Qt one unless a test installed another).
 Messages& messages();
-void installMessages(std::unique_ptr<Messages> replacement);  // nullptr restores the Qt one
+// nullptr restores the Qt one. Returns the one it replaced.
+std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement);
 
 // Shorthands used throughout the system.
 inline void MsgBox(const QString& text) { messages().msgBox(text); }
@@ -54,14 +55,17 @@ private:
     QString next() { return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst(); }
 };
 
-// Installs a RecordingMessages for the scope of a test and restores the Qt one afterwards.
+// Installs a RecordingMessages for the scope of a test and puts back the one it replaced.
 class MessageRecorderScope {
 public:
     MessageRecorderScope();
     ~MessageRecorderScope();
+    MessageRecorderScope(const MessageRecorderScope&) = delete;
+    MessageRecorderScope& operator=(const MessageRecorderScope&) = delete;
     RecordingMessages& recorder() { return *recorder_; }
 private:
     RecordingMessages* recorder_;
+    std::unique_ptr<Messages> replaced_;
 };
 
 }  // namespace platform

@@ -15,7 +15,7 @@ struct ControlEvent {
     QWidget* control = nullptr;
     int row = -1;                 // lists: the row; -1 when none
     int column = -1;
-    QString key;                  // KeyDown: the key as one character (Chr(8) backspace, Chr(13) return,
+    QString key{};                // KeyDown: the key as one character (Chr(8) backspace, Chr(13) return,
                                   // Chr(3) enter, Chr(9) tab, Chr(28..31) arrows, Chr(127) forward delete)
     QColor* background = nullptr; // CellBackgroundPaint: set it to fill the cell
     QPainter* painter = nullptr;  // Paint

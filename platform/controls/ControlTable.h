@@ -53,7 +53,7 @@ struct ControlProps {
     bool italic = false;
     bool underline = false;
     int textSize = 0;            // 0 = 12 points
-    int textAlign = 0;           // labels: 0 left, 1 centre, 2 right
+    int textAlign = 0;           // labels and edit fields: 0 left, 1 centre, 2 right
     int limitText = 0;           // edit fields: 0 = no limit
     bool multiline = false;      // edit fields and labels
     bool readOnly = false;
@@ -66,21 +66,21 @@ struct ControlProps {
     bool noHeading = false;      // lists: heading row shown unless set
     bool multipleSelection = false;
     const char* icon = nullptr;  // bevel buttons and canvas backdrop: picture name (see app/Pictures)
-    int captionPlacement = 0;    // bevel buttons: 0 right of icon, 1 below icon ...
+    int captionPlacement = 0;    // bevel buttons: 0 to 2 caption beside the icon, 3 and 4 under it
     const char* helpTag = nullptr;
     int initialValue = 0;        // tab panel: page in front; pop-up: ListIndex (-1 none)
 };
 
 struct ControlRow {
-    const char* name;
-    ControlKind kind;
-    const char* parent;          // nullptr: the window's content; else a GroupBox or TabPanel name
-    int page;                    // children of a TabPanel: 0-based page; otherwise -1
-    int left, top, width, height;  // window content coordinates
-    const char* text;            // caption; pop-up items joined by "\r"; list headings joined by "\t";
-                                 // tab panel captions joined by "\r"
-    ControlProps props;
-    std::array<EventBinding, 4> events;
+    const char* name = nullptr;
+    ControlKind kind{};
+    const char* parent = nullptr;  // nullptr: the window's content; else a GroupBox or TabPanel name
+    int page = -1;                 // children of a TabPanel: 0-based page; otherwise -1
+    int left = 0, top = 0, width = 0, height = 0;  // window content coordinates
+    const char* text = nullptr;    // caption; pop-up items joined by "\r"; list headings joined by "\t";
+                                   // tab panel captions joined by "\r"
+    ControlProps props{};
+    std::array<EventBinding, 4> events{};  // unused entries have no handler
 };
 
 }  // namespace platform

@@ -5,7 +5,11 @@
 #include "Controls.h"
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
 #include <span>
+#include <stdexcept>
+#include <type_traits>
 
 namespace platform {
 
@@ -16,13 +20,34 @@ public:
 
     // Creates the controls in table order, then runs each control's Open handler in table order.
     // May be called more than once (several tables on one window); Open runs per call.
+    // The rows must outlive the window (tables are static arrays).
     void build(std::span<const ControlRow> rows);
 
     // Handlers are looked up at event time, so they may be registered before or after build().
-    void on(const QString& handlerName, EventHandler handler);
-    void on(const QString& handlerName, std::function<void()> handler);  // result false
+    // A handler takes the event or nothing; one that returns nothing answers false.
+    template <class F> void on(const QString& handlerName, F&& handler) {
+        using Handler = std::decay_t<F>;
+        if constexpr (std::is_invocable_v<Handler&, const ControlEvent&>) {
+            if constexpr (std::is_void_v<std::invoke_result_t<Handler&, const ControlEvent&>>)
+                store(handlerName, [h = Handler(std::forward<F>(handler))](const ControlEvent& event) mutable {
+                    h(event);
+                    return false;
+                });
+            else
+                store(handlerName, EventHandler(std::forward<F>(handler)));
+        } else if constexpr (std::is_void_v<std::invoke_result_t<Handler&>>) {
+            store(handlerName, [h = Handler(std::forward<F>(handler))](const ControlEvent&) mutable {
+                h();
+                return false;
+            });
+        } else {
+            store(handlerName, [h = Handler(std::forward<F>(handler))](const ControlEvent&) mutable { return bool(h()); });
+        }
+    }
     bool hasHandler(const QString& handlerName) const { return handlers_.contains(handlerName); }
+    // Runs the handler bound to event.kind in `row`; false when none is bound or registered.
     bool raise(const ControlRow& row, const ControlEvent& event);
+    using QMainWindow::raise;
 
     QWidget* content() const { return content_; }
     QWidget* control(const QString& name) const;  // nullptr when there is none
@@ -55,17 +80,26 @@ public:
     PushButton* defaultButtonInFront() const;
     PushButton* cancelButtonInFront() const;
 
-    void setCloseBox(bool present);  // false: only the window's own buttons close it
+    // false: the window ignores close requests of the window manager; close() from code still works.
+    void setCloseBox(bool present) { closeBox_ = present; }
+    bool hasCloseBox() const { return closeBox_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void store(const QString& handlerName, EventHandler handler);
+    QWidget* createControl(const ControlRow& row);
+    QWidget* parentFor(const ControlRow& row) const;
+    void applyProperties(QWidget* widget, const ControlRow& row);
+    PushButton* flaggedButtonInFront(bool cancel) const;
+
     QWidget* content_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, const ControlRow*> rows_;
     QStringList order_;
+    QWidget* lastFocusable_ = nullptr;
     QHash<QString, EventHandler> handlers_;
     bool closeBox_ = true;
 };

@@ -8,12 +8,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
+
+class QKeyEvent;
+class QMimeData;
 
 namespace platform {
 
@@ -22,11 +27,13 @@ class ControlWindow;
 // Mixin every control carries: where to send its events.
 class EventSource {
 public:
+    virtual ~EventSource() = default;
     void setEventSink(ControlWindow* window, const ControlRow* row) { window_ = window; row_ = row; }
     const ControlRow* row() const { return row_; }
 protected:
     // Sends `event` to the handler bound for event.kind in the row; false when none is bound.
-    bool raise(ControlEvent event) const;
+    // event.control defaults to this control.
+    bool raiseEvent(ControlEvent event) const;
 private:
     ControlWindow* window_ = nullptr;
     const ControlRow* row_ = nullptr;
@@ -54,14 +61,25 @@ public:
     QColor backColor() const { return back_; }
     void setReadOnlyField(bool readOnly) { setReadOnly(readOnly); }
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void insertFromTyping(QKeyEvent* event);
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Inserts typed or pasted text, cut to what LimitText leaves room for.
+    void insertWithinLimit(const QString& text);
+    // Raises KeyDown; true when the handler discarded the key.
+    bool keyDiscarded(QKeyEvent* event);
 private:
     int limit_ = 0;
     QColor back_ = Qt::white;
 };
+
+// The key as KeyDown handlers see it: one character (see ControlEvent::key), "" for none.
+QString keyCharacter(const QKeyEvent* event);
+// Copy, cut, paste, undo, redo and select-all are menu commands, not typed keys.
+bool isEditCommand(const QKeyEvent* event);
 
 // Lets through only the digits, ".", backspace, return, enter and tab; every other key is dropped.
 class NumericEdit : public EditField {
@@ -80,10 +98,15 @@ public:
     QString text() const { return toPlainText(); }
     void setText(const QString& text) { setPlainText(text); }
     void setLimitText(int limit) { limit_ = limit; }
+    int limitText() const { return limit_; }
     void setBackColor(const QColor& color);
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 private:
+    void insertWithinLimit(const QString& text);
     int limit_ = 0;
 };
 
@@ -100,7 +123,9 @@ public:
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index);
     QString text() const;  // the selected item's text, "" with no selection
-    void setItems(const QString& joinedByReturn);  // the table's initial items
+    void setItems(const QString& joinedByReturn);  // the table's initial items, first one shown
+private:
+    bool quiet_ = false;  // set while rows are cleared or added
 };
 
 // Action fires on a user click only; setValue never raises it.
@@ -130,7 +155,7 @@ public:
     void setCancelButton(bool value) { isCancel_ = value; }
     bool isDefaultButton() const { return isDefault_; }
     bool isCancelButton() const { return isCancel_; }
-    void push();  // as if clicked: raises Action when visible and enabled
+    void push();  // as if clicked: raises Action unless hidden itself or disabled
 private:
     bool isDefault_ = false;
     bool isCancel_ = false;
@@ -141,8 +166,15 @@ class BevelButton : public QToolButton, public EventSource {
 public:
     explicit BevelButton(QWidget* parent = nullptr);
     void setIconPicture(const QString& pictureName);
+    // 0 to 2: caption beside the picture; 3 and 4: caption under it, wrapped to the width.
     void setCaptionPlacement(int placement);
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// Pictures are named (see app/Pictures); the application installs the lookup.
+void setPictureProvider(std::function<QPixmap(const QString&)> provider);
+QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no provider
 
 // Columns are given as percentages of the list's width; a 0% column is hidden but
 // keeps its data. Rows tinted by the CellBackgroundPaint handler.
@@ -176,15 +208,24 @@ public:
     void setRowStyle(int row, bool bold, bool italic);
     bool rowBold(int row) const;
     bool rowItalic(int row) const;
-    // What the list would fill the cell with (for tests and the delegate).
+    // What the list fills the cell with before drawing its content, as the
+    // CellBackgroundPaint handler answers; invalid when the cell keeps the list's background.
     QColor cellBackground(int row, int column) const;
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;  // the viewport's size
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
+    QTreeWidgetItem* rowItem(int row) const;  // throws std::out_of_range
+    void alignItem(QTreeWidgetItem* item) const;
     void applyWidths();
     QList<double> percentages_;
+    QList<int> alignments_;
 };
+
+// The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).
+// For CellBackgroundPaint handlers; true when it set the background.
+bool tintEvenRows(const ControlEvent& event);
 
 // A pair of small arrow buttons raising Up and Down.
 class LittleArrows : public QWidget, public EventSource {
@@ -193,6 +234,11 @@ public:
     explicit LittleArrows(QWidget* parent = nullptr);
     void clickUp();
     void clickDown();
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+private:
+    QToolButton* up_;
+    QToolButton* down_;
 };
 
 class GroupBox : public QGroupBox, public EventSource {
@@ -233,9 +279,17 @@ public:
     int pageCount() const;
     QWidget* page(int index) const;
     QTabBar* tabBar() const { return bar_; }
+    // The panel covers its whole parent; `rect` is where its tabs and frame are drawn.
+    void setPanelRect(const QRect& rect);
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 private:
+    void arrange();
+    void showPage(int index);
     QTabBar* bar_;
     QList<QWidget*> pages_;
+    QRect panelRect_;
 };
 
 }  // namespace platform

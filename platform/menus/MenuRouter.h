@@ -2,6 +2,7 @@
 // One menu model shown on every window's bar. Items are tied to code only by name:
 // windows and the application register handlers under item names.
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -9,6 +10,7 @@
 
 class QAction;
 class QMainWindow;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -33,7 +35,10 @@ public:
     static MenuRouter& instance();
     static void reset();  // drops the model and every registration (tests, program end)
 
+    // Builds the model once; a second call replaces it. A key sequence already held by an
+    // earlier item is not given to a later one, so every live shortcut has one item.
     void build(std::span<const MenuItemSpec> items);
+    bool isBuilt() const { return !specs_.isEmpty(); }
 
     void registerApplicationHandler(const QString& item, MenuHandler handler);
     void registerHandler(QWidget* window, const QString& item, MenuHandler handler);
@@ -45,24 +50,42 @@ public:
 
     // The rule: disable all, run the front window's enable handler, then enable every
     // auto-enabled item with a handler in the front window or the application.
+    // Runs before a menu opens, when the front window changes and before a shortcut is matched.
     void updateEnabling();
     // Runs the front window's handler for `item`, else the application's; false when none ran.
+    // The Quit item's own action quits the application.
     bool choose(const QString& item);
+
+    // Ends the event loop at once: no window is asked, nothing is written.
+    void quitApplication();
+    void setQuitAction(std::function<void()> quit);  // empty restores the real one (tests)
 
     bool isEnabled(const QString& item) const;
     void setEnabled(const QString& item, bool enabled);  // for enable handlers
     QStringList itemNames() const;                       // in build order
     const MenuItemSpec* spec(const QString& item) const;
+    // The key sequence an item answers, as Qt text ("Ctrl+Shift+R"); empty when it has none.
+    QString liveShortcut(const QString& item) const;
     QWidget* frontWindow() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    MenuRouter() = default;
-    struct Item;
+    MenuRouter();
+    void clearModel();
+    void watchWindow(QWidget* window);
+    void applyEnabled(const QString& item);
+    bool hasHandler(QWidget* window, const QString& item) const;
+
     QList<MenuItemSpec> specs_;
+    QHash<QString, QAction*> actions_;                 // the commands, shared by every bar
+    QHash<QString, QList<QPointer<QMenu>>> menus_;     // titles and submenus, one per bar
     QHash<QString, bool> enabled_;
     QHash<QString, MenuHandler> appHandlers_;
     QHash<QWidget*, QHash<QString, MenuHandler>> windowHandlers_;
     QHash<QWidget*, std::function<void()>> enableHandlers_;
+    std::function<void()> quit_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QWidget>
 #include <QStandardPaths>
 
@@ -24,8 +25,12 @@ void FreshEnvironmentListener::OnTestStart(const ::testing::TestInfo&) {
 }
 
 void FreshEnvironmentListener::OnTestEnd(const ::testing::TestInfo&) {
-    // Windows left open by a test must not outlive its folders.
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+    // Windows left open by a test must not outlive its folders. Deleting a window also deletes
+    // the dialogs it owns, which are in the list too, hence the guarded pointers.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     recorderScope.reset();
     tempRoot.reset();
 }

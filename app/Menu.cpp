@@ -1,0 +1,72 @@
+#include "app/Menu.h"
+
+#include <array>
+
+namespace app {
+
+namespace {
+
+using enum platform::MenuItemKind;
+
+constexpr std::array<platform::MenuItemSpec, 43> kMenuItems{{
+    {"FileMenu", nullptr, Title, "&File", "", true},
+    {"newWindow", "FileMenu", Command, "New Viewer Window", "Cmd+N", true},
+    {"closeWindow", "FileMenu", Command, "Close", "Cmd+W", true},
+    {"FileQuit", "FileMenu", Quit, "Quit", "Cmd+Q", true},
+
+    {"EditMenu", nullptr, Title, "&Edit", "", true},
+    {"EditUndo", "EditMenu", Command, "Undo", "Cmd+Z", true},
+    {"UntitledMenu4", "EditMenu", Separator, "-", nullptr, true},
+    {"EditCut", "EditMenu", Command, "Cut", "Cmd+X", true},
+    {"EditCopy", "EditMenu", Command, "Copy", "Cmd+C", true},
+    {"EditPaste", "EditMenu", Command, "Paste", "Cmd+V", true},
+    {"EditClear", "EditMenu", Command, "Clear", "", true},
+    {"menuPreferences", "EditMenu", Preferences, "Preferences", "Cmd+;", true},
+
+    {"menuReports", nullptr, Title, "Reports", "", true},
+    {"menuChooseReports", "menuReports", Command, "Report Chooser", "Cmd+R", true},
+    {"UntitledMenu3", "menuReports", Separator, "-", nullptr, true},
+    {"menuRegister", "menuReports", Command, "Register", "Cmd+Shift R", true},
+    {"UntitledMenu2", "menuReports", Separator, "-", nullptr, true},
+    {"menuCustomerReports", "menuReports", Submenu, "Customer Reports", nullptr, true},
+    {"menuCustomerList", "menuCustomerReports", Command, "Customer List", "", true},
+    {"menuCustomerByLocation", "menuCustomerReports", Command, "Customer By Location", "", true},
+    {"menuCustomerStatement", "menuCustomerReports", Command, "Customer Statement", "", true},
+    {"menuEstimateReports", "menuReports", Submenu, "Estimate Reports", nullptr, true},
+    {"menuEstimateList", "menuEstimateReports", Command, "Estimate List", "", true},
+    {"menuInvoicedEstimates", "menuEstimateReports", Command, "Invoiced Estimates", "", true},
+    {"menuInvoiceReports", "menuReports", Submenu, "Invoice Reports", nullptr, true},
+    // Same key as "Report Chooser", which keeps it: this item answers no shortcut.
+    {"menuInvoiceRegister", "menuInvoiceReports", Command, "Register", "Cmd+R", true},
+    {"menuOpenInvoices", "menuInvoiceReports", Command, "Open Invoices", "", true},
+    {"menuPaidInvoices", "menuInvoiceReports", Command, "Paid Invoices", "", true},
+    {"menuVoidInvoices", "menuInvoiceReports", Command, "Void Invoices", "", true},
+    {"menuInventoryReports", "menuReports", Submenu, "Inventory Reports", nullptr, true},
+    {"menuInStock", "menuInventoryReports", Command, "In Stock", "", true},
+    {"menuInventoryMovement", "menuInventoryReports", Command, "Inventory Movement", "", true},
+
+    {"menuTools", nullptr, Title, "Tools", "", false},
+    {"menuGoTo", "menuTools", Command, "Go To Invoice", "Cmd+G", true},
+    {"UntitledMenu1", "menuTools", Separator, "-", nullptr, true},
+    {"menuReactivateInventory", "menuTools", Command, "Reactivate Inventory", "", true},
+    {"menuReactivateService", "menuTools", Command, "Reactivate Service", "", true},
+    {"UntitledMenu0", "menuTools", Separator, "-", nullptr, true},
+    {"menuBackupData", "menuTools", Command, "Backup Data", "", true},
+    {"menuRestoreData", "menuTools", Command, "Restore Data", "", true},
+
+    {"menuHelp", nullptr, Title, "Help", "", false},
+    {"menuSelectHelp", "menuHelp", Command, "Cobaltquill Help", "Cmd+?", false},
+    {"aboutCobaltquill", "menuHelp", About, "About Cobaltquill", "", true},
+}};
+
+}  // namespace
+
+std::span<const platform::MenuItemSpec> menuItems() { return kMenuItems; }
+
+platform::MenuRouter& Menu() {
+    platform::MenuRouter& router = platform::MenuRouter::instance();
+    if (!router.isBuilt()) router.build(kMenuItems);
+    return router;
+}
+
+}  // namespace app

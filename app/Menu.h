@@ -1,0 +1,15 @@
+#pragma once
+// The application's one menu bar: five menus, 43 items, each known by its name.
+#include "platform/menus/MenuRouter.h"
+#include <span>
+
+namespace app {
+
+// Every item of the bar in build order: titles, then each title's items, submenus
+// followed by their own items.
+std::span<const platform::MenuItemSpec> menuItems();
+
+// The bar's single model, built on the first call; later calls return the same one.
+platform::MenuRouter& Menu();
+
+}  // namespace app

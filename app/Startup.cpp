@@ -1,0 +1,29 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/MainWindowLink.h"
+#include "app/Menu.h"
+#include "app/Pictures.h"
+#include "platform/ErrorGuard.h"
+
+namespace app {
+
+void startUp() {
+    // The file types are constants of FileTypes.h; only the pictures need registering.
+    installPictureProvider();
+    App& application = App::instance();
+    Menu().registerApplicationHandler(QStringLiteral("newWindow"),
+                                      [&application] { return application._newWindow_Action(); });
+    if (MainWindowLink* link = mainWindowLink()) link->showMainWindow();
+    platform::defer([&application] { application.Event_Open(); });
+}
+
+int runCobaltquill(int argc, char** argv) {
+    platform::GuardedApplication application(argc, argv);
+    startUp();
+    const int result = application.exec();
+    platform::MenuRouter::reset();
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "Validators.h"
+#include "platform/controls/Controls.h"
+
+namespace app::universalMethods {
+namespace {
+
+// Only ASCII digits count; other scripts' digits are not numbers to the readers of these fields.
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool allDigits(QStringView text) {
+    for (QChar c : text)
+        if (!isDigit(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool validateDouble(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0) return allDigits(text);
+    return allDigits(QStringView(text).left(point)) && allDigits(QStringView(text).mid(point + 1));
+}
+
+bool validateTax(const QString& text) {
+    qsizetype zeros = 0;
+    while (zeros < text.size() && text[zeros] == u'0') ++zeros;
+    if (zeros == 0) return false;
+    QStringView rest = QStringView(text).mid(zeros);
+    if (rest.startsWith(u'.')) rest = rest.mid(1);
+    return rest.size() <= 8 && allDigits(rest);
+}
+
+bool validateInteger(const QString& text) { return !text.isEmpty() && allDigits(text); }
+
+void markFieldValidity(platform::EditField* field, Validator validator) {
+    const QString text = field->text();
+    if (!validator(text) && !text.isEmpty()) {
+        field->setBackColor(QColor(255, 0, 0));
+        field->setFocus();
+    } else {
+        field->setBackColor(QColor(255, 255, 255));
+    }
+}
+
+}  // namespace app::universalMethods

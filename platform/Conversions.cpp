@@ -1,0 +1,240 @@
+#include "platform/Conversions.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Shortest text that reads back as `value`, in fixed notation, without a sign.
+std::string shortestFixedDigits(double value) {
+    // Fixed notation of the largest double has 309 digits.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                      std::chars_format::fixed);
+    return std::string(buffer.data(), result.ptr);
+}
+
+// Rounds the decimal text "123.456" half away from zero to `decimals` places.
+// Returns the integer digits and exactly `decimals` fraction digits.
+std::pair<std::string, std::string> roundDecimalText(const std::string& text, int decimals) {
+    const auto point = text.find('.');
+    std::string whole = text.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    const bool roundUp = static_cast<int>(fraction.size()) > decimals && fraction[decimals] >= '5';
+    fraction.resize(decimals, '0');
+    if (roundUp) {
+        std::string digits = whole + fraction;
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+        if (i >= 0) ++digits[i];
+        else digits.insert(digits.begin(), '1');
+        whole = digits.substr(0, digits.size() - decimals);
+        fraction = digits.substr(digits.size() - decimals);
+    }
+    return {whole, fraction};
+}
+
+std::string groupThousands(const std::string& digits) {
+    std::string grouped;
+    const int count = static_cast<int>(digits.size());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+// A mask is literal text (a backslash quotes the next character) followed by the number:
+// "#", "0" and "," places before an optional "." and its decimal places.
+struct Mask {
+    QString prefix;
+    bool grouping = false;
+    int minimumWholeDigits = 0;
+    int decimals = 0;
+};
+
+Mask parseMask(const QString& text) {
+    Mask mask;
+    int i = 0;
+    while (i < text.size() && !QStringLiteral("#0,.").contains(text[i])) {
+        if (text[i] == u'\\' && i + 1 < text.size()) ++i;
+        mask.prefix += text[i++];
+    }
+    for (; i < text.size() && text[i] != u'.'; ++i) {
+        if (text[i] == u',') mask.grouping = true;
+        if (text[i] == u'0') ++mask.minimumWholeDigits;
+    }
+    if (i < text.size()) mask.decimals = static_cast<int>(text.size()) - i - 1;
+    return mask;
+}
+
+// Length of the longest number at the start of `text`: sign, digits, point, digits, exponent.
+qsizetype leadingNumberLength(const QByteArray& text) {
+    qsizetype i = 0;
+    const auto isDigit = [&](qsizetype at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool anyDigit = false;
+    while (isDigit(i)) { ++i; anyDigit = true; }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (isDigit(i)) { ++i; anyDigit = true; }
+    }
+    if (!anyDigit) return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        qsizetype exponent = i + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        if (isDigit(exponent)) {
+            while (isDigit(exponent)) ++exponent;
+            i = exponent;
+        }
+    }
+    return i;
+}
+
+double readLeadingNumber(const QString& text) {
+    QByteArray latin = text.trimmed().toLatin1();
+    latin.truncate(leadingNumberLength(latin));
+    if (latin.startsWith('+')) latin.remove(0, 1);
+    double value = 0;
+    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+    return result.ec == std::errc() ? value : 0;
+}
+
+QString fourDigitYearFormat() {
+    static const QRegularExpression years(QStringLiteral("y+"));
+    return QLocale().dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
+}
+
+// Two-digit years fall in the 100 years that start 50 years before this one.
+int expandTwoDigitYear(int twoDigits) {
+    const int thisYear = QDate::currentDate().year();
+    int year = thisYear / 100 * 100 + twoDigits;
+    if (year >= thisYear + 50) year -= 100;
+    else if (year < thisYear - 50) year += 100;
+    return year;
+}
+
+// A pattern for the locale's numeric short date: day, month and year in the locale's order and
+// with its separators; the year has two or four digits. Empty when the format names months or days.
+struct ShortDatePattern {
+    QRegularExpression expression;
+    QString order;  // "d", "M", "y" in the order of the capture groups
+};
+
+ShortDatePattern shortDatePattern() {
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    ShortDatePattern pattern;
+    QString regex = QStringLiteral("^");
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c) ++run;
+        if (c == u'd' || c == u'M' || c == u'y') {
+            if (c != u'y' && run > 2) return {};
+            regex += c == u'y' ? QStringLiteral("(\\d{4}|\\d{2})") : QStringLiteral("(\\d{1,2})");
+            pattern.order += c;
+        } else if (c == u'\'') {
+            const qsizetype close = format.indexOf(u'\'', i + 1);
+            const qsizetype end = close < 0 ? format.size() : close;
+            regex += QRegularExpression::escape(format.mid(i + 1, end - i - 1));
+            run = end + 1 - i;
+        } else {
+            regex += QRegularExpression::escape(format.mid(i, run));
+        }
+        i += run;
+    }
+    pattern.expression = QRegularExpression(regex + u'$');
+    return pattern;
+}
+
+std::optional<QDate> parseShortDate(const QString& text) {
+    const ShortDatePattern pattern = shortDatePattern();
+    if (pattern.order.size() != 3) {
+        const QDate date = QLocale().toDate(text, fourDigitYearFormat());
+        return date.isValid() ? std::optional(date) : std::nullopt;
+    }
+    const QRegularExpressionMatch match = pattern.expression.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    int day = 0, month = 0, year = 0;
+    for (int group = 1; group <= 3; ++group) {
+        const QString field = match.captured(group);
+        switch (pattern.order[group - 1].unicode()) {
+        case u'd': day = field.toInt(); break;
+        case u'M': month = field.toInt(); break;
+        default: year = field.size() == 2 ? expandTwoDigitYear(field.toInt()) : field.toInt(); break;
+        }
+    }
+    const QDate date(year, month, day);
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
+std::function<double()>& clockOverride() {
+    static std::function<double()> clock;
+    return clock;
+}
+
+}  // namespace
+
+QString Format(double value, const QString& mask) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const Mask parsed = parseMask(mask);
+    auto [whole, fraction] = roundDecimalText(shortestFixedDigits(value), parsed.decimals);
+
+    whole.erase(0, whole.find_first_not_of('0'));
+    if (static_cast<int>(whole.size()) < parsed.minimumWholeDigits)
+        whole.insert(0, parsed.minimumWholeDigits - whole.size(), '0');
+    const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
+                        fraction.find_first_not_of('0') == std::string::npos;
+
+    QString text = parsed.prefix + QString::fromStdString(parsed.grouping ? groupThousands(whole) : whole);
+    if (parsed.decimals > 0) text += u'.' + QString::fromStdString(fraction);
+    return value < 0 && !isZero ? u'-' + text : text;
+}
+
+QString Str(double value) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const QString digits = QString::fromStdString(shortestFixedDigits(value));
+    return value < 0 ? u'-' + digits : digits;
+}
+
+QString Str(long long value) { return QString::number(value); }
+
+double CDbl(const QString& text) {
+    QString withoutGrouping = text;
+    return readLeadingNumber(withoutGrouping.remove(u','));
+}
+
+double Val(const QString& text) { return readLeadingNumber(text); }
+
+QString ShortDate(const QDate& date) { return QLocale().toString(date, fourDigitYearFormat()); }
+
+QString ShortTime(const QTime& time) { return QLocale().toString(time, QLocale::ShortFormat); }
+
+std::optional<QDate> ParseDate(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const QDate iso = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
+    if (iso.isValid()) return iso;
+    return parseShortDate(trimmed);
+}
+
+QString StoredDateTime(const QDateTime& moment) {
+    return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QDateTime FromStoredDateTime(const QString& text) {
+    return QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+double ClockSeconds() {
+    if (clockOverride()) return clockOverride()();
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+void SetClockForTesting(std::function<double()> clock) { clockOverride() = std::move(clock); }
+
+}  // namespace platform

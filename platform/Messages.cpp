@@ -1,0 +1,73 @@
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+// Dialogs belong to the window the user is working in, so they open over it.
+QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+class QtMessages : public Messages {
+public:
+    void msgBox(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, dialogParent());
+        box.exec();
+    }
+    void beep() override { QApplication::beep(); }
+    QString chooseOpenFile(const QString& caption, const QString& filter) override {
+        return QFileDialog::getOpenFileName(dialogParent(), caption, QString(), filter);
+    }
+    QString chooseSaveFile(const QString& caption, const QString& suggestedName) override {
+        return QFileDialog::getSaveFileName(dialogParent(), caption, suggestedName);
+    }
+    QString chooseFolder(const QString& caption) override {
+        return QFileDialog::getExistingDirectory(dialogParent(), caption);
+    }
+    bool printDialog(QPrinter& printer, QWidget* parent) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+std::unique_ptr<Messages>& installed() {
+    static std::unique_ptr<Messages> current = std::make_unique<QtMessages>();
+    return current;
+}
+
+}  // namespace
+
+Messages& messages() { return *installed(); }
+
+std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement) {
+    std::unique_ptr<Messages> previous = std::move(installed());
+    installed() = replacement ? std::move(replacement) : std::make_unique<QtMessages>();
+    return previous;
+}
+
+bool RecordingMessages::printDialog(QPrinter& printer, QWidget*) {
+    if (printToPdf.isEmpty()) return printAnswer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return true;
+}
+
+MessageRecorderScope::MessageRecorderScope() {
+    auto recorder = std::make_unique<RecordingMessages>();
+    recorder_ = recorder.get();
+    replaced_ = installMessages(std::move(recorder));
+}
+
+MessageRecorderScope::~MessageRecorderScope() { installMessages(std::move(replaced_)); }
+
+}  // namespace platform

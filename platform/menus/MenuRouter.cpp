@@ -1,0 +1,226 @@
+#include "platform/menus/MenuRouter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+
+namespace platform {
+
+namespace {
+
+// "Cmd+Shift R" -> "Ctrl+Shift+R": Cmd is Ctrl here, and a blank joins like "+".
+QKeySequence keySequenceOf(const char* shortcut) {
+    QString text = QString::fromUtf8(shortcut ? shortcut : "");
+    if (text.isEmpty()) return {};
+    text.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"));
+    text.replace(QLatin1Char(' '), QLatin1Char('+'));
+    return QKeySequence(text, QKeySequence::PortableText);
+}
+
+bool isMenu(MenuItemKind kind) { return kind == MenuItemKind::Title || kind == MenuItemKind::Submenu; }
+
+bool isCommand(MenuItemKind kind) { return !isMenu(kind) && kind != MenuItemKind::Separator; }
+
+}  // namespace
+
+MenuRouter::MenuRouter() {
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateEnabling(); });
+}
+
+MenuRouter& MenuRouter::instance() {
+    static MenuRouter* router = new MenuRouter();
+    return *router;
+}
+
+void MenuRouter::reset() {
+    MenuRouter& router = instance();
+    router.clearModel();
+    router.appHandlers_.clear();
+    router.windowHandlers_.clear();
+    router.enableHandlers_.clear();
+    router.quit_ = nullptr;
+}
+
+void MenuRouter::clearModel() {
+    for (QList<QPointer<QMenu>>& menus : menus_)
+        for (const QPointer<QMenu>& menu : menus) delete menu.data();
+    qDeleteAll(actions_);
+    actions_.clear();
+    menus_.clear();
+    enabled_.clear();
+    specs_.clear();
+}
+
+void MenuRouter::build(std::span<const MenuItemSpec> items) {
+    clearModel();
+    QSet<QKeySequence> taken;
+    for (const MenuItemSpec& item : items) {
+        const QString name = QString::fromUtf8(item.name);
+        specs_ << item;
+        enabled_[name] = isMenu(item.kind);
+        if (!isCommand(item.kind)) continue;
+        auto* action = new QAction(QString::fromUtf8(item.text), this);
+        action->setObjectName(name);
+        action->setMenuRole(QAction::NoRole);
+        const QKeySequence keys = keySequenceOf(item.shortcut);
+        if (!keys.isEmpty() && !taken.contains(keys)) {
+            action->setShortcut(keys);
+            taken.insert(keys);
+        }
+        action->setEnabled(false);
+        connect(action, &QAction::triggered, this, [this, name] { choose(name); });
+        actions_[name] = action;
+    }
+}
+
+void MenuRouter::watchWindow(QWidget* window) {
+    if (windowHandlers_.contains(window) || enableHandlers_.contains(window)) return;
+    connect(window, &QObject::destroyed, this, [this, window] {
+        windowHandlers_.remove(window);
+        enableHandlers_.remove(window);
+    });
+}
+
+void MenuRouter::registerApplicationHandler(const QString& item, MenuHandler handler) {
+    appHandlers_[item] = std::move(handler);
+}
+
+void MenuRouter::registerHandler(QWidget* window, const QString& item, MenuHandler handler) {
+    watchWindow(window);
+    windowHandlers_[window][item] = std::move(handler);
+}
+
+void MenuRouter::setEnableHandler(QWidget* window, std::function<void()> handler) {
+    watchWindow(window);
+    enableHandlers_[window] = std::move(handler);
+}
+
+QMenuBar* MenuRouter::attachTo(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    bar->clear();
+    QHash<QString, QMenu*> menus;
+    for (const MenuItemSpec& item : specs_) {
+        const QString name = QString::fromUtf8(item.name);
+        QMenu* parent = item.parent ? menus.value(QString::fromUtf8(item.parent)) : nullptr;
+        if (isMenu(item.kind)) {
+            QMenu* menu = parent ? parent->addMenu(QString::fromUtf8(item.text))
+                                 : bar->addMenu(QString::fromUtf8(item.text));
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(); });
+            menus.insert(name, menu);
+            menus_[name] << menu;
+        } else if (parent && item.kind == MenuItemKind::Separator) {
+            parent->addSeparator()->setObjectName(name);
+        } else if (parent) {
+            parent->addAction(actions_.value(name));
+        }
+    }
+    updateEnabling();
+    return bar;
+}
+
+bool MenuRouter::hasHandler(QWidget* window, const QString& item) const {
+    auto handlers = windowHandlers_.constFind(window);
+    return handlers != windowHandlers_.cend() && handlers->contains(item);
+}
+
+void MenuRouter::updateEnabling() {
+    if (specs_.isEmpty()) return;
+    QWidget* front = frontWindow();
+    // Titles stay enabled, so that every menu can open and show its items' state.
+    for (const MenuItemSpec& item : specs_)
+        if (item.kind != MenuItemKind::Title) enabled_[QString::fromUtf8(item.name)] = false;
+    if (auto handler = enableHandlers_.constFind(front); front && handler != enableHandlers_.cend())
+        (*handler)();
+    for (const MenuItemSpec& item : specs_) {
+        const QString name = QString::fromUtf8(item.name);
+        if (item.autoEnable && (item.kind == MenuItemKind::Quit || hasHandler(front, name) ||
+                                appHandlers_.contains(name)))
+            enabled_[name] = true;
+    }
+    for (const MenuItemSpec& item : specs_) applyEnabled(QString::fromUtf8(item.name));
+}
+
+void MenuRouter::applyEnabled(const QString& item) {
+    const bool enabled = enabled_.value(item);
+    if (QAction* action = actions_.value(item)) action->setEnabled(enabled);
+    for (const QPointer<QMenu>& menu : menus_.value(item))
+        if (menu) menu->menuAction()->setEnabled(enabled);
+}
+
+bool MenuRouter::choose(const QString& item) {
+    const MenuItemSpec* itemSpec = spec(item);
+    if (itemSpec && itemSpec->kind == MenuItemKind::Quit) {
+        quitApplication();
+        return true;
+    }
+    QWidget* front = frontWindow();
+    if (hasHandler(front, item)) {
+        // Copied: the handler may close its window, which drops its registrations.
+        MenuHandler handler = windowHandlers_[front][item];
+        handler();
+        return true;
+    }
+    if (appHandlers_.contains(item)) {
+        MenuHandler handler = appHandlers_[item];
+        handler();
+        return true;
+    }
+    return false;
+}
+
+void MenuRouter::quitApplication() {
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::exit(0);
+}
+
+void MenuRouter::setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+
+bool MenuRouter::isEnabled(const QString& item) const { return enabled_.value(item); }
+
+void MenuRouter::setEnabled(const QString& item, bool enabled) {
+    if (!enabled_.contains(item)) return;
+    enabled_[item] = enabled;
+    applyEnabled(item);
+}
+
+QStringList MenuRouter::itemNames() const {
+    QStringList names;
+    for (const MenuItemSpec& item : specs_) names << QString::fromUtf8(item.name);
+    return names;
+}
+
+const MenuItemSpec* MenuRouter::spec(const QString& item) const {
+    for (const MenuItemSpec& candidate : specs_)
+        if (item == QLatin1String(candidate.name)) return &candidate;
+    return nullptr;
+}
+
+QString MenuRouter::liveShortcut(const QString& item) const {
+    QAction* action = actions_.value(item);
+    return action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
+}
+
+QWidget* MenuRouter::frontWindow() const { return QApplication::activeWindow(); }
+
+bool MenuRouter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+        updateEnabling();
+    } else if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow()) {
+        updateEnabling();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+// Lists: hidden data columns, percentage widths, alignment, selection and the even-row tint.
+#include "platform/controls/ControlWindow.h"
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+const ControlRow kRows[] = {
+    {.name = "invoiceList", .kind = ControlKind::Listbox, .left = 10, .top = 10, .width = 400, .height = 200,
+     .text = "lineID\tItem Code\tDescription\tAmount\tNew Item",
+     .props = {.columnWidths = "0%,25%,45%,30%,0%"},
+     .events = {{{EventKind::CellBackgroundPaint, "invoiceList_CellBackgroundPaint"},
+                 {EventKind::DoubleClick, "invoiceList_DoubleClick"}}}},
+    {.name = "plainList", .kind = ControlKind::Listbox, .left = 10, .top = 220, .width = 300, .height = 100,
+     .text = "A\tB", .props = {.columnWidths = "33%,67%", .noHeading = true}},
+};
+
+class ListTest : public ::testing::Test {
+protected:
+    ListTest() : window("Lists", 420, 330) {
+        window.on("invoiceList_CellBackgroundPaint", [](const ControlEvent& event) { return tintEvenRows(event); });
+        window.on("invoiceList_DoubleClick", [this](const ControlEvent& event) { doubleClicked << event.row; });
+        window.build(kRows);
+        list = window.list("invoiceList");
+    }
+    void addRows(int count) {
+        for (int row = 0; row < count; ++row)
+            list->addRow({QString::number(row), "C" + QString::number(row), "text", "1.00", "secret"});
+    }
+    ControlWindow window;
+    Listbox* list = nullptr;
+    QList<int> doubleClicked;
+};
+
+TEST_F(ListTest, ZeroPercentColumnsAreHiddenAndKeepTheirData) {
+    addRows(2);
+    EXPECT_EQ(list->columnCount(), 5);
+    EXPECT_TRUE(list->isColumnHidden(0));
+    EXPECT_TRUE(list->isColumnHidden(4));
+    EXPECT_FALSE(list->isColumnHidden(1));
+    EXPECT_EQ(list->cell(1, 0), "1");
+    EXPECT_EQ(list->cell(1, 4), "secret");
+    list->setCell(0, 4, "changed");
+    EXPECT_EQ(list->lastAddedRowCell(4), "secret");
+    EXPECT_EQ(list->cell(0, 4), "changed");
+    EXPECT_EQ(list->headerItem()->text(3), "Amount");
+}
+
+TEST_F(ListTest, WidthsArePercentagesOfTheViewportAndFillIt) {
+    window.show();
+    const int width = list->viewport()->width();
+    EXPECT_NEAR(list->columnWidth(1), width * 0.25, 1);
+    EXPECT_NEAR(list->columnWidth(2), width * 0.45, 1);
+    EXPECT_EQ(list->columnWidth(1) + list->columnWidth(2) + list->columnWidth(3), width);
+
+    addRows(40);  // the scroll bar narrows the viewport; the columns follow
+    list->doItemsLayout();
+    QApplication::processEvents();
+    ASSERT_LT(list->viewport()->width(), width);
+    EXPECT_EQ(list->columnWidth(1) + list->columnWidth(2) + list->columnWidth(3), list->viewport()->width());
+}
+
+TEST_F(ListTest, HeadingRowCanBeTurnedOff) {
+    EXPECT_FALSE(list->isHeaderHidden());
+    EXPECT_TRUE(window.list("plainList")->isHeaderHidden());
+    EXPECT_FALSE(list->rootIsDecorated());
+}
+
+TEST_F(ListTest, EvenRowsAreTintedOddRowsKeepTheBackground) {
+    addRows(4);
+    const QColor tint(237, 243, 254);
+    EXPECT_EQ(list->cellBackground(0, 1), tint);
+    EXPECT_EQ(list->cellBackground(2, 3), tint);
+    EXPECT_FALSE(list->cellBackground(1, 1).isValid());
+    EXPECT_FALSE(list->cellBackground(3, 2).isValid());
+    EXPECT_FALSE(window.list("plainList")->cellBackground(0, 0).isValid());  // no handler, no tint
+
+    window.show();
+    const QImage shot = list->viewport()->grab().toImage();
+    const int x = list->viewport()->width() - 3;  // right end of "Amount", clear of text
+    const auto pixelOfRow = [&](int row) {
+        const QRect rect = list->visualItemRect(list->topLevelItem(row));
+        return QColor(shot.pixel(x, rect.center().y()));
+    };
+    EXPECT_EQ(pixelOfRow(0), tint);
+    EXPECT_EQ(pixelOfRow(2), tint);
+    EXPECT_NE(pixelOfRow(1), tint);
+    EXPECT_EQ(pixelOfRow(1), list->palette().color(QPalette::Base));
+}
+
+TEST_F(ListTest, ListIndexSelectsAndClears) {
+    addRows(3);
+    EXPECT_EQ(list->listIndex(), -1);
+    list->setListIndex(2);
+    EXPECT_EQ(list->listIndex(), 2);
+    EXPECT_TRUE(list->selected(2));
+    list->setListIndex(-1);
+    EXPECT_EQ(list->listIndex(), -1);
+    list->removeRow(0);
+    EXPECT_EQ(list->listCount(), 2);
+    EXPECT_EQ(list->cell(0, 0), "1");
+    EXPECT_THROW(list->cell(5, 0), std::out_of_range);
+    list->deleteAllRows();
+    EXPECT_EQ(list->listCount(), 0);
+}
+
+TEST_F(ListTest, AlignmentCodesApplyToRowsBeforeAndAfter) {
+    addRows(1);
+    list->setColumnAlignment(3, 3);
+    list->setColumnAlignment(2, 2);
+    addRows(1);
+    for (int row : {0, 1}) {
+        EXPECT_EQ(list->topLevelItem(row)->textAlignment(3) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(list->topLevelItem(row)->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(list->topLevelItem(row)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+    EXPECT_EQ(list->columnAlignment(3), 3);
+}
+
+TEST_F(ListTest, RowsCanBeBoldOrItalic) {
+    addRows(2);
+    list->setRowStyle(1, true, false);
+    EXPECT_TRUE(list->rowBold(1));
+    EXPECT_FALSE(list->rowItalic(1));
+    EXPECT_FALSE(list->rowBold(0));
+    EXPECT_TRUE(list->topLevelItem(1)->font(3).bold());
+}
+
+TEST_F(ListTest, DoubleClickReportsTheRow) {
+    addRows(3);
+    window.show();
+    const QRect rect = list->visualItemRect(list->topLevelItem(1));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(doubleClicked, QList<int>{1});
+    EXPECT_EQ(list->listIndex(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "platform/ErrorGuard.h"
+
+#include "TestEnvironment.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace platform;
+using testing_support::recorder;
+
+namespace {
+
+const QStringList kShownOnce = {QString::fromUtf8(kUnexpectedErrorText)};
+
+// An object whose handler throws for one event type, as a faulty window handler would.
+class ThrowingObject : public QObject {
+public:
+    static inline const QEvent::Type kThrowStd = static_cast<QEvent::Type>(QEvent::User + 1);
+    static inline const QEvent::Type kThrowOther = static_cast<QEvent::Type>(QEvent::User + 2);
+    static inline const QEvent::Type kCount = static_cast<QEvent::Type>(QEvent::User + 3);
+    int counted = 0;
+
+    bool event(QEvent* event) override {
+        if (event->type() == kThrowStd) throw std::runtime_error("handler failed");
+        if (event->type() == kThrowOther) throw 42;
+        if (event->type() == kCount) {
+            ++counted;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+TEST(ErrorGuard, TextIsTheSystemsOwn) {
+    EXPECT_STREQ(kUnexpectedErrorText,
+                 "Unexpected Error. . . Please restart Cobaltquill. If the problem persists, please "
+                 "contact Marovane and inform them of the error.");
+}
+
+TEST(GuardedApplication, ShowsTheTextOnceWhenAHandlerThrowsAndCarriesOn) {
+    ThrowingObject object;
+    QEvent throwing(ThrowingObject::kThrowStd);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&object, &throwing));
+    EXPECT_EQ(recorder().shown, kShownOnce);
+
+    QEvent count(ThrowingObject::kCount);
+    EXPECT_TRUE(QCoreApplication::sendEvent(&object, &count));
+    EXPECT_EQ(object.counted, 1);
+    EXPECT_EQ(recorder().shown, kShownOnce);
+}
+
+TEST(GuardedApplication, CatchesWhatIsNotAStandardException) {
+    ThrowingObject object;
+    QEvent throwing(ThrowingObject::kThrowOther);
+    QCoreApplication::sendEvent(&object, &throwing);
+    EXPECT_EQ(recorder().shown, kShownOnce);
+}
+
+TEST(GuardedApplication, PostedEventThatThrowsIsReportedOnce) {
+    ThrowingObject object;
+    QCoreApplication::postEvent(&object, new QEvent(ThrowingObject::kThrowStd));
+    QCoreApplication::postEvent(&object, new QEvent(ThrowingObject::kCount));
+    QCoreApplication::sendPostedEvents(&object);
+    EXPECT_EQ(recorder().shown, kShownOnce);
+    EXPECT_EQ(object.counted, 1);
+}
+
+TEST(Guarded, ShowsTheTextOnceAndOnlyOnFailure) {
+    bool ran = false;
+    guarded([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(recorder().shown.isEmpty());
+
+    guarded([] { guarded([] { throw std::logic_error("inner"); }); });
+    EXPECT_EQ(recorder().shown, kShownOnce);
+
+    recorder().shown.clear();
+    guarded([] { throw 1; });
+    EXPECT_EQ(recorder().shown, kShownOnce);
+}
+
+TEST(Defer, RunsAfterTheCurrentWorkInOrder) {
+    QStringList order;
+    defer([&] { order << "first deferred"; });
+    defer([&] { order << "second deferred"; });
+    order << "now";
+    EXPECT_EQ(order, QStringList({"now"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, QStringList({"now", "first deferred", "second deferred"}));
+}
+
+TEST(Defer, IsGuardedAndLaterWorkStillRuns) {
+    bool laterRan = false;
+    defer([] { throw std::runtime_error("deferred failed"); });
+    defer([&] { laterRan = true; });
+    EXPECT_TRUE(recorder().shown.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder().shown, kShownOnce);
+    EXPECT_TRUE(laterRan);
+}
+
+}  // namespace
