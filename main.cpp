@@ -1,3 +1,7 @@
 #include "app/Startup.h"
+#include "mainwindow/MainWindowAccess.h"
 
-int main(int argc, char** argv) { return app::runCobaltquill(argc, argv); }
+int main(int argc, char** argv) {
+    mainwindow::installMainWindowLink();
+    return app::runCobaltquill(argc, argv);
+}

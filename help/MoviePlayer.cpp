@@ -1,0 +1,98 @@
+#include "MoviePlayer.h"
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+namespace help {
+
+MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("AVPlayer"));
+    video_ = new QVideoWidget(this);
+    playButton_ = new QToolButton(this);
+    playButton_->setObjectName(QStringLiteral("AVPlayerPlay"));
+    playButton_->setAutoRaise(true);
+    playButton_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    position_ = new QSlider(Qt::Horizontal, this);
+    position_->setObjectName(QStringLiteral("AVPlayerPosition"));
+    connect(playButton_, &QToolButton::clicked, this, [this] {
+        if (!player_) return;
+        if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
+        else player_->play();
+    });
+    connect(position_, &QSlider::sliderMoved, this, [this](int value) {
+        if (player_) player_->setPosition(value);
+    });
+    connect(video_->videoSink(), &QVideoSink::videoSizeChanged, this, [this] {
+        const QSize size = video_->videoSink()->videoSize();
+        if (sizeReported_ || size.isEmpty()) return;
+        sizeReported_ = true;
+        emit naturalSizeKnown(size);
+    });
+    layoutParts();
+}
+
+bool MoviePlayer::multimediaAvailable() {
+    static const bool available = [] {
+        QMediaPlayer probe;
+        return probe.isAvailable();
+    }();
+    return available;
+}
+
+void MoviePlayer::ensurePlayer() {
+    if (player_) return;
+    player_ = new QMediaPlayer(this);
+    audio_ = new QAudioOutput(this);
+    player_->setAudioOutput(audio_);
+    player_->setVideoOutput(video_);
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
+        if (error != QMediaPlayer::NoError) emit failed();
+    });
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) emit failed();
+    });
+    connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
+        position_->setRange(0, int(duration));
+    });
+    connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        if (!position_->isSliderDown()) position_->setValue(int(position));
+    });
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        playButton_->setIcon(style()->standardIcon(state == QMediaPlayer::PlayingState ? QStyle::SP_MediaPause
+                                                                                        : QStyle::SP_MediaPlay));
+    });
+}
+
+void MoviePlayer::open(const QString& path) {
+    ensurePlayer();
+    sizeReported_ = false;
+    player_->setSource(QUrl::fromLocalFile(path));
+}
+
+void MoviePlayer::play() {
+    if (player_) player_->play();
+}
+
+void MoviePlayer::stop() {
+    if (player_) player_->stop();
+}
+
+void MoviePlayer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void MoviePlayer::layoutParts() {
+    const int videoHeight = std::max(0, height() - kControllerHeight);
+    video_->setGeometry(0, 0, width(), videoHeight);
+    playButton_->setGeometry(0, videoHeight, kControllerHeight + 5, kControllerHeight);
+    position_->setGeometry(kControllerHeight + 7, videoHeight, std::max(0, width() - kControllerHeight - 9),
+                           kControllerHeight);
+}
+
+}  // namespace help

@@ -1,0 +1,120 @@
+// Pictures on the picture panel, movies and sounds on the player panel, fitted to the
+// page area and fitted again when it changes size.
+#include "HelpCanvases.h"
+#include "MediaFit.h"
+#include "MoviePlayer.h"
+#include "RuvEvaz.h"
+#include "platform/Messages.h"
+#include <QImageReader>
+#include <QStackedWidget>
+
+namespace help {
+namespace {
+
+const char* const kMultimediaMissingText =
+    "Qt Multimedia is required to view this file. Download it FREE from https://www.qt.io/download";
+
+}  // namespace
+
+void RuvEvaz::mediaFailed() {
+    reportUnopenable();
+}
+
+bool RuvEvaz::mediaAvailable() {
+    if (!QTStatus) QTStatus = MoviePlayer::multimediaAvailable();
+    if (*QTStatus) return true;
+    platform::Beep();
+    platform::MsgBox(QString::fromLatin1(kMultimediaMissingText));
+    return false;
+}
+
+void RuvEvaz::DisplayImage(const QString& item) {
+    mediaTabs()->setCurrentIndex(1);
+    currentkind = QStringLiteral("IMAGE");
+    QImageReader reader(item);
+    reader.setAutoTransform(true);
+    helppic = reader.read();
+    if (helppic.isNull() || helppic.width() == 0 || helppic.height() == 0) {
+        mediaFailed();
+        return;
+    }
+    fitPicture();
+}
+
+// Scales the picture into the canvas at its top-left corner; a picture that cannot be
+// scaled reports the failure and leaves the earlier backdrop.
+void RuvEvaz::fitPicture() {
+    const QRect area = rectOf(QStringLiteral("ImageCanvas"));
+    const MediaFit fit = fitInto(area.size(), helppic.size());
+    scalefactor = fit.scale;
+    newX = fit.size.width();
+    newY = fit.size.height();
+    const QImage scaled = helppic.scaled(newX, newY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull()) {
+        mediaFailed();
+        return;
+    }
+    canvas(QStringLiteral("ImageCanvas"))->setBackdrop(scaled);
+}
+
+void RuvEvaz::DisplayVideo(const QString& item) {
+    mediaTabs()->setCurrentIndex(2);
+    if (!mediaAvailable()) return;
+    currentkind = QStringLiteral("VIDEO");
+    QRect& player = rectOf(QStringLiteral("AVPlayer"));
+    player.moveTop(23);
+    applyPlacements();
+    avPlayer()->setVisible(true);
+    vid = QSize();
+    avPlayer()->open(item);
+    avPlayer()->play();
+}
+
+void RuvEvaz::fitMovie() {
+    if (vid.isEmpty()) return;
+    const MediaFit fit = fitInto(rectOf(QStringLiteral("ImageCanvas")).size(), vid);
+    scalefactor = fit.scale;
+    QRect& player = rectOf(QStringLiteral("AVPlayer"));
+    player.setWidth(fit.size.width());
+    player.setHeight(int(vid.height() * fit.scale + 15.0));
+    applyPlacements();
+}
+
+void RuvEvaz::DisplayAudio(const QString& item) {
+    mediaTabs()->setCurrentIndex(2);
+    if (!mediaAvailable()) return;
+    currentkind = QStringLiteral("AUDIO");
+    QRect& player = rectOf(QStringLiteral("AVPlayer"));
+    player.moveTop(142);
+    player.setWidth(rectOf(QStringLiteral("ImageCanvas")).width() - 10);
+    applyPlacements();
+    avPlayer()->setVisible(true);
+    avPlayer()->open(item);
+    avPlayer()->play();
+}
+
+void RuvEvaz::RefitMedia() {
+    const int panel = mediaTabs()->currentIndex();
+    if (panel == 2 && currentkind == QLatin1String("VIDEO")) {
+        if (vid.isEmpty()) return;
+        rectOf(QStringLiteral("AVPlayer")).moveTop(23);
+        avPlayer()->setVisible(true);
+        fitMovie();
+    } else if (panel == 2 && currentkind == QLatin1String("AUDIO")) {
+        QRect& player = rectOf(QStringLiteral("AVPlayer"));
+        player.moveTop(142);
+        player.setWidth(rectOf(QStringLiteral("ImageCanvas")).width() - 10);
+        avPlayer()->setVisible(true);
+        applyPlacements();
+    } else if (panel == 1 && currentkind == QLatin1String("IMAGE")) {
+        if (helppic.isNull()) return;
+        const MediaFit fit = fitInto(rectOf(QStringLiteral("ImageCanvas")).size(), helppic.size());
+        scalefactor = fit.scale;
+        newX = fit.size.width();
+        newY = fit.size.height();
+        const QImage scaled = helppic.scaled(newX, newY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (!scaled.isNull()) canvas(QStringLiteral("ImageCanvas"))->setBackdrop(scaled);
+    }
+}
+
+}  // namespace help

@@ -1,0 +1,7 @@
+#include "GoToInvoice.h"
+
+namespace invoices {
+
+void showGoToInvoice() {}
+
+}  // namespace invoices

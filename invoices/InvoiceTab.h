@@ -1,0 +1,66 @@
+#pragma once
+// The Invoice tab of the main window: the invoice editor with its line list.
+#include <functional>
+
+namespace platform {
+class ControlWindow;
+}
+
+namespace invoices {
+
+class InvoiceTab {
+public:
+    // `dirty` is the main window's unsaved-changes flag, shared with the other editors.
+    InvoiceTab(platform::ControlWindow& window, bool& dirty);
+
+    // Work of other subsystems that the tab's buttons and saves start.
+    std::function<void()> fillPaymentWindow;
+    std::function<void()> determineInvoiceLayout;
+    std::function<void()> inventoryListRefresh;
+
+    void newInvoiceNumber();
+    void changeInvoiceStatus();
+    void checkInvoiceStatus();
+    void checkIfInvoiceLineExists();
+    void lookupTaxRate();
+    void determineItemCode();
+    void determineServiceCode();
+    void invoiceAddJobs();
+    void editInvoiceJobs();
+    void deleteInvoiceLine();
+    void navigateUp();
+    void navigateDown();
+    void saveInvoice();
+    void saveInvoiceJobs();
+    void saveEditInvoice();
+    void saveEditInvoiceJobs();
+
+    void customer_Change();
+    void popStatus_Change();
+    void txtDate_Open();
+    void txtPO_TextChange();
+    void txtPrice_TextChange();
+    void txtQuantity_TextChange();
+    void txtDiscount_TextChange();
+    void txtTaxRate_TextChange();
+    void invoiceAddItem_Action();
+    void invoiceEditItem_Action();
+    void invoiceDeleteEntry_Action();
+    void invoiceItem_Action();
+    void invoiceService_Action();
+    void invoiceList_Open();
+    void invoiceList_DoubleClick();
+    void invoiceNavigate_Up();
+    void invoiceNavigate_Down();
+    void invoiceSave_Action();
+    void invoiceSaveChanges_Action();
+    void paymentButton_Action();
+    void PushButton8_Action();
+    void PushButton9_Action();
+
+private:
+    platform::ControlWindow& window_;
+    bool& dirty_;
+};
+
+}  // namespace invoices

@@ -1,0 +1,7 @@
+#include "PaymentEntry.h"
+
+namespace payments {
+
+void fillPaymentWindow(platform::ControlWindow&) {}
+
+}  // namespace payments

@@ -1,0 +1,8 @@
+#include "LayoutChoice.h"
+
+namespace printing {
+
+void determineInvoiceLayout(platform::ControlWindow&) {}
+void determineEstimateLayout(platform::ControlWindow&) {}
+
+}  // namespace printing

@@ -1,0 +1,62 @@
+// The Services tab: adding, loading, updating and refusals.
+#include "CatalogFixture.h"
+#include "catalog/ServicesTab.h"
+#include "db/Database.h"
+#include <QFile>
+#include <gmock/gmock.h>
+
+namespace catalog_tests {
+namespace {
+
+using ::testing::ElementsAre;
+using Services = CatalogFixture;
+
+constexpr const char* kList = "serviceListBox";
+
+TEST_F(Services, AddListsLoadsAndUpdatesWithoutRounding) {
+    addService("ab-1", "1234.5", "9.999");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_THAT(listRow(window, kList, 0), ElementsAre("AB-1", "Repair", "", "", "1,234.50", "10.00"));
+    EXPECT_EQ(window->edit("txtServiceID")->text(), "");
+
+    doubleClickRow(kList, 0);
+    EXPECT_EQ(window->edit("txtServiceCost")->text(), "1234.50");
+    EXPECT_EQ(window->edit("txtServicePrice")->text(), "9.999");
+    EXPECT_FALSE(window->edit("txtServiceID")->isEnabled());
+    EXPECT_FALSE(window->button("serviceAdd")->isEnabled());
+    type("txtServiceName", "Big repair");
+    click("serviceEdit");
+
+    EXPECT_EQ(query("select serviceID || '/' || serviceName || '/' || unitCost || '/' || unitPrice || '/' || active "
+                    "from tblServices"),
+              QVariantList{"AB-1/Big repair/1234.5/9.999/Yes"});
+    EXPECT_EQ(column(kList, 1), QStringList{"Big repair"});
+    EXPECT_TRUE(window->edit("txtServiceID")->isEnabled());
+    EXPECT_TRUE(window->button("serviceAdd")->isEnabled());
+    EXPECT_FALSE(window->button("serviceEdit")->isEnabled());
+    EXPECT_FALSE(window->button("serviceDeactivate")->isEnabled());
+}
+
+TEST_F(Services, EmptyAndExistingCodesAreRefused) {
+    addService("", "1", "2");
+    EXPECT_THAT(shown(), ElementsAre(catalog::ServicesTab::kServiceIDMissing));
+    addService("ab-1", "1", "2");
+    execute("update tblServices set active = 'No'");
+    shown().clear();
+    addService("AB-1", "5", "6");
+
+    EXPECT_THAT(shown(), ElementsAre(catalog::ServicesTab::kServiceIDInUse));
+    EXPECT_EQ(scalar("select COUNT(*) from tblServices"), 1);
+    EXPECT_EQ(window->edit("txtServiceCost")->text(), "5");
+}
+
+TEST_F(Services, WithTheDatabaseFileMissingAddReportsOnceAndWritesNothing) {
+    ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
+    addService("ab-1", "1", "2");
+    EXPECT_THAT(shown(), ElementsAre(db::kConnectIssue));
+    EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
+    EXPECT_EQ(window->edit("txtServiceID")->text(), "ab-1");
+}
+
+}  // namespace
+}  // namespace catalog_tests

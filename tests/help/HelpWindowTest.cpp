@@ -1,0 +1,289 @@
+#include "FakeFacade.h"
+#include "TestEnvironment.h"
+#include "help/HelpGlobals.h"
+#include "help/HelpLinks.h"
+#include "help/RunRuvEvaz.h"
+#include "help/RuvEvaz.h"
+#include <QApplication>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using help::RuvEvaz;
+using testing_support::recorder;
+
+namespace {
+
+const QString kFixture = QStringLiteral(HELP_FIXTURE_DIR);
+const QString kTitle = QStringLiteral("Cobaltquill User Guide");
+
+QString page(const char* name) { return kFixture + QLatin1Char('/') + QString::fromLatin1(name); }
+
+RuvEvaz* helpWindow() {
+    RuvEvaz* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<RuvEvaz*>(window)) found = help;
+    return found;
+}
+
+RuvEvaz* openFixture(FakeFacade* facade = nullptr) {
+    help::RunRuvEvaz(kFixture, kTitle, page("001-Introduction.html"), facade);
+    return helpWindow();
+}
+
+QTextEdit* view(RuvEvaz* window) { return window->findChild<QTextEdit*>(QStringLiteral("HelpView")); }
+
+// Puts the caret inside the link text, as a click there does.
+void clickLink(RuvEvaz* window, const QString& linkText) {
+    QTextEdit* text = view(window);
+    const qsizetype at = text->toPlainText().indexOf(linkText);
+    ASSERT_GE(at, 0) << linkText.toStdString();
+    QTextCursor cursor(text->document());
+    cursor.setPosition(int(at) + 1);
+    text->setTextCursor(cursor);
+    QCoreApplication::processEvents();
+}
+
+QStringList rowsOf(QTreeWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
+    return rows;
+}
+
+}  // namespace
+
+TEST(HelpWindow, OpensAtTheStoredPlaceWithTheStartPage) {
+    RuvEvaz* window = openFixture();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), kTitle);
+    EXPECT_EQ(window->geometry(), QRect(250, 90, 735, 600));
+    EXPECT_EQ(window->HistoryFile, (QStringList{page("001-Introduction.html"), QString()}));
+    EXPECT_EQ(window->HistoryNum, 0);
+    EXPECT_EQ(window->currentkind, QStringLiteral("HTML"));
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Welcome")));
+    EXPECT_FALSE(view(window)->toPlainText().contains(QStringLiteral("Fixture Guide")));
+    auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("HelpList"));
+    EXPECT_EQ(rowsOf(contents), (QStringList{"Introduction", "Topics", "Second", "Third", "Notes"}));
+    EXPECT_EQ(contents->selectedItems().size(), 0);
+}
+
+TEST(HelpWindow, MissingHelpFolderBeepsAndShowsNoWindow) {
+    QTemporaryDir root;
+    help::RunRuvEvaz(root.filePath(QStringLiteral("Help")), kTitle, root.filePath(QStringLiteral("Help/001-Introduction.html")),
+                     nullptr);
+    EXPECT_EQ(recorder().beeps, 1);
+    EXPECT_EQ(recorder().shown, (QStringList{"The \"Help\" folder is missing! This folder must remain in the same "
+                                             "directory as the application."}));
+    RuvEvaz* window = helpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST(HelpWindow, HistoryInsertsEveryVisitAtThePosition) {
+    RuvEvaz* window = openFixture();
+    const QString s = page("001-Introduction.html");
+    const QString a = page("003-Second.html");
+    const QString b = page("004-Third.html");
+    const QString c = page("002-Topics/010-Inner.html");
+    clickLink(window, QStringLiteral("the second page"));
+    clickLink(window, QStringLiteral("the third page"));
+    EXPECT_EQ(window->HistoryFile, (QStringList{b, a, s, QString()}));
+    window->BtnBack_MouseDown();
+    window->BtnBack_MouseDown();
+    EXPECT_EQ(window->HistoryNum, 2);
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Welcome")));
+    clickLink(window, QStringLiteral("an inner page"));
+    EXPECT_EQ(window->HistoryFile, (QStringList{b, a, c, s, QString()}));
+    EXPECT_EQ(window->HistoryNum, 2);
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Inner page")));
+    window->BtnNext_MouseDown();
+    EXPECT_EQ(window->HistoryNum, 1);
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Second page")));
+    // Relative links resolve against the page on show, even from the nil end of the history.
+    window->BtnBack_MouseDown();
+    window->BtnBack_MouseDown();
+    window->BtnBack_MouseDown();
+    EXPECT_EQ(window->HistoryNum, 4);
+    clickLink(window, QStringLiteral("an inner page"));
+    EXPECT_EQ(window->HistoryFile.at(4), c);
+}
+
+TEST(HelpWindow, LinksThatLeaveTheHelpFolderDoNothing) {
+    RuvEvaz* window = openFixture();
+    const QStringList before = window->HistoryFile;
+    clickLink(window, QStringLiteral("this folder"));
+    clickLink(window, QStringLiteral("a local file"));
+    EXPECT_EQ(window->HistoryFile, before);
+    EXPECT_FALSE(help::webAddress(QStringLiteral("file:///etc/passwd")).has_value());
+    EXPECT_FALSE(help::webAddress(QStringLiteral("ftp://example.com/")).has_value());
+    EXPECT_TRUE(help::webAddress(QStringLiteral("https://example.com/")).has_value());
+    EXPECT_TRUE(help::webAddress(QStringLiteral("mailto:shop@example.com")).has_value());
+    EXPECT_FALSE(help::resolveHelpLink(kFixture, page("001-Introduction.html"), QStringLiteral("../../etc/passwd")));
+    EXPECT_EQ(help::resolveHelpLink(kFixture, page("002-Topics/010-Inner.html"), QStringLiteral("../images/dot.gif")),
+              page("images/dot.gif"));
+}
+
+TEST(HelpWindow, ScriptLinkCallsTheFacade) {
+    FakeFacade facade;
+    RuvEvaz* window = openFixture(&facade);
+    const QStringList before = window->HistoryFile;
+    clickLink(window, QStringLiteral("the Invoice tab"));
+    EXPECT_EQ(facade.calls, (QStringList{"tab:Invoice"}));
+    EXPECT_EQ(window->HistoryFile, before);
+}
+
+TEST(HelpWindow, SearchFindsPagesAndTextFilesAndSaysWhenNothingMatches) {
+    RuvEvaz* window = openFixture();
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("BtnSearch")), Qt::LeftButton);
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("SearchField"));
+    auto* find = window->findChild<QPushButton*>(QStringLiteral("SearchBtn"));
+    auto* results = window->findChild<QTreeWidget*>(QStringLiteral("SearchList"));
+    const auto search = [&](const QString& term) {
+        field->clear();
+        field->setText(term);
+        QTest::mouseClick(find, Qt::LeftButton);
+        return rowsOf(results);
+    };
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("ledger"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(rowsOf(results), (QStringList{"Notes"}));
+    EXPECT_EQ(search(QStringLiteral("café")), (QStringList{"Second"}));
+    EXPECT_EQ(search(QStringLiteral("body")), (QStringList{" ", "Sorry, No Matches Were Found."}));
+    const QStringList before = window->HistoryFile;
+    results->topLevelItem(1)->setSelected(true);
+    EXPECT_EQ(window->HistoryFile, before);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("body"));
+
+    search(QStringLiteral("ledger"));
+    results->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(window->HistoryFile.first(), page("005-Notes.txt"));
+    EXPECT_EQ(window->currentkind, QStringLiteral("TEXT"));
+    EXPECT_TRUE(view(window)->toPlainText().startsWith(QStringLiteral("Plain notes about the ledger.\n")));
+
+    field->setText(QStringLiteral("  "));
+    QTest::mouseClick(find, Qt::LeftButton);
+    EXPECT_EQ(recorder().shown.last(), QStringLiteral("Please enter a keyword or phrase that you wish to search for."));
+    EXPECT_EQ(results->topLevelItemCount(), 0);
+}
+
+TEST(HelpWindow, ContentsRowOpensItsItemAndFoldersExpand) {
+    RuvEvaz* window = openFixture();
+    auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("HelpList"));
+    QTreeWidgetItem* topics = contents->topLevelItem(1);
+    topics->setExpanded(true);
+    ASSERT_EQ(topics->childCount(), 1);
+    EXPECT_EQ(topics->child(0)->text(0), QStringLiteral("Inner"));
+    topics->child(0)->setSelected(true);
+    EXPECT_EQ(window->HistoryFile.first(), page("002-Topics/010-Inner.html"));
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Inner page")));
+}
+
+TEST(HelpWindow, PicturesFitTheCanvasAndBadOnesReportTheFailure) {
+    RuvEvaz* window = openFixture();
+    window->LoadHelpFile(page("images/dot.gif"));
+    EXPECT_EQ(window->currentkind, QStringLiteral("IMAGE"));
+    EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 1);
+    EXPECT_EQ(QSize(window->newX, window->newY), QSize(1, 1));
+    EXPECT_TRUE(view(window)->toPlainText().isEmpty());
+
+    QTemporaryDir folder;
+    const QString bad = folder.filePath(QStringLiteral("broken.png"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    window->LoadHelpFile(bad);
+    EXPECT_EQ(recorder().shown, (QStringList{"The requested file is either invalid or could not be found or there is "
+                                             "not enough memory to open it."}));
+}
+
+TEST(HelpWindow, DroppingTheDividerLaysThePanesOut) {
+    RuvEvazGlobals::UHelpWidth = 600;
+    RuvEvaz* window = openFixture();
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(205, 100));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(300, 100));
+    const auto rect = [&](const char* name) {
+        QWidget* control = window->control(QString::fromLatin1(name));
+        return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    };
+    EXPECT_EQ(rect("VertGrabber").x(), 303);
+    EXPECT_EQ(rect("HelpList").width(), 301);
+    EXPECT_EQ(rect("SearchField").width(), 210);
+    EXPECT_EQ(rect("BtnContents").width(), 150);
+    EXPECT_EQ(rect("BtnSearch"), QRect(150, 0, 150, 22));
+    EXPECT_EQ(rect("MediaTabs").x(), 308);
+    EXPECT_EQ(rect("MediaTabs").width(), 320);
+    EXPECT_EQ(rect("HelpView").x(), 309);
+    EXPECT_EQ(rect("HelpView").width(), 292);
+    EXPECT_EQ(rect("BtnPrint").x(), 440);
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(305, 100));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(rect("SearchField").width(), 60);
+}
+
+TEST(HelpWindow, HelpAgainReusesTheWindowAndRecordsTheStartPage) {
+    RuvEvaz* window = openFixture();
+    clickLink(window, QStringLiteral("the second page"));
+    window->setGeometry(300, 120, window->width(), window->height());
+    openFixture();
+    EXPECT_EQ(helpWindow(), window);
+    EXPECT_EQ(window->HistoryFile.mid(0, 2), (QStringList{page("001-Introduction.html"), page("003-Second.html")}));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(RuvEvazGlobals::UHelpLeft, 300);
+    RuvEvaz* fresh = openFixture();
+    EXPECT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->geometry().topLeft(), QPoint(300, 120));
+    EXPECT_EQ(fresh->HistoryFile.size(), 2);
+}
+
+TEST(HelpWindow, PrintingTheStartPageGivesAHeaderOnEveryPage) {
+    RuvEvaz* window = openFixture();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("help.pdf"));
+    recorder().printAnswer = true;
+    recorder().printToPdf = pdf;
+    window->BtnPrint_MouseDown();
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(kTitle)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Page 2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Welcome")));
+    EXPECT_TRUE(recorder().shown.isEmpty());
+}
+
+TEST(HelpWindow, EveryPageOfTheUserGuideLoads) {
+    const QString guide = QStringLiteral(REAL_HELP_DIR);
+    help::RunRuvEvaz(guide, kTitle, guide + QStringLiteral("/001-Introduction.html"), nullptr);
+    RuvEvaz* window = helpWindow();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Cobaltquill")));
+    int pages = 0;
+    QDirIterator files(guide, {QStringLiteral("*.html"), QStringLiteral("*.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        window->LoadHelpFile(file);
+        EXPECT_TRUE(recorder().shown.isEmpty()) << file.toStdString();
+        EXPECT_FALSE(view(window)->toPlainText().trimmed().isEmpty()) << file.toStdString();
+        for (const QString& target : window->renderedPage().linkValues.mid(1)) {
+            if (help::linkKind(target) != help::LinkKind::HelpFile) continue;
+            const auto item = help::resolveHelpLink(guide, file, target);
+            EXPECT_TRUE(item && QFileInfo::exists(*item)) << file.toStdString() << " -> " << target.toStdString();
+        }
+        ++pages;
+    }
+    EXPECT_GE(pages, 12);
+}

@@ -1,0 +1,50 @@
+#include "FakeFacade.h"
+#include "TestEnvironment.h"
+#include "help/PageScripts.h"
+#include <gtest/gtest.h>
+
+using testing_support::recorder;
+
+TEST(PageScripts, ApostrophesBecomeQuotesAndReachTheFacade) {
+    FakeFacade facade;
+    help::RunUHScript(QStringLiteral("selectTab('Invoice');\nopenWindow('Preferences')"), &facade);
+    EXPECT_EQ(facade.calls, (QStringList{"tab:Invoice", "window:Preferences"}));
+    EXPECT_TRUE(recorder().shown.isEmpty());
+    EXPECT_EQ(recorder().beeps, 0);
+}
+
+TEST(PageScripts, ErrorsBeepAndNameTheirLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"selectTab('Invoice');\nselectTab(", "RbScript Compile Error: "},
+        {"var a = 1;\nvar b = 2;\nnoSuchRoutine();", "RbScript Runtime Error: "},
+        {"selectTab('Nowhere')", "RbScript Runtime Error: There is no tab named \"Nowhere\"."},
+    };
+    const char* lines[] = {" at Line 2", " at Line 3", " at Line 1"};
+    for (int i = 0; i < 3; ++i) {
+        FakeFacade facade;
+        recorder().shown.clear();
+        recorder().beeps = 0;
+        help::RunUHScript(QString::fromLatin1(cases[i].script), &facade);
+        ASSERT_EQ(recorder().shown.size(), 1) << cases[i].script;
+        EXPECT_EQ(recorder().beeps, 1);
+        EXPECT_TRUE(recorder().shown.first().startsWith(QString::fromLatin1(cases[i].message))) << recorder().shown.first().toStdString();
+        EXPECT_TRUE(recorder().shown.first().endsWith(QString::fromLatin1(lines[i]))) << recorder().shown.first().toStdString();
+    }
+}
+
+TEST(PageScripts, ARunawayScriptIsStopped) {
+    FakeFacade facade;
+    help::RunUHScript(QStringLiteral("while (true) {}"), &facade);
+    ASSERT_EQ(recorder().shown.size(), 1);
+    EXPECT_TRUE(recorder().shown.first().startsWith(QStringLiteral("RbScript Runtime Error: ")));
+}
+
+TEST(PageScripts, WithoutAFacadeTheScriptFailsQuietlyForTheProgram) {
+    help::RunUHScript(QStringLiteral("selectTab('Invoice')"), nullptr);
+    ASSERT_EQ(recorder().shown.size(), 1);
+    EXPECT_TRUE(recorder().shown.first().startsWith(QStringLiteral("RbScript Runtime Error: ")));
+}
