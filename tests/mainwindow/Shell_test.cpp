@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 #include "invoices/TaxSwitch.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/HelpScriptFacade.h"
 #include "mainwindow/MainWindowAccess.h"
 #include "mainwindow/tables/TabPanelTable.h"
 #include "platform/Conversions.h"
@@ -177,6 +178,7 @@ TEST(MainWindowLink, ShowsClosesAndRefreshesThroughTheOneWindow) {
     EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(" | ").toStdString();
     link->closeMainWindow();
     EXPECT_FALSE(shown->isVisible());
+    app::setMainWindowLink(nullptr);
 }
 
 // ---- Activation ----
@@ -407,6 +409,38 @@ TEST(MainWindowMenus, CloseDropsUnsavedWorkAndANewWindowStartsClean) {
     EXPECT_TRUE(closing.isNull());
     MainWindow* fresh = MainWindow::instance();
     EXPECT_FALSE(fresh->dirty);
+}
+
+TEST(MainWindowMenus, HelpLooksBesideTheExecutableNotInTheWorkingFolder) {
+    // A guide in the working folder must not be taken for the one beside the program.
+    const QString workingFolder = testing_support::dataHome();
+    ASSERT_TRUE(QDir(workingFolder).mkpath("Help"));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(workingFolder));
+    ASSERT_FALSE(QDir(QCoreApplication::applicationDirPath()).exists("Help"));
+
+    openInFront();
+    platform::MenuRouter::instance().updateEnabling();
+    EXPECT_TRUE(platform::MenuRouter::instance().choose("menuSelectHelp"));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(recorder().beeps, 1);
+    EXPECT_EQ(recorder().shown, QStringList{"The \"Help\" folder is missing! This folder must remain in the same "
+                                            "directory as the application."});
+}
+
+TEST(HelpScripts, ReachPagesAndWindowsByTheirNames) {
+    MainWindow* window = MainWindow::instance();
+    QStringList& opened = recordOpeners(window);
+    help::ScriptFacade& facade = mainwindow::helpScriptFacade();
+    EXPECT_TRUE(facade.selectTab("Customers"));
+    EXPECT_EQ(frontPage(window), mainwindow::CustomersPage);
+    EXPECT_FALSE(facade.selectTab("Payroll"));
+    EXPECT_TRUE(facade.openWindow("Report Chooser"));
+    EXPECT_EQ(frontPage(window), mainwindow::ReportsPage);
+    EXPECT_TRUE(facade.openWindow("Preferences"));
+    EXPECT_TRUE(facade.openWindow("Register"));
+    EXPECT_FALSE(facade.openWindow("MainWindow"));
+    EXPECT_EQ(opened, QStringList({"prefWindow", "reportRegister"}));
 }
 
 // ---- Reports page ----
