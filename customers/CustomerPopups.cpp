@@ -1,6 +1,6 @@
 #include "CustomerPopups.h"
+#include "app/TaxSwitch.h"
 #include "db/Database.h"
-#include "invoices/TaxSwitch.h"
 #include "platform/Conversions.h"
 #include "platform/controls/ControlWindow.h"
 
@@ -15,9 +15,6 @@ int indexOfCustomer(const platform::PopupMenu* ids, const QString& id) {
 }
 
 }  // namespace
-
-TaxSwitchOff::TaxSwitchOff() { invoices::taxSwitch = false; }
-TaxSwitchOff::~TaxSwitchOff() { invoices::taxSwitch = true; }
 
 PairRefresh refreshCustomerPair(platform::ControlWindow& window, CustomerPair pair) {
     platform::PopupMenu* names = window.popup(pair.visible);
@@ -40,7 +37,7 @@ PairRefresh refreshCustomerPair(platform::ControlWindow& window, CustomerPair pa
     connection.reset();
 
     if (const int kept = indexOfCustomer(ids, chosen); kept > 0) {
-        TaxSwitchOff keepDocumentRate;
+        app::TaxSwitchOff keepDocumentRate;
         ids->setListIndex(kept);
         names->setListIndex(kept);
         return PairRefresh::Kept;
@@ -61,7 +58,7 @@ QString chosenCustomerId(platform::ControlWindow& window, CustomerPair pair) { r
 
 void copyCustomerTaxRate(platform::ControlWindow& window, CustomerPair pair, const char* rateField,
                          const char* termsField) {
-    if (!invoices::taxSwitch) return;
+    if (!app::taxSwitch) return;
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
     const db::RecordSet customer = connection->select("select * FROM tblCustomers WHERE customerID = ?",

@@ -40,13 +40,4 @@ QString chosenCustomerId(platform::ControlWindow& window, CustomerPair pair);
 void copyCustomerTaxRate(platform::ControlWindow& window, CustomerPair pair, const char* rateField,
                          const char* termsField);
 
-// Turns taxSwitch off while code moves a document's customer, and on again on every way out.
-class TaxSwitchOff {
-public:
-    TaxSwitchOff();
-    ~TaxSwitchOff();
-    TaxSwitchOff(const TaxSwitchOff&) = delete;
-    TaxSwitchOff& operator=(const TaxSwitchOff&) = delete;
-};
-
 }  // namespace customers

@@ -7,7 +7,7 @@
 #include "db/Database.h"
 #include "estimates/EstimateTab.h"
 #include "invoices/InvoiceTab.h"
-#include "invoices/TaxSwitch.h"
+#include "app/TaxSwitch.h"
 #include "payments/PaymentEntry.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -73,7 +73,7 @@ void MainWindow::openEvent() {
         platform::guarded([this] { checkTabPreference(); });
     }
     centerOnMainScreen();
-    invoices::taxSwitch = true;
+    app::taxSwitch = true;
 }
 
 void MainWindow::refreshAllPages() {

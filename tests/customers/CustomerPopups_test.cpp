@@ -3,7 +3,7 @@
 #include "CustomersFixture.h"
 #include "customers/CustomerPopups.h"
 #include "customers/CustomersTab.h"
-#include "invoices/TaxSwitch.h"
+#include "app/TaxSwitch.h"
 
 namespace customers_testing {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(CustomerPopups, ARefreshKeepsADocumentsCustomerAndItsRateWithoutALookup) 
     window->edit("txtTaxRate")->setText("0.5");
     window->edit("estTaxRate")->setText("0.25");
     window->edit("estTerms")->setText("On receipt");
-    invoices::taxSwitch = true;
+    app::taxSwitch = true;
 
     saveCustomer(window, "Aardvark", "Agen");
 
@@ -61,7 +61,7 @@ TEST_F(CustomerPopups, ARefreshKeepsADocumentsCustomerAndItsRateWithoutALookup) 
     EXPECT_EQ(window->edit("txtTaxRate")->text(), "0.5");
     EXPECT_EQ(window->edit("estTaxRate")->text(), "0.25");
     EXPECT_EQ(window->edit("estTerms")->text(), "On receipt");
-    EXPECT_TRUE(invoices::taxSwitch);
+    EXPECT_TRUE(app::taxSwitch);
 }
 
 TEST_F(CustomerPopups, ACustomerNoLongerListedFallsBackToSelect) {
@@ -69,7 +69,7 @@ TEST_F(CustomerPopups, ACustomerNoLongerListedFallsBackToSelect) {
     window->edit("estTaxRate")->setText("0.25");
     window->edit("estTerms")->setText("On receipt");
     execute("update tblCustomers set active = 'No' where customerID = 2");
-    invoices::taxSwitch = true;
+    app::taxSwitch = true;
 
     window->customersTab().estCustomerPopupRefresh();
 
@@ -83,18 +83,18 @@ TEST_F(CustomerPopups, ACustomerNoLongerListedFallsBackToSelect) {
 
 TEST_F(CustomerPopups, TheRateLookupCopiesTheChosenCustomersRateOnlyWhileTheSwitchIsOn) {
     customers::selectCustomerById(*window, kEstimatePair, "2");
-    invoices::taxSwitch = true;
+    app::taxSwitch = true;
     customers::copyCustomerTaxRate(*window, kEstimatePair, "estTaxRate", "estTerms");
     EXPECT_EQ(window->edit("estTaxRate")->text(), "0.07");
     EXPECT_EQ(window->edit("estTerms")->text(), "Net 30");
 
     customers::selectCustomerById(*window, kEstimatePair, "5");
     {
-        customers::TaxSwitchOff loading;
+        app::TaxSwitchOff loading;
         customers::copyCustomerTaxRate(*window, kEstimatePair, "estTaxRate", "estTerms");
         EXPECT_EQ(window->edit("estTaxRate")->text(), "0.07");
     }
-    EXPECT_TRUE(invoices::taxSwitch);
+    EXPECT_TRUE(app::taxSwitch);
 }
 
 }  // namespace

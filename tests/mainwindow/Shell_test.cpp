@@ -4,7 +4,7 @@
 #include "app/MainWindowLink.h"
 #include "db/Database.h"
 #include "db/Schema.h"
-#include "invoices/TaxSwitch.h"
+#include "app/TaxSwitch.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/HelpScriptFacade.h"
 #include "mainwindow/MainWindowAccess.h"
@@ -113,7 +113,7 @@ TEST_P(StartTab, FollowsTheCompanyPreference) {
     EXPECT_EQ(frontPage(window), GetParam().expectedPage);
     EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(" | ").toStdString();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(invoices::taxSwitch);
+    EXPECT_TRUE(app::taxSwitch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, StartTab,
@@ -122,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(Preferences, StartTab,
                                            StartTabCase{6, mainwindow::ReportsPage}));
 
 TEST(MainWindowOpening, FirstRunLoadsNothingAndShowsTheEstimatePage) {
-    invoices::taxSwitch = false;
+    app::taxSwitch = false;
     MainWindow* window = MainWindow::instance();
     EXPECT_FALSE(db::dataFolderExists());
     EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
     EXPECT_TRUE(recorder().shown.isEmpty());
-    EXPECT_TRUE(invoices::taxSwitch);
+    EXPECT_TRUE(app::taxSwitch);
     EXPECT_EQ(window->windowTitle(), "Cobaltquill 1.0");
     EXPECT_EQ(window->content()->size(), QSize(735, 650));
     EXPECT_EQ(window->list("customerListBox")->listCount(), 0);
@@ -136,7 +136,7 @@ TEST(MainWindowOpening, FirstRunLoadsNothingAndShowsTheEstimatePage) {
 
 TEST(MainWindowOpening, MissingDatabaseFileReportsEachConnectionAndCarriesOn) {
     ASSERT_TRUE(QDir().mkpath(db::dataFolderPath()));
-    invoices::taxSwitch = false;
+    app::taxSwitch = false;
     MainWindow* window = MainWindow::instance();
     // The page refreshes report first, each with its own message; the start tab's comes last.
     const QStringList shown = recorder().shown;
@@ -144,7 +144,7 @@ TEST(MainWindowOpening, MissingDatabaseFileReportsEachConnectionAndCarriesOn) {
     EXPECT_EQ(shown.last(), QString(db::kConnectProblem));
     for (qsizetype i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], QString(db::kConnectIssue)) << i;
     EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
-    EXPECT_TRUE(invoices::taxSwitch);
+    EXPECT_TRUE(app::taxSwitch);
     EXPECT_TRUE(window->isVisible());
 }
 
