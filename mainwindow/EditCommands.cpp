@@ -6,24 +6,14 @@ namespace mainwindow {
 
 namespace {
 
-void applyTo(QLineEdit* field, EditCommand command) {
-    if (command == EditCommand::Copy) {
-        field->copy();
-        return;
-    }
-    if (field->isReadOnly()) return;
-    switch (command) {
-    case EditCommand::Undo: field->undo(); break;
-    case EditCommand::Cut: field->cut(); break;
-    case EditCommand::Paste: field->paste(); break;
-    case EditCommand::Clear:
-        if (field->hasSelectedText()) field->del();
-        break;
-    case EditCommand::Copy: break;
-    }
+void clearSelection(QLineEdit* field) {
+    if (field->hasSelectedText()) field->del();
 }
 
-void applyTo(QPlainTextEdit* field, EditCommand command) {
+void clearSelection(QPlainTextEdit* field) { field->textCursor().removeSelectedText(); }
+
+// Single- and multi-line fields answer the same commands; only Clear differs.
+template <class Field> void applyTo(Field* field, EditCommand command) {
     if (command == EditCommand::Copy) {
         field->copy();
         return;
@@ -33,7 +23,7 @@ void applyTo(QPlainTextEdit* field, EditCommand command) {
     case EditCommand::Undo: field->undo(); break;
     case EditCommand::Cut: field->cut(); break;
     case EditCommand::Paste: field->paste(); break;
-    case EditCommand::Clear: field->textCursor().removeSelectedText(); break;
+    case EditCommand::Clear: clearSelection(field); break;
     case EditCommand::Copy: break;
     }
 }
