@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -134,19 +135,40 @@ TEST(MainWindowOpening, FirstRunLoadsNothingAndShowsTheEstimatePage) {
     EXPECT_FALSE(window->dirty);
 }
 
-TEST(MainWindowOpening, MissingDatabaseFileReportsEachConnectionAndCarriesOn) {
+// The data folder is there but its database file is missing, or text stands in its place.
+class UnreadableDatabase : public ::testing::TestWithParam<bool> {};
+
+TEST_P(UnreadableDatabase, EachRefreshReportsItsConnectionAndNothingIsWritten) {
     ASSERT_TRUE(QDir().mkpath(db::dataFolderPath()));
+    const bool textInPlace = GetParam();
+    const QByteArray text(100, 'x');
+    if (textInPlace) {
+        QFile file(db::databaseFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
     app::taxSwitch = false;
     MainWindow* window = MainWindow::instance();
     // The page refreshes report first, each with its own message; the start tab's comes last.
     const QStringList shown = recorder().shown;
-    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_GT(shown.size(), 1);
     EXPECT_EQ(shown.last(), QString(db::kConnectProblem));
     for (qsizetype i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], QString(db::kConnectIssue)) << i;
     EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
     EXPECT_TRUE(app::taxSwitch);
     EXPECT_TRUE(window->isVisible());
+
+    QFile file(db::databaseFilePath());
+    EXPECT_EQ(file.exists(), textInPlace);
+    if (textInPlace) {
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), text);
+    }
+    EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files),
+              textInPlace ? QStringList{"CobaltquillDatabase.rsd"} : QStringList{});
 }
+
+INSTANTIATE_TEST_SUITE_P(MissingOrText, UnreadableDatabase, ::testing::Bool());
 
 TEST(MainWindowOpening, AccessorReturnsTheOpenWindowWithoutReloading) {
     createCompanyDatabase(6);
