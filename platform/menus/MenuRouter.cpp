@@ -156,7 +156,7 @@ void MenuRouter::applyEnabled(const QString& item) {
 }
 
 bool MenuRouter::choose(const QString& item) {
-    const MenuItemSpec* itemSpec = spec(item);
+    const MenuItemSpec* itemSpec = definition(item);
     if (itemSpec && itemSpec->kind == MenuItemKind::Quit) {
         quitApplication();
         return true;
@@ -199,7 +199,7 @@ QStringList MenuRouter::itemNames() const {
     return names;
 }
 
-const MenuItemSpec* MenuRouter::spec(const QString& item) const {
+const MenuItemSpec* MenuRouter::definition(const QString& item) const {
     for (const MenuItemSpec& candidate : specs_)
         if (item == QLatin1String(candidate.name)) return &candidate;
     return nullptr;

@@ -63,7 +63,7 @@ public:
     bool isEnabled(const QString& item) const;
     void setEnabled(const QString& item, bool enabled);  // for enable handlers
     QStringList itemNames() const;                       // in build order
-    const MenuItemSpec* spec(const QString& item) const;
+    const MenuItemSpec* definition(const QString& item) const;
     // The key sequence an item answers, as Qt text ("Ctrl+Shift+R"); empty when it has none.
     QString liveShortcut(const QString& item) const;
     QWidget* frontWindow() const;

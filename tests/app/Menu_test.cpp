@@ -123,8 +123,8 @@ TEST_F(MenuBar, ShowsFiveMenusAndFortyThreeItemsWithTheirShortcuts) {
     EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 43);
 
     // The table keeps the second "Register" shortcut; only the live key goes to "Report Chooser".
-    EXPECT_STREQ(router().spec("menuInvoiceRegister")->shortcut, "Cmd+R");
-    for (const char* manual : {"menuTools", "menuHelp", "menuSelectHelp"}) EXPECT_FALSE(router().spec(manual)->autoEnable);
+    EXPECT_STREQ(router().definition("menuInvoiceRegister")->shortcut, "Cmd+R");
+    for (const char* manual : {"menuTools", "menuHelp", "menuSelectHelp"}) EXPECT_FALSE(router().definition(manual)->autoEnable);
 }
 
 TEST_F(MenuBar, IsBuiltOnceAndSharedByEveryWindow) {
@@ -148,7 +148,7 @@ TEST_F(MenuBar, EnablesOnlyItemsWithAHandlerInTheFrontWindowOrTheApplication) {
 
     QStringList enabled;
     for (const QString& name : router().itemNames())
-        if (router().isEnabled(name) && router().spec(name)->kind != platform::MenuItemKind::Title) enabled << name;
+        if (router().isEnabled(name) && router().definition(name)->kind != platform::MenuItemKind::Title) enabled << name;
     EXPECT_THAT(enabled, testing::UnorderedElementsAre("newWindow", "FileQuit", "menuGoTo", "menuCustomerReports"));
     EXPECT_FALSE(entry(window, "menuSelectHelp")->isEnabled());
     EXPECT_TRUE(entry(window, "menuGoTo")->isEnabled());
