@@ -1,7 +1,6 @@
 // Draws the application's pictures into pictures/*.png. The PNGs are kept in the repository;
 // run this only to change a drawing:
-//   g++ -std=c++20 -fPIC draw_pictures.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw_pictures
-//   QT_QPA_PLATFORM=offscreen /tmp/draw_pictures resources/pictures
+//   QT_QPA_PLATFORM=offscreen build/draw_pictures resources/pictures
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
