@@ -6,7 +6,6 @@
 #include "app/MainWindowLink.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include <QDir>
 #include <QFile>
@@ -66,28 +65,21 @@ bool writeEverything(db::Connection& connection, const QVector<db::SchemaStateme
 
 bool createCompanyDatabase(const QVector<db::SchemaStatement>& statements, const QVector<DefaultRow>& rows) {
     bool succeeded = false;
-    QString failure;
+    QString outcome = QString::fromUtf8(kSetupSucceeded);
     {
         CreatedFiles created;  // outlives the connection, which must be closed before removal
         db::Connection connection;
         if (created.makeFolder()) created.makeFile(connection);
         if (!connection.connect()) {
-            failure = QString::fromUtf8(db::kConnectIssue);
+            outcome = QString::fromUtf8(db::kConnectIssue);
+        } else if (db::inTransaction(connection, [&] { return writeEverything(connection, statements, rows); })) {
+            created.keep();
+            succeeded = true;
         } else {
-            connection.begin();
-            if (writeEverything(connection, statements, rows) && connection.commit()) {
-                connection.close();
-                created.keep();
-                succeeded = true;
-            } else {
-                failure = connection.errorMessage();
-                if (failure.isEmpty()) failure = QString::fromUtf8(platform::kUnexpectedErrorText);
-                connection.rollback();
-                connection.close();
-            }
+            outcome = connection.errorMessage();
         }
     }
-    platform::MsgBox(succeeded ? QString::fromUtf8(kSetupSucceeded) : failure);
+    platform::MsgBox(outcome);
     return succeeded;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// How a stored cost or price goes back into an edit field.
+// How a stored cost or price is shown on the catalogue tabs.
 #include <QString>
 
 namespace catalog {
+
+// The tab lists' money text, "#,###,##0.00".
+QString amountForList(double value);
 
 // "######0.00" when that text reads back as the stored value, else the full number,
 // so that loading and saving a record never rounds it.

@@ -1,5 +1,6 @@
 #include "InventoryTab.h"
 #include "AmountText.h"
+#include "CatalogueRows.h"
 #include "DeactivateWindows.h"
 #include "FormFields.h"
 #include "StockRule.h"
@@ -18,8 +19,6 @@ using app::universalMethods::validateDouble;
 namespace {
 
 InventoryTab* openTab = nullptr;
-
-constexpr const char* kMoneyMask = "#,###,##0.00";
 
 }  // namespace
 
@@ -75,8 +74,8 @@ void InventoryTab::inventoryListRefresh() {
         const QString code = items.field("itemID").stringValue();
         list->addRow({code, items.field("itemName").stringValue(), items.field("itemDescription").stringValue(),
                       items.field("unit").stringValue(),
-                      platform::Format(items.field("unitCost").doubleValue(), kMoneyMask),
-                      platform::Format(items.field("unitPrice").doubleValue(), kMoneyMask),
+                      amountForList(items.field("unitCost").doubleValue()),
+                      amountForList(items.field("unitPrice").doubleValue()),
                       platform::Str(stockOnHand(*connection, code))});
     }
 }
@@ -86,7 +85,7 @@ void InventoryTab::saveInventoryItem() {
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
     const QString code = itemCode();
-    if (!connection->select("select lineID from tblInventoryItems where itemID = ?", {code}).eof()) {
+    if (!selectByCode(*connection, Catalogue::Items, code).eof()) {
         platform::MsgBox(kItemIDInUse);
         return;
     }
@@ -121,7 +120,7 @@ void InventoryTab::editInventoryItems() {
     const QString code = itemCode();
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
-    db::RecordSet item = connection->select("select * FROM tblInventoryItems WHERE itemID = ?", {code});
+    db::RecordSet item = selectByCode(*connection, Catalogue::Items, code);
     bool written = !item.eof();
     if (written) {
         item.edit();
@@ -159,7 +158,7 @@ void InventoryTab::listInventoryDetails() {
     if (!connection) return;
     // The stored row, not the list's rounded texts, so an Update never rounds cost or price.
     const QString code = list->cell(row, 0);
-    const db::RecordSet item = connection->select("select * FROM tblInventoryItems WHERE itemID = ?", {code});
+    const db::RecordSet item = selectByCode(*connection, Catalogue::Items, code);
     if (item.eof()) return;
     const double stock = stockOnHand(*connection, code);
     window_.edit("txtItemID")->setText(code);
@@ -183,14 +182,9 @@ void InventoryTab::deactivateInventory() {
     const QString code = itemCode();
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
-    db::RecordSet item = connection->select("select * FROM tblInventoryItems WHERE itemID = ?", {code});
-    if (!item.eof()) {
-        item.edit();
-        item.setField("active", "No");
-        if (!item.update()) {
-            platform::MsgBox(platform::kUnexpectedErrorText);
-            return;
-        }
+    if (!setActiveState(*connection, Catalogue::Items, code, "No")) {
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return;
     }
     connection.reset();
     clearForm();

@@ -1,4 +1,5 @@
 #include "ReactivateInventory.h"
+#include "CatalogueRows.h"
 #include "InventoryTab.h"
 #include "StockRule.h"
 #include "app/Menu.h"
@@ -6,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
+#include <QLayout>
 
 namespace catalog {
 
@@ -46,6 +48,8 @@ confirmReactivateInventory::confirmReactivateInventory() : ControlWindow("Reacti
     on("PushButton1_Action", [this] { PushButton1_Action(); });
     on("PushButton2_Action", [this] { PushButton2_Action(); });
     build(kRows);
+    // A document window the user may enlarge; the controls keep their places.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     app::Menu().attachTo(this);
     inventoryListRefresh();
 }
@@ -86,14 +90,9 @@ void confirmReactivateInventory::reactivateItem() {
     const QString code = edit("txtItemID")->text().toUpper();
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
-    db::RecordSet item = connection->select("select * FROM [tblInventoryItems] WHERE itemID = ?", {code});
-    if (!item.eof()) {
-        item.edit();
-        item.setField("active", "Yes");
-        if (!item.update()) {
-            platform::MsgBox(platform::kUnexpectedErrorText);
-            return;
-        }
+    if (!setActiveState(*connection, Catalogue::Items, code, "Yes")) {
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return;
     }
     connection.reset();
     edit("txtItemID")->setText(QString());

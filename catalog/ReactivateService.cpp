@@ -1,10 +1,12 @@
 #include "ReactivateService.h"
+#include "CatalogueRows.h"
 #include "ServicesTab.h"
 #include "app/Menu.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
+#include <QLayout>
 
 namespace catalog {
 
@@ -45,6 +47,8 @@ confirmReactivateService::confirmReactivateService() : ControlWindow("Reactivate
     on("PushButton1_Action", [this] { PushButton1_Action(); });
     on("PushButton2_Action", [this] { PushButton2_Action(); });
     build(kRows);
+    // A document window the user may enlarge; the controls keep their places.
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
     app::Menu().attachTo(this);
     serviceListRefresh();
 }
@@ -85,14 +89,9 @@ void confirmReactivateService::reactivateService() {
     const QString code = edit("txtServiceID")->text().toUpper();
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
-    db::RecordSet service = connection->select("select * FROM [tblServices] WHERE serviceID = ?", {code});
-    if (!service.eof()) {
-        service.edit();
-        service.setField("active", "Yes");
-        if (!service.update()) {
-            platform::MsgBox(platform::kUnexpectedErrorText);
-            return;
-        }
+    if (!setActiveState(*connection, Catalogue::Services, code, "Yes")) {
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return;
     }
     connection.reset();
     edit("txtServiceID")->setText(QString());

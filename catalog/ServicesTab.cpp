@@ -1,5 +1,6 @@
 #include "ServicesTab.h"
 #include "AmountText.h"
+#include "CatalogueRows.h"
 #include "DeactivateWindows.h"
 #include "FormFields.h"
 #include "app/Validators.h"
@@ -17,8 +18,6 @@ using app::universalMethods::validateDouble;
 namespace {
 
 ServicesTab* openTab = nullptr;
-
-constexpr const char* kMoneyMask = "#,###,##0.00";
 
 }  // namespace
 
@@ -66,8 +65,8 @@ void ServicesTab::serviceListRefresh() {
          !services.eof(); services.moveNext()) {
         list->addRow({services.field("serviceID").stringValue(), services.field("serviceName").stringValue(),
                       services.field("serviceDescription").stringValue(), services.field("unit").stringValue(),
-                      platform::Format(services.field("unitCost").doubleValue(), kMoneyMask),
-                      platform::Format(services.field("unitPrice").doubleValue(), kMoneyMask)});
+                      amountForList(services.field("unitCost").doubleValue()),
+                      amountForList(services.field("unitPrice").doubleValue())});
     }
 }
 
@@ -75,7 +74,7 @@ void ServicesTab::saveService() {
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
     const QString code = serviceCode();
-    if (!connection->select("select lineID from tblServices where serviceID = ?", {code}).eof()) {
+    if (!selectByCode(*connection, Catalogue::Services, code).eof()) {
         platform::MsgBox(kServiceIDInUse);
         return;
     }
@@ -100,7 +99,7 @@ void ServicesTab::editServices() {
     const QString code = serviceCode();
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
-    db::RecordSet service = connection->select("select * FROM [tblServices] WHERE serviceID = ?", {code});
+    db::RecordSet service = selectByCode(*connection, Catalogue::Services, code);
     bool written = !service.eof();
     if (written) {
         service.edit();
@@ -133,7 +132,7 @@ void ServicesTab::listServiceDetails() {
     if (!connection) return;
     // The stored row, not the list's rounded texts, so an Update never rounds cost or price.
     const QString code = list->cell(row, 0);
-    const db::RecordSet service = connection->select("select * FROM [tblServices] WHERE serviceID = ?", {code});
+    const db::RecordSet service = selectByCode(*connection, Catalogue::Services, code);
     if (service.eof()) return;
     window_.edit("txtServiceID")->setText(code);
     window_.edit("txtServiceName")->setText(service.field("serviceName").stringValue());
@@ -153,14 +152,9 @@ void ServicesTab::deactivateService() {
     const QString code = serviceCode();
     auto connection = db::connectOrReport(db::kConnectIssue);
     if (!connection) return;
-    db::RecordSet service = connection->select("select * FROM [tblServices] WHERE serviceID = ?", {code});
-    if (!service.eof()) {
-        service.edit();
-        service.setField("active", "No");
-        if (!service.update()) {
-            platform::MsgBox(platform::kUnexpectedErrorText);
-            return;
-        }
+    if (!setActiveState(*connection, Catalogue::Services, code, "No")) {
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return;
     }
     connection.reset();
     clearForm();

@@ -106,7 +106,7 @@ void CustomersTab::saveCustomer() {
         return;
     }
     connection.reset();
-    clearForm(true);
+    clearForm();
     platform::MsgBox(kAdded);
 }
 
@@ -130,7 +130,7 @@ void CustomersTab::editCustomers() {
     }
     connection.reset();
     window_.label("txtCustomeriD")->setText(QString());
-    clearForm(true);
+    clearForm();
     platform::MsgBox(kUpdated);
     showAdding();
     customerListRefresh();
@@ -183,18 +183,19 @@ void CustomersTab::PushButton2_Action() {
 }
 
 void CustomersTab::PushButton3_Action() {
-    clearForm(false);
-    // Cancel also ends editing, so a later Update cannot write the cleared form into the customer.
+    // Cancel also ends editing, so a later Update cannot write the cleared form into the customer,
+    // and the loaded customer's hidden secondary tax cannot reach the next new customer.
+    clearForm();
     window_.label("txtCustomeriD")->setText(QString());
     showAdding();
 }
 
 void CustomersTab::txtPrimaryTax_TextChange() { markFieldValidity(window_.edit("txtPrimaryTax"), validateTax); }
 
-void CustomersTab::clearForm(bool withSecondaryTax) {
+void CustomersTab::clearForm() {
     for (const FieldColumn& field : kContactFields) window_.edit(field.field)->setText(QString());
     window_.edit(kPrimaryTaxField.field)->setText(QString());
-    if (withSecondaryTax) window_.edit(kSecondaryTaxField.field)->setText(QString());
+    window_.edit(kSecondaryTaxField.field)->setText(QString());
     for (const FieldColumn& field : kBillingFields) window_.edit(field.field)->setText(QString());
     for (const FieldColumn& field : kShippingFields) window_.edit(field.field)->setText(QString());
 }

@@ -40,8 +40,8 @@ public:
 
 private:
     bool companyNameGiven() const;
-    // In the form's order; Cancel keeps the hidden secondary tax.
-    void clearForm(bool withSecondaryTax);
+    // The twenty fields, in the form's order.
+    void clearForm();
     void showAdding();
     QString text(const char* field) const;
 

@@ -142,8 +142,6 @@ public:
     QString errorMessage() const { return errorMessage_; }
     void close();
 
-    sqlite3* handle() const { return db_; }
-
 private:
     friend class RecordSet;
     sqlite3* db_ = nullptr;

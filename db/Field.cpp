@@ -1,21 +1,10 @@
 #include "db/Database.h"
 #include "platform/Conversions.h"
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace db {
 namespace {
-
-// A text read as a number the way the database converts it: its leading number, else 0.
-double leadingNumber(const QString& text) {
-    const QByteArray bytes = text.trimmed().toUtf8();
-    const char* begin = bytes.constData();
-    if (*begin == '+') ++begin;
-    double number = 0;
-    const auto result = std::from_chars(begin, bytes.constData() + bytes.size(), number);
-    return result.ec == std::errc() ? number : 0.0;
-}
 
 long long truncated(double value) {
     if (std::isnan(value)) return 0;
@@ -44,7 +33,8 @@ long long Field::int64Value() const {
     default: {
         bool exact = false;
         const long long whole = value_.toString().trimmed().toLongLong(&exact);
-        return exact ? whole : truncated(leadingNumber(value_.toString()));
+        // A text reads as its leading number, as the database converts it.
+        return exact ? whole : truncated(platform::Val(value_.toString()));
     }
     }
 }
@@ -56,7 +46,7 @@ double Field::doubleValue() const {
     case QMetaType::UnknownType: return 0.0;
     case QMetaType::LongLong:
     case QMetaType::Double: return value_.toDouble();
-    default: return leadingNumber(value_.toString());
+    default: return platform::Val(value_.toString());
     }
 }
 

@@ -9,7 +9,7 @@ using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateDouble;
 using app::universalMethods::validateTax;
 
-EstimateTab::EstimateTab(platform::ControlWindow& window, bool& dirty) : window_(window), dirty_(dirty) {
+EstimateTab::EstimateTab(platform::ControlWindow& window) : window_(window) {
     window.on("estCustomer_Change", [this] { estCustomer_Change(); });
     window.on("estStatus_Change", [this] { estStatus_Change(); });
     window.on("estDate_Open", [this] { estDate_Open(); });
@@ -37,18 +37,9 @@ EstimateTab::EstimateTab(platform::ControlWindow& window, bool& dirty) : window_
 void EstimateTab::newEstimateNumber() {}
 void EstimateTab::changeEstimateStatus() {}
 void EstimateTab::checkEstimateStatus() {}
-void EstimateTab::checkEstimateToInvoiceChoice() {}
-void EstimateTab::checkIfEstimateLineExists() {}
-void EstimateTab::lookupEstimateTaxRate() {}
-void EstimateTab::determineEstimateItemCode() {}
-void EstimateTab::determineEstimateServiceCode() {}
-void EstimateTab::estimateAddJobs() {}
-void EstimateTab::editEstimateJobs() {}
 void EstimateTab::deleteEstimateLine() {}
 void EstimateTab::navigateUpEstimates() {}
 void EstimateTab::navigateDownEstimates() {}
-void EstimateTab::saveEstimate() {}
-void EstimateTab::saveEstimateJobs() {}
 void EstimateTab::saveEditEstimate() {}
 void EstimateTab::saveEditEstimateJobs() {}
 

@@ -10,28 +10,17 @@ namespace estimates {
 
 class EstimateTab {
 public:
-    // `dirty` is the main window's unsaved-changes flag, shared with the other editors.
-    EstimateTab(platform::ControlWindow& window, bool& dirty);
+    explicit EstimateTab(platform::ControlWindow& window);
 
-    // Work of other subsystems that the tab's buttons start.
+    // Work of another subsystem that the tab's Print button starts.
     std::function<void()> determineEstimateLayout;
-    std::function<void()> invoiceTabFocus;
 
     void newEstimateNumber();
     void changeEstimateStatus();
     void checkEstimateStatus();
-    void checkEstimateToInvoiceChoice();
-    void checkIfEstimateLineExists();
-    void lookupEstimateTaxRate();
-    void determineEstimateItemCode();
-    void determineEstimateServiceCode();
-    void estimateAddJobs();
-    void editEstimateJobs();
     void deleteEstimateLine();
     void navigateUpEstimates();
     void navigateDownEstimates();
-    void saveEstimate();
-    void saveEstimateJobs();
     void saveEditEstimate();
     void saveEditEstimateJobs();
 
@@ -59,7 +48,6 @@ public:
 
 private:
     platform::ControlWindow& window_;
-    bool& dirty_;
 };
 
 }  // namespace estimates

@@ -1,5 +1,8 @@
 #include "MoviePlayer.h"
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QSlider>
 #include <QStyle>
@@ -36,25 +39,30 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
     layoutParts();
 }
 
+// Asked of the formats rather than of a player: a backend that lacks its plugins decodes
+// nothing, and making a player on it brings the program down.
 bool MoviePlayer::multimediaAvailable() {
-    static const bool available = [] {
-        QMediaPlayer probe;
-        return probe.isAvailable();
-    }();
+    static const bool available = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
     return available;
 }
 
 void MoviePlayer::ensurePlayer() {
     if (player_) return;
     player_ = new QMediaPlayer(this);
-    audio_ = new QAudioOutput(this);
-    player_->setAudioOutput(audio_);
+    // Without a sound device only pictures play: an audio output with no device to write
+    // to brings the media backend down.
+    if (!QMediaDevices::audioOutputs().isEmpty()) {
+        audio_ = new QAudioOutput(this);
+        player_->setAudioOutput(audio_);
+    }
     player_->setVideoOutput(video_);
     connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError) emit failed();
+        if (error != QMediaPlayer::NoError) fail();
     });
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia) emit failed();
+        // A movie without a picture has no size to fit: it fails like one that cannot be read.
+        const bool streamsKnown = status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia;
+        if (status == QMediaPlayer::InvalidMedia || (streamsKnown && expectPicture_ && !player_->hasVideo())) fail();
     });
     connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) {
         position_->setRange(0, int(duration));
@@ -68,10 +76,21 @@ void MoviePlayer::ensurePlayer() {
     });
 }
 
-void MoviePlayer::open(const QString& path) {
+void MoviePlayer::open(const QString& path, bool expectPicture) {
     ensurePlayer();
+    expectPicture_ = expectPicture;
     sizeReported_ = false;
+    failed_ = false;
     player_->setSource(QUrl::fromLocalFile(path));
+}
+
+// Reported once per file, and the file stops, so a movie without a picture plays no sound.
+void MoviePlayer::fail() {
+    if (failed_) return;
+    failed_ = true;
+    sizeReported_ = true;
+    player_->stop();
+    emit failed();
 }
 
 void MoviePlayer::play() {

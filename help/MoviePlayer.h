@@ -22,9 +22,10 @@ public:
     // Whether movies and sounds can be played on this system (asked once per run).
     static bool multimediaAvailable();
 
-    // Loads a movie or sound; its natural size arrives through naturalSizeKnown, a file
-    // that cannot be played through failed.
-    void open(const QString& path);
+    // Loads a movie (`expectPicture`) or a sound. A movie's natural size arrives through
+    // naturalSizeKnown; a file that cannot be played, or a movie without a picture,
+    // stops and reports failed, once per file.
+    void open(const QString& path, bool expectPicture);
     void play();
     void stop();
 
@@ -38,13 +39,16 @@ protected:
 private:
     void ensurePlayer();
     void layoutParts();
+    void fail();
 
     QMediaPlayer* player_ = nullptr;
     QAudioOutput* audio_ = nullptr;
     QVideoWidget* video_ = nullptr;
     QToolButton* playButton_ = nullptr;
     QSlider* position_ = nullptr;
+    bool expectPicture_ = false;
     bool sizeReported_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace help

@@ -115,7 +115,7 @@ QString declaredCharset(const QByteArray& source) {
     QString name;
     for (qsizetype i = c + 8; i < text.size(); ++i) {
         const QChar character = text.at(i);
-        if (QStringLiteral("\"; />").contains(character)) break;
+        if (QStringLiteral("\"'; />").contains(character)) break;
         name += character;
     }
     return name.isEmpty() ? QStringLiteral("ISO-8859-1") : name;

@@ -22,7 +22,7 @@ struct PreparedPage {
 };
 
 // The charset the page's content-type meta tag names, "ISO-8859-1" when it names none.
-// The name ends at the first quote, semicolon, space, slash or ">".
+// The name ends at the first quote (double or single), semicolon, space, slash or ">".
 QString declaredCharset(const QByteArray& source);
 
 // `pageFileName` is the link target of a picture tag without a source.

@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace help {

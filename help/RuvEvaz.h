@@ -151,7 +151,8 @@ private:
     void DisplayAudio(const QString& item);
     bool mediaAvailable();
     void fitMovie();
-    void fitPicture();
+    bool fitPicture();
+    void placeSoundPlayer();
     void mediaFailed();
 
     // Printing.

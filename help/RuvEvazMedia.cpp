@@ -34,27 +34,20 @@ void RuvEvaz::DisplayImage(const QString& item) {
     QImageReader reader(item);
     reader.setAutoTransform(true);
     helppic = reader.read();
-    if (helppic.isNull() || helppic.width() == 0 || helppic.height() == 0) {
-        mediaFailed();
-        return;
-    }
-    fitPicture();
+    if (helppic.isNull() || helppic.width() == 0 || helppic.height() == 0 || !fitPicture()) mediaFailed();
 }
 
-// Scales the picture into the canvas at its top-left corner; a picture that cannot be
-// scaled reports the failure and leaves the earlier backdrop.
-void RuvEvaz::fitPicture() {
-    const QRect area = rectOf(QStringLiteral("ImageCanvas"));
-    const MediaFit fit = fitInto(area.size(), helppic.size());
+// Scales the picture into the canvas at its top-left corner. False when the scaled
+// picture cannot be made; the earlier backdrop then stays.
+bool RuvEvaz::fitPicture() {
+    const MediaFit fit = fitInto(rectOf(QStringLiteral("ImageCanvas")).size(), helppic.size());
     scalefactor = fit.scale;
     newX = fit.size.width();
     newY = fit.size.height();
     const QImage scaled = helppic.scaled(newX, newY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull()) {
-        mediaFailed();
-        return;
-    }
+    if (scaled.isNull()) return false;
     canvas(QStringLiteral("ImageCanvas"))->setBackdrop(scaled);
+    return true;
 }
 
 void RuvEvaz::DisplayVideo(const QString& item) {
@@ -66,7 +59,7 @@ void RuvEvaz::DisplayVideo(const QString& item) {
     applyPlacements();
     avPlayer()->setVisible(true);
     vid = QSize();
-    avPlayer()->open(item);
+    avPlayer()->open(item, true);
     avPlayer()->play();
 }
 
@@ -84,13 +77,18 @@ void RuvEvaz::DisplayAudio(const QString& item) {
     mediaTabs()->setCurrentIndex(2);
     if (!mediaAvailable()) return;
     currentkind = QStringLiteral("AUDIO");
+    placeSoundPlayer();
+    avPlayer()->open(item, false);
+    avPlayer()->play();
+}
+
+// A sound's player sits lower than a movie's, ten pixels narrower than the page area.
+void RuvEvaz::placeSoundPlayer() {
     QRect& player = rectOf(QStringLiteral("AVPlayer"));
     player.moveTop(142);
     player.setWidth(rectOf(QStringLiteral("ImageCanvas")).width() - 10);
     applyPlacements();
     avPlayer()->setVisible(true);
-    avPlayer()->open(item);
-    avPlayer()->play();
 }
 
 void RuvEvaz::RefitMedia() {
@@ -101,19 +99,9 @@ void RuvEvaz::RefitMedia() {
         avPlayer()->setVisible(true);
         fitMovie();
     } else if (panel == 2 && currentkind == QLatin1String("AUDIO")) {
-        QRect& player = rectOf(QStringLiteral("AVPlayer"));
-        player.moveTop(142);
-        player.setWidth(rectOf(QStringLiteral("ImageCanvas")).width() - 10);
-        avPlayer()->setVisible(true);
-        applyPlacements();
-    } else if (panel == 1 && currentkind == QLatin1String("IMAGE")) {
-        if (helppic.isNull()) return;
-        const MediaFit fit = fitInto(rectOf(QStringLiteral("ImageCanvas")).size(), helppic.size());
-        scalefactor = fit.scale;
-        newX = fit.size.width();
-        newY = fit.size.height();
-        const QImage scaled = helppic.scaled(newX, newY, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        if (!scaled.isNull()) canvas(QStringLiteral("ImageCanvas"))->setBackdrop(scaled);
+        placeSoundPlayer();
+    } else if (panel == 1 && currentkind == QLatin1String("IMAGE") && !helppic.isNull()) {
+        fitPicture();
     }
 }
 

@@ -10,7 +10,7 @@ using app::universalMethods::validateDouble;
 using app::universalMethods::validateInteger;
 using app::universalMethods::validateTax;
 
-InvoiceTab::InvoiceTab(platform::ControlWindow& window, bool& dirty) : window_(window), dirty_(dirty) {
+InvoiceTab::InvoiceTab(platform::ControlWindow& window) : window_(window) {
     window.on("customer_Change", [this] { customer_Change(); });
     window.on("popStatus_Change", [this] { popStatus_Change(); });
     window.on("txtDate_Open", [this] { txtDate_Open(); });
@@ -39,17 +39,9 @@ InvoiceTab::InvoiceTab(platform::ControlWindow& window, bool& dirty) : window_(w
 void InvoiceTab::newInvoiceNumber() {}
 void InvoiceTab::changeInvoiceStatus() {}
 void InvoiceTab::checkInvoiceStatus() {}
-void InvoiceTab::checkIfInvoiceLineExists() {}
-void InvoiceTab::lookupTaxRate() {}
-void InvoiceTab::determineItemCode() {}
-void InvoiceTab::determineServiceCode() {}
-void InvoiceTab::invoiceAddJobs() {}
-void InvoiceTab::editInvoiceJobs() {}
 void InvoiceTab::deleteInvoiceLine() {}
 void InvoiceTab::navigateUp() {}
 void InvoiceTab::navigateDown() {}
-void InvoiceTab::saveInvoice() {}
-void InvoiceTab::saveInvoiceJobs() {}
 void InvoiceTab::saveEditInvoice() {}
 void InvoiceTab::saveEditInvoiceJobs() {}
 

@@ -10,28 +10,18 @@ namespace invoices {
 
 class InvoiceTab {
 public:
-    // `dirty` is the main window's unsaved-changes flag, shared with the other editors.
-    InvoiceTab(platform::ControlWindow& window, bool& dirty);
+    explicit InvoiceTab(platform::ControlWindow& window);
 
-    // Work of other subsystems that the tab's buttons and saves start.
+    // Work of other subsystems that the tab's buttons start.
     std::function<void()> fillPaymentWindow;
     std::function<void()> determineInvoiceLayout;
-    std::function<void()> inventoryListRefresh;
 
     void newInvoiceNumber();
     void changeInvoiceStatus();
     void checkInvoiceStatus();
-    void checkIfInvoiceLineExists();
-    void lookupTaxRate();
-    void determineItemCode();
-    void determineServiceCode();
-    void invoiceAddJobs();
-    void editInvoiceJobs();
     void deleteInvoiceLine();
     void navigateUp();
     void navigateDown();
-    void saveInvoice();
-    void saveInvoiceJobs();
     void saveEditInvoice();
     void saveEditInvoiceJobs();
 
@@ -60,7 +50,6 @@ public:
 
 private:
     platform::ControlWindow& window_;
-    bool& dirty_;
 };
 
 }  // namespace invoices

@@ -1,13 +1,13 @@
 #include "MainWindow.h"
 #include "ReportsTab.h"
 #include "app/Menu.h"
+#include "app/TaxSwitch.h"
 #include "catalog/InventoryTab.h"
 #include "catalog/ServicesTab.h"
 #include "customers/CustomersTab.h"
 #include "db/Database.h"
 #include "estimates/EstimateTab.h"
 #include "invoices/InvoiceTab.h"
-#include "app/TaxSwitch.h"
 #include "payments/PaymentEntry.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -30,9 +30,9 @@ MainWindow::MainWindow() : ControlWindow("Cobaltquill 1.0", 735, 650) {
     customersTab_ = std::make_unique<customers::CustomersTab>(*this);
     inventoryTab_ = std::make_unique<catalog::InventoryTab>(*this);
     servicesTab_ = std::make_unique<catalog::ServicesTab>(*this);
-    invoiceTab_ = std::make_unique<invoices::InvoiceTab>(*this, dirty);
-    estimateTab_ = std::make_unique<estimates::EstimateTab>(*this, dirty);
-    projectsTab_ = std::make_unique<projects::ProjectsTab>(*this, dirty);
+    invoiceTab_ = std::make_unique<invoices::InvoiceTab>(*this);
+    estimateTab_ = std::make_unique<estimates::EstimateTab>(*this);
+    projectsTab_ = std::make_unique<projects::ProjectsTab>(*this);
     reportsTab_ = std::make_unique<ReportsTab>(*this, openers_);
     wireTabs();
     addMenuHandlers();
@@ -61,10 +61,7 @@ void MainWindow::wireTabs() {
     customersTab_->ttCustomerRefresh = [this] { projectsTab_->ttCustomerRefresh(); };
     invoiceTab_->fillPaymentWindow = [this] { payments::fillPaymentWindow(*this); };
     invoiceTab_->determineInvoiceLayout = [this] { printing::determineInvoiceLayout(*this); };
-    invoiceTab_->inventoryListRefresh = [this] { inventoryTab_->inventoryListRefresh(); };
     estimateTab_->determineEstimateLayout = [this] { printing::determineEstimateLayout(*this); };
-    estimateTab_->invoiceTabFocus = [this] { invoiceTabFocus(); };
-    projectsTab_->invoiceTabFocus = [this] { invoiceTabFocus(); };
 }
 
 void MainWindow::openEvent() {

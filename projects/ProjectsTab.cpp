@@ -7,7 +7,7 @@ namespace projects {
 using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateDouble;
 
-ProjectsTab::ProjectsTab(platform::ControlWindow& window, bool& dirty) : window_(window), dirty_(dirty) {
+ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
     window.on("projectList_DoubleClick", [this] { projectList_DoubleClick(); });
     window.on("projectList_CellBackgroundPaint", platform::tintEvenRows);
     window.on("projectCustomer_Change", [this] { projectCustomer_Change(); });
@@ -25,20 +25,13 @@ ProjectsTab::ProjectsTab(platform::ControlWindow& window, bool& dirty) : window_
 
 void ProjectsTab::projectListRefresh() {}
 void ProjectsTab::ttCustomerRefresh() {}
-void ProjectsTab::listProjectDetails() {}
-void ProjectsTab::refreshProjectDetails() {}
 void ProjectsTab::listJobDetails() {}
 void ProjectsTab::newProject() {}
 void ProjectsTab::newProjectNumber() {}
 void ProjectsTab::projectBillingRate() {}
 void ProjectsTab::setProjectStartTimes() {}
-void ProjectsTab::calculateProjectTotals() {}
 void ProjectsTab::clearProjectFields() {}
 void ProjectsTab::determineProjectService() {}
-void ProjectsTab::startTTProjects() {}
-void ProjectsTab::startTTProjectsJobs() {}
-void ProjectsTab::startTTProjectPeriods() {}
-void ProjectsTab::ttPauseJob() {}
 
 void ProjectsTab::projectList_DoubleClick() {}
 void ProjectsTab::projectCustomer_Change() {}

@@ -1,7 +1,5 @@
 #pragma once
 // The Projects tab of the main window: projects, their jobs and the job timers.
-#include <functional>
-
 namespace platform {
 class ControlWindow;
 }
@@ -10,28 +8,17 @@ namespace projects {
 
 class ProjectsTab {
 public:
-    // `dirty` is the main window's unsaved-changes flag, shared with the other editors.
-    ProjectsTab(platform::ControlWindow& window, bool& dirty);
-
-    // Brings the Invoice tab to the front after a project became invoice lines.
-    std::function<void()> invoiceTabFocus;
+    explicit ProjectsTab(platform::ControlWindow& window);
 
     void projectListRefresh();
     void ttCustomerRefresh();
-    void listProjectDetails();
-    void refreshProjectDetails();
     void listJobDetails();
     void newProject();
     void newProjectNumber();
     void projectBillingRate();
     void setProjectStartTimes();
-    void calculateProjectTotals();
     void clearProjectFields();
     void determineProjectService();
-    void startTTProjects();
-    void startTTProjectsJobs();
-    void startTTProjectPeriods();
-    void ttPauseJob();
 
     void projectList_DoubleClick();
     void projectCustomer_Change();
@@ -47,7 +34,6 @@ public:
 
 private:
     platform::ControlWindow& window_;
-    bool& dirty_;
 };
 
 }  // namespace projects

@@ -22,9 +22,28 @@ QByteArray headOf(const QByteArray& line) {
     return {};
 }
 
-bool isQuotedPrintable(const QByteArray& line) {
-    return headOf(line).toUpper().contains("QUOTED-PRINTABLE");
-}
+// Finds the head of a logical line while it grows, looking at each byte once: rescanning the
+// whole line at every continuation would take quadratic time on a crafted file.
+class HeadScanner {
+public:
+    void restart() { *this = {}; }
+    void advance(const QByteArray& line) {
+        for (; !found_ && scanned_ < line.size(); ++scanned_) {
+            if (line[scanned_] == '"') {
+                quoted_ = !quoted_;
+            } else if (line[scanned_] == ':' && !quoted_) {
+                found_ = true;
+                quotedPrintable_ = line.left(scanned_).toUpper().contains("QUOTED-PRINTABLE");
+            }
+        }
+    }
+    bool quotedPrintable() const { return quotedPrintable_; }
+private:
+    qsizetype scanned_ = 0;
+    bool quoted_ = false;
+    bool found_ = false;
+    bool quotedPrintable_ = false;
+};
 
 // Joins folded lines (a line starting with a blank continues the one before) and the soft line
 // breaks of quoted-printable values (a value line ending in "=").
@@ -33,6 +52,7 @@ QList<QByteArray> logicalLines(QByteArray data) {
     data.replace("\r\n", "\n");
     data.replace('\r', '\n');
     QList<QByteArray> lines;
+    HeadScanner head;
     bool softBreak = false;
     for (const QByteArray& raw : data.split('\n')) {
         if (softBreak && !isCardBoundary(raw)) {
@@ -42,8 +62,10 @@ QList<QByteArray> logicalLines(QByteArray data) {
             lines.last() += raw.mid(1);
         } else {
             lines.append(raw);
+            head.restart();
         }
-        softBreak = lines.last().endsWith('=') && isQuotedPrintable(lines.last());
+        head.advance(lines.last());
+        softBreak = lines.last().endsWith('=') && head.quotedPrintable();
     }
     return lines;
 }

@@ -116,7 +116,11 @@ public:
         return instance_;
     }
     static W* ifOpen() { return instance_; }  // nullptr when none is open
-    static void closeIfOpen() { if (instance_) instance_->close(); }
+    // Forgets the window as soon as it has closed: its deletion is deferred, and get() in the
+    // meantime must make a new window, not hand out the one about to go.
+    static void closeIfOpen() {
+        if (instance_ && instance_->close()) instance_ = nullptr;
+    }
 private:
     static inline QPointer<W> instance_;
 };

@@ -59,7 +59,6 @@ public:
     int limitText() const { return limit_; }
     void setBackColor(const QColor& color);
     QColor backColor() const { return back_; }
-    void setReadOnlyField(bool readOnly) { setReadOnly(readOnly); }
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -385,6 +385,19 @@ TEST_F(Launch, WithTheDataFolderGoesStraightToTheMainWindow) {
     EXPECT_FALSE(QFileInfo::exists(db::databaseFilePath()));
 }
 
+TEST_F(Launch, APlainFileNamedLikeTheDataFolderCountsAsInstalled) {
+    QFile file(db::dataFolderPath());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    app::startUp();
+    QCoreApplication::processEvents();
+
+    EXPECT_THAT(application.link.calls, ElementsAre("show", "show"));
+    EXPECT_EQ(licenseBox::ifOpen(), nullptr);
+    EXPECT_TRUE(QFileInfo(db::dataFolderPath()).isFile());
+}
+
 TEST_F(Launch, LeavesADatabaseFileReplacedByTextUntouched) {
     ASSERT_TRUE(QDir().mkpath(db::dataFolderPath()));
     QFile file(db::databaseFilePath());

@@ -1,5 +1,6 @@
 // The Services tab: adding, loading, updating and refusals.
 #include "CatalogFixture.h"
+#include "catalog/DeactivateWindows.h"
 #include "catalog/ServicesTab.h"
 #include "db/Database.h"
 #include <QFile>
@@ -56,6 +57,29 @@ TEST_F(Services, WithTheDatabaseFileMissingAddReportsOnceAndWritesNothing) {
     EXPECT_THAT(shown(), ElementsAre(db::kConnectIssue));
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
     EXPECT_EQ(window->edit("txtServiceID")->text(), "ab-1");
+}
+
+TEST_F(Services, InAddingModeDeactivateActsOnTheTypedCodeAndCancelDisablesIt) {
+    addService("ab-1", "1", "2");
+    addService("cd-2", "1", "2");
+    ASSERT_TRUE(window->button("serviceDeactivate")->isEnabled());
+    type("txtServiceID", "ab-1");
+    click("serviceDeactivate");
+    ASSERT_NE(catalog::confirmServiceDeactivate::ifOpen(), nullptr);
+    click(catalog::confirmServiceDeactivate::ifOpen(), "saveYes");
+    EXPECT_EQ(query("select active from tblServices order by lineID"), (QVariantList{"No", "Yes"}));
+    EXPECT_EQ(column(kList, 0), QStringList{"CD-2"});
+    EXPECT_TRUE(shown().isEmpty());
+
+    doubleClickRow(kList, 0);
+    click("serviceCancel");
+    EXPECT_EQ(window->edit("txtServiceID")->text(), "");
+    EXPECT_EQ(window->edit("txtServiceCost")->text(), "");
+    EXPECT_TRUE(window->edit("txtServiceID")->isEnabled());
+    EXPECT_TRUE(window->button("serviceAdd")->isEnabled());
+    EXPECT_FALSE(window->button("serviceEdit")->isEnabled());
+    EXPECT_FALSE(window->button("serviceDeactivate")->isEnabled());
+    EXPECT_EQ(query("select active from tblServices order by lineID"), (QVariantList{"No", "Yes"}));
 }
 
 }  // namespace

@@ -144,6 +144,45 @@ TEST_F(CustomerImport, AContactAlreadyQueuedIsNotQueuedTwice) {
     EXPECT_EQ(window->list("cqListBox")->listCount(), 1);
 }
 
+TEST_F(CustomerImport, QueuedRowsTakeTheNextKeysInQueueOrder) {
+    execute("insert into tblCustomers(customerID, companyName, active) values (41, 'Existing', 'Yes')");
+    customerImport* window = openImport();
+    platform::Listbox* queue = window->list("cqListBox");
+    for (int row = 0; row < 3; ++row) doubleClickRow(window->list("abListBox"), row);
+    doubleClickRow(queue, 1);
+    click(window, "PushButton2");
+
+    db::RecordSet rows = query("select * from tblCustomers where customerID > 41 order by customerID");
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.field("customerID").integerValue(), 42);
+    EXPECT_EQ(rows.field("addressBookID").stringValue(), "uid-21");
+    rows.moveNext();
+    EXPECT_EQ(rows.field("customerID").integerValue(), 43);
+    EXPECT_EQ(rows.field("companyName").stringValue(), "NoUid Ltd");
+    EXPECT_EQ(rows.field("active").stringValue(), "Yes");
+}
+
+TEST_F(CustomerImport, AnEmptyQueueWritesNothingYetRefreshesReportsAndCloses) {
+    execute("insert into tblCustomers(customerID, companyName, active) values (1, 'Typed Elsewhere', 'Yes')");
+    customerImport* window = openImport();
+    click(window, "PushButton2");
+    EXPECT_EQ(shown(), QStringList{kImported});
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(query("select count(*) from tblCustomers").idxField(1).integerValue(), 2);
+    EXPECT_EQ(column(main->list("customerListBox"), 1), QStringList{"Typed Elsewhere"});
+}
+
+TEST_F(CustomerImport, AContactOfADeactivatedCustomerCountsAsImported) {
+    execute("insert into tblCustomers(customerID, companyName, active, addressBookID) values (9, 'Old', 'No', 'uid-30')");
+    customerImport* window = openImport();
+    platform::Listbox* contacts = window->list("abListBox");
+    EXPECT_TRUE(contacts->rowBold(1) && contacts->rowItalic(1));
+    EXPECT_FALSE(contacts->rowItalic(0));
+    doubleClickRow(contacts, 1);
+    EXPECT_EQ(shown(), QStringList{kDuplicate});
+    EXPECT_EQ(window->list("cqListBox")->listCount(), 0);
+}
+
 TEST_F(CustomerImport, AFailedWriteIsReportedAndTheWindowStaysOpenWithItsQueue) {
     customerImport* window = openImport();
     doubleClickRow(window->list("abListBox"), 0);

@@ -88,7 +88,8 @@ TEST_F(CustomersTab, LoadChangeUpdateWritesTheSameCustomer) {
     MainWindow* window = openMainWindow();
     saveCustomer(window, "Beta", "Bern");
     saveCustomer(window, "Alpha", "Aachen");
-    execute("update tblCustomers set addressBookID = 'card-7', customerNotes = 'kept' where customerID = 1");
+    execute("update tblCustomers set addressBookID = 'card-7', customerNotes = 'kept', postTotalTax = 0.02"
+            " where customerID = 1");
     shown().clear();
 
     platform::Listbox* list = window->list("customerListBox");
@@ -98,6 +99,7 @@ TEST_F(CustomersTab, LoadChangeUpdateWritesTheSameCustomer) {
     EXPECT_EQ(window->edit("txtCustomerCompany")->text(), "Beta");
     EXPECT_EQ(window->edit("txtCustomerBillCity")->text(), "Bern");
     EXPECT_EQ(window->edit("txtPrimaryTax")->text(), "0");
+    EXPECT_EQ(window->edit("txtSecondaryTax")->text(), "0.02");
     EXPECT_TRUE(editing(window));
 
     type(window, "txtCustomerCompany", "Beta & Sons");
@@ -110,6 +112,7 @@ TEST_F(CustomersTab, LoadChangeUpdateWritesTheSameCustomer) {
     EXPECT_EQ(rows.field("companyName").stringValue(), "Beta & Sons");
     EXPECT_EQ(rows.field("billAddressCity").stringValue(), "Bern");
     EXPECT_DOUBLE_EQ(rows.field("primaryTax").doubleValue(), 0.0825);
+    EXPECT_DOUBLE_EQ(rows.field("postTotalTax").doubleValue(), 0.02);
     EXPECT_EQ(rows.field("active").stringValue(), "Yes");
     EXPECT_EQ(rows.field("addressBookID").stringValue(), "card-7");
     EXPECT_EQ(rows.field("customerNotes").stringValue(), "kept");
@@ -142,6 +145,20 @@ TEST_F(CustomersTab, CancelAfterALoadEndsEditingSoNothingCanOverwriteTheCustomer
     db::RecordSet row = query("select * from tblCustomers where customerID = 1");
     EXPECT_EQ(row.field("companyName").stringValue(), "Beta");
     EXPECT_EQ(row.field("billAddressCity").stringValue(), "Bern");
+}
+
+TEST_F(CustomersTab, CancelAfterALoadLeavesNothingOfThatCustomerForTheNextNewOne) {
+    createCompany();
+    MainWindow* window = openMainWindow();
+    saveCustomer(window, "Beta", "Bern");
+    execute("update tblCustomers set postTotalTax = 0.02 where customerID = 1");
+    doubleClickRow(window->list("customerListBox"), 0);
+    click(window, "PushButton3");
+    EXPECT_TRUE(window->edit("txtSecondaryTax")->text().isEmpty());
+
+    saveCustomer(window, "Gamma", "Graz");
+    EXPECT_DOUBLE_EQ(query("select postTotalTax from tblCustomers where customerID = 2").idxField(1).doubleValue(), 0);
+    EXPECT_DOUBLE_EQ(query("select postTotalTax from tblCustomers where customerID = 1").idxField(1).doubleValue(), 0.02);
 }
 
 TEST_F(CustomersTab, UpdateRefusesAnEmptyCompanyNameAndStaysOnTheCustomer) {

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 #include "help/HelpGlobals.h"
 #include "help/HelpLinks.h"
+#include "help/MoviePlayer.h"
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
@@ -204,6 +205,63 @@ TEST(HelpWindow, PicturesFitTheCanvasAndBadOnesReportTheFailure) {
     window->LoadHelpFile(bad);
     EXPECT_EQ(recorder().shown, (QStringList{"The requested file is either invalid or could not be found or there is "
                                              "not enough memory to open it."}));
+}
+
+// A short silent sound, which the player can open in any container name.
+QByteArray silentWave() {
+    QByteArray wave;
+    const auto number = [&wave](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave.append(char((value >> (8 * i)) & 0xFF));
+    };
+    const quint32 samples = 1600;
+    wave.append("RIFF");
+    number(36 + samples, 4);
+    wave.append("WAVEfmt ");
+    number(16, 4);
+    number(1, 2);
+    number(1, 2);
+    number(8000, 4);
+    number(8000, 4);
+    number(1, 2);
+    number(8, 2);
+    wave.append("data");
+    number(samples, 4);
+    wave.append(QByteArray(samples, char(0x80)));
+    return wave;
+}
+
+TEST(HelpWindow, MoviesWithoutAPictureAndUnreadableOnesFailOnce) {
+    // The ffmpeg backend ships with Qt Multimedia; the default one may lack its plugins here.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    if (!help::MoviePlayer::multimediaAvailable()) GTEST_SKIP() << "no media backend on this machine";
+    RuvEvaz* window = openFixture();
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    };
+    const QString unopenable = QStringLiteral(
+        "The requested file is either invalid or could not be found or there is not enough memory to open it.");
+    QWidget* player = window->control(QStringLiteral("AVPlayer"));
+    const auto playerRect = [&] { return QRect(player->mapTo(window, QPoint(0, 0)), player->size()); };
+
+    window->LoadHelpFile(write("sound.wav", silentWave()));
+    EXPECT_EQ(window->currentkind, QStringLiteral("AUDIO"));
+    EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 2);
+    EXPECT_EQ(playerRect().top(), 142);
+    EXPECT_EQ(playerRect().width(), window->control(QStringLiteral("ImageCanvas"))->width() - 10);
+
+    for (const auto& [name, content] : {std::pair{"soundtrack.mov", silentWave()}, std::pair{"broken.mov", QByteArray("x")}}) {
+        recorder().shown.clear();
+        window->LoadHelpFile(write(name, content));
+        EXPECT_EQ(window->currentkind, QStringLiteral("VIDEO"));
+        EXPECT_EQ(playerRect().top(), 23);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); }, 10000)) << name;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorder().shown, QStringList{unopenable}) << name;
+    }
 }
 
 TEST(HelpWindow, DroppingTheDividerLaysThePanesOut) {

@@ -80,6 +80,7 @@ TEST(PagePreparation, CharsetNameEndsAtTheFirstDelimiter) {
         {R"(<meta http-equiv="content-type" content="text/html; charset=UTF-8">)", "UTF-8"},
         {R"(<meta http-equiv="content-type" content="text/html; charset=Shift_JIS" />)", "Shift_JIS"},
         {R"(<meta http-equiv="content-type" content="text/html; charset=euc-jp; x">)", "euc-jp"},
+        {R"(<meta http-equiv="content-type" content='text/html; charset=utf-8'>)", "utf-8"},
         {R"(<meta http-equiv="content-type" content="text/html; charset=">)", "ISO-8859-1"},
         {R"(<meta http-equiv="content-type" content="text/html">)", "ISO-8859-1"},
         {"<html>no meta", "ISO-8859-1"},

@@ -237,4 +237,20 @@ TEST(SingleWindowTest, OneInstanceUntilClosed) {
     EXPECT_EQ(SolitaryWindow::created, 2);
 }
 
+TEST(SingleWindowTest, WindowOpenedRightAfterClosingIsANewOneThatStays) {
+    QPointer<SolitaryWindow> closed = SingleWindow<SolitaryWindow>::get();
+    showInFront(closed);
+    SingleWindow<SolitaryWindow>::closeIfOpen();
+    EXPECT_EQ(SingleWindow<SolitaryWindow>::ifOpen(), nullptr);
+    QPointer<SolitaryWindow> reopened = SingleWindow<SolitaryWindow>::get();
+    showInFront(reopened);
+    EXPECT_NE(reopened, closed);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    ASSERT_FALSE(reopened.isNull());
+    EXPECT_TRUE(reopened->isVisible());
+    EXPECT_EQ(SingleWindow<SolitaryWindow>::ifOpen(), reopened);
+}
+
 }  // namespace
