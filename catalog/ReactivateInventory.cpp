@@ -7,7 +7,6 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
-#include <QLayout>
 
 namespace catalog {
 
@@ -48,8 +47,7 @@ confirmReactivateInventory::confirmReactivateInventory() : ControlWindow("Reacti
     on("PushButton1_Action", [this] { PushButton1_Action(); });
     on("PushButton2_Action", [this] { PushButton2_Action(); });
     build(kRows);
-    // A document window the user may enlarge; the controls keep their places.
-    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setResizable(true);
     app::Menu().attachTo(this);
     inventoryListRefresh();
 }

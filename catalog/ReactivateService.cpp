@@ -6,7 +6,6 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
-#include <QLayout>
 
 namespace catalog {
 
@@ -47,8 +46,7 @@ confirmReactivateService::confirmReactivateService() : ControlWindow("Reactivate
     on("PushButton1_Action", [this] { PushButton1_Action(); });
     on("PushButton2_Action", [this] { PushButton2_Action(); });
     build(kRows);
-    // A document window the user may enlarge; the controls keep their places.
-    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setResizable(true);
     app::Menu().attachTo(this);
     serviceListRefresh();
 }

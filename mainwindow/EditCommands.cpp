@@ -1,4 +1,5 @@
 #include "EditCommands.h"
+#include "platform/controls/Controls.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -12,7 +13,15 @@ void clearSelection(QLineEdit* field) {
 
 void clearSelection(QPlainTextEdit* field) { field->textCursor().removeSelectedText(); }
 
-// Single- and multi-line fields answer the same commands; only Clear differs.
+void pasteInto(QLineEdit* field) {
+    if (auto* limited = qobject_cast<platform::EditField*>(field)) limited->pasteWithinLimit();
+    else field->paste();
+}
+
+// A multi-line field's paste already passes through its own limit.
+void pasteInto(QPlainTextEdit* field) { field->paste(); }
+
+// Single- and multi-line fields answer the same commands; Clear and Paste differ.
 template <class Field> void applyTo(Field* field, EditCommand command) {
     if (command == EditCommand::Copy) {
         field->copy();
@@ -22,7 +31,7 @@ template <class Field> void applyTo(Field* field, EditCommand command) {
     switch (command) {
     case EditCommand::Undo: field->undo(); break;
     case EditCommand::Cut: field->cut(); break;
-    case EditCommand::Paste: field->paste(); break;
+    case EditCommand::Paste: pasteInto(field); break;
     case EditCommand::Clear: clearSelection(field); break;
     case EditCommand::Copy: break;
     }

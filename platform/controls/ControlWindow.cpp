@@ -60,6 +60,10 @@ ControlWindow::ControlWindow(const QString& title, int contentWidth, int content
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void ControlWindow::setResizable(bool resizable) {
+    layout()->setSizeConstraint(resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+}
+
 void ControlWindow::build(std::span<const ControlRow> rows) {
     QList<QWidget*> created;
     for (const ControlRow& row : rows) {

@@ -82,6 +82,8 @@ public:
 
     // false: the window ignores close requests of the window manager; close() from code still works.
     void setCloseBox(bool present) { closeBox_ = present; }
+    // A resizable window may grow; its controls keep their places.
+    void setResizable(bool resizable);
     bool hasCloseBox() const { return closeBox_; }
 
 protected:

@@ -59,6 +59,8 @@ public:
     int limitText() const { return limit_; }
     void setBackColor(const QColor& color);
     QColor backColor() const { return back_; }
+    // Paste that keeps to LimitText, for every way the user can paste.
+    void pasteWithinLimit();
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

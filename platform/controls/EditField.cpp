@@ -84,7 +84,7 @@ void EditField::keyPressEvent(QKeyEvent* event) {
     }
     if (limit_ > 0 && !isReadOnly()) {
         if (event->matches(QKeySequence::Paste)) {
-            insertWithinLimit(QApplication::clipboard()->text());
+            pasteWithinLimit();
             event->accept();
             return;
         }
@@ -105,12 +105,18 @@ void EditField::insertWithinLimit(const QString& text) {
     insert(single.left(room));
 }
 
+void EditField::pasteWithinLimit() {
+    if (isReadOnly()) return;
+    if (limit_ > 0) insertWithinLimit(QApplication::clipboard()->text());
+    else paste();
+}
+
 void EditField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     if (limit_ > 0) {
         if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
             paste->disconnect();
-            connect(paste, &QAction::triggered, this, [this] { insertWithinLimit(QApplication::clipboard()->text()); });
+            connect(paste, &QAction::triggered, this, &EditField::pasteWithinLimit);
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -421,6 +421,18 @@ TEST(MainWindowMenus, EditItemsActOnTheFocusedField) {
     EXPECT_EQ(field->text(), "Blue ink");
 }
 
+TEST(MainWindowMenus, EditPasteKeepsToTheFieldsLimit) {
+    MainWindow* window = openInFront();
+    window->tabPanel(mainwindow::kTabPanelName)->setValue(mainwindow::InvoicePage);
+    platform::EditField* field = window->edit("txtDescription");  // LimitText 41
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClicks(field, "Pens: ");
+    QApplication::clipboard()->setText(QString(60, 'x'));
+    ASSERT_TRUE(platform::MenuRouter::instance().choose("EditPaste"));
+    EXPECT_EQ(field->text(), "Pens: " + QString(35, 'x'));
+}
+
 TEST(MainWindowMenus, CloseDropsUnsavedWorkAndANewWindowStartsClean) {
     MainWindow* window = openInFront();
     window->dirty = true;
