@@ -2,7 +2,8 @@
 # Installs the Debian packages Cobaltquill needs to build, run and test, when missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev sqlite3
-  qt6-image-formats-plugins qt6-multimedia-dev qt6-declarative-dev libuchardet-dev
+  qt6-image-formats-plugins qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-declarative-dev libuchardet-dev
   fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
   xvfb xauth locales)
 missing=()
