@@ -29,6 +29,7 @@ customerImport::customerImport() : ControlWindow(QStringLiteral("Customer Import
     on("PushButton1_Action", [this] { close(); });
     on("PushButton2_Action", [this] { saveCQContact(); });
     build(customerImportControls());
+    setResizable(true);
     listABCompanies();
 }
 

@@ -62,6 +62,8 @@ ControlWindow::ControlWindow(const QString& title, int contentWidth, int content
 
 void ControlWindow::setResizable(bool resizable) {
     layout()->setSizeConstraint(resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    // A fixed window keeps its fixed size as its maximum; lift it.
+    if (resizable) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void ControlWindow::build(std::span<const ControlRow> rows) {

@@ -216,6 +216,19 @@ TEST(ControlWindowClose, WithoutCloseBoxCodeStillCloses) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(ControlWindowSize, FixedUnlessMadeResizable) {
+    ControlWindow window("Report", 200, 100);
+    window.show();
+    const QSize fixed = window.size();
+    window.resize(fixed + QSize(50, 40));
+    EXPECT_EQ(window.size(), fixed);
+
+    window.setResizable(true);
+    window.resize(fixed + QSize(50, 40));
+    EXPECT_EQ(window.size(), fixed + QSize(50, 40));
+    EXPECT_EQ(window.content()->size(), QSize(200, 100));
+}
+
 class SolitaryWindow : public ControlWindow {
 public:
     SolitaryWindow() : ControlWindow("Solitary", 100, 100) { ++created; }
