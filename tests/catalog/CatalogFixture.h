@@ -3,6 +3,7 @@
 // in the catalogue forms, presses buttons and double-clicks list rows.
 #include "TestEnvironment.h"
 #include "mainwindow/MainWindow.h"
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVariantList>
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ protected:
 
     // An invoice with one line of `quantity` units of `code`, both in `status`.
     static void insertInvoiceLine(const QString& code, double quantity, const QString& status);
+    // Lets windows closed by the last action really go.
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QStringList& shown() { return testing_support::recorder().shown; }
 

@@ -27,7 +27,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         ASSERT_TRUE(platform::MenuRouter::instance().choose(item));
     }
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
 TEST_F(Deactivation, AnItemMovesToTheReactivationWindowAndBack) {

@@ -21,7 +21,6 @@ using ::testing::ElementsAre;
 
 class Reactivation : public CatalogFixture {
 protected:
-    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void deactivateAllItems() { execute("update tblInventoryItems set active = 'No'"); }
 };
 
