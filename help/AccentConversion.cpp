@@ -1,5 +1,6 @@
 #include "AccentConversion.h"
-#include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
 
 namespace help {
 
@@ -26,14 +27,40 @@ const QList<AccentEntity>& accentEntities() {
     return rows;
 }
 
+namespace {
+
+// Length of the accent entity at `at` ("&" + letter + accent + ";" or "&szlig;"), 0 when
+// none starts there. Letter case counts.
+qsizetype entityLength(const QString& text, qsizetype at) {
+    if (QStringView(text).mid(at, 7) == QLatin1String("&szlig;")) return 7;
+    if (at + 1 >= text.size() || !QStringLiteral("aAcCeEiInNoOuUyY").contains(text.at(at + 1))) return 0;
+    for (const char* accent : {"grave", "acute", "circ", "tilde", "uml", "ring", "cedil"}) {
+        const QLatin1String name(accent);
+        if (QStringView(text).mid(at + 2, name.size()) == name && at + 2 + name.size() < text.size()
+            && text.at(at + 2 + name.size()) == QLatin1Char(';'))
+            return 3 + name.size();
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Entities are replaced from left to right in place. A replacement can complete an
+// entity that starts at most seven characters before it, so those are read again; the
+// result is the same as searching the whole text anew after each replacement.
 QString ConvertAccents(const QString& text) {
-    static const QRegularExpression entityPattern(
-        QStringLiteral("&(a|A|c|C|e|E|i|I|n|N|o|O|u|U|y|Y)(grave|acute|circ|tilde|uml|ring|cedil);|&szlig;"));
+    constexpr qsizetype kLongestLead = 7;
     QString working = text;
-    for (;;) {
-        const QRegularExpressionMatch match = entityPattern.match(working);
-        if (!match.hasMatch()) return working;
-        const QString found = match.captured(0);
+    QChar* data = working.data();
+    qsizetype written = 0;
+    qsizetype read = 0;
+    while (read < working.size()) {
+        const qsizetype length = data[read] == QLatin1Char('&') ? entityLength(working, read) : 0;
+        if (length == 0) {
+            data[written++] = data[read++];
+            continue;
+        }
+        const QStringView found = QStringView(working).mid(read, length);
         QString replacement;
         for (const AccentEntity& row : accentEntities()) {
             if (found == QLatin1String(row.entity)) {
@@ -41,8 +68,16 @@ QString ConvertAccents(const QString& text) {
                 break;
             }
         }
-        working.replace(match.capturedStart(0), match.capturedLength(0), replacement);
+        // Move the last characters written back in front of the replacement and read on from them.
+        const qsizetype back = std::min(kLongestLead, written);
+        const qsizetype resume = read + length - replacement.size() - back;
+        std::memmove(data + resume, data + written - back, size_t(back) * sizeof(QChar));
+        if (!replacement.isEmpty()) data[resume + back] = replacement.at(0);
+        written -= back;
+        read = resume;
     }
+    working.truncate(written);
+    return working;
 }
 
 QString ConvertSearch(const QString& term) {

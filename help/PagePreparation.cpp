@@ -1,6 +1,7 @@
 #include "PagePreparation.h"
 #include "AccentConversion.h"
 #include "HelpEncodings.h"
+#include <QHash>
 #include <QRegularExpression>
 
 namespace help {
@@ -64,27 +65,50 @@ void applyEntities(QString& text) {
         text.replace(QLatin1String(entity), character, Qt::CaseInsensitive);
 }
 
-// Each picture tag becomes a link to the picture. A tag without ">" ends the work, and
-// so does a pass that changes nothing, so no page can keep the loop going.
-void applyPictureLinks(QString& text, const QString& pageFileName) {
-    const qsizetype sizeLimit = text.size() * 4 + 1'000'000;
-    for (int pass = 0; pass < 10'000; ++pass) {
-        const qsizetype p = text.indexOf(QLatin1String("<img"), 0, Qt::CaseInsensitive);
-        if (p < 0) return;
-        const qsizetype g = text.indexOf(QLatin1Char('>'), p);
-        if (g < 0) return;
+QString pictureLink(const QString& tag, const QString& pageFileName) {
+    const QString inner = tag.left(tag.size() - 1);
+    const qsizetype s = inner.indexOf(QLatin1String("src=\""), 0, Qt::CaseInsensitive);
+    const QString target = s < 0 ? pageFileName : quotedValue(inner, s + 5);
+    const qsizetype a = inner.indexOf(QLatin1String("alt=\""), 0, Qt::CaseInsensitive);
+    const QString label = a < 0 ? QStringLiteral("[IMAGE]")
+                                : QStringLiteral("[IMAGE: ") + quotedValue(inner, a + 5) + QLatin1Char(']');
+    return QStringLiteral(" <a href=\"%1\">%2</a> ").arg(target, label);
+}
+
+// Each picture tag becomes a link to the picture; every copy of a tag gets the link made
+// from its first copy. The text is read once, left to right. A link whose source or
+// label holds "<img" has its own picture tags replaced in turn, to a bounded depth, so
+// no page can keep the work going; a tag without ">" ends it.
+QString withPictureLinks(const QString& text, const QString& pageFileName, QHash<QString, QString>& linkOfTag,
+                         int depth) {
+    constexpr int kDeepestLink = 16;
+    QString result;
+    qsizetype done = 0;
+    for (;;) {
+        const qsizetype p = text.indexOf(QLatin1String("<img"), done, Qt::CaseInsensitive);
+        const qsizetype g = p < 0 ? -1 : text.indexOf(QLatin1Char('>'), p);
+        if (g < 0) break;
         const QString tag = text.mid(p, g + 1 - p);
-        const QString inner = tag.left(tag.size() - 1);
-        const qsizetype s = inner.indexOf(QLatin1String("src=\""), 0, Qt::CaseInsensitive);
-        const QString target = s < 0 ? pageFileName : quotedValue(inner, s + 5);
-        const qsizetype a = inner.indexOf(QLatin1String("alt=\""), 0, Qt::CaseInsensitive);
-        const QString label = a < 0 ? QStringLiteral("[IMAGE]")
-                                    : QStringLiteral("[IMAGE: ") + quotedValue(inner, a + 5) + QLatin1Char(']');
-        const QString replacement = QStringLiteral(" <a href=\"%1\">%2</a> ").arg(target, label);
-        const QString before = text;
-        text.replace(tag, replacement, Qt::CaseInsensitive);
-        if (text == before || text.size() > sizeLimit) return;
+        const QString key = tag.toCaseFolded();
+        auto known = linkOfTag.constFind(key);
+        if (known == linkOfTag.constEnd()) {
+            QString link = pictureLink(tag, pageFileName);
+            if (depth < kDeepestLink && link.contains(QLatin1String("<img"), Qt::CaseInsensitive))
+                link = withPictureLinks(link, pageFileName, linkOfTag, depth + 1);
+            known = linkOfTag.insert(key, link);
+        }
+        result += QStringView(text).mid(done, p - done);
+        result += *known;
+        done = g + 1;
     }
+    if (done == 0) return text;
+    result += QStringView(text).mid(done);
+    return result;
+}
+
+void applyPictureLinks(QString& text, const QString& pageFileName) {
+    QHash<QString, QString> linkOfTag;
+    text = withPictureLinks(text, pageFileName, linkOfTag, 0);
 }
 
 std::optional<BodyColours> applyBodyTag(QString& text) {

@@ -69,15 +69,18 @@ void RunUHScript(const QString& scriptText, ScriptFacade* facade) {
     engine.globalObject().setProperty(QStringLiteral("openWindow"), contextValue.property(QStringLiteral("openWindow")));
 
     QJSValue result;
+    // Any thrown value fails the script, not only Error objects; the trace ("function:line:...") names its line.
+    QStringList trace;
     {
         Watchdog watchdog(engine);
-        result = engine.evaluate(source, QString(), 1);
+        result = engine.evaluate(source, QString(), 1, &trace);
     }
     const bool interrupted = engine.isInterrupted();
-    if (!result.isError() && !interrupted) return;
+    if (trace.isEmpty() && !result.isError() && !interrupted) return;
 
-    const int line = result.property(QStringLiteral("lineNumber")).toInt();
-    QString message = result.property(QStringLiteral("message")).toString();
+    int line = result.property(QStringLiteral("lineNumber")).toInt();
+    if (!result.isError() && !trace.isEmpty()) line = trace.first().section(QLatin1Char(':'), 1, 1).toInt();
+    QString message = result.isError() ? result.property(QStringLiteral("message")).toString() : result.toString();
     if (interrupted) message = QStringLiteral("The script ran too long and was stopped.");
     platform::Beep();
     if (result.errorType() == QJSValue::SyntaxError)

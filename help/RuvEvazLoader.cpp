@@ -71,7 +71,8 @@ void RuvEvaz::loadText(const QString& item) {
     view->document()->setDefaultFont(font);
     setViewColours(*view, Qt::white, Qt::black);
     QFile file(item);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only plain files are opened: reading a pipe or a device would never end.
+    if (!QFileInfo(item).isFile() || !file.open(QIODevice::ReadOnly)) {
         reportUnopenable();
         return;
     }
@@ -93,7 +94,7 @@ void RuvEvaz::loadPage(const QString& item) {
     QTextEdit* view = helpView();
     view->setVisible(false);
     QFile file(item);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(item).isFile() || !file.open(QIODevice::ReadOnly)) {
         reportUnopenable();
         return;
     }

@@ -50,6 +50,8 @@ void RuvEvaz::listFolder(const QString& folder, QTreeWidgetItem* parent, bool fi
     counter = 0;
     for (const QFileInfo& entry : folderEntries(folder)) {
         ++counter;
+        // Like the search and the links, the tree never leads out of the help folder.
+        if (canonicalInside(HelpFolder, entry.absoluteFilePath()).isEmpty()) continue;
         const QString name = entry.fileName();
         if (firstLevel && (name.compare(QLatin1String("images"), Qt::CaseInsensitive) == 0
                            || name.compare(QLatin1String("media"), Qt::CaseInsensitive) == 0))

@@ -50,3 +50,8 @@ TEST(AccentConversion, SearchDirectionEdgeCases) {
     };
     for (const Case& c : cases) EXPECT_EQ(ConvertSearch(QString::fromUtf8(c.term)), QString::fromUtf8(c.expected)) << c.term;
 }
+
+TEST(AccentConversion, APageFullOfEntitiesIsConvertedInOnePass) {
+    const QString page = ConvertAccents(QStringLiteral("&eacute;&&Yacute;acute;").repeated(200'000));
+    EXPECT_EQ(page, QStringLiteral("éY").repeated(200'000));
+}

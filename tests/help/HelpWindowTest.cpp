@@ -6,6 +6,7 @@
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using help::RuvEvaz;
 using testing_support::recorder;
@@ -344,4 +346,35 @@ TEST(HelpWindow, EveryPageOfTheUserGuideLoads) {
         ++pages;
     }
     EXPECT_GE(pages, 12);
+}
+
+// A help folder whose entries lead out of it or never end a read: neither the tree nor
+// the search shows them, and a link onto the pipe reports it instead of waiting forever.
+TEST(HelpWindow, EntriesOutsideTheFolderOrThatAreNotFilesAreNeverRead) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Help"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto write = [](const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(folder + QStringLiteral("/001-Introduction.html"), "<body>Start");
+    write(root.filePath(QStringLiteral("secret.txt")), "password");
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("secret.txt")), folder + QStringLiteral("/002-Secret.txt")));
+    ASSERT_TRUE(QFile::link(root.path(), folder + QStringLiteral("/003-Outside")));
+    const QString pipe = folder + QStringLiteral("/004-Pipe.html");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    help::RunRuvEvaz(folder, kTitle, folder + QStringLiteral("/001-Introduction.html"), nullptr);
+    RuvEvaz* window = helpWindow();
+    EXPECT_EQ(rowsOf(window->findChild<QTreeWidget*>(QStringLiteral("HelpList"))), QStringList{"Introduction"});
+    window->findChild<QLineEdit*>(QStringLiteral("SearchField"))->setText(QStringLiteral("password"));
+    window->SearchBtn_Action();
+    EXPECT_EQ(rowsOf(window->findChild<QTreeWidget*>(QStringLiteral("SearchList"))),
+              (QStringList{" ", "Sorry, No Matches Were Found."}));
+    ASSERT_TRUE(help::resolveHelpLink(folder, folder + QStringLiteral("/001-Introduction.html"), QStringLiteral("004-Pipe.html")));
+    window->LoadHelpFile(pipe);
+    EXPECT_EQ(recorder().shown, (QStringList{"The requested file is either invalid or could not be found or there is "
+                                             "not enough memory to open it."}));
 }

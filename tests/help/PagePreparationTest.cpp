@@ -95,3 +95,12 @@ TEST(PagePreparation, MalformedMarkupEndsWithoutHanging) {
     EXPECT_EQ(prepared(R"(<meta http-equiv="content-type" content="text/html"><body>x)"), QStringLiteral("x"));
     EXPECT_EQ(prepared("<p>text <body bgcolor=\"#000000\""), QStringLiteral("\ntext <body bgcolor=\"#000000\""));
 }
+
+TEST(PagePreparation, ThousandsOfPictureTagsBecomeLinksInOnePass) {
+    QByteArray source = "<body>";
+    for (int i = 0; i < 50'000; ++i) source += "<img src=\"p" + QByteArray::number(i) + ".gif\"><IMG SRC=\"p0.gif\">";
+    const QString text = prepared(source);
+    EXPECT_FALSE(text.contains(QStringLiteral("<img"), Qt::CaseInsensitive));
+    EXPECT_EQ(text.count(QStringLiteral(" <a href=\"p0.gif\">[IMAGE]</a> ")), 50'001);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(" <a href=\"p49999.gif\">[IMAGE]</a>  <a href=\"p0.gif\">[IMAGE]</a> ")));
+}

@@ -91,3 +91,23 @@ TEST(PageRenderer, ViewShowsPlainTextWithCharacterFormats) {
     EXPECT_EQ(view.textCursor().position(), 0);
     EXPECT_FALSE(view.textCursor().hasSelection());
 }
+
+// Pages of hundreds of thousands of tags, flat, nested or never closed, are rendered
+// in one pass; each range still covers its own text.
+TEST(PageRenderer, HugePagesOfTagsRender) {
+    const int n = 200'000;
+    const help::RenderedPage flat = renderPage(QStringLiteral("<b>x</b> ").repeated(n));
+    EXPECT_EQ(flat.text.size(), 2 * n);
+    ASSERT_EQ(flat.bold.size(), n);
+    EXPECT_EQ(flat.bold.last(), (TextRange{2 * n - 1, 2 * n}));
+
+    const help::RenderedPage nested = renderPage(QStringLiteral("<i>").repeated(n) + QStringLiteral("y") + QStringLiteral("</i>").repeated(n));
+    EXPECT_EQ(nested.text, QStringLiteral("y"));
+    ASSERT_EQ(nested.italic.size(), n);
+    EXPECT_EQ(nested.italic.first(), (TextRange{1, 2}));
+    EXPECT_EQ(nested.italic.last(), (TextRange{1, 2}));
+
+    const help::RenderedPage unclosed = renderPage(QStringLiteral("<x>y<a href=\"p.html\">").repeated(n));
+    EXPECT_EQ(unclosed.text, QStringLiteral("y").repeated(n));
+    EXPECT_EQ(unclosed.links.size(), n + 1);
+}

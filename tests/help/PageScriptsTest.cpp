@@ -22,9 +22,11 @@ TEST(PageScripts, ErrorsBeepAndNameTheirLine) {
         {"selectTab('Invoice');\nselectTab(", "RbScript Compile Error: "},
         {"var a = 1;\nvar b = 2;\nnoSuchRoutine();", "RbScript Runtime Error: "},
         {"selectTab('Nowhere')", "RbScript Runtime Error: There is no tab named \"Nowhere\"."},
+        {"var a = 1;\nthrow 'boom'", "RbScript Runtime Error: boom"},
+        {"throw 5", "RbScript Runtime Error: 5"},
     };
-    const char* lines[] = {" at Line 2", " at Line 3", " at Line 1"};
-    for (int i = 0; i < 3; ++i) {
+    const char* lines[] = {" at Line 2", " at Line 3", " at Line 1", " at Line 2", " at Line 1"};
+    for (int i = 0; i < 5; ++i) {
         FakeFacade facade;
         recorder().shown.clear();
         recorder().beeps = 0;
