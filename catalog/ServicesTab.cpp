@@ -117,11 +117,8 @@ void ServicesTab::editServices() {
     }
     connection.reset();
     clearForm();
-    window_.button("serviceAdd")->setEnabled(true);
-    window_.button("serviceEdit")->setEnabled(false);
-    window_.button("serviceDeactivate")->setEnabled(false);
+    showAdding();
     serviceListRefresh();
-    window_.edit("txtServiceID")->setEnabled(true);
 }
 
 void ServicesTab::listServiceDetails() {
@@ -176,6 +173,10 @@ void ServicesTab::serviceEdit_Action() { editServices(); }
 
 void ServicesTab::serviceCancel_Action() {
     clearForm();
+    showAdding();
+}
+
+void ServicesTab::showAdding() {
     window_.button("serviceAdd")->setEnabled(true);
     window_.button("serviceEdit")->setEnabled(false);
     window_.button("serviceDeactivate")->setEnabled(false);

@@ -41,6 +41,8 @@ private:
     QString text(const char* field) const;
     QString serviceCode() const;  // the code field, upper-cased
     void clearForm();
+    // Add on, Update and Deactivate off, the code free to type.
+    void showAdding();
 
     platform::ControlWindow& window_;
 };
