@@ -1,4 +1,5 @@
 #include "CustomerImport.h"
+#include "CustomerImportNote.h"
 #include "CustomerImportTable.h"
 #include "ImportRows.h"
 #include "db/Database.h"
@@ -34,14 +35,16 @@ customerImport::customerImport() : ControlWindow(QStringLiteral("Customer Import
 }
 
 void customerImport::listABCompanies() {
-    const QList<platform::Contact> contacts = platform::addressBook().contacts();
+    const platform::AddressBookListing book = platform::addressBook().read();
+    label("skippedNote")->setText(skippedContactsNote(book.skipped));
     auto connection = db::connectOrReport(db::kConnectAddressBook);
     if (!connection) return;
+    const QSet<QString> imported = importedContactIds(*connection);
     platform::Listbox* list = this->list("abListBox");
-    for (const platform::Contact& contact : contacts) {
+    for (const platform::Contact& contact : book.contacts) {
         list->addRow(contactCells(contact));
-        const bool imported = wasImported(*connection, contact.uniqueId);
-        list->setRowStyle(list->listCount() - 1, imported, imported);
+        const bool marked = imported.contains(contact.uniqueId);
+        list->setRowStyle(list->listCount() - 1, marked, marked);
     }
 }
 

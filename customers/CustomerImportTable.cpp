@@ -22,6 +22,8 @@ const platform::ControlRow kRows[] = {
      {{{E::DoubleClick, "cqListBox_DoubleClick"}, {E::CellBackgroundPaint, "cqListBox_CellBackgroundPaint"}}}},
     {"StaticText2", K::Label, "GroupBox2", -1, 183, 480, 328, 20,
      "(Double-click a customer entry to remove it from the import list...)", {.textSize = 10, .textAlign = 1}, {}},
+    // Names the address-book files left out and why; empty when none were.
+    {"skippedNote", K::Label, nullptr, -1, 20, 502, 355, 48, "", {.textSize = 10, .multiline = true}, {}},
     {"PushButton1", K::PushButton, nullptr, -1, 542, 510, 133, 20, "Cancel Import", {.isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},
     {"PushButton2", K::PushButton, nullptr, -1, 390, 510, 133, 20, "Complete Import", {},

@@ -21,8 +21,11 @@ QStringList contactCells(const platform::Contact& contact) {
             address.country,     contact.uniqueId};
 }
 
-bool wasImported(db::Connection& connection, const QString& uniqueId) {
-    return !connection.select("select customerID FROM tblCustomers WHERE addressBookID = ?", {uniqueId}).eof();
+QSet<QString> importedContactIds(db::Connection& connection) {
+    QSet<QString> ids;
+    db::RecordSet rows = connection.select("select addressBookID from tblCustomers where addressBookID is not null");
+    for (; !rows.eof(); rows.moveNext()) ids.insert(rows.idxField(1).stringValue());
+    return ids;
 }
 
 bool insertImportedCustomers(db::Connection& connection, const QList<QStringList>& rows) {

@@ -3,6 +3,7 @@
 // written from them.
 #include "platform/addressbook/AddressBook.h"
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 namespace db {
@@ -17,8 +18,8 @@ inline constexpr int kUniqueIdCell = 9;
 // Company, "first last", phone, e-mail, street, city, state, ZIP, country, unique ID.
 QStringList contactCells(const platform::Contact& contact);
 
-// True when a customer row, live or not, came from the contact with this unique ID.
-bool wasImported(db::Connection& connection, const QString& uniqueId);
+// The unique IDs of the contacts that customer rows, live or not, came from; read in one query.
+QSet<QString> importedContactIds(db::Connection& connection);
 
 // Inserts one active customer per row, keys MAX+1, MAX+2 ... in row order, all in one
 // transaction: false, and nothing written, when any insert fails.

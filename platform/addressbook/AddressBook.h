@@ -27,11 +27,30 @@ struct Contact {
     PostalAddress address;  // the first postal address
 };
 
+// A file of the address book whose contacts were left out, wholly or in part.
+struct SkippedFile {
+    enum class Reason {
+        TooLarge,      // larger than the size cap: not read
+        Unreadable,    // could not be opened or read
+        ContactLimit,  // the contact cap was reached before its end
+    };
+    QString name;  // its path below the address book's folder
+    Reason reason;
+
+    bool operator==(const SkippedFile&) const = default;
+};
+
+struct AddressBookListing {
+    QList<Contact> contacts;
+    QList<SkippedFile> skipped;  // in reading order
+};
+
 class AddressBook {
 public:
     virtual ~AddressBook() = default;
-    // Every contact, in the address book's own order; read afresh on each call.
-    virtual QList<Contact> contacts() const = 0;
+    // Every contact, in the address book's own order, and what was left out; read afresh on
+    // each call.
+    virtual AddressBookListing read() const = 0;
 };
 
 // The installed address book (the vCard folder unless a test installed another).

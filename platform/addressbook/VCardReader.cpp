@@ -1,23 +1,24 @@
 #include "VCardReader.h"
 #include <QCryptographicHash>
 #include <QStringDecoder>
+#include <optional>
 
 namespace platform {
 namespace {
 
-bool equalsIgnoringCase(const QByteArray& a, const char* b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool equalsIgnoringCase(QByteArrayView a, const char* b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-bool isCardBoundary(const QByteArray& line) {
-    const QByteArray trimmed = line.trimmed();
+bool isCardBoundary(QByteArrayView line) {
+    const QByteArrayView trimmed = line.trimmed();
     return equalsIgnoringCase(trimmed, "BEGIN:VCARD") || equalsIgnoringCase(trimmed, "END:VCARD");
 }
 
 // The part of a content line before its value: "item1.TEL;TYPE=work" of "item1.TEL;TYPE=work:...".
-QByteArray headOf(const QByteArray& line) {
+QByteArrayView headOf(QByteArrayView line) {
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
         if (line[i] == '"') quoted = !quoted;
-        else if (line[i] == ':' && !quoted) return line.left(i);
+        else if (line[i] == ':' && !quoted) return line.first(i);
     }
     return {};
 }
@@ -45,29 +46,38 @@ private:
     bool quotedPrintable_ = false;
 };
 
-// Joins folded lines (a line starting with a blank continues the one before) and the soft line
-// breaks of quoted-printable values (a value line ending in "=").
-QList<QByteArray> logicalLines(QByteArray data) {
+// Hands each logical line to `visit` as soon as it is whole, until `visit` answers false. Folded
+// lines (a line starting with a blank continues the one before) and the soft line breaks of
+// quoted-printable values (a value line ending in "=") are joined. Only the line being joined is
+// held, so a file of very many short lines costs no more memory than one of a few long ones.
+template <class Visit> void forEachLogicalLine(QByteArray data, Visit&& visit) {
     if (data.startsWith("\xEF\xBB\xBF")) data.remove(0, 3);
     data.replace("\r\n", "\n");
     data.replace('\r', '\n');
-    QList<QByteArray> lines;
+    QByteArray line;
+    bool started = false;
     HeadScanner head;
     bool softBreak = false;
-    for (const QByteArray& raw : data.split('\n')) {
+    for (qsizetype from = 0; from <= data.size();) {
+        qsizetype end = data.indexOf('\n', from);
+        if (end < 0) end = data.size();
+        const QByteArrayView raw(data.constData() + from, end - from);
         if (softBreak && !isCardBoundary(raw)) {
-            lines.last().chop(1);
-            lines.last() += raw;
-        } else if (!lines.isEmpty() && (raw.startsWith(' ') || raw.startsWith('\t'))) {
-            lines.last() += raw.mid(1);
+            line.chop(1);
+            line.append(raw);
+        } else if (started && (raw.startsWith(' ') || raw.startsWith('\t'))) {
+            line.append(raw.sliced(1));
         } else {
-            lines.append(raw);
+            if (started && !visit(line)) return;
+            line = raw.toByteArray();
+            started = true;
             head.restart();
         }
-        head.advance(lines.last());
-        softBreak = lines.last().endsWith('=') && head.quotedPrintable();
+        head.advance(line);
+        softBreak = line.endsWith('=') && head.quotedPrintable();
+        from = end + 1;
     }
-    return lines;
+    if (started) visit(line);
 }
 
 int hexDigit(char c) {
@@ -78,7 +88,7 @@ int hexDigit(char c) {
 }
 
 // "=XX" is one byte; an "=" that starts no such pair is kept as it stands.
-QByteArray decodeQuotedPrintable(const QByteArray& value) {
+QByteArray decodeQuotedPrintable(QByteArrayView value) {
     QByteArray bytes;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == '=' && i + 2 < value.size()) {
@@ -103,7 +113,7 @@ QString decodeText(const QByteArray& bytes, const QByteArray& charset) {
     return text;
 }
 
-QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
+QList<QByteArray> splitOutsideQuotes(QByteArrayView text, char separator) {
     QList<QByteArray> parts{QByteArray()};
     bool quoted = false;
     for (char c : text) {
@@ -114,25 +124,31 @@ QList<QByteArray> splitOutsideQuotes(const QByteArray& text, char separator) {
     return parts;
 }
 
-// A content line's name (without its group prefix) and its value as text, or no name when
-// the line is not a content line.
+// A content line: its name (upper case, without its group prefix), its parameters and its
+// value as it stands in the line. The name is empty when the line is not a content line.
 struct Property {
     QByteArray name;
-    QString value;
+    QList<QByteArray> parameters;
+    QByteArrayView rawValue;
 };
 
-Property parseProperty(const QByteArray& line) {
-    const QByteArray head = headOf(line);
+Property contentLine(const QByteArray& line) {
+    const QByteArrayView head = headOf(line);
     if (head.isEmpty()) return {};
-    const QList<QByteArray> parts = splitOutsideQuotes(head, ';');
-    QByteArray name = parts.first().trimmed().toUpper();
+    QList<QByteArray> parts = splitOutsideQuotes(head, ';');
+    QByteArray name = parts.takeFirst().trimmed().toUpper();
     name = name.mid(name.lastIndexOf('.') + 1);
+    return {name, parts, QByteArrayView(line).sliced(head.size() + 1)};
+}
 
+// The value decoded as its parameters say; only the values used are decoded, so a large
+// photo costs one pass to find its end.
+QString valueText(const Property& property) {
     bool quotedPrintable = false;
     bool base64 = false;
     QByteArray charset;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray param = parts[i].trimmed().toUpper();
+    for (const QByteArray& parameter : property.parameters) {
+        const QByteArray param = parameter.trimmed().toUpper();
         const qsizetype equals = param.indexOf('=');
         const QByteArray key = equals < 0 ? QByteArray() : param.left(equals);
         QByteArray value = equals < 0 ? param : param.mid(equals + 1);
@@ -141,28 +157,38 @@ Property parseProperty(const QByteArray& line) {
         else if (value == "QUOTED-PRINTABLE") quotedPrintable = true;
         else if (key == "ENCODING" && (value == "B" || value == "BASE64")) base64 = true;
     }
-    const QByteArray raw = line.mid(head.size() + 1);
-    const QByteArray bytes = quotedPrintable ? decodeQuotedPrintable(raw)
-                             : base64        ? QByteArray::fromBase64(raw)
-                                             : raw;
-    return {name, decodeText(bytes, charset)};
+    const QByteArray bytes = quotedPrintable ? decodeQuotedPrintable(property.rawValue)
+                             : base64        ? QByteArray::fromBase64(property.rawValue.toByteArray())
+                                             : property.rawValue.toByteArray();
+    return decodeText(bytes, charset);
 }
 
-// Splits a structured value at its unescaped semicolons and resolves the backslash escapes.
-QStringList components(const QString& value) {
+// Appends value[i] to `text`, resolving a backslash escape; `i` ends on the last character used.
+void appendResolved(QString& text, const QString& value, qsizetype& i) {
+    const QChar c = value[i];
+    if (c != u'\\' || i + 1 == value.size()) {
+        text += c;
+        return;
+    }
+    const QChar next = value[++i];
+    if (next == u'n' || next == u'N') {
+        text += u'\n';
+    } else if (next == u'\\' || next == u';' || next == u',' || next == u':') {
+        text += next;
+    } else {
+        text += c;
+        text += next;
+    }
+}
+
+// The first `count` parts of a structured value, split at its unescaped semicolons; the parts
+// after them are not read.
+QStringList components(const QString& value, qsizetype count) {
     QStringList parts{QString()};
     for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u';') {
-            parts.append(QString());
-        } else if (c == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            if (next == u'n' || next == u'N') parts.last() += u'\n';
-            else if (next == u'\\' || next == u';' || next == u',' || next == u':') parts.last() += next;
-            else parts.last() += QString(c) + next;
-        } else {
-            parts.last() += c;
-        }
+        if (value[i] != u';') appendResolved(parts.last(), value, i);
+        else if (parts.size() == count) break;
+        else parts.append(QString());
     }
     return parts;
 }
@@ -171,66 +197,86 @@ QString component(const QStringList& parts, int index) {
     return index < parts.size() ? parts[index].trimmed().left(kMaxFieldLength) : QString();
 }
 
-QString textValue(const QString& value) { return components(value).join(u';').trimmed().left(kMaxFieldLength); }
+QString textValue(const QString& value) {
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) appendResolved(text, value, i);
+    return text.trimmed().left(kMaxFieldLength);
+}
 
-Contact contactFrom(const QList<QByteArray>& card) {
-    Contact contact;
-    bool seenOrg = false, seenName = false, seenUid = false;
-    for (const QByteArray& line : card) {
-        const Property property = parseProperty(line);
-        if (property.name == "ORG" && !seenOrg) {
-            seenOrg = true;
-            contact.companyName = component(components(property.value), 0);
-        } else if (property.name == "N" && !seenName) {
-            seenName = true;
-            const QStringList parts = components(property.value);
-            contact.lastName = component(parts, 0);
-            contact.firstName = component(parts, 1);
-        } else if (property.name == "UID" && !seenUid) {
-            seenUid = true;
-            contact.uniqueId = textValue(property.value);
-        } else if (property.name == "TEL" && contact.phone.isEmpty()) {
-            QString phone = textValue(property.value);
-            if (phone.startsWith(QStringLiteral("tel:"), Qt::CaseInsensitive)) phone = phone.mid(4).trimmed();
-            contact.phone = phone;
-        } else if (property.name == "EMAIL" && contact.email.isEmpty()) {
-            contact.email = textValue(property.value);
-        } else if (property.name == "ADR" && !contact.hasAddress) {
-            const QStringList parts = components(property.value);
-            contact.hasAddress = true;
-            contact.address = {component(parts, 2), component(parts, 3), component(parts, 4),
-                               component(parts, 5), component(parts, 6)};
+// "tel:+1-555-0100" and "mailto:ann@example.com" are URIs: the number or address is kept.
+QString withoutScheme(const QString& text, QLatin1String scheme) {
+    return text.startsWith(scheme, Qt::CaseInsensitive) ? text.mid(scheme.size()).trimmed() : text;
+}
+
+// Builds one card's contact from its lines as they come; the lines themselves are not kept.
+class CardReader {
+public:
+    void add(const QByteArray& line) {
+        if (!first_) hash_.addData("\n");
+        first_ = false;
+        hash_.addData(line);
+
+        const Property property = contentLine(line);
+        if (property.name == "ORG" && !seenOrg_) {
+            seenOrg_ = true;
+            contact_.companyName = component(components(valueText(property), 1), 0);
+        } else if (property.name == "N" && !seenName_) {
+            seenName_ = true;
+            const QStringList parts = components(valueText(property), 2);
+            contact_.lastName = component(parts, 0);
+            contact_.firstName = component(parts, 1);
+        } else if (property.name == "UID" && !seenUid_) {
+            seenUid_ = true;
+            contact_.uniqueId = textValue(valueText(property));
+        } else if (property.name == "TEL" && contact_.phone.isEmpty()) {
+            contact_.phone = withoutScheme(textValue(valueText(property)), QLatin1String("tel:"));
+        } else if (property.name == "EMAIL" && contact_.email.isEmpty()) {
+            contact_.email = withoutScheme(textValue(valueText(property)), QLatin1String("mailto:"));
+        } else if (property.name == "ADR" && !contact_.hasAddress) {
+            const QStringList parts = components(valueText(property), 7);
+            contact_.hasAddress = true;
+            contact_.address = {component(parts, 2), component(parts, 3), component(parts, 4),
+                                component(parts, 5), component(parts, 6)};
         }
     }
-    if (contact.uniqueId.isEmpty())
-        contact.uniqueId = QString::fromLatin1(
-            QCryptographicHash::hash(card.join('\n'), QCryptographicHash::Sha256).toHex());
-    return contact;
-}
+
+    // The contact; without a UID, the hash of the card's lines joined by line breaks.
+    Contact contact() const {
+        Contact contact = contact_;
+        if (contact.uniqueId.isEmpty()) contact.uniqueId = QString::fromLatin1(hash_.result().toHex());
+        return contact;
+    }
+
+private:
+    Contact contact_;
+    bool seenOrg_ = false, seenName_ = false, seenUid_ = false;
+    bool first_ = true;
+    QCryptographicHash hash_{QCryptographicHash::Sha256};
+};
 
 }  // namespace
 
-QList<Contact> readVCards(const QByteArray& data) {
-    QList<Contact> contacts;
-    QList<QByteArray> card;
-    bool inCard = false;
-    for (const QByteArray& line : logicalLines(data)) {
-        const QByteArray trimmed = line.trimmed();
+VCardReading readVCards(const QByteArray& data, qsizetype limit) {
+    VCardReading reading;
+    std::optional<CardReader> card;
+    forEachLogicalLine(data, [&](const QByteArray& line) {
+        const QByteArrayView trimmed = QByteArrayView(line).trimmed();
         if (equalsIgnoringCase(trimmed, "BEGIN:VCARD")) {
             // A card interrupted by the next one is incomplete and dropped.
-            card.clear();
-            inCard = true;
-        } else if (!inCard) {
-            continue;
-        } else if (equalsIgnoringCase(trimmed, "END:VCARD")) {
-            inCard = false;
-            contacts.append(contactFrom(card));
-            if (contacts.size() == kMaxCardsPerFile) break;
-        } else {
-            card.append(line);
+            card.emplace();
+        } else if (card && equalsIgnoringCase(trimmed, "END:VCARD")) {
+            if (reading.contacts.size() == limit) {
+                reading.cut = true;
+                return false;
+            }
+            reading.contacts.append(card->contact());
+            card.reset();
+        } else if (card) {
+            card->add(line);
         }
-    }
-    return contacts;
+        return true;
+    });
+    return reading;
 }
 
 }  // namespace platform

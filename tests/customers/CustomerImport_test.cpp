@@ -2,6 +2,7 @@
 // the marks of contacts imported before, and the refusals.
 #include "CustomersFixture.h"
 #include "customers/CustomerImport.h"
+#include "customers/CustomerImportNote.h"
 #include "platform/ErrorGuard.h"
 #include <QDir>
 #include <QFile>
@@ -29,22 +30,26 @@ const std::pair<const char*, const char*> kCards[] = {
      // Never ended: dropped.
      "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Broken\r\n"},
     {"c.vcf",
-     "BEGIN:VCARD\nVERSION:4.0\nN:Doe;;;;\nORG:NoUid Ltd\nTEL;VALUE=uri:tel:+1-555-0102\nEND:VCARD\n"
+     "BEGIN:VCARD\nVERSION:4.0\nN:Doe;;;;\nORG:NoUid Ltd\nTEL;VALUE=uri:tel:+1-555-0102\n"
+     "EMAIL;VALUE=uri:MAILTO:doe@example.com\nEND:VCARD\n"
      "garbage line\n"},
 };
 
 class CustomerImport : public CustomersTest {
 protected:
     void SetUp() override {
-        const QString folder = QDir(testing_support::dataHome()).filePath("contacts");
-        ASSERT_TRUE(QDir().mkpath(folder));
-        for (auto [name, text] : kCards) {
-            QFile file(QDir(folder).filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(text);
-        }
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        for (auto [name, text] : kCards) writeCards(name, text);
         createCompany();
         main = openMainWindow();
+    }
+
+    static QString folder() { return QDir(testing_support::dataHome()).filePath("contacts"); }
+
+    static void writeCards(const QString& name, const QByteArray& text) {
+        QFile file(QDir(folder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text), text.size());
     }
 
     customerImport* openImport() {
@@ -71,7 +76,7 @@ TEST_F(CustomerImport, ListsEveryReadableContactWithItsTenCells) {
         {"Acme", QString::fromUtf8("J\u00fcrgen M\u00fcller"), "555-0101", "", "", "", "", "", "", "uid-21"},
         {"Very Long Company Name", "Kate O'Neil", "", "kate@example.com", "1 Main St", "Springfield", "IL", "62701",
          "USA", "uid-30"},
-        {"NoUid Ltd", " Doe", "+1-555-0102", "", "", "", "", "", ""},
+        {"NoUid Ltd", " Doe", "+1-555-0102", "doe@example.com", "", "", "", "", ""},
     };
     for (int row = 0; row < 3; ++row) {
         for (int cell = 0; cell < expected[row].size(); ++cell)
@@ -83,6 +88,7 @@ TEST_F(CustomerImport, ListsEveryReadableContactWithItsTenCells) {
     for (int cell = 4; cell < 10; ++cell) EXPECT_TRUE(contacts->isColumnHidden(cell));
     EXPECT_EQ(window->windowTitle(), "Customer Import");
     EXPECT_EQ(window->list("cqListBox")->listCount(), 0);
+    EXPECT_EQ(window->label("skippedNote")->text(), "");
     EXPECT_TRUE(shown().isEmpty());
 }
 
@@ -217,6 +223,80 @@ TEST_F(CustomerImport, WithoutTheDatabaseTheListStaysEmptyAndNothingIsImported) 
     click(window, "PushButton2");
     EXPECT_EQ(shown(), (QStringList{message, message}));
     EXPECT_FALSE(closed());
+}
+
+// Past the sizes a small test file has: over a megabyte, with a photo, and over a thousand cards.
+TEST_F(CustomerImport, AnExportWithPhotosIsListedMarkedAndImported) {
+    QByteArray cards = "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Photo Shop\r\nN:Lee;Ann;;;\r\nPHOTO;ENCODING=b;TYPE=JPEG:";
+    const QByteArray photo = QByteArray(2 * 1024 * 1024, '\x5A').toBase64();
+    for (qsizetype at = 0; at < photo.size(); at += 74) cards += photo.mid(at, 74) + "\r\n ";
+    cards += "\r\nEMAIL:mailto:ann@example.com\r\nUID:photo\r\nEND:VCARD\r\n";
+    for (int i = 0; i < 1200; ++i)
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Shop " + QByteArray::number(i) + "\r\nUID:shop-" +
+                 QByteArray::number(i) + "\r\nEND:VCARD\r\n";
+    writeCards("d-export.vcf", cards);
+    execute("insert into tblCustomers(customerID, companyName, active, addressBookID)"
+            " values (7, 'Shop 600', 'Yes', 'shop-600')");
+
+    customerImport* window = openImport();
+    platform::Listbox* contacts = window->list("abListBox");
+    ASSERT_EQ(contacts->listCount(), 3 + 1 + 1200);
+    EXPECT_EQ(window->label("skippedNote")->text(), "");
+    const int photoRow = 3, shop600 = 4 + 600;
+    EXPECT_EQ(contacts->cell(shop600, 9), "shop-600");
+    for (int row = 0; row < contacts->listCount(); ++row) {
+        const bool marked = row == shop600;
+        ASSERT_EQ(contacts->rowBold(row), marked) << row;
+        ASSERT_EQ(contacts->rowItalic(row), marked) << row;
+    }
+
+    doubleClickRow(contacts, photoRow);
+    click(window, "PushButton2");
+    db::RecordSet rows = query("select * from tblCustomers where customerID = 8");
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.field("companyName").stringValue(), "Photo Shop");
+    EXPECT_EQ(rows.field("contactName").stringValue(), "Ann Lee");
+    EXPECT_EQ(rows.field("customerEmail").stringValue(), "ann@example.com");
+    EXPECT_EQ(rows.field("addressBookID").stringValue(), "photo");
+}
+
+TEST_F(CustomerImport, AFileTooLargeToReadIsNamedInTheWindow) {
+    QFile huge(QDir(folder()).filePath("b-everyone.vcf"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(64 * 1024 * 1024 + 1));
+    huge.close();
+
+    customerImport* window = openImport();
+    EXPECT_EQ(column(window->list("abListBox"), 0), (QStringList{"Acme", "Very Long Company Name", "NoUid Ltd"}));
+    const platform::Label* note = window->label("skippedNote");
+    EXPECT_EQ(note->text(), "Some contacts are not shown: b-everyone.vcf is too large (over 64 MB).");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(window->content()->rect().contains(note->geometry()));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST(CustomerImportNote, NamesTheFilesLeftOutAndWhy) {
+    using R = platform::SkippedFile::Reason;
+    struct Case {
+        QList<platform::SkippedFile> skipped;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"locked.vcf", R::Unreadable}}, "Some contacts are not shown: locked.vcf could not be opened."},
+        {{{"all.vcf", R::ContactLimit}, {"zz.vcf", R::ContactLimit}},
+         "Some contacts are not shown: only the first 50,000 contacts fit in the list."},
+        {{{"a.vcf", R::TooLarge}, {"b.vcf", R::Unreadable}, {"c.vcf", R::TooLarge}},
+         "Some contacts are not shown: a.vcf is too large (over 64 MB); b.vcf could not be opened; "
+         "1 more file could not be read."},
+        {{{"a.vcf", R::TooLarge}, {"b.vcf", R::TooLarge}, {"c.vcf", R::Unreadable}, {"d.vcf", R::ContactLimit},
+          {"e %2.vcf", R::TooLarge}},
+         "Some contacts are not shown: a.vcf is too large (over 64 MB); b.vcf is too large (over 64 MB); "
+         "2 more files could not be read; only the first 50,000 contacts fit in the list."},
+        {{{"work/%1 100%.vcf", R::TooLarge}},
+         "Some contacts are not shown: work/%1 100%.vcf is too large (over 64 MB)."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(customers::skippedContactsNote(c.skipped), c.note);
 }
 
 TEST_F(CustomerImport, BothListsTintTheirEvenRows) {

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 #include "platform/addressbook/AddressBook.h"
+#include "platform/addressbook/VCardAddressBook.h"
 #include "platform/addressbook/VCardReader.h"
 #include <QDir>
 #include <QFile>
@@ -93,7 +94,9 @@ TEST(AddressBook, ListsEveryReadableContactInPathOrder) {
     writeFile("d-broken.vcf", kBrokenCards);
     writeFile("notes.txt", kModernCard);  // not a vCard file
 
-    const QList<platform::Contact> contacts = platform::addressBook().contacts();
+    const platform::AddressBookListing listing = platform::addressBook().read();
+    EXPECT_TRUE(listing.skipped.isEmpty());
+    const QList<platform::Contact>& contacts = listing.contacts;
     ASSERT_EQ(contacts.size(), 5);
 
     EXPECT_EQ(fields(contacts[0]), (QStringList{"Acme Widgets", QString::fromUtf8("Jürgen"), QString::fromUtf8("Müller"),
@@ -118,62 +121,144 @@ TEST(AddressBook, ListsEveryReadableContactInPathOrder) {
 
 TEST(AddressBook, CardWithoutUidKeepsTheSameIdAtEveryReading) {
     const QByteArray other = "BEGIN:VCARD\nVERSION:3.0\nN:Solo;Other;;;\nEND:VCARD\n";
-    const QString first = platform::readVCards(kTeamCards).at(1).uniqueId;
-    EXPECT_EQ(platform::readVCards(kTeamCards).at(1).uniqueId, first);
-    EXPECT_NE(platform::readVCards(other).at(0).uniqueId, first);
+    const QString first = platform::readVCards(kTeamCards).contacts.at(1).uniqueId;
+    EXPECT_EQ(platform::readVCards(kTeamCards).contacts.at(1).uniqueId, first);
+    EXPECT_NE(platform::readVCards(other).contacts.at(0).uniqueId, first);
 }
 
 TEST(AddressBook, MissingFolderGivesNoContacts) {
     ASSERT_FALSE(QDir(contactsFolder()).exists());
-    EXPECT_TRUE(platform::addressBook().contacts().isEmpty());
+    const platform::AddressBookListing listing = platform::addressBook().read();
+    EXPECT_TRUE(listing.contacts.isEmpty());
+    EXPECT_TRUE(listing.skipped.isEmpty());
 }
 
-TEST(AddressBook, OversizedFilesAreSkippedAndCardsAndFieldsAreCapped) {
-    QByteArray huge = kModernCard;
-    huge += QByteArray(1024 * 1024, ' ');
-    writeFile("huge.vcf", huge);
+QByteArray numberedCards(int from, int count) {
+    QByteArray cards;
+    for (int i = from; i < from + count; ++i)
+        cards += "BEGIN:VCARD\nVERSION:3.0\nUID:" + QByteArray::number(i) + "\nEND:VCARD\n";
+    return cards;
+}
 
-    QByteArray many;
-    for (int i = 0; i < platform::kMaxCardsPerFile + 5; ++i)
-        many += "BEGIN:VCARD\nVERSION:3.0\nUID:" + QByteArray::number(i) + "\nEND:VCARD\n";
-    writeFile("many.vcf", many);
+// A photo of `bytes` bytes as phones export it: base64, folded at 75 characters.
+QByteArray foldedPhoto(qsizetype bytes) {
+    const QByteArray base64 = QByteArray(bytes, '\xA7').toBase64();
+    QByteArray lines = "PHOTO;ENCODING=b;TYPE=JPEG:" + base64.left(48);
+    for (qsizetype at = 48; at < base64.size(); at += 74) lines += "\r\n " + base64.mid(at, 74);
+    return lines + "\r\n";
+}
 
-    writeFile("long.vcf", "BEGIN:VCARD\nVERSION:3.0\nORG:" + QByteArray(5000, 'x') + "\nUID:long\nEND:VCARD\n");
+TEST(AddressBook, ExportsWithPhotosAreReadAndOversizedFilesAreNamed) {
+    // Well over a megabyte and a thousand cards: the size of a real address book.
+    QByteArray photos = "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Ann;;;\r\n" + foldedPhoto(3 * 1024 * 1024) +
+                        "TEL:555-0100\r\nUID:ann\r\nEND:VCARD\r\n"
+                        "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Chen;Bo\r\nPHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n " +
+                        QByteArray(512 * 1024, 'A') + "\r\n\r\nEMAIL:bo@example.org\r\nUID:bo\r\nEND:VCARD\r\n";
+    photos += numberedCards(0, 1500);
+    writeFile("a-photos.vcf", photos);
 
-    const QList<platform::Contact> contacts = platform::addressBook().contacts();
-    ASSERT_EQ(contacts.size(), 1 + platform::kMaxCardsPerFile);
-    EXPECT_EQ(contacts[0].uniqueId, "long");
-    EXPECT_EQ(contacts[0].companyName, QString(platform::kMaxFieldLength, u'x'));
-    EXPECT_EQ(contacts[1].uniqueId, "0");
-    EXPECT_EQ(contacts.last().uniqueId, QString::number(platform::kMaxCardsPerFile - 1));
+    QFile huge(contactsFolder() + "/b-huge.vcf");
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(platform::VCardAddressBook::kMaxFileSize + 1));
+    huge.close();
+
+    writeFile("c-long.vcf", "BEGIN:VCARD\nVERSION:3.0\nORG:" + QByteArray(5000, 'x') + "\nUID:long\nEND:VCARD\n");
+
+    const platform::AddressBookListing listing = platform::addressBook().read();
+    const QList<platform::Contact>& contacts = listing.contacts;
+    ASSERT_EQ(contacts.size(), 2 + 1500 + 1);
+    EXPECT_EQ(fields(contacts[0]), (QStringList{"", "Ann", "Lee", "555-0100", "", "none", "", "", "", "", ""}));
+    EXPECT_EQ(contacts[0].uniqueId, "ann");
+    EXPECT_EQ(fields(contacts[1]), (QStringList{"", "Bo", "Chen", "", "bo@example.org", "none", "", "", "", "", ""}));
+    EXPECT_EQ(contacts[1].uniqueId, "bo");
+    EXPECT_EQ(contacts[1501].uniqueId, "1499");
+    EXPECT_EQ(contacts.last().uniqueId, "long");
+    EXPECT_EQ(contacts.last().companyName, QString(platform::kMaxFieldLength, u'x'));
+    EXPECT_EQ(listing.skipped, (QList<platform::SkippedFile>{{"b-huge.vcf", platform::SkippedFile::Reason::TooLarge}}));
+}
+
+TEST(AddressBook, ReadingStopsAtTheContactCapAndNamesTheFilesLeftOut) {
+    writeFile("a.vcf", numberedCards(0, platform::kMaxContacts - 2));
+    writeFile("b/b.vcf", numberedCards(-5, 5));
+    writeFile("c.vcf", numberedCards(-1, 1));
+
+    const platform::AddressBookListing listing = platform::addressBook().read();
+    ASSERT_EQ(listing.contacts.size(), platform::kMaxContacts);
+    EXPECT_EQ(listing.contacts.last().uniqueId, "-4");
+    using Reason = platform::SkippedFile::Reason;
+    EXPECT_EQ(listing.skipped,
+              (QList<platform::SkippedFile>{{"b/b.vcf", Reason::ContactLimit}, {"c.vcf", Reason::ContactLimit}}));
+}
+
+TEST(AddressBook, ACutIsReportedOnlyWhenAWholeCardFollows) {
+    struct Case {
+        const char* name;
+        QByteArray data;
+        qsizetype limit;
+        qsizetype read;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"more cards", numberedCards(0, 3), 2, 2, true},
+        {"exactly full", numberedCards(0, 2), 2, 2, false},
+        {"unfinished card after", numberedCards(0, 2) + "BEGIN:VCARD\nUID:x\n", 2, 2, false},
+        {"no room", numberedCards(0, 1), 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        const platform::VCardReading reading = platform::readVCards(c.data, c.limit);
+        EXPECT_EQ(reading.contacts.size(), c.read) << c.name;
+        EXPECT_EQ(reading.cut, c.cut) << c.name;
+    }
+}
+
+TEST(AddressBook, UriValuesKeepOnlyTheAddressOrNumber) {
+    const std::pair<QByteArray, QString> emails[] = {
+        {"EMAIL:mailto:ann@example.com", "ann@example.com"},
+        {"EMAIL;VALUE=uri:MAILTO:ann@example.com", "ann@example.com"},
+        {"EMAIL:MailTo: ann@example.com ", "ann@example.com"},
+        {"EMAIL:ann@example.com", "ann@example.com"},
+        {"EMAIL:ann.mailto:@example.com", "ann.mailto:@example.com"},
+    };
+    for (const auto& [line, expected] : emails)
+        EXPECT_EQ(platform::readVCards("BEGIN:VCARD\n" + line + "\nEND:VCARD\n").contacts.at(0).email, expected)
+            << line.constData();
+
+    const std::pair<QByteArray, QString> phones[] = {
+        {"TEL;VALUE=uri:tel:+1-555-0100", "+1-555-0100"},
+        {"TEL:TEL:+1-555-0100", "+1-555-0100"},
+        {"TEL:+1-555-0100", "+1-555-0100"},
+    };
+    for (const auto& [line, expected] : phones)
+        EXPECT_EQ(platform::readVCards("BEGIN:VCARD\n" + line + "\nEND:VCARD\n").contacts.at(0).phone, expected)
+            << line.constData();
 }
 
 TEST(AddressBook, InvalidUtf8IsReadAsLatin1) {
     const QList<platform::Contact> contacts =
-        platform::readVCards("BEGIN:VCARD\nVERSION:3.0\nORG:Caf\xE9 Noir\nEND:VCARD\n");
+        platform::readVCards("BEGIN:VCARD\nVERSION:3.0\nORG:Caf\xE9 Noir\nEND:VCARD\n").contacts;
     ASSERT_EQ(contacts.size(), 1);
     EXPECT_EQ(contacts[0].companyName, QString::fromUtf8("Café Noir"));
 }
 
 class FixedAddressBook : public platform::AddressBook {
 public:
-    QList<platform::Contact> contacts() const override {
+    platform::AddressBookListing read() const override {
         platform::Contact contact;
         contact.companyName = "Test Co";
         contact.uniqueId = "t-1";
-        return {contact};
+        return {{contact}, {}};
     }
 };
 
 TEST(AddressBook, TestsCanReplaceItAndRestoreTheRealOne) {
     writeFile("c-modern.vcf", kModernCard);
     platform::setAddressBookForTesting(std::make_unique<FixedAddressBook>());
-    ASSERT_EQ(platform::addressBook().contacts().size(), 1);
-    EXPECT_EQ(platform::addressBook().contacts()[0].companyName, "Test Co");
+    ASSERT_EQ(platform::addressBook().read().contacts.size(), 1);
+    EXPECT_EQ(platform::addressBook().read().contacts[0].companyName, "Test Co");
 
     platform::setAddressBookForTesting(nullptr);
-    ASSERT_EQ(platform::addressBook().contacts().size(), 1);
-    EXPECT_EQ(platform::addressBook().contacts()[0].companyName, "Chen Trading");
+    ASSERT_EQ(platform::addressBook().read().contacts.size(), 1);
+    EXPECT_EQ(platform::addressBook().read().contacts[0].companyName, "Chen Trading");
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ const QList<QByteArray> kTokens = {
     ";ENCODING=QUOTED-PRINTABLE", ";CHARSET=", ";CHARSET=no-such-charset", ";ENCODING=B", "\xEF\xBB\xBF",
     "\xC3", "\xFF\xFE", QByteArray("\0", 1), "item9.", "ADR:", "TEL:", "N:", "ORG:", "UID:"};
 
-void expectWithinCaps(const QList<platform::Contact>& contacts) {
-    ASSERT_LE(contacts.size(), platform::kMaxCardsPerFile);
-    for (const platform::Contact& c : contacts) {
+void expectWithinCaps(const platform::VCardReading& reading, qsizetype limit) {
+    ASSERT_LE(reading.contacts.size(), limit);
+    for (const platform::Contact& c : reading.contacts) {
         for (const QString* field : {&c.companyName, &c.firstName, &c.lastName, &c.phone, &c.email, &c.address.street,
                                      &c.address.city, &c.address.region, &c.address.postalCode, &c.address.country})
             EXPECT_LE(field->size(), platform::kMaxFieldLength);
@@ -55,14 +55,15 @@ TEST(VCardRobustness, RandomBytesNeverBreakTheReader) {
         QByteArray data(qsizetype(random() % 512), '\0');
         for (char& byte : data) byte = char(random() % 256);
         if (round % 2) data.prepend("BEGIN:VCARD\n");
-        expectWithinCaps(platform::readVCards(data));
+        expectWithinCaps(platform::readVCards(data, 1), 1);
     }
 }
 
 TEST(VCardRobustness, MutatedCardsNeverBreakTheReader) {
     std::mt19937 random(7);
     const QByteArray twoCards = kSeedCard + kSeedCard;
-    for (int round = 0; round < 3000; ++round) expectWithinCaps(platform::readVCards(mutated(twoCards, random)));
+    for (int round = 0; round < 3000; ++round)
+        expectWithinCaps(platform::readVCards(mutated(twoCards, random)), platform::kMaxContacts);
 }
 
 struct LongLineCase {
@@ -82,12 +83,12 @@ QByteArray foldedHead(int count) {
     return data + "\nUID:folded\nEND:VCARD\n";
 }
 
-// Near the file size cap, one logical line built from very many continuations: a reader that
+// A megabyte of one logical line built from very many continuations: a reader that
 // rescans the line at each continuation would take many minutes here.
 TEST(VCardRobustness, LinesOfManyContinuationsAreReadInOnePass) {
     const LongLineCase cases[] = {{"soft", softBreaks(320000)}, {"folded", foldedHead(320000)}};
     for (const LongLineCase& c : cases) {
-        const QList<platform::Contact> contacts = platform::readVCards(c.data);
+        const QList<platform::Contact> contacts = platform::readVCards(c.data).contacts;
         ASSERT_EQ(contacts.size(), 1) << c.name;
         EXPECT_EQ(contacts[0].uniqueId, c.name);
     }
