@@ -1,6 +1,8 @@
 #include "CustomerImport.h"
 #include "CustomerImportTable.h"
 #include "ImportRows.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
@@ -35,7 +37,7 @@ customerImport::customerImport() : ControlWindow(QStringLiteral("Customer Import
 
 void customerImport::listABCompanies() {
     const QList<platform::Contact> contacts = platform::addressBook().contacts();
-    auto connection = db::connectOrReport(db::kConnectAddressBook);
+    auto connection = app::connectOrReport(app::kConnectAddressBook);
     if (!connection) return;
     platform::Listbox* list = this->list("abListBox");
     for (const platform::Contact& contact : contacts) {
@@ -68,7 +70,7 @@ void customerImport::removeCQContact() {
 }
 
 void customerImport::saveCQContact() {
-    auto connection = db::connectOrReport(db::kConnectAddressBook);
+    auto connection = app::connectOrReport(app::kConnectAddressBook);
     if (!connection) return;
     const platform::Listbox* queue = list("cqListBox");
     QList<QStringList> rows;
@@ -79,7 +81,7 @@ void customerImport::saveCQContact() {
         return;
     }
     connection.reset();
-    if (refreshMainWindow) refreshMainWindow();
+    emit app::state().customersChanged();
     platform::MsgBox(kImported);
     close();
 }
