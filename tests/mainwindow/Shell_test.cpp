@@ -328,13 +328,13 @@ TEST(MainWindowMenus, ShortcutsReachTheirCommandsWhileTheWindowIsInFront) {
     MainWindow* window = openInFront();
     QStringList& opened = recordCommands();
 
-    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(window, Qt::Key_Semicolon, Qt::ControlModifier);
-    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+    testing_support::press(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    testing_support::press(window, Qt::Key_Semicolon, Qt::ControlModifier);
+    testing_support::press(window, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(opened, QStringList({"ShowReportRegister", "ShowPreferences", "ShowGoToInvoice"}));
 
     EXPECT_EQ(frontPage(window), app::EstimatePage);
-    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+    testing_support::press(window, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(frontPage(window), app::ReportsPage);
     EXPECT_EQ(opened.size(), 3);  // Report Chooser opens nothing
 }
@@ -410,7 +410,7 @@ TEST(MainWindowMenus, EditItemsActOnTheFocusedField) {
     platform::EditField* field = window->edit("txtDescription");
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClicks(field, "Blue ink");
+    testing_support::type(field, "Blue ink");
     platform::MenuRouter& router = platform::MenuRouter::instance();
 
     field->setSelection(5, 3);
@@ -434,7 +434,7 @@ TEST(MainWindowMenus, EditPasteKeepsToTheFieldsLimit) {
     platform::EditField* field = window->edit("txtDescription");  // LimitText 41
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClicks(field, "Pens: ");
+    testing_support::type(field, "Pens: ");
     QApplication::clipboard()->setText(QString(60, 'x'));
     ASSERT_TRUE(platform::MenuRouter::instance().choose("EditPaste"));
     EXPECT_EQ(field->text(), "Pens: " + QString(35, 'x'));
@@ -502,7 +502,7 @@ TEST(ReportsPage, EachButtonOpensItsReportWindow) {
     QStringList& opened = recordCommands();
     for (const auto& [button, expected] : buttons) {
         opened.clear();
-        QTest::mouseClick(window->bevel(button), Qt::LeftButton);
+        testing_support::click(window, button);
         EXPECT_EQ(opened, QStringList{expected}) << button;
     }
     EXPECT_EQ(frontPage(window), app::ReportsPage);
@@ -545,7 +545,7 @@ TEST_P(FrontPageKeys, PressTheDefaultOrCancelButtonOfThePageInFrontOnly) {
     window->tabPanel(app::kTabPanelName)->setValue(GetParam().page);
     QWidget* target = GetParam().focused ? window->control(GetParam().focused) : window;
     target->setFocus();
-    QTest::keyClick(target, GetParam().key);
+    testing_support::press(target, GetParam().key);
     EXPECT_EQ(pressed, GetParam().expected ? QStringList{GetParam().expected} : QStringList{});
 }
 
