@@ -1,7 +1,7 @@
 #include "app/Startup.h"
-#include "mainwindow/MainWindowAccess.h"
+#include "mainwindow/ApplicationWiring.h"
 
 int main(int argc, char** argv) {
-    mainwindow::installMainWindowLink();
+    mainwindow::wireApplication();
     return app::runCobaltquill(argc, argv);
 }

@@ -1,8 +1,9 @@
 #include "app/App.h"
 
+#include "app/AppState.h"
 #include "app/HelpGeometry.h"
 #include "app/LicenseBox.h"
-#include "app/MainWindowLink.h"
+#include "app/MainWindowView.h"
 #include "db/Database.h"
 #include "platform/controls/ControlWindow.h"
 
@@ -17,8 +18,8 @@ void App::Event_Open() {
     // Only the data folder's existence marks an installed system.
     if (!db::dataFolderExists())
         platform::showInFront(licenseBox::instance());
-    else if (MainWindowLink* link = mainWindowLink())
-        link->showMainWindow();
+    else if (MainWindowView* mainWindow = state().mainWindow())
+        mainWindow->show();
 
     RuvEvazGlobals::UHelpWidth = 735;
     RuvEvazGlobals::UHelpHeight = 600;
@@ -27,7 +28,7 @@ void App::Event_Open() {
 }
 
 bool App::_newWindow_Action() {
-    if (MainWindowLink* link = mainWindowLink()) link->showMainWindow();
+    if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     return false;
 }
 

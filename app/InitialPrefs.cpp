@@ -1,8 +1,9 @@
 #include "app/InitialPrefs.h"
 
 #include "app/App.h"
+#include "app/AppState.h"
 #include "app/IntializeDatabase.h"
-#include "app/MainWindowLink.h"
+#include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "app/StartingNumber.h"
 #include "app/Validators.h"
@@ -159,7 +160,7 @@ void initialPrefs::checkFields() {
     if (!startingNumbersValid()) return;
     // A failed creation keeps this form open, so the user can try again or quit.
     if (!App::instance().IntializeDatabase()) return;
-    if (MainWindowLink* link = mainWindowLink()) link->showMainWindow();
+    if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     closeIfOpen();
 }
 
@@ -174,7 +175,7 @@ bool initialPrefs::startingNumbersValid() {
 }
 
 void initialPrefs::PushButton1_Action() {
-    if (MainWindowLink* link = mainWindowLink()) link->closeMainWindow();
+    if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->close();
     Menu().quitApplication();
 }
 

@@ -1,9 +1,11 @@
 #include "app/IntializeDatabase.h"
 
 #include "app/App.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
 #include "app/DefaultRows.h"
 #include "app/InitialPrefs.h"
-#include "app/MainWindowLink.h"
+#include "app/MainWindowView.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
@@ -71,7 +73,7 @@ bool createCompanyDatabase(const QVector<db::SchemaStatement>& statements, const
         db::Connection connection;
         if (created.makeFolder()) created.makeFile(connection);
         if (!connection.connect()) {
-            outcome = QString::fromUtf8(db::kConnectIssue);
+            outcome = QString::fromUtf8(kConnectIssue);
         } else if (db::inTransaction(connection, [&] { return writeEverything(connection, statements, rows); })) {
             created.keep();
             succeeded = true;
@@ -95,9 +97,9 @@ bool App::IntializeDatabase() {
     const FormText text = [form](const QString& name) { return form->edit(name)->text(); };
     if (!createCompanyDatabase(db::schemaStatements(), defaultRows(text, creationMoment, *startDate)))
         return false;
-    if (MainWindowLink* link = mainWindowLink()) {
-        link->showMainWindow();
-        link->refreshAfterDatabaseCreation();
+    if (MainWindowView* mainWindow = state().mainWindow()) {
+        mainWindow->show();
+        mainWindow->refreshAllPages();
     }
     initialPrefs::closeIfOpen();
     return true;

@@ -1,7 +1,8 @@
 #include "app/LicenseBox.h"
 
+#include "app/AppState.h"
 #include "app/InitialPrefs.h"
-#include "app/MainWindowLink.h"
+#include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "platform/Messages.h"
 #include <array>
@@ -76,7 +77,7 @@ void licenseBox::PushButton1_Action() {
 }
 
 void licenseBox::PushButton2_Action() {
-    if (MainWindowLink* link = mainWindowLink()) link->closeMainWindow();
+    if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->close();
     Menu().quitApplication();
 }
 

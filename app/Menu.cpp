@@ -1,6 +1,8 @@
 #include "app/Menu.h"
 
 #include <array>
+#include <cstring>
+#include <stdexcept>
 
 namespace app {
 
@@ -59,9 +61,25 @@ constexpr std::array<platform::MenuItemSpec, 43> kMenuItems{{
     {"aboutCobaltquill", "menuHelp", About, "About Cobaltquill", "", true},
 }};
 
+const platform::MenuItemSpec& specNamed(const char* name) {
+    for (const platform::MenuItemSpec& spec : kMenuItems)
+        if (std::strcmp(spec.name, name) == 0) return spec;
+    throw std::invalid_argument(std::string("no menu item ") + name);
+}
+
 }  // namespace
 
 std::span<const platform::MenuItemSpec> menuItems() { return kMenuItems; }
+
+QString menuPath(const char* item) {
+    QString path;
+    for (const platform::MenuItemSpec* spec = &specNamed(item); spec;
+         spec = spec->parent ? &specNamed(spec->parent) : nullptr) {
+        const QString caption = QString::fromUtf8(spec->text).remove(QLatin1Char('&'));
+        path = path.isEmpty() ? caption : caption + QStringLiteral(" > ") + path;
+    }
+    return path;
+}
 
 platform::MenuRouter& Menu() {
     platform::MenuRouter& router = platform::MenuRouter::instance();

@@ -1,6 +1,7 @@
 #pragma once
 // The application's one menu bar: five menus, 43 items, each known by its name.
 #include "platform/menus/MenuRouter.h"
+#include <QString>
 #include <span>
 
 namespace app {
@@ -8,6 +9,9 @@ namespace app {
 // Every item of the bar in build order: titles, then each title's items, submenus
 // followed by their own items.
 std::span<const platform::MenuItemSpec> menuItems();
+
+// How a person finds `item` on the bar, as its messages name it: "Tools > Reactivate Service".
+QString menuPath(const char* item);
 
 // The bar's single model, built on the first call; later calls return the same one.
 platform::MenuRouter& Menu();

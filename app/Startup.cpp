@@ -1,7 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
-#include "app/MainWindowLink.h"
+#include "app/AppState.h"
+#include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "platform/ErrorGuard.h"
@@ -14,7 +15,7 @@ void startUp() {
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });
-    if (MainWindowLink* link = mainWindowLink()) link->showMainWindow();
+    if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     platform::defer([&application] { application.Event_Open(); });
 }
 

@@ -3,7 +3,7 @@
 namespace app {
 
 // Pictures, the application object with its menu bar and "newWindow" handler, the main window
-// (when the main window folder has installed its link), and the application's Open event,
+// (when the main window folder has registered it), and the application's Open event,
 // deferred until the event loop runs. Needs a running QApplication.
 void startUp();
 

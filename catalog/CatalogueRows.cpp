@@ -2,16 +2,92 @@
 #include "db/Database.h"
 
 namespace catalog {
+namespace {
 
-db::RecordSet selectByCode(db::Connection& connection, Catalogue catalogue, const QString& code) {
-    return connection.select(catalogue == Catalogue::Items
-                                 ? "select * FROM [tblInventoryItems] WHERE itemID = ? order by lineID"
-                                 : "select * FROM [tblServices] WHERE serviceID = ? order by lineID",
-                             {code});
+// What differs between the two tables.
+struct Table {
+    const char* selectByCode;
+    const char* selectInState;
+    const char* insertInto;
+    const char* code;
+    const char* name;
+    const char* description;
+};
+
+constexpr Table kItems{"select * FROM [tblInventoryItems] WHERE itemID = ? order by lineID",
+                       "select * FROM tblInventoryItems WHERE itemID <> ? and Active = ? order by lineID",
+                       "tblInventoryItems", "itemID", "itemName", "itemDescription"};
+constexpr Table kServices{"select * FROM [tblServices] WHERE serviceID = ? order by lineID",
+                          "select * FROM tblServices WHERE serviceID <> ? and active = ? order by lineID",
+                          "tblServices", "serviceID", "serviceName", "serviceDescription"};
+
+const Table& tableOf(Catalogue catalogue) { return catalogue == Catalogue::Items ? kItems : kServices; }
+
+// The first-run placeholder rows carry these codes; no typed code, upper-cased, equals them.
+QString placeholderCode(Catalogue catalogue) {
+    return catalogue == Catalogue::Items ? QStringLiteral("Select Item...") : QStringLiteral("Select Service...");
+}
+
+CatalogueEntry entryOf(const db::RecordSet& row, const Table& table) {
+    return {row.field(table.code).stringValue(),       row.field(table.name).stringValue(),
+            row.field(table.description).stringValue(), row.field("unit").stringValue(),
+            row.field("unitCost").doubleValue(),        row.field("unitPrice").doubleValue()};
+}
+
+}  // namespace
+
+QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
+    const Table& table = tableOf(catalogue);
+    QVector<CatalogueEntry> entries;
+    for (db::RecordSet rows = connection.select(table.selectInState, {placeholderCode(catalogue), state}); !rows.eof();
+         rows.moveNext())
+        entries.append(entryOf(rows, table));
+    return entries;
+}
+
+std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code) {
+    const Table& table = tableOf(catalogue);
+    const db::RecordSet row = connection.select(table.selectByCode, {code});
+    if (row.eof()) return std::nullopt;
+    return entryOf(row, table);
+}
+
+CodeUse codeUse(db::Connection& connection, Catalogue catalogue, const QString& code) {
+    db::RecordSet rows = connection.select(tableOf(catalogue).selectByCode, {code});
+    if (rows.eof()) return CodeUse::Free;
+    for (; !rows.eof(); rows.moveNext())
+        if (rows.field("active").stringValue() != QLatin1String("No")) return CodeUse::Live;
+    return CodeUse::Deactivated;
+}
+
+bool insertEntry(db::Connection& connection, Catalogue catalogue, const CatalogueEntry& entry) {
+    const Table& table = tableOf(catalogue);
+    db::Record record;
+    record.column(table.code, entry.code);
+    record.column(table.name, entry.name);
+    record.column(table.description, entry.description);
+    record.column("unit", entry.unit);
+    record.doubleColumn("unitCost", entry.unitCost);
+    record.doubleColumn("unitPrice", entry.unitPrice);
+    record.column("active", "Yes");
+    return connection.insertRecord(table.insertInto, record);
+}
+
+bool updateEntry(db::Connection& connection, Catalogue catalogue, const CatalogueEntry& entry) {
+    const Table& table = tableOf(catalogue);
+    db::RecordSet row = connection.select(table.selectByCode, {entry.code});
+    if (row.eof()) return false;
+    row.edit();
+    row.setField(table.name, entry.name);
+    row.setField(table.description, entry.description);
+    row.setField("unit", entry.unit);
+    row.setField("unitCost", entry.unitCost);
+    row.setField("unitPrice", entry.unitPrice);
+    return row.update();
 }
 
 bool setActiveState(db::Connection& connection, Catalogue catalogue, const QString& code, const QString& state) {
-    db::RecordSet row = selectByCode(connection, catalogue, code);
+    db::RecordSet row = connection.select(tableOf(catalogue).selectByCode, {code});
     if (row.eof()) return true;
     row.edit();
     row.setField("active", state);

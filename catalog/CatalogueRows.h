@@ -1,19 +1,48 @@
 #pragma once
-// Items and services are found by their code and never deleted: deactivation and
-// reactivation only change their `active` state.
+// The rows of tblInventoryItems and tblServices. Items and services are found by their code and
+// never deleted: deactivation and reactivation only change their `active` state. Codes are not
+// unique; an operation on a code acts on its first stored row.
 #include <QString>
+#include <QVector>
+#include <optional>
 
 namespace db {
 class Connection;
-class RecordSet;
-}  // namespace db
+}
 
 namespace catalog {
 
 enum class Catalogue { Items, Services };
 
-// Every stored row with `code`, active or not, in key order.
-db::RecordSet selectByCode(db::Connection& connection, Catalogue catalogue, const QString& code);
+// An item or a service, its key aside.
+struct CatalogueEntry {
+    QString code;
+    QString name;
+    QString description;
+    QString unit;
+    double unitCost = 0;
+    double unitPrice = 0;
+};
+
+// The entries whose `active` is `state` ("Yes" live, "No" deactivated), in key order.
+QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue catalogue, const QString& state);
+
+// The first stored row with `code`, active or not.
+std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code);
+
+enum class CodeUse {
+    Free,         // no row has the code
+    Live,         // a row that is not deactivated has it
+    Deactivated,  // only deactivated rows have it
+};
+CodeUse codeUse(db::Connection& connection, Catalogue catalogue, const QString& code);
+
+// A new live entry; its key is the database's.
+bool insertEntry(db::Connection& connection, Catalogue catalogue, const CatalogueEntry& entry);
+
+// Writes name, description, unit, cost and price into the first stored row with entry.code;
+// false when there is none or the write failed.
+bool updateEntry(db::Connection& connection, Catalogue catalogue, const CatalogueEntry& entry);
 
 // Sets `active` of the first stored row with `code`. A code that no row has changes nothing;
 // false only when the write failed.

@@ -1,6 +1,5 @@
 #include "DeactivateWindows.h"
-#include "InventoryTab.h"
-#include "ServicesTab.h"
+#include "CatalogueTab.h"
 
 namespace catalog {
 
@@ -32,38 +31,29 @@ const ControlRow kServiceRows[] = {
 
 }  // namespace
 
-confirmInventoryDeactivate::confirmInventoryDeactivate() : ControlWindow(kTitle, 375, 85) {
-    setObjectName("confirmInventoryDeactivate");
+DeactivateConfirmation::DeactivateConfirmation(const DeactivationKind& kind) : ControlWindow(kTitle, kind.width, 85) {
+    setObjectName(kind.windowName);
     on("saveYes_Action", [this] { saveYes_Action(); });
     on("saveNo_Action", [this] { saveNo_Action(); });
-    build(kInventoryRows);
+    build(kind.rows);
 }
 
-void confirmInventoryDeactivate::saveYes_Action() {
-    if (InventoryTab* tab = InventoryTab::ofOpenMainWindow()) {
-        tab->deactivateInventory();
-        tab->inventoryListRefresh();
+void DeactivateConfirmation::askFor(CatalogueTab& tab) { tab_ = &tab; }
+
+void DeactivateConfirmation::saveYes_Action() {
+    if (tab_) {
+        tab_->deactivate();
+        tab_->listRefresh();
     }
     close();
 }
 
-void confirmInventoryDeactivate::saveNo_Action() { close(); }
+void DeactivateConfirmation::saveNo_Action() { close(); }
 
-confirmServiceDeactivate::confirmServiceDeactivate() : ControlWindow(kTitle, 350, 85) {
-    setObjectName("confirmServiceDeactivate");
-    on("saveYes_Action", [this] { saveYes_Action(); });
-    on("saveNo_Action", [this] { saveNo_Action(); });
-    build(kServiceRows);
-}
+confirmInventoryDeactivate::confirmInventoryDeactivate()
+    : DeactivateConfirmation({"confirmInventoryDeactivate", 375, kInventoryRows}) {}
 
-void confirmServiceDeactivate::saveYes_Action() {
-    if (ServicesTab* tab = ServicesTab::ofOpenMainWindow()) {
-        tab->deactivateService();
-        tab->serviceListRefresh();
-    }
-    close();
-}
-
-void confirmServiceDeactivate::saveNo_Action() { close(); }
+confirmServiceDeactivate::confirmServiceDeactivate()
+    : DeactivateConfirmation({"confirmServiceDeactivate", 350, kServiceRows}) {}
 
 }  // namespace catalog

@@ -1,15 +1,21 @@
 #pragma once
-// Records the item lines of the invoice on the Invoice tab as movement rows: customer,
-// item code, invoice date and quantity. The table is optional: a database without
-// tblInventoryMovement gets nothing written and no message.
-namespace platform {
-class ControlWindow;
-}
+// Records the item lines of an invoice as movement rows: customer, item code, invoice date
+// and quantity. The table is optional: a database without tblInventoryMovement gets nothing
+// written and no message.
+#include "app/DocumentTabViews.h"
+#include <QString>
+#include <QVector>
 
 namespace catalog {
 
 extern const char* const kDateNotValid;  // "The date you entered is not valid."
 
-void saveInventoryMovement(platform::ControlWindow& mainWindow);
+struct InvoiceMovement {
+    QString typedDate;   // the invoice date as typed; not a date: today, with a message
+    QString customerId;  // the chosen customer's ID as the pop-up holds it
+    QVector<app::InvoiceLine> lines;
+};
+
+void saveInventoryMovement(const InvoiceMovement& invoice);
 
 }  // namespace catalog

@@ -2,6 +2,8 @@
 #include "CustomerImportNote.h"
 #include "CustomerImportTable.h"
 #include "ImportRows.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
@@ -37,7 +39,7 @@ customerImport::customerImport() : ControlWindow(QStringLiteral("Customer Import
 void customerImport::listABCompanies() {
     const platform::AddressBookListing book = platform::addressBook().read();
     label("skippedNote")->setText(skippedContactsNote(book.skipped));
-    auto connection = db::connectOrReport(db::kConnectAddressBook);
+    auto connection = app::connectOrReport(app::kConnectAddressBook);
     if (!connection) return;
     const QSet<QString> imported = importedContactIds(*connection);
     platform::Listbox* list = this->list("abListBox");
@@ -71,7 +73,7 @@ void customerImport::removeCQContact() {
 }
 
 void customerImport::saveCQContact() {
-    auto connection = db::connectOrReport(db::kConnectAddressBook);
+    auto connection = app::connectOrReport(app::kConnectAddressBook);
     if (!connection) return;
     const platform::Listbox* queue = list("cqListBox");
     QList<QStringList> rows;
@@ -82,7 +84,7 @@ void customerImport::saveCQContact() {
         return;
     }
     connection.reset();
-    if (refreshMainWindow) refreshMainWindow();
+    emit app::state().customersChanged();
     platform::MsgBox(kImported);
     close();
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The "Customer Import" window: the address book's contacts above, the import queue below.
 #include "platform/controls/ControlWindow.h"
-#include <functional>
 
 namespace customers {
 
@@ -11,9 +10,6 @@ public:
     // Lists the address book; the window's single instance comes from instance().
     customerImport();
     static customerImport* instance() { return platform::SingleWindow<customerImport>::get(); }
-
-    // The main window's customer list, pop-ups and project lists, refreshed after an import.
-    std::function<void()> refreshMainWindow;
 
     void listABCompanies();
     void compareAddresses();

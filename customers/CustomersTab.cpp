@@ -2,13 +2,14 @@
 #include "CustomerFields.h"
 #include "CustomerImport.h"
 #include "CustomerPopups.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
+#include "app/DocumentTabViews.h"
 #include "app/Validators.h"
-#include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
-#include <QPointer>
 
 namespace customers {
 
@@ -21,17 +22,15 @@ constexpr const char* kCompanyNameMissing = "You must input a Company Name befor
 constexpr const char* kAdded = "The customer has been successfully added/edited.";
 constexpr const char* kUpdated = "The customer has been successfully added/updated.";
 
-// The form's fields and their columns, taxes apart.
 template <class Visit> void forEachTextField(Visit visit) {
-    for (const FieldColumn& field : kContactFields) visit(field);
-    for (const FieldColumn& field : kBillingFields) visit(field);
-    for (const FieldColumn& field : kShippingFields) visit(field);
+    for (const TextField& field : kContactFields) visit(field);
+    for (const TextField& field : kBillingFields) visit(field);
+    for (const TextField& field : kShippingFields) visit(field);
 }
 
 }  // namespace
 
 CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
-    lookupEstimateTaxRate = [this] { copyCustomerTaxRate(window_, kEstimatePair, "estTaxRate", "estTerms"); };
     window.on("customerSave_Action", [this] { customerSave_Action(); });
     window.on("customerEdit_Action", [this] { customerEdit_Action(); });
     window.on("customerListBox_DoubleClick", [this] { customerListBox_DoubleClick(); });
@@ -40,6 +39,12 @@ CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
     window.on("PushButton2_Action", [this] { PushButton2_Action(); });
     window.on("PushButton3_Action", [this] { PushButton3_Action(); });
     window.on("txtPrimaryTax_TextChange", [this] { txtPrimaryTax_TextChange(); });
+
+    // Each refresh reports its own failure; none of them stops the ones after it.
+    app::AppState& state = app::state();
+    state.follow(&app::AppState::customersChanged, this, [this] { customerListRefresh(); });
+    state.follow(&app::AppState::customersChanged, this, [this] { customerPopupRefresh(); });
+    state.follow(&app::AppState::customersChanged, this, [this] { estCustomerPopupRefresh(); });
 }
 
 QString CustomersTab::text(const char* field) const { return window_.edit(field)->text(); }
@@ -47,24 +52,18 @@ QString CustomersTab::text(const char* field) const { return window_.edit(field)
 void CustomersTab::customerListRefresh() {
     platform::Listbox* list = window_.list("customerListBox");
     list->deleteAllRows();
-    auto connection = db::connectOrReport(db::kConnectIssue);
+    auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    for (db::RecordSet rows = connection->select(
-             "select * FROM tblCustomers WHERE customerID > ? AND active = ? ORDER BY companyName",
-             {0, QStringLiteral("Yes")});
-         !rows.eof(); rows.moveNext()) {
-        list->addRow({QString::number(rows.field("customerID").int64Value()), rows.field("companyName").stringValue(),
-                      rows.field("billAddressCity").stringValue(),
-                      rows.field("billAddressStateProvince").stringValue(),
-                      rows.field("customerPhone").stringValue()});
-    }
+    for (const CustomerListRow& customer : listedCustomers(*connection))
+        list->addRow({QString::number(customer.id), customer.companyName, customer.city, customer.state, customer.phone});
 }
 
-void CustomersTab::customerPopupRefresh() { refreshCustomerPair(window_, kInvoicePair); }
+void CustomersTab::customerPopupRefresh() {
+    if (app::InvoiceTabView* invoice = app::state().invoiceTab()) refreshCustomerPair(invoice->customerPair());
+}
 
 void CustomersTab::estCustomerPopupRefresh() {
-    if (refreshCustomerPair(window_, kEstimatePair) == PairRefresh::Reset && lookupEstimateTaxRate)
-        lookupEstimateTaxRate();
+    if (app::EstimateTabView* estimate = app::state().estimateTab()) refreshCustomerPair(estimate->customerPair());
 }
 
 void CustomersTab::listCustomerDetails() {
@@ -72,17 +71,13 @@ void CustomersTab::listCustomerDetails() {
     const int row = list->listIndex();
     if (row < 0) return;
     const QString key = list->cell(row, 0);
-    auto connection = db::connectOrReport(db::kConnectIssue);
+    auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const db::RecordSet customer =
-        connection->select("SELECT * FROM tblCustomers WHERE customerID = ?", {key});
-    if (customer.eof()) return;
+    const std::optional<Customer> customer = customerById(*connection, key);
+    if (!customer) return;
     window_.label("txtCustomeriD")->setText(key);
-    forEachTextField([&](const FieldColumn& field) {
-        window_.edit(field.field)->setText(customer.field(field.column).stringValue());
-    });
-    for (const FieldColumn& tax : {kPrimaryTaxField, kSecondaryTaxField})
-        window_.edit(tax.field)->setText(platform::Str(customer.field(tax.column).doubleValue()));
+    forEachTextField([&](const TextField& field) { window_.edit(field.field)->setText((*customer).*field.member); });
+    for (const TaxField& tax : kTaxFields) window_.edit(tax.field)->setText(platform::Str((*customer).*tax.member));
     platform::PushButton* save = window_.button("customerSave");
     save->setVisible(false);
     save->setEnabled(false);
@@ -91,16 +86,17 @@ void CustomersTab::listCustomerDetails() {
     update->setEnabled(true);
 }
 
+Customer CustomersTab::typedCustomer() const {
+    Customer customer;
+    forEachTextField([&](const TextField& field) { customer.*field.member = text(field.field); });
+    for (const TaxField& tax : kTaxFields) customer.*tax.member = platform::CDbl(text(tax.field));
+    return customer;
+}
+
 void CustomersTab::saveCustomer() {
-    auto connection = db::connectOrReport(db::kConnectIssue);
+    auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    db::Record record;
-    record.integerColumn("customerID", connection->nextKey("tblCustomers", "customerID"));
-    forEachTextField([&](const FieldColumn& field) { record.column(field.column, text(field.field)); });
-    for (const FieldColumn& tax : {kPrimaryTaxField, kSecondaryTaxField})
-        record.doubleColumn(tax.column, platform::CDbl(text(tax.field)));
-    record.column("active", "Yes");
-    if (!connection->insertRecord("tblCustomers", record)) {
+    if (!insertCustomer(*connection, typedCustomer())) {
         // The typed customer stays in the form, so nothing is lost.
         platform::MsgBox(platform::kUnexpectedErrorText);
         return;
@@ -111,19 +107,9 @@ void CustomersTab::saveCustomer() {
 }
 
 void CustomersTab::editCustomers() {
-    auto connection = db::connectOrReport(db::kConnectIssue);
+    auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    db::RecordSet customer = connection->select("select * from tblCustomers where customerID = ?",
-                                                {window_.label("txtCustomeriD")->text()});
-    bool written = !customer.eof();
-    if (written) {
-        customer.edit();
-        forEachTextField([&](const FieldColumn& field) { customer.setField(field.column, text(field.field)); });
-        for (const FieldColumn& tax : {kPrimaryTaxField, kSecondaryTaxField})
-            customer.setField(tax.column, platform::CDbl(text(tax.field)));
-        written = customer.update();
-    }
-    if (!written) {
+    if (!updateCustomer(*connection, window_.label("txtCustomeriD")->text(), typedCustomer())) {
         // The form stays loaded, so the changes can be stored again.
         platform::MsgBox(platform::kUnexpectedErrorText);
         return;
@@ -136,18 +122,6 @@ void CustomersTab::editCustomers() {
     customerListRefresh();
 }
 
-void CustomersTab::customerRefreshSequence() {
-    // Each refresh reports its own failure; none of them stops the ones after it.
-    const std::function<void()> steps[] = {
-        [this] { customerListRefresh(); },
-        [this] { customerPopupRefresh(); },
-        [this] { estCustomerPopupRefresh(); },
-        [this] { if (projectListRefresh) projectListRefresh(); },
-        [this] { if (ttCustomerRefresh) ttCustomerRefresh(); },
-    };
-    for (const auto& step : steps) platform::guarded(step);
-}
-
 bool CustomersTab::companyNameGiven() const {
     if (!text("txtCustomerCompany").isEmpty()) return true;
     platform::MsgBox(kCompanyNameMissing);
@@ -157,14 +131,14 @@ bool CustomersTab::companyNameGiven() const {
 void CustomersTab::customerSave_Action() {
     if (!companyNameGiven()) return;
     saveCustomer();
-    customerRefreshSequence();
+    emit app::state().customersChanged();
 }
 
 void CustomersTab::customerEdit_Action() {
     // An update must not blank a stored customer's name.
     if (!companyNameGiven()) return;
     editCustomers();
-    customerRefreshSequence();
+    emit app::state().customersChanged();
 }
 
 void CustomersTab::customerListBox_DoubleClick() { listCustomerDetails(); }
@@ -173,14 +147,7 @@ void CustomersTab::PushButton1_Action() {
     for (int i = 0; i < 6; ++i) window_.edit(kShippingFields[i].field)->setText(text(kBillingFields[i].field));
 }
 
-void CustomersTab::PushButton2_Action() {
-    customerImport* window = customerImport::instance();
-    QPointer<platform::ControlWindow> mainWindow(&window_);
-    window->refreshMainWindow = [this, mainWindow] {
-        if (mainWindow) customerRefreshSequence();
-    };
-    platform::showInFront(window);
-}
+void CustomersTab::PushButton2_Action() { platform::showInFront(customerImport::instance()); }
 
 void CustomersTab::PushButton3_Action() {
     // Cancel also ends editing, so a later Update cannot write the cleared form into the customer,
@@ -193,11 +160,10 @@ void CustomersTab::PushButton3_Action() {
 void CustomersTab::txtPrimaryTax_TextChange() { markFieldValidity(window_.edit("txtPrimaryTax"), validateTax); }
 
 void CustomersTab::clearForm() {
-    for (const FieldColumn& field : kContactFields) window_.edit(field.field)->setText(QString());
-    window_.edit(kPrimaryTaxField.field)->setText(QString());
-    window_.edit(kSecondaryTaxField.field)->setText(QString());
-    for (const FieldColumn& field : kBillingFields) window_.edit(field.field)->setText(QString());
-    for (const FieldColumn& field : kShippingFields) window_.edit(field.field)->setText(QString());
+    for (const TextField& field : kContactFields) window_.edit(field.field)->setText(QString());
+    for (const TaxField& tax : kTaxFields) window_.edit(tax.field)->setText(QString());
+    for (const TextField& field : kBillingFields) window_.edit(field.field)->setText(QString());
+    for (const TextField& field : kShippingFields) window_.edit(field.field)->setText(QString());
 }
 
 void CustomersTab::showAdding() {

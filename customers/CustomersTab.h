@@ -1,8 +1,9 @@
 #pragma once
-// The Customers tab of the main window, and the paired customer pop-ups it keeps filled
-// on the Invoice and Estimate tabs.
-#include <QString>
-#include <functional>
+// The Customers tab of the main window. It follows every change of the customers (its own
+// saves and the address-book import) by refilling its list and the document tabs' customer
+// pop-ups.
+#include "CustomerRows.h"
+#include <QObject>
 
 namespace platform {
 class ControlWindow;
@@ -10,25 +11,18 @@ class ControlWindow;
 
 namespace customers {
 
-class CustomersTab {
+class CustomersTab : public QObject {
+    Q_OBJECT
 public:
     explicit CustomersTab(platform::ControlWindow& window);
 
-    // The Projects tab's lists also show customers, so saves refresh them through these.
-    std::function<void()> projectListRefresh;
-    std::function<void()> ttCustomerRefresh;
-    // Copies the Estimate tab's customer's rate and terms when a refresh puts its pop-ups back
-    // on "Select..."; the tab's own lookup by default.
-    std::function<void()> lookupEstimateTaxRate;
-
     void customerListRefresh();
+    // The Invoice and the Estimate tab's customer pop-ups.
     void customerPopupRefresh();
     void estCustomerPopupRefresh();
     void listCustomerDetails();
     void saveCustomer();
     void editCustomers();
-    // Every list and pop-up that shows customers, after a save, an update or an import.
-    void customerRefreshSequence();
 
     void customerSave_Action();
     void customerEdit_Action();
@@ -40,7 +34,7 @@ public:
 
 private:
     bool companyNameGiven() const;
-    // The twenty fields, in the form's order.
+    Customer typedCustomer() const;
     void clearForm();
     void showAdding();
     QString text(const char* field) const;

@@ -21,12 +21,6 @@ QString databaseFilePath();   // .../CobaltquillDatabase.rsd
 QString logoFilePath();       // .../logo.tif
 bool dataFolderExists();      // a file of that name counts too
 
-// Connection-failure wordings, by kind of operation.
-extern const char* const kConnectIssue;        // "There is an issue connecting to the database. ..."
-extern const char* const kConnectProblem;      // "There was a problem connecting to the database. ..."
-extern const char* const kConnectWasIssue;     // "There was an issue connecting to the database. ..."
-extern const char* const kConnectAddressBook;  // "There was an error attempting to connect to your Address Book ..."
-
 // One field value: NULL reads as "" / 0 / invalid date.
 class Field {
 public:
@@ -160,8 +154,5 @@ private:
 // Runs `work` inside one transaction: commits when it returns true, rolls back and
 // returns false when it returns false, the commit fails, or it throws (rethrown).
 bool inTransaction(Connection& connection, const std::function<bool()>& work);
-
-// Connects, or shows `failureMessage` and returns nullptr.
-std::unique_ptr<Connection> connectOrReport(const char* failureMessage = kConnectIssue);
 
 }  // namespace db

@@ -1,4 +1,7 @@
 #include "EstimateTab.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
+#include "app/CustomerTerms.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/controls/ControlWindow.h"
@@ -32,6 +35,23 @@ EstimateTab::EstimateTab(platform::ControlWindow& window) : window_(window) {
     window.on("convertEstimateToInvoiceButton_Action", [this] { convertEstimateToInvoiceButton_Action(); });
     window.on("PushButton16_Action", [this] { PushButton16_Action(); });
     window.on("PushButton29_Action", [this] { PushButton29_Action(); });
+    // A new tab starts with a new document.
+    app::state().setUnsavedChanges(app::Document::Estimate, false);
+    app::state().setEstimateTab(this);
+}
+
+EstimateTab::~EstimateTab() { app::state().withdrawEstimateTab(this); }
+
+app::CustomerPair EstimateTab::customerPair() const {
+    return {window_.popup("estCustomer"), window_.popup("estCustomerID")};
+}
+
+void EstimateTab::mainWindowActivated() {
+    // Only enables: an estimate that is not open keeps its pop-ups as its editor left them.
+    if (window_.popup("estStatus")->text() == "Open") {
+        window_.popup("estStatus")->setEnabled(true);
+        window_.popup("estCustomer")->setEnabled(true);
+    }
 }
 
 void EstimateTab::newEstimateNumber() {}
@@ -43,7 +63,20 @@ void EstimateTab::navigateDownEstimates() {}
 void EstimateTab::saveEditEstimate() {}
 void EstimateTab::saveEditEstimateJobs() {}
 
-void EstimateTab::estCustomer_Change() {}
+void EstimateTab::lookupEstimateTaxRate() {
+    if (!app::state().taxSwitch()) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const app::CustomerTerms customer = app::customerTerms(*connection, customerPair().chosenId());
+    window_.edit("estTaxRate")->setText(platform::Str(customer.taxRate));
+    window_.edit("estTerms")->setText(customer.terms);
+}
+
+void EstimateTab::estCustomer_Change() {
+    const app::CustomerPair pair = customerPair();
+    pair.ids->setListIndex(pair.names->listIndex());
+    lookupEstimateTaxRate();
+}
 void EstimateTab::estStatus_Change() { changeEstimateStatus(); }
 
 void EstimateTab::estDate_Open() { window_.edit("estDate")->setText(platform::ShortDate(QDate::currentDate())); }
@@ -79,7 +112,7 @@ void EstimateTab::estimateSaveChanges_Action() {
 }
 
 void EstimateTab::convertEstimateToInvoiceButton_Action() {}
-void EstimateTab::PushButton16_Action() { determineEstimateLayout(); }
+void EstimateTab::PushButton16_Action() { app::state().run(app::Command::PrintEstimate); }
 void EstimateTab::PushButton29_Action() { checkEstimateStatus(); }
 
 }  // namespace estimates

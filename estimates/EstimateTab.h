@@ -1,6 +1,7 @@
 #pragma once
-// The Estimate tab of the main window: the estimate editor with its line list.
-#include <functional>
+// The Estimate tab of the main window: the estimate editor with its line list. While it
+// exists it is the application's estimate tab (app/DocumentTabViews.h).
+#include "app/DocumentTabViews.h"
 
 namespace platform {
 class ControlWindow;
@@ -8,12 +9,17 @@ class ControlWindow;
 
 namespace estimates {
 
-class EstimateTab {
+class EstimateTab : public app::EstimateTabView {
 public:
     explicit EstimateTab(platform::ControlWindow& window);
+    ~EstimateTab() override;
+    EstimateTab(const EstimateTab&) = delete;
+    EstimateTab& operator=(const EstimateTab&) = delete;
 
-    // Work of another subsystem that the tab's Print button starts.
-    std::function<void()> determineEstimateLayout;
+    app::CustomerPair customerPair() const override;
+
+    // The main window came to the front: an open estimate's status and customer can be changed.
+    void mainWindowActivated();
 
     void newEstimateNumber();
     void changeEstimateStatus();
@@ -23,6 +29,7 @@ public:
     void navigateDownEstimates();
     void saveEditEstimate();
     void saveEditEstimateJobs();
+    void lookupEstimateTaxRate();
 
     void estCustomer_Change();
     void estStatus_Change();

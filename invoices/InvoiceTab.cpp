@@ -1,4 +1,5 @@
 #include "InvoiceTab.h"
+#include "app/AppState.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/controls/ControlWindow.h"
@@ -9,6 +10,14 @@ using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateDouble;
 using app::universalMethods::validateInteger;
 using app::universalMethods::validateTax;
+
+namespace {
+
+// Columns of `invoiceList` that other folders read.
+constexpr int kItemCodeColumn = 1;
+constexpr int kQuantityColumn = 5;
+
+}  // namespace
 
 InvoiceTab::InvoiceTab(platform::ControlWindow& window) : window_(window) {
     window.on("customer_Change", [this] { customer_Change(); });
@@ -34,6 +43,31 @@ InvoiceTab::InvoiceTab(platform::ControlWindow& window) : window_(window) {
     window.on("paymentButton_Action", [this] { paymentButton_Action(); });
     window.on("PushButton8_Action", [this] { PushButton8_Action(); });
     window.on("PushButton9_Action", [this] { PushButton9_Action(); });
+    // A new tab starts with a new document.
+    app::state().setUnsavedChanges(app::Document::Invoice, false);
+    app::state().setInvoiceTab(this);
+}
+
+InvoiceTab::~InvoiceTab() { app::state().withdrawInvoiceTab(this); }
+
+app::CustomerPair InvoiceTab::customerPair() const { return {window_.popup("customer"), window_.popup("customerID")}; }
+
+QString InvoiceTab::invoiceDate() const { return window_.edit("txtDate")->text(); }
+
+QVector<app::InvoiceLine> InvoiceTab::lines() const {
+    const platform::Listbox* list = window_.list("invoiceList");
+    QVector<app::InvoiceLine> lines;
+    for (int row = 0; row < list->listCount(); ++row)
+        lines.append({list->cell(row, kItemCodeColumn), platform::CDbl(list->cell(row, kQuantityColumn))});
+    return lines;
+}
+
+void InvoiceTab::mainWindowActivated() {
+    // Only enables: an invoice that is not open keeps its pop-ups as its editor left them.
+    if (window_.popup("popStatus")->text() == "Open") {
+        window_.popup("popStatus")->setEnabled(true);
+        window_.popup("customer")->setEnabled(true);
+    }
 }
 
 void InvoiceTab::newInvoiceNumber() {}
@@ -79,8 +113,8 @@ void InvoiceTab::invoiceSaveChanges_Action() {
     saveEditInvoice();
     saveEditInvoiceJobs();
 }
-void InvoiceTab::paymentButton_Action() { fillPaymentWindow(); }
+void InvoiceTab::paymentButton_Action() { app::state().run(app::Command::ShowPayments); }
 void InvoiceTab::PushButton8_Action() { checkInvoiceStatus(); }
-void InvoiceTab::PushButton9_Action() { determineInvoiceLayout(); }
+void InvoiceTab::PushButton9_Action() { app::state().run(app::Command::PrintInvoice); }
 
 }  // namespace invoices

@@ -1,6 +1,7 @@
 #pragma once
-// The Invoice tab of the main window: the invoice editor with its line list.
-#include <functional>
+// The Invoice tab of the main window: the invoice editor with its line list. While it exists
+// it is the application's invoice tab (app/DocumentTabViews.h).
+#include "app/DocumentTabViews.h"
 
 namespace platform {
 class ControlWindow;
@@ -8,13 +9,19 @@ class ControlWindow;
 
 namespace invoices {
 
-class InvoiceTab {
+class InvoiceTab : public app::InvoiceTabView {
 public:
     explicit InvoiceTab(platform::ControlWindow& window);
+    ~InvoiceTab() override;
+    InvoiceTab(const InvoiceTab&) = delete;
+    InvoiceTab& operator=(const InvoiceTab&) = delete;
 
-    // Work of other subsystems that the tab's buttons start.
-    std::function<void()> fillPaymentWindow;
-    std::function<void()> determineInvoiceLayout;
+    app::CustomerPair customerPair() const override;
+    QString invoiceDate() const override;
+    QVector<app::InvoiceLine> lines() const override;
+
+    // The main window came to the front: an open invoice's status and customer can be changed.
+    void mainWindowActivated();
 
     void newInvoiceNumber();
     void changeInvoiceStatus();

@@ -1,6 +1,7 @@
 #include "HelpScriptFacade.h"
 #include "MainWindow.h"
-#include "tables/TabPanelTable.h"
+#include "app/AppState.h"
+#include "app/TabPanel.h"
 #include <QStringList>
 
 namespace mainwindow {
@@ -15,7 +16,7 @@ public:
         const int page = captions.indexOf(tabName);
         if (page < 0) return false;
         MainWindow* window = MainWindow::instance();
-        window->tabPanel(kTabPanelName)->setValue(page);
+        window->tabPanel(app::kTabPanelName)->setValue(page);
         platform::showInFront(window);
         return true;
     }
@@ -23,29 +24,30 @@ public:
     // Windows are named by the menu items that open them.
     bool openWindow(const QString& windowName) override {
         if (windowName == "Report Chooser") return selectTab("Reports");
-        static const std::pair<const char*, std::function<void()> WindowOpeners::*> windows[] = {
-            {"Preferences", &WindowOpeners::prefWindow},
-            {"About Cobaltquill", &WindowOpeners::aboutBox},
-            {"Go To Invoice", &WindowOpeners::goToInvoice},
-            {"Reactivate Inventory", &WindowOpeners::confirmReactivateInventory},
-            {"Reactivate Service", &WindowOpeners::confirmReactivateService},
-            {"Backup Data", &WindowOpeners::backupWindow},
-            {"Restore Data", &WindowOpeners::restoreWindow},
-            {"Register", &WindowOpeners::reportRegister},
-            {"Customer List", &WindowOpeners::reportCustomerList},
-            {"Customer By Location", &WindowOpeners::reportCustomerByLocation},
-            {"Customer Statement", &WindowOpeners::reportStatement},
-            {"Estimate List", &WindowOpeners::reportEstimateList},
-            {"Invoiced Estimates", &WindowOpeners::reportInvoicedEstimates},
-            {"Open Invoices", &WindowOpeners::reportOpenInvoices},
-            {"Paid Invoices", &WindowOpeners::reportPaidInvoices},
-            {"Void Invoices", &WindowOpeners::reportVoidInvoices},
-            {"In Stock", &WindowOpeners::reportInStock},
-            {"Inventory Movement", &WindowOpeners::reportInventoryMovement},
+        using app::Command;
+        static const std::pair<const char*, Command> windows[] = {
+            {"Preferences", Command::ShowPreferences},
+            {"About Cobaltquill", Command::ShowAboutBox},
+            {"Go To Invoice", Command::ShowGoToInvoice},
+            {"Reactivate Inventory", Command::ShowReactivateInventory},
+            {"Reactivate Service", Command::ShowReactivateService},
+            {"Backup Data", Command::ShowBackupWindow},
+            {"Restore Data", Command::ShowRestoreWindow},
+            {"Register", Command::ShowReportRegister},
+            {"Customer List", Command::ShowReportCustomerList},
+            {"Customer By Location", Command::ShowReportCustomerByLocation},
+            {"Customer Statement", Command::ShowReportStatement},
+            {"Estimate List", Command::ShowReportEstimateList},
+            {"Invoiced Estimates", Command::ShowReportInvoicedEstimates},
+            {"Open Invoices", Command::ShowReportOpenInvoices},
+            {"Paid Invoices", Command::ShowReportPaidInvoices},
+            {"Void Invoices", Command::ShowReportVoidInvoices},
+            {"In Stock", Command::ShowReportInStock},
+            {"Inventory Movement", Command::ShowReportInventoryMovement},
         };
-        for (const auto& [name, opener] : windows) {
+        for (const auto& [name, command] : windows) {
             if (windowName != QLatin1String(name)) continue;
-            (MainWindow::instance()->windowOpeners().*opener)();
+            app::state().run(command);
             return true;
         }
         return false;

@@ -1,24 +1,25 @@
 #include "MainWindow.h"
 #include "ReportsTab.h"
+#include "ReportsTabTable.h"
+#include "app/AppState.h"
+#include "app/CompanyRows.h"
+#include "app/ConnectOrReport.h"
 #include "app/Menu.h"
-#include "app/TaxSwitch.h"
-#include "catalog/InventoryTab.h"
-#include "catalog/ServicesTab.h"
+#include "app/TabPanel.h"
+#include "catalog/CatalogueTab.h"
+#include "catalog/InventoryTabTable.h"
+#include "catalog/ServicesTabTable.h"
 #include "customers/CustomersTab.h"
+#include "customers/CustomersTabTable.h"
 #include "db/Database.h"
 #include "estimates/EstimateTab.h"
+#include "estimates/EstimateTabTable.h"
 #include "invoices/InvoiceTab.h"
-#include "payments/PaymentEntry.h"
+#include "invoices/InvoiceTabTable.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
-#include "printing/LayoutChoice.h"
 #include "projects/ProjectsTab.h"
-#include "tables/CustomersTabTable.h"
-#include "tables/EstimateTabTable.h"
-#include "tables/InventoryTabTable.h"
-#include "tables/InvoiceTabTable.h"
-#include "tables/ProjectsTabTable.h"
-#include "tables/TabPanelTable.h"
+#include "projects/ProjectsTabTable.h"
 #include <QEvent>
 
 namespace mainwindow {
@@ -26,24 +27,25 @@ namespace mainwindow {
 MainWindow::MainWindow() : ControlWindow("Cobaltquill 1.0", 735, 650) {
     app::Menu().attachTo(this);
     // The pages' classes register their handlers first: the controls' Open handlers run
-    // while the tables are built.
+    // while the tables are built. Their order is the order in which they follow the
+    // application's signals.
     customersTab_ = std::make_unique<customers::CustomersTab>(*this);
-    inventoryTab_ = std::make_unique<catalog::InventoryTab>(*this);
-    servicesTab_ = std::make_unique<catalog::ServicesTab>(*this);
+    inventoryTab_ = std::make_unique<catalog::CatalogueTab>(*this, catalog::kInventoryTab);
+    servicesTab_ = std::make_unique<catalog::CatalogueTab>(*this, catalog::kServicesTab);
     invoiceTab_ = std::make_unique<invoices::InvoiceTab>(*this);
     estimateTab_ = std::make_unique<estimates::EstimateTab>(*this);
     projectsTab_ = std::make_unique<projects::ProjectsTab>(*this);
-    reportsTab_ = std::make_unique<ReportsTab>(*this, openers_);
-    wireTabs();
+    reportsTab_ = std::make_unique<ReportsTab>(*this);
     addMenuHandlers();
 
-    build(tabPanelControls());
-    build(estimateTabControls());
-    build(invoiceTabControls());
-    build(projectsTabControls());
-    build(customersTabControls());
-    build(inventoryTabControls());
-    build(servicesTabControls());
+    build(app::tabPanelControls());
+    build(reportsTabControls());
+    build(estimates::estimateTabControls());
+    build(invoices::invoiceTabControls());
+    build(projects::projectsTabControls());
+    build(customers::customersTabControls());
+    build(catalog::inventoryTabControls());
+    build(catalog::servicesTabControls());
 }
 
 MainWindow::~MainWindow() = default;
@@ -56,21 +58,13 @@ MainWindow* MainWindow::instance() {
     return window;
 }
 
-void MainWindow::wireTabs() {
-    customersTab_->projectListRefresh = [this] { projectsTab_->projectListRefresh(); };
-    customersTab_->ttCustomerRefresh = [this] { projectsTab_->ttCustomerRefresh(); };
-    invoiceTab_->fillPaymentWindow = [this] { payments::fillPaymentWindow(*this); };
-    invoiceTab_->determineInvoiceLayout = [this] { printing::determineInvoiceLayout(*this); };
-    estimateTab_->determineEstimateLayout = [this] { printing::determineEstimateLayout(*this); };
-}
-
 void MainWindow::openEvent() {
     if (db::dataFolderExists()) {
         refreshAllPages();
         platform::guarded([this] { checkTabPreference(); });
     }
     centerOnMainScreen();
-    app::taxSwitch = true;
+    app::state().setTaxSwitch(true);
 }
 
 void MainWindow::refreshAllPages() {
@@ -82,22 +76,19 @@ void MainWindow::refreshAllPages() {
         [this] { customersTab_->customerPopupRefresh(); },
         [this] { customersTab_->estCustomerPopupRefresh(); },
         [this] { projectsTab_->projectListRefresh(); },
-        [this] { inventoryTab_->inventoryListRefresh(); },
-        [this] { servicesTab_->serviceListRefresh(); },
+        [this] { inventoryTab_->listRefresh(); },
+        [this] { servicesTab_->listRefresh(); },
         [this] { projectsTab_->ttCustomerRefresh(); },
     };
     for (const auto& step : steps) platform::guarded(step);
 }
 
 void MainWindow::checkTabPreference() {
-    auto connection = db::connectOrReport(db::kConnectProblem);
+    auto connection = app::connectOrReport(app::kConnectProblem);
     if (!connection) return;
-    const db::RecordSet company = connection->select("select * from tblCompanyData");
-    if (company.eof()) return;
-    tabPanel(kTabPanelName)->setValue(company.field("tabPreference").integerValue());
+    if (const std::optional<int> page = app::tabPreference(*connection))
+        tabPanel(app::kTabPanelName)->setValue(*page);
 }
-
-void MainWindow::invoiceTabFocus() { tabPanel(kTabPanelName)->setValue(InvoicePage); }
 
 QString MainWindow::formatCurrency(double amount, bool withDollarSign) {
     return platform::Format(amount, withDollarSign ? "\\$#,###,###.00" : "#,###,###.00");
@@ -105,19 +96,11 @@ QString MainWindow::formatCurrency(double amount, bool withDollarSign) {
 
 void MainWindow::changeEvent(QEvent* event) {
     ControlWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) platform::guarded([this] { activateEvent(); });
-}
-
-void MainWindow::activateEvent() {
-    // Only enables: a document that is not open keeps its pop-ups as its editor left them.
-    if (popup("popStatus")->text() == "Open") {
-        popup("popStatus")->setEnabled(true);
-        popup("customer")->setEnabled(true);
-    }
-    if (popup("estStatus")->text() == "Open") {
-        popup("estStatus")->setEnabled(true);
-        popup("estCustomer")->setEnabled(true);
-    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        platform::guarded([this] {
+            invoiceTab_->mainWindowActivated();
+            estimateTab_->mainWindowActivated();
+        });
 }
 
 }  // namespace mainwindow

@@ -2,9 +2,10 @@
 #include "EditCommands.h"
 #include "HelpScriptFacade.h"
 #include "MainWindow.h"
+#include "app/AppState.h"
+#include "app/TabPanel.h"
 #include "help/RunRuvEvaz.h"
 #include "platform/menus/MenuRouter.h"
-#include "tables/TabPanelTable.h"
 #include <QCoreApplication>
 #include <QDir>
 
@@ -12,9 +13,9 @@ namespace mainwindow {
 
 void MainWindow::addMenuHandlers() {
     platform::MenuRouter& menu = platform::MenuRouter::instance();
-    const auto opens = [this](std::function<void()> WindowOpeners::*opener) {
-        return [this, opener] {
-            (openers_.*opener)();
+    const auto opens = [](app::Command command) {
+        return [command] {
+            app::state().run(command);
             return false;
         };
     };
@@ -34,44 +35,44 @@ void MainWindow::addMenuHandlers() {
 
     const std::pair<const char*, platform::MenuHandler> handlers[] = {
         {"closeWindow", [this] { close(); return false; }},
-        {"menuPreferences", opens(&WindowOpeners::prefWindow)},
-        {"aboutCobaltquill", opens(&WindowOpeners::aboutBox)},
-        {"menuChooseReports", [this] { tabPanel(kTabPanelName)->setValue(ReportsPage); return false; }},
-        {"menuRegister", opens(&WindowOpeners::reportRegister)},
-        {"menuEstimateList", opens(&WindowOpeners::reportEstimateList)},
-        {"menuInvoicedEstimates", opens(&WindowOpeners::reportInvoicedEstimates)},
-        {"menuInvoiceRegister", opens(&WindowOpeners::reportRegister)},
+        {"menuPreferences", opens(app::Command::ShowPreferences)},
+        {"aboutCobaltquill", opens(app::Command::ShowAboutBox)},
+        {"menuChooseReports", [this] { tabPanel(app::kTabPanelName)->setValue(app::ReportsPage); return false; }},
+        {"menuRegister", opens(app::Command::ShowReportRegister)},
+        {"menuEstimateList", opens(app::Command::ShowReportEstimateList)},
+        {"menuInvoicedEstimates", opens(app::Command::ShowReportInvoicedEstimates)},
+        {"menuInvoiceRegister", opens(app::Command::ShowReportRegister)},
         {"menuEstimateReports", enablesItself("menuEstimateReports")},
         {"menuInvoiceReports", enablesItself("menuInvoiceReports")},
-        {"menuOpenInvoices", opens(&WindowOpeners::reportOpenInvoices)},
-        {"menuPaidInvoices", opens(&WindowOpeners::reportPaidInvoices)},
-        {"menuVoidInvoices", opens(&WindowOpeners::reportVoidInvoices)},
+        {"menuOpenInvoices", opens(app::Command::ShowReportOpenInvoices)},
+        {"menuPaidInvoices", opens(app::Command::ShowReportPaidInvoices)},
+        {"menuVoidInvoices", opens(app::Command::ShowReportVoidInvoices)},
         {"menuInventoryReports", enablesItself("menuInventoryReports")},
-        {"menuInStock", opens(&WindowOpeners::reportInStock)},
-        {"menuInventoryMovement", opens(&WindowOpeners::reportInventoryMovement)},
+        {"menuInStock", opens(app::Command::ShowReportInStock)},
+        {"menuInventoryMovement", opens(app::Command::ShowReportInventoryMovement)},
         {"EditUndo", edits("EditUndo", EditCommand::Undo)},
         {"EditCut", edits("EditCut", EditCommand::Cut)},
         {"EditCopy", edits("EditCopy", EditCommand::Copy)},
         {"EditPaste", edits("EditPaste", EditCommand::Paste)},
         {"EditClear", edits("EditClear", EditCommand::Clear)},
         // No item of the bar carries the next six names, nor menuReactivateCustomer.
-        {"menuCheck", opens(&WindowOpeners::reportCheck)},
-        {"menuCash", opens(&WindowOpeners::reportCash)},
-        {"menuDebit", opens(&WindowOpeners::reportDebit)},
-        {"menuDeposit", opens(&WindowOpeners::reportDeposit)},
-        {"menuByProduct", opens(&WindowOpeners::reportByProduct)},
-        {"menuExpenditures", opens(&WindowOpeners::reportExpenditures)},
-        {"menuGoTo", opens(&WindowOpeners::goToInvoice)},
+        {"menuCheck", opens(app::Command::ShowReportCheck)},
+        {"menuCash", opens(app::Command::ShowReportCash)},
+        {"menuDebit", opens(app::Command::ShowReportDebit)},
+        {"menuDeposit", opens(app::Command::ShowReportDeposit)},
+        {"menuByProduct", opens(app::Command::ShowReportByProduct)},
+        {"menuExpenditures", opens(app::Command::ShowReportExpenditures)},
+        {"menuGoTo", opens(app::Command::ShowGoToInvoice)},
         {"menuSelectHelp", [this] { selectHelp(); return false; }},
-        {"menuCustomerList", opens(&WindowOpeners::reportCustomerList)},
-        {"menuCustomerByLocation", opens(&WindowOpeners::reportCustomerByLocation)},
+        {"menuCustomerList", opens(app::Command::ShowReportCustomerList)},
+        {"menuCustomerByLocation", opens(app::Command::ShowReportCustomerByLocation)},
         {"menuCustomerReports", enablesItself("menuCustomerReports")},
-        {"menuReactivateService", opens(&WindowOpeners::confirmReactivateService)},
-        {"menuReactivateInventory", opens(&WindowOpeners::confirmReactivateInventory)},
+        {"menuReactivateService", opens(app::Command::ShowReactivateService)},
+        {"menuReactivateInventory", opens(app::Command::ShowReactivateInventory)},
         {"menuReactivateCustomer", [] { return false; }},
-        {"menuBackupData", opens(&WindowOpeners::backupWindow)},
-        {"menuRestoreData", opens(&WindowOpeners::restoreWindow)},
-        {"menuCustomerStatement", opens(&WindowOpeners::reportStatement)},
+        {"menuBackupData", opens(app::Command::ShowBackupWindow)},
+        {"menuRestoreData", opens(app::Command::ShowRestoreWindow)},
+        {"menuCustomerStatement", opens(app::Command::ShowReportStatement)},
     };
     for (const auto& [item, handler] : handlers) menu.registerHandler(this, item, handler);
     menu.setEnableHandler(this, [this] { enableMenuItems(); });

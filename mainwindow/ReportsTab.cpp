@@ -1,25 +1,25 @@
 #include "ReportsTab.h"
+#include "app/AppState.h"
 #include "platform/controls/ControlWindow.h"
 
 namespace mainwindow {
 
-ReportsTab::ReportsTab(platform::ControlWindow& window, WindowOpeners& openers) {
-    // The openers are read when a button is pressed, so a replaced one takes effect at once.
-    const std::pair<const char*, std::function<void()> WindowOpeners::*> buttons[] = {
-        {"BevelButton22_Action", &WindowOpeners::reportEstimateList},
-        {"BevelButton23_Action", &WindowOpeners::reportSalesTax},
-        {"BevelButton25_Action", &WindowOpeners::reportPaidInvoices},
-        {"BevelButton26_Action", &WindowOpeners::reportOpenInvoices},
-        {"BevelButton27_Action", &WindowOpeners::reportRegister},
-        {"BevelButton28_Action", &WindowOpeners::reportInvoicedEstimates},
-        {"BevelButton1_Action", &WindowOpeners::reportInStock},
-        {"BevelButton29_Action", &WindowOpeners::reportInventoryMovement},
-        {"BevelButton30_Action", &WindowOpeners::reportCustomerList},
-        {"BevelButton31_Action", &WindowOpeners::reportCustomerByLocation},
-        {"BevelButton32_Action", &WindowOpeners::reportStatement},
+ReportsTab::ReportsTab(platform::ControlWindow& window) {
+    using app::Command;
+    const std::pair<const char*, Command> buttons[] = {
+        {"BevelButton22_Action", Command::ShowReportEstimateList},
+        {"BevelButton23_Action", Command::ShowReportSalesTax},
+        {"BevelButton25_Action", Command::ShowReportPaidInvoices},
+        {"BevelButton26_Action", Command::ShowReportOpenInvoices},
+        {"BevelButton27_Action", Command::ShowReportRegister},
+        {"BevelButton28_Action", Command::ShowReportInvoicedEstimates},
+        {"BevelButton1_Action", Command::ShowReportInStock},
+        {"BevelButton29_Action", Command::ShowReportInventoryMovement},
+        {"BevelButton30_Action", Command::ShowReportCustomerList},
+        {"BevelButton31_Action", Command::ShowReportCustomerByLocation},
+        {"BevelButton32_Action", Command::ShowReportStatement},
     };
-    for (const auto& [handler, opener] : buttons)
-        window.on(handler, [&openers, opener] { (openers.*opener)(); });
+    for (const auto& [handler, command] : buttons) window.on(handler, [command] { app::state().run(command); });
 }
 
 }  // namespace mainwindow

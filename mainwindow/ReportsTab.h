@@ -1,7 +1,5 @@
 #pragma once
 // The Reports page: eleven buttons, each bringing its report window to the front.
-#include "WindowOpeners.h"
-
 namespace platform {
 class ControlWindow;
 }
@@ -10,7 +8,7 @@ namespace mainwindow {
 
 class ReportsTab {
 public:
-    ReportsTab(platform::ControlWindow& window, WindowOpeners& openers);
+    explicit ReportsTab(platform::ControlWindow& window);
 };
 
 }  // namespace mainwindow

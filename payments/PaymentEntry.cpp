@@ -2,6 +2,6 @@
 
 namespace payments {
 
-void fillPaymentWindow(platform::ControlWindow&) {}
+void fillPaymentWindow(app::InvoiceTabView&) {}
 
 }  // namespace payments

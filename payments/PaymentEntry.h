@@ -1,12 +1,12 @@
 #pragma once
 // How the Invoice tab opens the payments of the invoice it shows.
-namespace platform {
-class ControlWindow;
+namespace app {
+class InvoiceTabView;
 }
 
 namespace payments {
 
-// Shows the payments window for the invoice on `mainWindow`'s Invoice tab.
-void fillPaymentWindow(platform::ControlWindow& mainWindow);
+// Shows the payments window for the invoice on the Invoice tab.
+void fillPaymentWindow(app::InvoiceTabView& invoiceTab);
 
 }  // namespace payments

@@ -2,7 +2,7 @@
 
 namespace printing {
 
-void determineInvoiceLayout(platform::ControlWindow&) {}
-void determineEstimateLayout(platform::ControlWindow&) {}
+void determineInvoiceLayout(app::InvoiceTabView&) {}
+void determineEstimateLayout(app::EstimateTabView&) {}
 
 }  // namespace printing

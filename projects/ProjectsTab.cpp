@@ -1,4 +1,5 @@
 #include "ProjectsTab.h"
+#include "app/AppState.h"
 #include "app/Validators.h"
 #include "platform/controls/ControlWindow.h"
 
@@ -21,6 +22,8 @@ ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
     window.on("ttStartButton_Action", [this] { ttStartButton_Action(); });
     window.on("ttPauseButton_Action", [this] { ttPauseButton_Action(); });
     window.on("ttClearFields_Action", [this] { ttClearFields_Action(); });
+    app::state().follow(&app::AppState::customersChanged, this, [this] { projectListRefresh(); });
+    app::state().follow(&app::AppState::customersChanged, this, [this] { ttCustomerRefresh(); });
 }
 
 void ProjectsTab::projectListRefresh() {}

@@ -1,12 +1,16 @@
 #pragma once
-// The Projects tab of the main window: projects, their jobs and the job timers.
+// The Projects tab of the main window: projects, their jobs and the job timers. Its lists
+// show customers, so it follows every change of them.
+#include <QObject>
+
 namespace platform {
 class ControlWindow;
 }
 
 namespace projects {
 
-class ProjectsTab {
+class ProjectsTab : public QObject {
+    Q_OBJECT
 public:
     explicit ProjectsTab(platform::ControlWindow& window);
 

@@ -45,6 +45,7 @@ public:
         }
     }
     bool hasHandler(const QString& handlerName) const { return handlers_.contains(handlerName); }
+    QStringList handlerNames() const { return handlers_.keys(); }
     // Runs the handler bound to event.kind in `row`; false when none is bound or registered.
     bool raise(const ControlRow& row, const ControlEvent& event);
     using QMainWindow::raise;

@@ -1,5 +1,6 @@
 #include "FakeMainWindowLink.h"
 
+#include "app/AppState.h"
 #include "app/Menu.h"
 
 namespace app_testing {
@@ -7,11 +8,11 @@ namespace app_testing {
 LinkedApplication::LinkedApplication() {
     platform::MenuRouter::reset();
     app::Menu().setQuitAction([this] { ++quits; });
-    app::setMainWindowLink(&link);
+    app::state().setMainWindow(&link);
 }
 
 LinkedApplication::~LinkedApplication() {
-    app::setMainWindowLink(nullptr);
+    app::state().setMainWindow(nullptr);
     platform::MenuRouter::reset();
 }
 

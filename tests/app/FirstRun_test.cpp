@@ -2,6 +2,7 @@
 #include "FakeMainWindowLink.h"
 #include "TestEnvironment.h"
 #include "app/App.h"
+#include "app/ConnectOrReport.h"
 #include "app/DefaultRows.h"
 #include "app/HelpGeometry.h"
 #include "app/InitialPrefs.h"
@@ -341,7 +342,7 @@ TEST_F(FirstRun, AConnectionFailureIsReportedOnceAndLeavesTheFormOpen) {
     recorder().shown.clear();
     createAccount(form);
 
-    EXPECT_THAT(recorder().shown, ElementsAre(QString::fromUtf8(db::kConnectIssue)));
+    EXPECT_THAT(recorder().shown, ElementsAre(QString::fromUtf8(app::kConnectIssue)));
     EXPECT_EQ(initialPrefs::ifOpen(), form);
     EXPECT_THAT(application.link.calls, ElementsAre("show"));
     EXPECT_FALSE(dataFolderLeft());

@@ -1,11 +1,10 @@
 // Deactivating from the tabs through "Please confirm...", and reactivating through the
 // windows of the Tools menu.
 #include "CatalogFixture.h"
+#include "app/TabPanel.h"
+#include "catalog/CatalogueTab.h"
 #include "catalog/DeactivateWindows.h"
-#include "catalog/ReactivateInventory.h"
-#include "catalog/ReactivateService.h"
-#include "catalog/ServicesTab.h"
-#include "mainwindow/tables/TabPanelTable.h"
+#include "catalog/ReactivateWindows.h"
 #include "platform/menus/MenuRouter.h"
 #include <QTest>
 #include <gmock/gmock.h>
@@ -127,12 +126,12 @@ TEST_F(Deactivation, AServiceMovesToTheReactivationWindowAndBack) {
 
 TEST_F(Deactivation, AServiceCodeIsNeededBeforeAskingAndAnEmptyItemFormChangesNothing) {
     addItem("widget", "1", "2", "7");
-    showPage(mainwindow::ServicesPage);
+    showPage(app::ServicesPage);
     click("serviceDeactivate");
-    EXPECT_THAT(shown(), ElementsAre(catalog::ServicesTab::kSelectServiceToDeactivate));
+    EXPECT_THAT(shown(), ElementsAre(catalog::kServicesTab.deactivateNeedsCode));
     EXPECT_EQ(confirmServiceDeactivate::ifOpen(), nullptr);
 
-    showPage(mainwindow::InventoryPage);
+    showPage(app::InventoryPage);
     click("itemDeactivate");
     ASSERT_NE(confirmInventoryDeactivate::ifOpen(), nullptr);
     click(confirmInventoryDeactivate::ifOpen(), "saveYes");

@@ -1,6 +1,7 @@
 // Movement rows for the item lines of the invoice on the Invoice tab, written only into a
 // database that has the movement table.
 #include "CatalogFixture.h"
+#include "app/AppState.h"
 #include "catalog/InventoryMovement.h"
 #include "platform/Conversions.h"
 #include <gmock/gmock.h>
@@ -23,10 +24,16 @@ void fillInvoiceLines(platform::ControlWindow* window) {
     lines->addRow(line("GADGET", "", "1.5"));
 }
 
+// What the Invoice tab shows, as the movement takes it.
+catalog::InvoiceMovement shownInvoice() {
+    const app::InvoiceTabView* invoice = app::state().invoiceTab();
+    return {invoice->invoiceDate(), invoice->customerPair().chosenId(), invoice->lines()};
+}
+
 TEST_F(Movement, WithoutTheTableNothingIsWrittenOrShown) {
     fillInvoiceLines(window);
     window->edit("txtDate")->setText("not a date");
-    catalog::saveInventoryMovement(*window);
+    catalog::saveInventoryMovement(shownInvoice());
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(scalar("select COUNT(*) from sqlite_master where name like 'tblInventoryMovement'"), 0);
 }
@@ -37,7 +44,7 @@ TEST_F(Movement, ItemLinesBecomeNumberedRows) {
     execute("insert into tblInventoryMovement (movementID) values (4)");
     fillInvoiceLines(window);
     window->edit("txtDate")->setText(platform::ShortDate(QDate(2024, 3, 9)));
-    catalog::saveInventoryMovement(*window);
+    catalog::saveInventoryMovement(shownInvoice());
 
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(query("select movementID || '/' || customerID || '/' || itemID || '/' || movementDate || '/' || quantity "
@@ -45,7 +52,7 @@ TEST_F(Movement, ItemLinesBecomeNumberedRows) {
               (QVariantList{"5/0/WIDGET/2024-03-09 00:00:00/2.0", "6/0/GADGET/2024-03-09 00:00:00/1.5"}));
 
     window->edit("txtDate")->setText("not a date");
-    catalog::saveInventoryMovement(*window);
+    catalog::saveInventoryMovement(shownInvoice());
     EXPECT_THAT(shown(), ElementsAre(catalog::kDateNotValid));
     EXPECT_EQ(scalar("select COUNT(*) from tblInventoryMovement"), 5);
 }

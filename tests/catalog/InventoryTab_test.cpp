@@ -1,7 +1,9 @@
 // The Inventory tab: adding items with their opening stock, the stock figure, loading,
 // updating with a stock correction, and refusals.
 #include "CatalogFixture.h"
-#include "catalog/InventoryTab.h"
+#include "app/ConnectOrReport.h"
+#include "app/AppState.h"
+#include "catalog/CatalogueTab.h"
 #include "db/Database.h"
 #include <QFile>
 #include <gmock/gmock.h>
@@ -88,11 +90,11 @@ void PrintTo(const InvoiceCase& c, std::ostream* os) { *os << c.status; }
 
 class InvoicedStock : public CatalogFixture, public ::testing::WithParamInterface<InvoiceCase> {};
 
-TEST_P(InvoicedStock, InvoiceLinesThatAreNotVoidLowerTheStock) {
+TEST_P(InvoicedStock, ASavedInvoiceLowersTheStockUnlessVoid) {
     addItem("widget", "1", "2", "7");
     insertInvoiceLine("WIDGET", 2, GetParam().status);
     insertInvoiceLine("OTHER", 4, "Open");
-    window->inventoryTab().inventoryListRefresh();
+    emit app::state().documentSaved(app::Document::Invoice);
     EXPECT_EQ(column(kList, 6), QStringList{GetParam().stock});
 }
 
@@ -140,21 +142,9 @@ TEST_F(Inventory, LoadingAndUpdatingNeverRoundsTheStoredCostOrPrice) {
     EXPECT_EQ(window->edit("txtUnitPrice")->text(), "12.00");
 }
 
-TEST_F(Inventory, AnExistingCodeIsRefusedWhetherActiveOrNot) {
-    addItem("widget", "1", "2", "7");
-    execute("update tblInventoryItems set active = 'No'");
-    addItem("Widget", "5", "6", "3", "Second");
-
-    EXPECT_THAT(shown(), ElementsAre(catalog::InventoryTab::kItemIDInUse));
-    EXPECT_EQ(scalar("select COUNT(*) from tblInventoryItems"), 1);
-    EXPECT_EQ(bookedQuantities(), QVariantList{7.0});
-    EXPECT_EQ(window->edit("txtItemID")->text(), "Widget");
-    EXPECT_EQ(window->edit("txtInStock")->text(), "3");
-}
-
 TEST_F(Inventory, AnEmptyCodeIsRefused) {
     addItem("", "1", "2", "7");
-    EXPECT_THAT(shown(), ElementsAre(catalog::InventoryTab::kItemIDMissing));
+    EXPECT_THAT(shown(), ElementsAre(catalog::kInventoryTab.codeMissing));
     EXPECT_EQ(scalar("select COUNT(*) from tblInventoryItems"), 0);
     EXPECT_EQ(window->edit("txtUnitCost")->text(), "1");
 }
@@ -177,7 +167,7 @@ TEST_P(ApostropheCodes, AreStoredAndFoundLiterally) {
     EXPECT_EQ(column(kList, 6), (QStringList{"1", "6"}));
 
     addItem(code.toLower(), "1", "2", "4");
-    EXPECT_THAT(shown(), ElementsAre(catalog::InventoryTab::kItemIDInUse));
+    EXPECT_THAT(shown(), ElementsAre(catalog::kInventoryTab.codeInUse));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, ApostropheCodes, ::testing::Values("o'brien", "x' OR '1'='1"));
@@ -186,7 +176,7 @@ TEST_F(Inventory, WithTheDatabaseFileMissingAddReportsAndWritesNothing) {
     ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
     addItem("widget", "1", "2", "7");
 
-    EXPECT_THAT(shown(), ElementsAre(db::kConnectIssue, db::kConnectIssue));
+    EXPECT_THAT(shown(), ElementsAre(app::kConnectIssue, app::kConnectIssue));
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
     EXPECT_EQ(window->edit("txtItemID")->text(), "widget");
     EXPECT_EQ(window->edit("txtInStock")->text(), "7");

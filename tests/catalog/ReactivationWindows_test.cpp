@@ -1,13 +1,11 @@
 // The reactivation windows: the hidden chosen code, refusals, the keyboard of the
 // "Please confirm..." windows, and what a failed connection leaves behind.
 #include "CatalogFixture.h"
+#include "app/ConnectOrReport.h"
 #include "catalog/DeactivateWindows.h"
-#include "catalog/ReactivateInventory.h"
-#include "catalog/ReactivateService.h"
 #include "catalog/ReactivateWindows.h"
 #include "db/Database.h"
 #include <QFile>
-#include <QTest>
 #include <gmock/gmock.h>
 
 namespace catalog_tests {
@@ -35,7 +33,7 @@ TEST_F(Reactivation, TheDoubleClickedRowIsReactivatedNotTheHighlightedOne) {
     ASSERT_EQ(list->listCount(), 2);
 
     doubleClickRow(reactivate, "inventoryListBox", 0);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+    testing_support::clickRow(list, 1);
     ASSERT_EQ(list->listIndex(), 1);
     click(reactivate, "PushButton1");
 
@@ -57,8 +55,7 @@ TEST_F(Reactivation, NothingChosenIsRefusedInEitherWindow) {
     ASSERT_NE(services, nullptr);
 
     // A single click only highlights a row.
-    platform::Listbox* list = items->list("inventoryListBox");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    testing_support::clickRow(items->list("inventoryListBox"), 0);
     click(items, "PushButton1");
     click(services, "PushButton1");
 
@@ -83,13 +80,13 @@ TEST_F(Reactivation, ReturnAnswersYesAndEscapeAnswersNo) {
     addService("cd-2", "1", "2");
     doubleClickRow("serviceListBox", 0);
     click("serviceDeactivate");
-    QTest::keyClick(confirmServiceDeactivate::ifOpen(), Qt::Key_Escape);
+    testing_support::press(confirmServiceDeactivate::ifOpen(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(confirmServiceDeactivate::ifOpen(), nullptr);
     EXPECT_EQ(query("select active from tblServices order by lineID"), (QVariantList{"Yes", "Yes"}));
 
     click("serviceDeactivate");
-    QTest::keyClick(confirmServiceDeactivate::ifOpen(), Qt::Key_Return);
+    testing_support::press(confirmServiceDeactivate::ifOpen(), Qt::Key_Return);
     settle();
     EXPECT_EQ(confirmServiceDeactivate::ifOpen(), nullptr);
     EXPECT_EQ(query("select active from tblServices order by lineID"), (QVariantList{"No", "Yes"}));
@@ -112,14 +109,14 @@ TEST_F(Reactivation, AFailedConnectionWritesNothingAndKeepsTheFormAndTheChosenCo
     // "Yes": the deactivation's message, then the one of the list refresh that follows it.
     click(confirmInventoryDeactivate::ifOpen(), "saveYes");
     settle();
-    EXPECT_THAT(shown(), ElementsAre(db::kConnectIssue, db::kConnectIssue));
+    EXPECT_THAT(shown(), ElementsAre(app::kConnectIssue, app::kConnectIssue));
     EXPECT_EQ(confirmInventoryDeactivate::ifOpen(), nullptr);
     EXPECT_EQ(window->edit("txtItemID")->text(), "WIDGET");
     EXPECT_TRUE(window->button("itemEdit")->isEnabled());
 
     shown().clear();
     click(reactivate, "PushButton1");
-    EXPECT_THAT(shown(), ElementsAre(db::kConnectIssue));
+    EXPECT_THAT(shown(), ElementsAre(app::kConnectIssue));
     EXPECT_EQ(reactivate->edit("txtItemID")->text(), "GADGET");
     EXPECT_EQ(reactivate->list("inventoryListBox")->listCount(), 1);
 

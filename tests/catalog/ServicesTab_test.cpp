@@ -1,7 +1,8 @@
 // The Services tab: adding, loading, updating and refusals.
 #include "CatalogFixture.h"
+#include "app/ConnectOrReport.h"
+#include "catalog/CatalogueTab.h"
 #include "catalog/DeactivateWindows.h"
-#include "catalog/ServicesTab.h"
 #include "db/Database.h"
 #include <QFile>
 #include <gmock/gmock.h>
@@ -38,23 +39,16 @@ TEST_F(Services, AddListsLoadsAndUpdatesWithoutRounding) {
     EXPECT_FALSE(window->button("serviceDeactivate")->isEnabled());
 }
 
-TEST_F(Services, EmptyAndExistingCodesAreRefused) {
+TEST_F(Services, AnEmptyCodeIsRefused) {
     addService("", "1", "2");
-    EXPECT_THAT(shown(), ElementsAre(catalog::ServicesTab::kServiceIDMissing));
-    addService("ab-1", "1", "2");
-    execute("update tblServices set active = 'No'");
-    shown().clear();
-    addService("AB-1", "5", "6");
-
-    EXPECT_THAT(shown(), ElementsAre(catalog::ServicesTab::kServiceIDInUse));
-    EXPECT_EQ(scalar("select COUNT(*) from tblServices"), 1);
-    EXPECT_EQ(window->edit("txtServiceCost")->text(), "5");
+    EXPECT_THAT(shown(), ElementsAre(catalog::kServicesTab.codeMissing));
+    EXPECT_EQ(scalar("select COUNT(*) from tblServices"), 0);
 }
 
 TEST_F(Services, WithTheDatabaseFileMissingAddReportsOnceAndWritesNothing) {
     ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
     addService("ab-1", "1", "2");
-    EXPECT_THAT(shown(), ElementsAre(db::kConnectIssue));
+    EXPECT_THAT(shown(), ElementsAre(app::kConnectIssue));
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
     EXPECT_EQ(window->edit("txtServiceID")->text(), "ab-1");
 }

@@ -1,6 +1,7 @@
 // The "Customer Import" window over a folder of vCard files: listing, queueing, importing,
 // the marks of contacts imported before, and the refusals.
 #include "CustomersFixture.h"
+#include "app/ConnectOrReport.h"
 #include "customers/CustomerImport.h"
 #include "customers/CustomerImportNote.h"
 #include "platform/ErrorGuard.h"
@@ -217,7 +218,7 @@ TEST_F(CustomerImport, CancelImportWritesNothing) {
 TEST_F(CustomerImport, WithoutTheDatabaseTheListStaysEmptyAndNothingIsImported) {
     ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
     customerImport* window = openImport();
-    const QString message = db::kConnectAddressBook;
+    const QString message = app::kConnectAddressBook;
     EXPECT_EQ(shown(), QStringList{message});
     EXPECT_EQ(window->list("abListBox")->listCount(), 0);
     click(window, "PushButton2");

@@ -1,10 +1,10 @@
 // The Customers tab driven as a person would: save, load, update, cancel, copy, and what
 // happens when the database cannot be opened or refuses a write.
 #include "CustomersFixture.h"
+#include "app/AppState.h"
 #include "customers/CustomersTab.h"
 #include "platform/ErrorGuard.h"
 #include <QFile>
-#include <QTest>
 
 namespace customers_testing {
 namespace {
@@ -139,7 +139,7 @@ TEST_F(CustomersTab, CancelAfterALoadEndsEditingSoNothingCanOverwriteTheCustomer
     EXPECT_TRUE(adding(window));
 
     // Return now reaches Save, which refuses the empty form; an Update by code refuses it too.
-    QTest::keyClick(window, Qt::Key_Return);
+    testing_support::press(window, Qt::Key_Return);
     window->customersTab().customerEdit_Action();
     EXPECT_EQ(shown(), (QStringList{kCompanyNameMissing, kCompanyNameMissing}));
     db::RecordSet row = query("select * from tblCustomers where customerID = 1");
@@ -199,25 +199,17 @@ TEST_F(CustomersTab, CopyCopiesTheSixBillingFieldsToTheShippingFields) {
 
 TEST_F(CustomersTab, SaveWithoutTheDatabaseShowsEachOperationsMessageAndChangesNothing) {
     MainWindow* window = openMainWindow();
-    customers::CustomersTab& tab = window->customersTab();
-    QStringList calls;
-    for (auto [name, hook] : {std::pair{"projectListRefresh", &tab.projectListRefresh},
-                              std::pair{"ttCustomerRefresh", &tab.ttCustomerRefresh}}) {
-        ASSERT_TRUE(*hook) << name;
-        *hook = [name, wired = *hook, &calls] {
-            calls << QStringLiteral("%1 after %2 messages").arg(name).arg(shown().size());
-            wired();
-        };
-    }
+    // Followers after the tabs' own: the Projects tab's refreshes come last, as here.
+    QList<qsizetype> messagesWhenFollowed;
+    QObject follower;
+    app::state().follow(&app::AppState::customersChanged, &follower,
+                        [&messagesWhenFollowed] { messagesWhenFollowed << shown().size(); });
     type(window, "txtCustomerCompany", "O'Brien's Cafe");
     click(window, "customerSave");
 
-    // Save, the customer list and the two pop-up pairs, then the Projects tab's refreshes.
-    ASSERT_GE(shown().size(), 4);
-    EXPECT_EQ(shown(), QStringList(shown().size(), kConnectIssue));
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[0], "projectListRefresh after 4 messages");
-    EXPECT_TRUE(calls[1].startsWith("ttCustomerRefresh")) << calls[1].toStdString();
+    // Save, then the customer list and the two pop-up pairs, each with its own message.
+    EXPECT_EQ(messagesWhenFollowed, QList<qsizetype>{4});
+    EXPECT_EQ(shown(), QStringList(4, kConnectIssue));
     EXPECT_EQ(window->edit("txtCustomerCompany")->text(), "O'Brien's Cafe");
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
     EXPECT_FALSE(db::dataFolderExists());

@@ -93,46 +93,6 @@ TEST(Connect, CreatedFileIsOwnerOnlyAndConnectable) {
     EXPECT_EQ(other.select("pragma journal_mode").idxField(1).stringValue(), "delete");
 }
 
-struct ReportCase {
-    const char* name;
-    const char* message;
-};
-
-class ConnectOrReport : public ::testing::TestWithParam<ReportCase> {};
-
-TEST_P(ConnectOrReport, FailureShowsTheOperationsMessageOnce) {
-    EXPECT_EQ(db::connectOrReport(GetParam().message), nullptr);
-    EXPECT_EQ(testing_support::recorder().shown, QStringList{QString::fromUtf8(GetParam().message)});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Wordings, ConnectOrReport,
-    ::testing::Values(
-        ReportCase{"Issue", "There is an issue connecting to the database. Please contact Marovane for support."},
-        ReportCase{"Problem", "There was a problem connecting to the database. Please contact Marovane for support."},
-        ReportCase{"WasIssue", "There was an issue connecting to the database. Please contact Marovane for support."},
-        ReportCase{"AddressBook", "There was an error attempting to connect to your Address Book data. Please contact "
-                   "Marovane for support."}),
-    [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
-
-TEST(ConnectOrReportTexts, AreTheFourConnectionTexts) {
-    EXPECT_STREQ(db::kConnectIssue,
-                 "There is an issue connecting to the database. Please contact Marovane for support.");
-    EXPECT_STREQ(db::kConnectProblem,
-                 "There was a problem connecting to the database. Please contact Marovane for support.");
-    EXPECT_STREQ(db::kConnectWasIssue,
-                 "There was an issue connecting to the database. Please contact Marovane for support.");
-    EXPECT_STREQ(db::kConnectAddressBook, "There was an error attempting to connect to your Address Book data. "
-                                          "Please contact Marovane for support.");
-}
-
-TEST_F(SchemaDatabase, ConnectOrReportConnectsSilently) {
-    auto connection = db::connectOrReport();
-    ASSERT_NE(connection, nullptr);
-    EXPECT_TRUE(connection->isOpen());
-    EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
-}
-
 TEST_F(SchemaDatabase, ErrorStateKeepsTheDatabasesOwnText) {
     auto connection = open();
     EXPECT_FALSE(connection->error());

@@ -1,14 +1,16 @@
 // The main window as a whole: what its opening loads, the start tab, the row tint, the
 // colouring of numeric fields, the menu commands and the keyboard on the page in front.
+#include "Gestures.h"
 #include "TestEnvironment.h"
-#include "app/MainWindowLink.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
+#include "app/MainWindowView.h"
+#include "app/TabPanel.h"
 #include "db/Database.h"
 #include "db/Schema.h"
-#include "app/TaxSwitch.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/ApplicationWiring.h"
 #include "mainwindow/HelpScriptFacade.h"
-#include "mainwindow/MainWindowAccess.h"
-#include "mainwindow/tables/TabPanelTable.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Conversions.h"
 #include "platform/menus/MenuRouter.h"
 #include <QAction>
@@ -25,8 +27,9 @@
 
 namespace {
 
+using app::Command;
+using app::Document;
 using mainwindow::MainWindow;
-using mainwindow::WindowOpeners;
 using testing_support::recorder;
 
 const QColor kTint(237, 243, 254);
@@ -54,42 +57,44 @@ MainWindow* openInFront() {
     return window;
 }
 
-int frontPage(MainWindow* window) { return window->tabPanel(mainwindow::kTabPanelName)->value(); }
+int frontPage(MainWindow* window) { return window->tabPanel(app::kTabPanelName)->value(); }
 
-// Replaces every opener by one that notes the name of its window.
-QStringList& recordOpeners(MainWindow* window) {
-    static QStringList opened;
-    opened.clear();
-    WindowOpeners& openers = window->windowOpeners();
-    const std::pair<const char*, std::function<void()> WindowOpeners::*> all[] = {
-        {"prefWindow", &WindowOpeners::prefWindow},
-        {"aboutBox", &WindowOpeners::aboutBox},
-        {"backupWindow", &WindowOpeners::backupWindow},
-        {"restoreWindow", &WindowOpeners::restoreWindow},
-        {"goToInvoice", &WindowOpeners::goToInvoice},
-        {"confirmReactivateInventory", &WindowOpeners::confirmReactivateInventory},
-        {"confirmReactivateService", &WindowOpeners::confirmReactivateService},
-        {"reportRegister", &WindowOpeners::reportRegister},
-        {"reportEstimateList", &WindowOpeners::reportEstimateList},
-        {"reportInvoicedEstimates", &WindowOpeners::reportInvoicedEstimates},
-        {"reportOpenInvoices", &WindowOpeners::reportOpenInvoices},
-        {"reportPaidInvoices", &WindowOpeners::reportPaidInvoices},
-        {"reportVoidInvoices", &WindowOpeners::reportVoidInvoices},
-        {"reportSalesTax", &WindowOpeners::reportSalesTax},
-        {"reportCustomerList", &WindowOpeners::reportCustomerList},
-        {"reportCustomerByLocation", &WindowOpeners::reportCustomerByLocation},
-        {"reportStatement", &WindowOpeners::reportStatement},
-        {"reportInStock", &WindowOpeners::reportInStock},
-        {"reportInventoryMovement", &WindowOpeners::reportInventoryMovement},
-        {"reportCheck", &WindowOpeners::reportCheck},
-        {"reportCash", &WindowOpeners::reportCash},
-        {"reportDebit", &WindowOpeners::reportDebit},
-        {"reportDeposit", &WindowOpeners::reportDeposit},
-        {"reportByProduct", &WindowOpeners::reportByProduct},
-        {"reportExpenditures", &WindowOpeners::reportExpenditures},
+// Replaces the work of every command by a note of the command's name.
+QStringList& recordCommands() {
+    static QStringList ran;
+    ran.clear();
+    const std::pair<Command, const char*> all[] = {
+        {Command::ShowPreferences, "ShowPreferences"},
+        {Command::ShowAboutBox, "ShowAboutBox"},
+        {Command::ShowBackupWindow, "ShowBackupWindow"},
+        {Command::ShowRestoreWindow, "ShowRestoreWindow"},
+        {Command::ShowGoToInvoice, "ShowGoToInvoice"},
+        {Command::ShowReactivateInventory, "ShowReactivateInventory"},
+        {Command::ShowReactivateService, "ShowReactivateService"},
+        {Command::ShowReportRegister, "ShowReportRegister"},
+        {Command::ShowReportEstimateList, "ShowReportEstimateList"},
+        {Command::ShowReportInvoicedEstimates, "ShowReportInvoicedEstimates"},
+        {Command::ShowReportOpenInvoices, "ShowReportOpenInvoices"},
+        {Command::ShowReportPaidInvoices, "ShowReportPaidInvoices"},
+        {Command::ShowReportVoidInvoices, "ShowReportVoidInvoices"},
+        {Command::ShowReportSalesTax, "ShowReportSalesTax"},
+        {Command::ShowReportCustomerList, "ShowReportCustomerList"},
+        {Command::ShowReportCustomerByLocation, "ShowReportCustomerByLocation"},
+        {Command::ShowReportStatement, "ShowReportStatement"},
+        {Command::ShowReportInStock, "ShowReportInStock"},
+        {Command::ShowReportInventoryMovement, "ShowReportInventoryMovement"},
+        {Command::ShowReportCheck, "ShowReportCheck"},
+        {Command::ShowReportCash, "ShowReportCash"},
+        {Command::ShowReportDebit, "ShowReportDebit"},
+        {Command::ShowReportDeposit, "ShowReportDeposit"},
+        {Command::ShowReportByProduct, "ShowReportByProduct"},
+        {Command::ShowReportExpenditures, "ShowReportExpenditures"},
+        {Command::ShowPayments, "ShowPayments"},
+        {Command::PrintInvoice, "PrintInvoice"},
+        {Command::PrintEstimate, "PrintEstimate"},
     };
-    for (const auto& [name, opener] : all) openers.*opener = [name] { opened << name; };
-    return opened;
+    for (const auto& [command, name] : all) app::state().setCommand(command, [name] { ran << name; });
+    return ran;
 }
 
 QAction* menuAction(MainWindow* window, const QString& item) {
@@ -114,25 +119,26 @@ TEST_P(StartTab, FollowsTheCompanyPreference) {
     EXPECT_EQ(frontPage(window), GetParam().expectedPage);
     EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(" | ").toStdString();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(app::taxSwitch);
+    EXPECT_TRUE(app::state().taxSwitch());
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, StartTab,
-                         ::testing::Values(StartTabCase{std::nullopt, mainwindow::EstimatePage},
-                                           StartTabCase{1, mainwindow::InvoicePage},
-                                           StartTabCase{6, mainwindow::ReportsPage}));
+                         ::testing::Values(StartTabCase{std::nullopt, app::EstimatePage},
+                                           StartTabCase{1, app::InvoicePage},
+                                           StartTabCase{6, app::ReportsPage}));
 
 TEST(MainWindowOpening, FirstRunLoadsNothingAndShowsTheEstimatePage) {
-    app::taxSwitch = false;
+    app::state().setTaxSwitch(false);
     MainWindow* window = MainWindow::instance();
     EXPECT_FALSE(db::dataFolderExists());
-    EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
+    EXPECT_EQ(frontPage(window), app::EstimatePage);
     EXPECT_TRUE(recorder().shown.isEmpty());
-    EXPECT_TRUE(app::taxSwitch);
+    EXPECT_TRUE(app::state().taxSwitch());
     EXPECT_EQ(window->windowTitle(), "Cobaltquill 1.0");
     EXPECT_EQ(window->content()->size(), QSize(735, 650));
     EXPECT_EQ(window->list("customerListBox")->listCount(), 0);
-    EXPECT_FALSE(window->dirty);
+    EXPECT_FALSE(app::state().hasUnsavedChanges(Document::Invoice));
+    EXPECT_FALSE(app::state().hasUnsavedChanges(Document::Estimate));
 }
 
 // The data folder is there but its database file is missing, or text stands in its place.
@@ -147,15 +153,15 @@ TEST_P(UnreadableDatabase, EachRefreshReportsItsConnectionAndNothingIsWritten) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    app::taxSwitch = false;
+    app::state().setTaxSwitch(false);
     MainWindow* window = MainWindow::instance();
     // The page refreshes report first, each with its own message; the start tab's comes last.
     const QStringList shown = recorder().shown;
     ASSERT_GT(shown.size(), 1);
-    EXPECT_EQ(shown.last(), QString(db::kConnectProblem));
-    for (qsizetype i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], QString(db::kConnectIssue)) << i;
-    EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
-    EXPECT_TRUE(app::taxSwitch);
+    EXPECT_EQ(shown.last(), QString(app::kConnectProblem));
+    for (qsizetype i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], QString(app::kConnectIssue)) << i;
+    EXPECT_EQ(frontPage(window), app::EstimatePage);
+    EXPECT_TRUE(app::state().taxSwitch());
     EXPECT_TRUE(window->isVisible());
 
     QFile file(db::databaseFilePath());
@@ -173,10 +179,11 @@ INSTANTIATE_TEST_SUITE_P(MissingOrText, UnreadableDatabase, ::testing::Bool());
 TEST(MainWindowOpening, AccessorReturnsTheOpenWindowWithoutReloading) {
     createCompanyDatabase(6);
     MainWindow* first = MainWindow::instance();
-    first->tabPanel(mainwindow::kTabPanelName)->setValue(mainwindow::CustomersPage);
-    first->dirty = true;
+    first->tabPanel(app::kTabPanelName)->setValue(app::CustomersPage);
+    app::state().setUnsavedChanges(Document::Estimate, true);
     EXPECT_EQ(MainWindow::instance(), first);
-    EXPECT_EQ(frontPage(first), mainwindow::CustomersPage);
+    EXPECT_EQ(frontPage(first), app::CustomersPage);
+    EXPECT_TRUE(app::state().hasUnsavedChanges(Document::Estimate));
 }
 
 TEST(MainWindowOpening, DateFieldsStartWithToday) {
@@ -186,21 +193,21 @@ TEST(MainWindowOpening, DateFieldsStartWithToday) {
     EXPECT_EQ(window->edit("estDate")->text(), today);
 }
 
-TEST(MainWindowLink, ShowsClosesAndRefreshesThroughTheOneWindow) {
-    mainwindow::installMainWindowLink();
-    app::MainWindowLink* link = app::mainWindowLink();
-    ASSERT_NE(link, nullptr);
-    link->closeMainWindow();  // none open: nothing is created to be closed
+TEST(MainWindowView, ShowsClosesAndRefreshesThroughTheOneWindow) {
+    mainwindow::wireApplication();
+    app::MainWindowView* view = app::state().mainWindow();
+    ASSERT_NE(view, nullptr);
+    view->close();  // none open: nothing is created to be closed
     EXPECT_EQ(platform::SingleWindow<MainWindow>::ifOpen(), nullptr);
-    QWidget* shown = link->showMainWindow();
-    EXPECT_EQ(shown, MainWindow::instance());
+    view->show();
+    MainWindow* shown = platform::SingleWindow<MainWindow>::ifOpen();
+    ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->isVisible());
     createCompanyDatabase(std::nullopt);
-    link->refreshAfterDatabaseCreation();
+    view->refreshAllPages();
     EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(" | ").toStdString();
-    link->closeMainWindow();
+    view->close();
     EXPECT_FALSE(shown->isVisible());
-    app::setMainWindowLink(nullptr);
 }
 
 // ---- Activation ----
@@ -319,43 +326,43 @@ TEST(MainWindowFields, CurrencyFormatWithAndWithoutDollarSign) {
 
 TEST(MainWindowMenus, ShortcutsReachTheirCommandsWhileTheWindowIsInFront) {
     MainWindow* window = openInFront();
-    QStringList& opened = recordOpeners(window);
+    QStringList& opened = recordCommands();
 
-    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::keyClick(window, Qt::Key_Semicolon, Qt::ControlModifier);
-    QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(opened, QStringList({"reportRegister", "prefWindow", "goToInvoice"}));
+    testing_support::press(window, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    testing_support::press(window, Qt::Key_Semicolon, Qt::ControlModifier);
+    testing_support::press(window, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(opened, QStringList({"ShowReportRegister", "ShowPreferences", "ShowGoToInvoice"}));
 
-    EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
-    QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(frontPage(window), mainwindow::ReportsPage);
+    EXPECT_EQ(frontPage(window), app::EstimatePage);
+    testing_support::press(window, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(frontPage(window), app::ReportsPage);
     EXPECT_EQ(opened.size(), 3);  // Report Chooser opens nothing
 }
 
 TEST(MainWindowMenus, ToolsAndReportsItemsOpenTheirWindows) {
     const std::pair<const char*, const char*> items[] = {
-        {"menuGoTo", "goToInvoice"},
-        {"menuReactivateInventory", "confirmReactivateInventory"},
-        {"menuReactivateService", "confirmReactivateService"},
-        {"menuBackupData", "backupWindow"},
-        {"menuRestoreData", "restoreWindow"},
-        {"menuRegister", "reportRegister"},
-        {"menuInvoiceRegister", "reportRegister"},
-        {"menuCustomerList", "reportCustomerList"},
-        {"menuCustomerByLocation", "reportCustomerByLocation"},
-        {"menuCustomerStatement", "reportStatement"},
-        {"menuEstimateList", "reportEstimateList"},
-        {"menuInvoicedEstimates", "reportInvoicedEstimates"},
-        {"menuOpenInvoices", "reportOpenInvoices"},
-        {"menuPaidInvoices", "reportPaidInvoices"},
-        {"menuVoidInvoices", "reportVoidInvoices"},
-        {"menuInStock", "reportInStock"},
-        {"menuInventoryMovement", "reportInventoryMovement"},
-        {"menuPreferences", "prefWindow"},
-        {"aboutCobaltquill", "aboutBox"},
+        {"menuGoTo", "ShowGoToInvoice"},
+        {"menuReactivateInventory", "ShowReactivateInventory"},
+        {"menuReactivateService", "ShowReactivateService"},
+        {"menuBackupData", "ShowBackupWindow"},
+        {"menuRestoreData", "ShowRestoreWindow"},
+        {"menuRegister", "ShowReportRegister"},
+        {"menuInvoiceRegister", "ShowReportRegister"},
+        {"menuCustomerList", "ShowReportCustomerList"},
+        {"menuCustomerByLocation", "ShowReportCustomerByLocation"},
+        {"menuCustomerStatement", "ShowReportStatement"},
+        {"menuEstimateList", "ShowReportEstimateList"},
+        {"menuInvoicedEstimates", "ShowReportInvoicedEstimates"},
+        {"menuOpenInvoices", "ShowReportOpenInvoices"},
+        {"menuPaidInvoices", "ShowReportPaidInvoices"},
+        {"menuVoidInvoices", "ShowReportVoidInvoices"},
+        {"menuInStock", "ShowReportInStock"},
+        {"menuInventoryMovement", "ShowReportInventoryMovement"},
+        {"menuPreferences", "ShowPreferences"},
+        {"aboutCobaltquill", "ShowAboutBox"},
     };
     MainWindow* window = openInFront();
-    QStringList& opened = recordOpeners(window);
+    QStringList& opened = recordCommands();
     platform::MenuRouter& router = platform::MenuRouter::instance();
     for (const auto& [item, expected] : items) {
         SCOPED_TRACE(item);
@@ -367,17 +374,17 @@ TEST(MainWindowMenus, ToolsAndReportsItemsOpenTheirWindows) {
         action->trigger();
         EXPECT_EQ(opened, QStringList{expected});
     }
-    EXPECT_EQ(frontPage(window), mainwindow::EstimatePage);
+    EXPECT_EQ(frontPage(window), app::EstimatePage);
 }
 
 TEST(MainWindowMenus, NamesWithoutAnItemAreStillAnsweredByTheWindow) {
     const std::pair<const char*, const char*> names[] = {
-        {"menuCheck", "reportCheck"},         {"menuCash", "reportCash"},
-        {"menuDebit", "reportDebit"},         {"menuDeposit", "reportDeposit"},
-        {"menuByProduct", "reportByProduct"}, {"menuExpenditures", "reportExpenditures"},
+        {"menuCheck", "ShowReportCheck"},         {"menuCash", "ShowReportCash"},
+        {"menuDebit", "ShowReportDebit"},         {"menuDeposit", "ShowReportDeposit"},
+        {"menuByProduct", "ShowReportByProduct"}, {"menuExpenditures", "ShowReportExpenditures"},
     };
     MainWindow* window = openInFront();
-    QStringList& opened = recordOpeners(window);
+    QStringList& opened = recordCommands();
     platform::MenuRouter& router = platform::MenuRouter::instance();
     for (const auto& [name, expected] : names) {
         EXPECT_EQ(menuAction(window, name), nullptr) << name;
@@ -399,11 +406,11 @@ TEST(MainWindowMenus, EnableHandlerKeepsHelpAndTheWindowItemsChoosable) {
 
 TEST(MainWindowMenus, EditItemsActOnTheFocusedField) {
     MainWindow* window = openInFront();
-    window->tabPanel(mainwindow::kTabPanelName)->setValue(mainwindow::InvoicePage);
+    window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
     platform::EditField* field = window->edit("txtDescription");
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClicks(field, "Blue ink");
+    testing_support::type(field, "Blue ink");
     platform::MenuRouter& router = platform::MenuRouter::instance();
 
     field->setSelection(5, 3);
@@ -423,11 +430,11 @@ TEST(MainWindowMenus, EditItemsActOnTheFocusedField) {
 
 TEST(MainWindowMenus, EditPasteKeepsToTheFieldsLimit) {
     MainWindow* window = openInFront();
-    window->tabPanel(mainwindow::kTabPanelName)->setValue(mainwindow::InvoicePage);
+    window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
     platform::EditField* field = window->edit("txtDescription");  // LimitText 41
     field->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClicks(field, "Pens: ");
+    testing_support::type(field, "Pens: ");
     QApplication::clipboard()->setText(QString(60, 'x'));
     ASSERT_TRUE(platform::MenuRouter::instance().choose("EditPaste"));
     EXPECT_EQ(field->text(), "Pens: " + QString(35, 'x'));
@@ -435,14 +442,16 @@ TEST(MainWindowMenus, EditPasteKeepsToTheFieldsLimit) {
 
 TEST(MainWindowMenus, CloseDropsUnsavedWorkAndANewWindowStartsClean) {
     MainWindow* window = openInFront();
-    window->dirty = true;
+    app::state().setUnsavedChanges(Document::Invoice, true);
+    app::state().setUnsavedChanges(Document::Estimate, true);
     QPointer<MainWindow> closing = window;
     ASSERT_TRUE(platform::MenuRouter::instance().choose("closeWindow"));
     EXPECT_TRUE(recorder().shown.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());
-    MainWindow* fresh = MainWindow::instance();
-    EXPECT_FALSE(fresh->dirty);
+    MainWindow::instance();
+    EXPECT_FALSE(app::state().hasUnsavedChanges(Document::Invoice));
+    EXPECT_FALSE(app::state().hasUnsavedChanges(Document::Estimate));
 }
 
 TEST(MainWindowMenus, HelpLooksBesideTheExecutableNotInTheWorkingFolder) {
@@ -464,39 +473,55 @@ TEST(MainWindowMenus, HelpLooksBesideTheExecutableNotInTheWorkingFolder) {
 
 TEST(HelpScripts, ReachPagesAndWindowsByTheirNames) {
     MainWindow* window = MainWindow::instance();
-    QStringList& opened = recordOpeners(window);
+    QStringList& opened = recordCommands();
     help::ScriptFacade& facade = mainwindow::helpScriptFacade();
     EXPECT_TRUE(facade.selectTab("Customers"));
-    EXPECT_EQ(frontPage(window), mainwindow::CustomersPage);
+    EXPECT_EQ(frontPage(window), app::CustomersPage);
     EXPECT_FALSE(facade.selectTab("Payroll"));
     EXPECT_TRUE(facade.openWindow("Report Chooser"));
-    EXPECT_EQ(frontPage(window), mainwindow::ReportsPage);
+    EXPECT_EQ(frontPage(window), app::ReportsPage);
     EXPECT_TRUE(facade.openWindow("Preferences"));
     EXPECT_TRUE(facade.openWindow("Register"));
     EXPECT_FALSE(facade.openWindow("MainWindow"));
-    EXPECT_EQ(opened, QStringList({"prefWindow", "reportRegister"}));
+    EXPECT_EQ(opened, QStringList({"ShowPreferences", "ShowReportRegister"}));
 }
 
 // ---- Reports page ----
 
 TEST(ReportsPage, EachButtonOpensItsReportWindow) {
     const std::pair<const char*, const char*> buttons[] = {
-        {"BevelButton22", "reportEstimateList"},  {"BevelButton28", "reportInvoicedEstimates"},
-        {"BevelButton27", "reportRegister"},      {"BevelButton26", "reportOpenInvoices"},
-        {"BevelButton25", "reportPaidInvoices"},  {"BevelButton23", "reportSalesTax"},
-        {"BevelButton1", "reportInStock"},        {"BevelButton29", "reportInventoryMovement"},
-        {"BevelButton30", "reportCustomerList"},  {"BevelButton31", "reportCustomerByLocation"},
-        {"BevelButton32", "reportStatement"},
+        {"BevelButton22", "ShowReportEstimateList"},  {"BevelButton28", "ShowReportInvoicedEstimates"},
+        {"BevelButton27", "ShowReportRegister"},      {"BevelButton26", "ShowReportOpenInvoices"},
+        {"BevelButton25", "ShowReportPaidInvoices"},  {"BevelButton23", "ShowReportSalesTax"},
+        {"BevelButton1", "ShowReportInStock"},        {"BevelButton29", "ShowReportInventoryMovement"},
+        {"BevelButton30", "ShowReportCustomerList"},  {"BevelButton31", "ShowReportCustomerByLocation"},
+        {"BevelButton32", "ShowReportStatement"},
     };
     MainWindow* window = openInFront();
-    window->tabPanel(mainwindow::kTabPanelName)->setValue(mainwindow::ReportsPage);
-    QStringList& opened = recordOpeners(window);
+    window->tabPanel(app::kTabPanelName)->setValue(app::ReportsPage);
+    QStringList& opened = recordCommands();
     for (const auto& [button, expected] : buttons) {
         opened.clear();
-        QTest::mouseClick(window->bevel(button), Qt::LeftButton);
+        testing_support::click(window, button);
         EXPECT_EQ(opened, QStringList{expected}) << button;
     }
-    EXPECT_EQ(frontPage(window), mainwindow::ReportsPage);
+    EXPECT_EQ(frontPage(window), app::ReportsPage);
+}
+
+TEST(DocumentButtons, PaymentAndPrintStartTheirCommands) {
+    const std::tuple<int, const char*, const char*> buttons[] = {
+        {app::InvoicePage, "paymentButton", "ShowPayments"},
+        {app::InvoicePage, "PushButton9", "PrintInvoice"},
+        {app::EstimatePage, "PushButton16", "PrintEstimate"},
+    };
+    MainWindow* window = openInFront();
+    QStringList& ran = recordCommands();
+    for (const auto& [page, button, expected] : buttons) {
+        window->tabPanel(app::kTabPanelName)->setValue(page);
+        ran.clear();
+        testing_support::click(window, button);
+        EXPECT_EQ(ran, QStringList{expected}) << button;
+    }
 }
 
 // ---- Return and Escape ----
@@ -517,24 +542,24 @@ TEST_P(FrontPageKeys, PressTheDefaultOrCancelButtonOfThePageInFrontOnly) {
                                 "customerEdit_Action", "PushButton3_Action", "itemAdd_Action", "itemCancel_Action",
                                 "serviceAdd_Action", "serviceCancel_Action"})
         window->on(handler, [&pressed, handler] { pressed << handler; });
-    window->tabPanel(mainwindow::kTabPanelName)->setValue(GetParam().page);
+    window->tabPanel(app::kTabPanelName)->setValue(GetParam().page);
     QWidget* target = GetParam().focused ? window->control(GetParam().focused) : window;
     target->setFocus();
-    QTest::keyClick(target, GetParam().key);
+    testing_support::press(target, GetParam().key);
     EXPECT_EQ(pressed, GetParam().expected ? QStringList{GetParam().expected} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, FrontPageKeys,
-    ::testing::Values(KeyCase{mainwindow::InvoicePage, "txtCode", Qt::Key_Return, "invoiceAddItem_Action"},
-                      KeyCase{mainwindow::InvoicePage, "txtCode", Qt::Key_Escape, nullptr},
-                      KeyCase{mainwindow::EstimatePage, "estCode", Qt::Key_Enter, "estimateAddItem_Action"},
-                      KeyCase{mainwindow::CustomersPage, "txtCustomerCompany", Qt::Key_Return, "customerSave_Action"},
-                      KeyCase{mainwindow::CustomersPage, "txtCustomerCompany", Qt::Key_Escape, "PushButton3_Action"},
-                      KeyCase{mainwindow::InventoryPage, "txtItemID", Qt::Key_Return, "itemAdd_Action"},
-                      KeyCase{mainwindow::InventoryPage, nullptr, Qt::Key_Escape, "itemCancel_Action"},
-                      KeyCase{mainwindow::ServicesPage, "txtServiceID", Qt::Key_Return, "serviceAdd_Action"},
-                      KeyCase{mainwindow::ServicesPage, "txtServiceID", Qt::Key_Escape, "serviceCancel_Action"},
-                      KeyCase{mainwindow::ReportsPage, nullptr, Qt::Key_Return, nullptr}));
+    ::testing::Values(KeyCase{app::InvoicePage, "txtCode", Qt::Key_Return, "invoiceAddItem_Action"},
+                      KeyCase{app::InvoicePage, "txtCode", Qt::Key_Escape, nullptr},
+                      KeyCase{app::EstimatePage, "estCode", Qt::Key_Enter, "estimateAddItem_Action"},
+                      KeyCase{app::CustomersPage, "txtCustomerCompany", Qt::Key_Return, "customerSave_Action"},
+                      KeyCase{app::CustomersPage, "txtCustomerCompany", Qt::Key_Escape, "PushButton3_Action"},
+                      KeyCase{app::InventoryPage, "txtItemID", Qt::Key_Return, "itemAdd_Action"},
+                      KeyCase{app::InventoryPage, nullptr, Qt::Key_Escape, "itemCancel_Action"},
+                      KeyCase{app::ServicesPage, "txtServiceID", Qt::Key_Return, "serviceAdd_Action"},
+                      KeyCase{app::ServicesPage, "txtServiceID", Qt::Key_Escape, "serviceCancel_Action"},
+                      KeyCase{app::ReportsPage, nullptr, Qt::Key_Return, nullptr}));
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// A document's paired customer pop-ups: a visible pop-up of company names over a hidden
+// pop-up of customer IDs at the same index, entry 0 being "Select..." / "0". The customers
+// folder fills them; the tab that owns them chooses and reads its customer here.
+#include <QString>
+
+namespace platform {
+class PopupMenu;
+}
+
+namespace app {
+
+struct CustomerPair {
+    platform::PopupMenu* names = nullptr;
+    platform::PopupMenu* ids = nullptr;
+
+    // Chooses the customer `id` in both pop-ups. Without a match the hidden pop-up ends with
+    // no selection and the visible one keeps its entry.
+    void selectById(const QString& id) const;
+    // The hidden pop-up's text: "" when it has no selection.
+    QString chosenId() const;
+};
+
+}  // namespace app

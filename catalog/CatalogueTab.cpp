@@ -1,0 +1,270 @@
+#include "CatalogueTab.h"
+#include "AmountText.h"
+#include "DeactivateWindows.h"
+#include "FormFields.h"
+#include "StockRule.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
+#include "app/Menu.h"
+#include "app/Validators.h"
+#include "db/Database.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Messages.h"
+#include "platform/controls/ControlWindow.h"
+
+namespace catalog {
+
+const CatalogueTabKind kInventoryTab{
+    .catalogue = Catalogue::Items,
+    .codeField = "txtItemID",
+    .nameField = "txtItemName",
+    .descriptionField = "txtItemComment",
+    .unitField = "txtUnit",
+    .costField = "txtUnitCost",
+    .priceField = "txtUnitPrice",
+    .stockField = "txtInStock",
+    .addButton = "itemAdd",
+    .editButton = "itemEdit",
+    .cancelButton = "itemCancel",
+    .deactivateButton = "itemDeactivate",
+    .list = "inventoryListBox",
+    .listAlignments = {2, 1, 1, 1, 3, 3, 3},
+    .codeMissing = "You must input an Item ID before saving.",
+    .codeInUse = "This Item ID is already in use. Please choose another Item ID.",
+    .codeDeactivated = "This Item ID belongs to a deactivated item. You can bring it back with %1.",
+    .reactivateItem = "menuReactivateInventory",
+    .deactivateNeedsCode = nullptr,
+    .listRefreshedAfterEveryAttempt = true,
+    .askToDeactivate = askToDeactivate<confirmInventoryDeactivate>,
+    .reactivated = &app::AppState::itemsChanged,
+};
+
+const CatalogueTabKind kServicesTab{
+    .catalogue = Catalogue::Services,
+    .codeField = "txtServiceID",
+    .nameField = "txtServiceName",
+    .descriptionField = "txtServiceComment",
+    .unitField = "txtServiceUnit",
+    .costField = "txtServiceCost",
+    .priceField = "txtServicePrice",
+    .stockField = nullptr,
+    .addButton = "serviceAdd",
+    .editButton = "serviceEdit",
+    .cancelButton = "serviceCancel",
+    .deactivateButton = "serviceDeactivate",
+    .list = "serviceListBox",
+    .listAlignments = {2, 1, 1, 2, 3, 3, 0},
+    .codeMissing = "You must input a Service ID before saving.",
+    .codeInUse = "This Service ID is already in use. Please choose another Service ID.",
+    .codeDeactivated = "This Service ID belongs to a deactivated service. You can bring it back with %1.",
+    .reactivateItem = "menuReactivateService",
+    .deactivateNeedsCode = "Please select a service to deactivate.",
+    .listRefreshedAfterEveryAttempt = false,
+    .askToDeactivate = askToDeactivate<confirmServiceDeactivate>,
+    .reactivated = &app::AppState::servicesChanged,
+};
+
+QString codeDeactivatedMessage(const CatalogueTabKind& kind) {
+    return QString::fromUtf8(kind.codeDeactivated).arg(app::menuPath(kind.reactivateItem));
+}
+
+namespace {
+
+QString handler(const char* control, const char* event) {
+    return QString::fromUtf8(control) + u'_' + QString::fromUtf8(event);
+}
+
+}  // namespace
+
+CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind)
+    : window_(window), kind_(kind) {
+    window.on(handler(kind.addButton, "Action"), [this] { addAction(); });
+    window.on(handler(kind.editButton, "Action"), [this] { editAction(); });
+    window.on(handler(kind.cancelButton, "Action"), [this] {
+        clearForm();
+        showAdding();
+    });
+    window.on(handler(kind.deactivateButton, "Action"), [this] { deactivateAction(); });
+    window.on(handler(kind.list, "Open"), [this] { listOpen(); });
+    window.on(handler(kind.list, "DoubleClick"), [this] { listDetails(); });
+    window.on(handler(kind.list, "CellBackgroundPaint"), platform::tintEvenRows);
+    for (const char* field : {kind.costField, kind.priceField, kind.stockField}) {
+        if (!field) continue;
+        window.on(handler(field, "TextChange"), [this, field] {
+            app::universalMethods::markFieldValidity(window_.edit(field), app::universalMethods::validateDouble);
+        });
+    }
+
+    app::AppState& state = app::state();
+    state.follow(kind.reactivated, this, [this] { listRefresh(); });
+    // Invoice lines take stock out.
+    if (kind.stockField)
+        connect(&state, &app::AppState::documentSaved, this, [this](app::Document document) {
+            if (document == app::Document::Invoice) platform::guarded([this] { listRefresh(); });
+        });
+}
+
+QString CatalogueTab::text(const char* field) const { return fieldText(window_, field); }
+
+QString CatalogueTab::code() const { return text(kind_.codeField).toUpper(); }
+
+CatalogueEntry CatalogueTab::typedEntry() const {
+    return {code(),
+            text(kind_.nameField),
+            text(kind_.descriptionField),
+            text(kind_.unitField),
+            platform::CDbl(text(kind_.costField)),
+            platform::CDbl(text(kind_.priceField))};
+}
+
+void CatalogueTab::clearForm() {
+    clearFields(window_, {kind_.codeField, kind_.nameField, kind_.descriptionField, kind_.unitField, kind_.costField,
+                          kind_.priceField});
+    if (kind_.stockField) clearFields(window_, {kind_.stockField});
+}
+
+void CatalogueTab::showAdding() {
+    window_.button(kind_.addButton)->setEnabled(true);
+    window_.button(kind_.editButton)->setEnabled(false);
+    window_.button(kind_.deactivateButton)->setEnabled(false);
+    window_.edit(kind_.codeField)->setEnabled(true);
+}
+
+void CatalogueTab::listRefresh() {
+    platform::Listbox* list = window_.list(kind_.list);
+    list->deleteAllRows();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    for (const CatalogueEntry& entry : entriesInState(*connection, kind_.catalogue, QStringLiteral("Yes"))) {
+        QStringList cells{entry.code, entry.name, entry.description, entry.unit, amountForList(entry.unitCost),
+                          amountForList(entry.unitPrice)};
+        if (kind_.stockField) cells << platform::Str(stockOnHand(*connection, entry.code));
+        list->addRow(cells);
+    }
+}
+
+bool CatalogueTab::saveEntry() {
+    const QDateTime moment = QDateTime::currentDateTime();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return false;
+    const CatalogueEntry entry = typedEntry();
+    switch (codeUse(*connection, kind_.catalogue, entry.code)) {
+    case CodeUse::Live: platform::MsgBox(kind_.codeInUse); return false;
+    case CodeUse::Deactivated: platform::MsgBox(codeDeactivatedMessage(kind_)); return false;
+    case CodeUse::Free: break;
+    }
+    // An item and its opening stock are stored together or not at all.
+    const bool written = db::inTransaction(*connection, [&] {
+        if (!insertEntry(*connection, kind_.catalogue, entry)) return false;
+        if (!kind_.stockField) return true;
+        return writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description, entry.unitCost,
+                                                     platform::CDbl(text(kind_.stockField))});
+    });
+    if (!written) {
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return false;
+    }
+    connection.reset();
+    clearForm();
+    return true;
+}
+
+bool CatalogueTab::updateEntry() {
+    const QDateTime moment = QDateTime::currentDateTime();
+    const CatalogueEntry entry = typedEntry();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return false;
+    // Only a stock figure the user changed is booked, and against the figure the user was shown:
+    // sales made since then must not be undone by saving a renamed item.
+    const bool stockChanged = kind_.stockField && text(kind_.stockField) != loadedStockText_ &&
+                              platform::CDbl(text(kind_.stockField)) != loadedStock_;
+    const bool written = db::inTransaction(*connection, [&] {
+        if (!catalog::updateEntry(*connection, kind_.catalogue, entry)) return false;
+        if (!stockChanged) return true;
+        return writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description, entry.unitCost,
+                                                     platform::CDbl(text(kind_.stockField)) - loadedStock_});
+    });
+    if (!written) {
+        // The form stays loaded, so the changes can be stored again.
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return false;
+    }
+    connection.reset();
+    clearForm();
+    showAdding();
+    return true;
+}
+
+void CatalogueTab::listDetails() {
+    const platform::Listbox* list = window_.list(kind_.list);
+    const int row = list->listIndex();
+    if (row < 0) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    // The stored row, not the list's rounded texts, so an Update never rounds cost or price.
+    const std::optional<CatalogueEntry> entry = entryByCode(*connection, kind_.catalogue, list->cell(row, 0));
+    if (!entry) return;
+    const double stock = kind_.stockField ? stockOnHand(*connection, entry->code) : 0;
+    window_.edit(kind_.codeField)->setText(entry->code);
+    window_.edit(kind_.nameField)->setText(entry->name);
+    setFieldText(window_, kind_.descriptionField, entry->description);
+    window_.edit(kind_.unitField)->setText(entry->unit);
+    window_.edit(kind_.costField)->setText(amountForField(entry->unitCost));
+    window_.edit(kind_.priceField)->setText(amountForField(entry->unitPrice));
+    if (kind_.stockField) {
+        window_.edit(kind_.stockField)->setText(platform::Str(stock));
+        loadedStock_ = stock;
+        loadedStockText_ = text(kind_.stockField);
+    }
+    window_.button(kind_.addButton)->setEnabled(false);
+    platform::PushButton* update = window_.button(kind_.editButton);
+    update->setVisible(true);
+    update->setEnabled(true);
+    window_.button(kind_.deactivateButton)->setEnabled(true);
+    window_.edit(kind_.codeField)->setEnabled(false);
+}
+
+void CatalogueTab::deactivate() {
+    const QString typedCode = code();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    if (!setActiveState(*connection, kind_.catalogue, typedCode, QStringLiteral("No"))) {
+        platform::MsgBox(platform::kUnexpectedErrorText);
+        return;
+    }
+    connection.reset();
+    clearForm();
+    window_.button(kind_.addButton)->setEnabled(true);
+    window_.button(kind_.editButton)->setEnabled(false);
+    listRefresh();
+    window_.edit(kind_.codeField)->setEnabled(true);
+}
+
+void CatalogueTab::addAction() {
+    if (text(kind_.codeField).isEmpty()) {
+        platform::MsgBox(kind_.codeMissing);
+        return;
+    }
+    if (saveEntry() || kind_.listRefreshedAfterEveryAttempt) listRefresh();
+}
+
+void CatalogueTab::editAction() {
+    if (updateEntry() || kind_.listRefreshedAfterEveryAttempt) listRefresh();
+}
+
+void CatalogueTab::deactivateAction() {
+    if (kind_.deactivateNeedsCode && text(kind_.codeField).isEmpty()) {
+        platform::MsgBox(kind_.deactivateNeedsCode);
+        return;
+    }
+    kind_.askToDeactivate(*this);
+}
+
+void CatalogueTab::listOpen() {
+    platform::Listbox* list = window_.list(kind_.list);
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->setColumnAlignment(column, kind_.listAlignments[column]);
+}
+
+}  // namespace catalog

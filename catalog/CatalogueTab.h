@@ -1,0 +1,88 @@
+#pragma once
+// The Inventory and the Services tab of the main window: an entry form above the list of live
+// entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
+// says where the two differ.
+#include "CatalogueRows.h"
+#include <QObject>
+#include <array>
+
+namespace app {
+class AppState;
+}
+namespace platform {
+class ControlWindow;
+}
+
+namespace catalog {
+
+class CatalogueTab;
+
+struct CatalogueTabKind {
+    Catalogue catalogue;
+    // The form's fields, in the order they are emptied.
+    const char* codeField;
+    const char* nameField;
+    const char* descriptionField;
+    const char* unitField;
+    const char* costField;
+    const char* priceField;
+    const char* stockField;  // nullptr: the catalogue keeps no stock
+    const char* addButton;
+    const char* editButton;
+    const char* cancelButton;
+    const char* deactivateButton;
+    const char* list;
+    std::array<int, 7> listAlignments;  // per list column, see platform::Listbox
+    const char* codeMissing;
+    const char* codeInUse;
+    const char* codeDeactivated;  // "%1" stands for the menu path of reactivateItem
+    const char* reactivateItem;   // the menu item that brings a deactivated entry back
+    // What Deactivate says to an empty code; nullptr: it asks all the same.
+    const char* deactivateNeedsCode;
+    // Add and Update refresh the list after a refusal or a failure too.
+    bool listRefreshedAfterEveryAttempt;
+    void (*askToDeactivate)(CatalogueTab& tab);
+    // Raised when an entry was made active again elsewhere.
+    void (app::AppState::*reactivated)();
+};
+
+extern const CatalogueTabKind kInventoryTab;
+extern const CatalogueTabKind kServicesTab;
+
+// The refusal of a code that only deactivated entries have, naming where to bring them back.
+QString codeDeactivatedMessage(const CatalogueTabKind& kind);
+
+class CatalogueTab : public QObject {
+    Q_OBJECT
+public:
+    CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind);
+
+    // inventoryListRefresh, serviceListRefresh
+    void listRefresh();
+    // deactivateInventory, deactivateService: the code the form holds, then the form empties.
+    void deactivate();
+
+private:
+    bool saveEntry();
+    bool updateEntry();
+    void listDetails();
+    void addAction();
+    void editAction();
+    void deactivateAction();
+    void listOpen();
+
+    QString text(const char* field) const;
+    QString code() const;  // the code field, upper-cased
+    CatalogueEntry typedEntry() const;
+    void clearForm();
+    void showAdding();
+
+    platform::ControlWindow& window_;
+    const CatalogueTabKind& kind_;
+    // What the stock field showed when the item was loaded: Update books a correction only
+    // when the user changed it, by the difference to this figure.
+    QString loadedStockText_;
+    double loadedStock_ = 0;
+};
+
+}  // namespace catalog

@@ -1,0 +1,46 @@
+#pragma once
+// The rows of tblCustomers that the Customers tab lists, loads, adds and updates, and that
+// the document tabs' customer pop-ups offer.
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace customers {
+
+// A customer as the Customers tab edits it.
+struct Customer {
+    QString companyName, contactName, phone, fax, email, terms;
+    QString billLine1, billLine2, billCity, billState, billPostalCode, billCountry;
+    QString shipLine1, shipLine2, shipCity, shipState, shipPostalCode, shipCountry;
+    double primaryTax = 0;
+    double secondaryTax = 0;
+};
+
+struct CustomerListRow {
+    long long id = 0;
+    QString companyName, city, state, phone;
+};
+
+struct CustomerChoice {
+    long long id = 0;
+    QString companyName;
+};
+
+// The Customers tab's list: live customers above the placeholder, by company name.
+QVector<CustomerListRow> listedCustomers(db::Connection& connection);
+// The pop-ups' customers: live customers from key 0 up, by company name.
+QVector<CustomerChoice> customerChoices(db::Connection& connection);
+
+// Nothing when no customer has the key `id`.
+std::optional<Customer> customerById(db::Connection& connection, const QString& id);
+// A new live customer, keyed MAX(customerID) + 1.
+bool insertCustomer(db::Connection& connection, const Customer& customer);
+// Writes the edited columns into the stored customer `id`; its other columns (state,
+// address-book ID, notes) stay. False when there is no such customer or the write failed.
+bool updateCustomer(db::Connection& connection, const QString& id, const Customer& customer);
+
+}  // namespace customers

@@ -1,0 +1,78 @@
+#include "Gestures.h"
+#include <QAbstractItemView>
+#include <QTest>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+QWidget* controlOf(const platform::ControlWindow* window, const char* name) {
+    QWidget* control = window->control(QString::fromUtf8(name));
+    if (!control) throw std::runtime_error(std::string("no control ") + name);
+    return control;
+}
+
+QPoint rowCentre(const platform::Listbox* list, int row) {
+    return list->visualItemRect(list->topLevelItem(row)).center();
+}
+
+}  // namespace
+
+void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+void click(const platform::ControlWindow* window, const char* control) { click(controlOf(window, control)); }
+
+void type(QWidget* field, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->selectAll();
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(field))
+        area->selectAll();
+    else
+        throw std::runtime_error("not a text field: " + field->objectName().toStdString());
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void type(const platform::ControlWindow* window, const char* field, const QString& text) {
+    type(controlOf(window, field), text);
+}
+
+void choose(platform::PopupMenu* popup, const QString& entry) {
+    const int index = popup->findText(entry, Qt::MatchExactly);
+    if (index < 0) throw std::runtime_error("no entry " + entry.toStdString() + " in " + popup->objectName().toStdString());
+    popup->showPopup();
+    QAbstractItemView* view = popup->view();
+    const QRect rect = view->visualRect(view->model()->index(index, popup->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+void clickRow(platform::Listbox* list, int row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+void doubleClickRow(platform::Listbox* list, int row) {
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(target, key, modifiers); }
+
+QStringList listRow(const platform::Listbox* list, int row) {
+    QStringList cells;
+    for (int column = 0; column < list->columnCount(); ++column) cells << list->cell(row, column);
+    return cells;
+}
+
+QStringList column(const platform::Listbox* list, int column) {
+    QStringList cells;
+    for (int row = 0; row < list->listCount(); ++row) cells << list->cell(row, column);
+    return cells;
+}
+
+QStringList items(const platform::PopupMenu* popup) {
+    QStringList texts;
+    for (int index = 0; index < popup->listCount(); ++index) texts << popup->list(index);
+    return texts;
+}
+
+}  // namespace testing_support
