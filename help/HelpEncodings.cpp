@@ -81,6 +81,9 @@ QString UHFilenameEncoding(const QByteArray& name) {
 QString UHPageEncoding(const QByteArray& text, const QString& charsetName) {
     if (text.isEmpty()) return {};
     if (auto marked = decodeMarked(text)) return *marked;
+    // The usual case, without iconv's round trip through UTF-8.
+    if (charsetName.trimmed().compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(text);
     if (auto decoded = convertWithIconv(text, charsetName.trimmed().toLatin1())) return *decoded;
     return QString::fromLatin1(text);
 }

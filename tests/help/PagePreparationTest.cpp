@@ -41,6 +41,8 @@ TEST(PagePreparation, StepsApplyInTheirOrder) {
         {"<body><hr>", "\n___________________________________\n"},
         {"<body>&amp;copy; &amp;quot; &lt; &#169; &nbsp;&nbsp;|&euro;", "\u00A9 &quot; &lt; &#169;   |\u20AC"},
         {"<body>caf&eacute; &Ccirc;x", "caf\u00E9 x"},
+        {"<body>&AMP;nbsp;| &amp;amp;copy; &amp;&amp;", " | &amp;copy; &&"},
+        {"<body>A<HR>B <P>C<H1>T</H1>", "A\n___________________________________\nB\nC\n<h1>T</h1>\n"},
         {R"(<body><img src="images/shot.gif" alt="Main window">)",
          R"( <a href="images/shot.gif">[IMAGE: Main window]</a> )"},
         {R"(<body><img src="a.gif">)", R"( <a href="a.gif">[IMAGE]</a> )"},
