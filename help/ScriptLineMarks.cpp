@@ -42,7 +42,7 @@ public:
                 copy();
                 break;
             case Mode::Template:
-                template_(c);
+                templateLiteral(c);
                 break;
             case Mode::Regex:
                 if (c == u'\\') copy();
@@ -136,7 +136,7 @@ private:
         copy();
     }
 
-    void template_(QChar c) {
+    void templateLiteral(QChar c) {
         if (c == u'\\') {
             copy();
         } else if (c == u'`') {
