@@ -48,6 +48,25 @@ QByteArray guessJapanese(const QByteArray& bytes) {
     return {};
 }
 
+// Text that opens with a byte-order mark is in the encoding the mark names, whatever
+// the page declares.
+std::optional<QString> decodeMarked(const QByteArray& bytes) {
+    static const struct {
+        QByteArrayView mark;
+        QStringConverter::Encoding encoding;
+    } marks[] = {
+        {"\xEF\xBB\xBF", QStringConverter::Utf8},
+        {"\xFF\xFE", QStringConverter::Utf16LE},
+        {"\xFE\xFF", QStringConverter::Utf16BE},
+    };
+    for (const auto& [mark, encoding] : marks) {
+        if (!bytes.startsWith(mark)) continue;
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        return decoder.decode(QByteArrayView(bytes).sliced(mark.size()));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString UHFilenameEncoding(const QByteArray& name) {
@@ -61,11 +80,16 @@ QString UHFilenameEncoding(const QByteArray& name) {
 
 QString UHPageEncoding(const QByteArray& text, const QString& charsetName) {
     if (text.isEmpty()) return {};
+    if (auto marked = decodeMarked(text)) return *marked;
+    // The usual case, without iconv's round trip through UTF-8.
+    if (charsetName.trimmed().compare(QLatin1String("ISO-8859-1"), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(text);
     if (auto decoded = convertWithIconv(text, charsetName.trimmed().toLatin1())) return *decoded;
     return QString::fromLatin1(text);
 }
 
 QString decodeUndeclared(const QByteArray& bytes) {
+    if (auto marked = decodeMarked(bytes)) return *marked;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError()) return text;

@@ -12,11 +12,12 @@ QString UHFilenameEncoding(const QByteArray& name);
 
 // A page's bytes in the character set it declares (an internet charset name, letter case
 // ignored). A name the system does not know reads the bytes as ISO-8859-1, so every byte
-// keeps a character.
+// keeps a character. A byte-order mark (UTF-8, UTF-16 LE or BE) wins over the name and
+// is dropped.
 QString UHPageEncoding(const QByteArray& text, const QString& charsetName);
 
-// A file read with no declared character set: UTF-8 when the bytes are valid UTF-8,
-// otherwise ISO-8859-1.
+// A file read with no declared character set: as its byte-order mark says when it has
+// one, else UTF-8 when the bytes are valid UTF-8, otherwise ISO-8859-1.
 QString decodeUndeclared(const QByteArray& bytes);
 
 }  // namespace help

@@ -30,12 +30,17 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
     connect(position_, &QSlider::sliderMoved, this, [this](int value) {
         if (player_) player_->setPosition(value);
     });
-    connect(video_->videoSink(), &QVideoSink::videoSizeChanged, this, [this] {
-        const QSize size = video_->videoSink()->videoSize();
-        if (sizeReported_ || size.isEmpty()) return;
-        sizeReported_ = true;
-        emit naturalSizeKnown(size);
-    });
+    // Queued: the sink announces a new size while it holds its own lock, and asking it
+    // for that size from inside the announcement would wait for that lock for ever.
+    connect(
+        video_->videoSink(), &QVideoSink::videoSizeChanged, this,
+        [this] {
+            const QSize size = video_->videoSink()->videoSize();
+            if (sizeReported_ || size.isEmpty()) return;
+            sizeReported_ = true;
+            emit naturalSizeKnown(size);
+        },
+        Qt::QueuedConnection);
     layoutParts();
 }
 
@@ -79,6 +84,8 @@ void MoviePlayer::ensurePlayer() {
 void MoviePlayer::open(const QString& path, bool expectPicture) {
     ensurePlayer();
     expectPicture_ = expectPicture;
+    // A sound has no picture: only its controls show.
+    video_->setVisible(expectPicture);
     sizeReported_ = false;
     failed_ = false;
     player_->setSource(QUrl::fromLocalFile(path));

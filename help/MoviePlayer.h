@@ -1,6 +1,6 @@
 #pragma once
-// The player panel's movie and sound player: a video picture above a small controller
-// (play/pause and position). Built on Qt Multimedia.
+// The player panel's movie and sound player: a movie's picture above a small controller
+// (play/pause and position), a sound's controller alone. Built on Qt Multimedia.
 #include <QSize>
 #include <QWidget>
 

@@ -2,22 +2,34 @@
 #include "AccentConversion.h"
 #include "HelpEncodings.h"
 #include <QHash>
-#include <QRegularExpression>
+#include <iterator>
 
 namespace help {
 namespace {
 
 // White space as the page markup knows it; a no-break space is a character, not a gap.
-const QString kSpace = QStringLiteral("[ \\t\\n\\x0B\\f\\r]");
-
-void replaceByPattern(QString& text, const QString& pattern, const QString& replacement) {
-    const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
-    text.replace(expression, replacement);
+template <typename Character>
+bool isMarkupSpace(Character c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\x0B' || c == '\f' || c == '\r';
 }
 
-QString foldWhiteSpace(QString text) {
-    replaceByPattern(text, kSpace + kSpace + QStringLiteral("+|\\r|\\n"), QStringLiteral(" "));
-    return text;
+// A run of two or more white-space characters, and a single line break, become one
+// space; a single space or tab stays as it is. One pass, as large pages need; a page's
+// bytes fold as its text does.
+template <typename Text>
+Text foldWhiteSpace(const Text& text) {
+    Text folded(text.size(), Qt::Uninitialized);
+    auto* out = folded.data();
+    for (qsizetype i = 0; i < text.size();) {
+        const auto c = text.at(i);
+        qsizetype end = i + 1;
+        if (isMarkupSpace(c))
+            while (end < text.size() && isMarkupSpace(text.at(end))) ++end;
+        *out++ = (end - i >= 2 || c == '\r' || c == '\n') ? decltype(c)(' ') : c;
+        i = end;
+    }
+    folded.truncate(out - folded.constData());
+    return folded;
 }
 
 // The value of a two-character hexadecimal pair, reading leading hex digits only.
@@ -42,27 +54,95 @@ QString quotedValue(const QString& tag, qsizetype from) {
     return close < 0 ? tag.mid(from) : tag.mid(from, close - from);
 }
 
+// The markup a line break stands for, and what it becomes. One reading from left to right
+// gives what replacing each kind in turn over the whole text gives: every kind begins with
+// its own "<" (a white-space character before "<p>" goes with it), and no replacement
+// makes a kind read later. An "<h" starts a new line; the "<hr>" rule is one of them.
+struct LineBreak {
+    QLatin1String markup;
+    QString replacement;
+};
+
+const LineBreak* lineBreakAt(QStringView text) {
+    static const LineBreak breaks[] = {
+        {QLatin1String("<br>"), QStringLiteral("\n")},
+        {QLatin1String("<p>"), QStringLiteral("\n")},
+        {QLatin1String("</ul>"), QStringLiteral("\n")},
+        {QLatin1String("</p>"), QStringLiteral("\n")},
+        {QLatin1String("<li>"), QStringLiteral("\n    \u2022 ")},
+        {QLatin1String("<hr>"), QLatin1Char('\n') + QString(35, QLatin1Char('_')) + QLatin1Char('\n')},
+        {QLatin1String("<h"), QStringLiteral("\n<h")},
+        {QLatin1String("</h1>"), QStringLiteral("</h1>\n")},
+        {QLatin1String("</h2>"), QStringLiteral("</h2>\n")},
+        {QLatin1String("</h3>"), QStringLiteral("</h3>\n")},
+    };
+    for (const LineBreak& lineBreak : breaks)
+        if (text.startsWith(lineBreak.markup, Qt::CaseInsensitive)) return &lineBreak;
+    return nullptr;
+}
+
 void applyLineBreaks(QString& text) {
-    replaceByPattern(text, QStringLiteral("<br>|<br>%1|<br>\\r%1|<p>|%1<p>|</ul>|</p>").arg(kSpace),
-                     QStringLiteral("\n"));
-    replaceByPattern(text, QStringLiteral("<li>"), QStringLiteral("\n    \u2022 "));
-    replaceByPattern(text, QStringLiteral("<h"), QStringLiteral("\n<h"));
-    for (const char* heading : {"</h1>", "</h2>", "</h3>"})
-        replaceByPattern(text, QString::fromLatin1(heading), QString::fromLatin1(heading) + QLatin1Char('\n'));
-    replaceByPattern(text, QStringLiteral("<hr>"), QString(35, QLatin1Char('_')) + QLatin1Char('\n'));
+    const QStringView source(text);
+    QString result;
+    result.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < source.size();) {
+        const QChar c = source.at(i);
+        if (isMarkupSpace(c) && source.mid(i + 1).startsWith(QLatin1String("<p>"), Qt::CaseInsensitive)) {
+            result += QLatin1Char('\n');
+            i += 4;
+        } else if (const LineBreak* lineBreak = c == u'<' ? lineBreakAt(source.mid(i)) : nullptr) {
+            result += lineBreak->replacement;
+            i += lineBreak->markup.size();
+        } else {
+            result += c;
+            ++i;
+        }
+    }
+    text = result;
+}
+
+// Replaced in this order, each kind over the whole text: an "&" that "&amp;" gives is
+// read again only by the kinds after it.
+struct Entity {
+    QLatin1String name;
+    QChar character;
+};
+const Entity kEntities[] = {
+    {QLatin1String("&quot;"), u'"'},     {QLatin1String("&amp;"), u'&'},      {QLatin1String("&nbsp;"), u' '},
+    {QLatin1String("&copy;"), u'\u00A9'}, {QLatin1String("&pound;"), u'\u00A3'}, {QLatin1String("&cent;"), u'\u00A2'},
+    {QLatin1String("&reg;"), u'\u00AE'},  {QLatin1String("&yen;"), u'\u00A5'},   {QLatin1String("&deg;"), u'\u00B0'},
+    {QLatin1String("&trade;"), u'\u2122'}, {QLatin1String("&euro;"), u'\u20AC'},
+};
+
+// The first entity from `first` on whose name, less its "&", `text` starts with.
+const Entity* entityAt(QStringView text, const Entity* first) {
+    for (const Entity* entity = first; entity != std::end(kEntities); ++entity)
+        if (text.startsWith(entity->name.mid(1), Qt::CaseInsensitive)) return entity;
+    return nullptr;
 }
 
 void applyEntities(QString& text) {
-    static const std::pair<const char*, QString> entities[] = {
-        {"&quot;", QStringLiteral("\"")}, {"&amp;", QStringLiteral("&")},
-        {"&nbsp;", QStringLiteral(" ")},  {"&copy;", QStringLiteral("\u00A9")},
-        {"&pound;", QStringLiteral("\u00A3")}, {"&cent;", QStringLiteral("\u00A2")},
-        {"&reg;", QStringLiteral("\u00AE")},  {"&yen;", QStringLiteral("\u00A5")},
-        {"&deg;", QStringLiteral("\u00B0")},  {"&trade;", QStringLiteral("\u2122")},
-        {"&euro;", QStringLiteral("\u20AC")},
-    };
-    for (const auto& [entity, character] : entities)
-        text.replace(QLatin1String(entity), character, Qt::CaseInsensitive);
+    if (!text.contains(QLatin1Char('&'))) return;
+    const QStringView source(text);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < source.size();) {
+        const QChar c = source.at(i++);
+        const Entity* entity = c == u'&' ? entityAt(source.mid(i), std::begin(kEntities)) : nullptr;
+        if (!entity) {
+            result += c;
+            continue;
+        }
+        i += entity->name.size() - 1;
+        if (entity->character == u'&') {
+            if (const Entity* later = entityAt(source.mid(i), entity + 1)) {
+                entity = later;
+                i += later->name.size() - 1;
+            }
+        }
+        result += entity->character;
+    }
+    text = result;
 }
 
 QString pictureLink(const QString& tag, const QString& pageFileName) {
@@ -131,15 +211,16 @@ std::optional<BodyColours> applyBodyTag(QString& text) {
 }  // namespace
 
 QString declaredCharset(const QByteArray& source) {
-    const QString text = foldWhiteSpace(QString::fromLatin1(source));
+    const QByteArray bytes = foldWhiteSpace(source);
+    const QLatin1String text(bytes);
     const qsizetype m = text.indexOf(QLatin1String("<meta http-equiv=\"content-type"), 0, Qt::CaseInsensitive);
     if (m < 0) return QStringLiteral("ISO-8859-1");
     const qsizetype c = text.indexOf(QLatin1String("charset="), m, Qt::CaseInsensitive);
     if (c < 0) return QStringLiteral("ISO-8859-1");
     QString name;
     for (qsizetype i = c + 8; i < text.size(); ++i) {
-        const QChar character = text.at(i);
-        if (QStringLiteral("\"'; />").contains(character)) break;
+        const QLatin1Char character = text.at(i);
+        if (QLatin1String("\"'; />").contains(character)) break;
         name += character;
     }
     return name.isEmpty() ? QStringLiteral("ISO-8859-1") : name;

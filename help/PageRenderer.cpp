@@ -1,6 +1,7 @@
 #include "PageRenderer.h"
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
 #include <map>
@@ -43,6 +44,7 @@ public:
     }
     QString between(qsizetype from, qsizetype to) {
         QString part;
+        part.reserve(to - from);
         for (qsizetype i = alive(from); i < to; i = alive(i + 1)) part += text_.at(i);
         return part;
     }
@@ -68,20 +70,24 @@ class ClosingTags {
 public:
     explicit ClosingTags(WorkingText& text) : text_(text) {
         const QString& source = text.original();
-        // Prefix hashes of the folded text, so each closing tag's name is hashed at once.
-        std::vector<quint64> hashes(size_t(source.size()) + 1, 0);
-        std::vector<quint64> powers(size_t(source.size()) + 1, 1);
-        for (qsizetype i = 0; i < source.size(); ++i) {
-            hashes[size_t(i) + 1] = hashes[size_t(i)] + powers[size_t(i)] * folded(source.at(i));
-            powers[size_t(i) + 1] = powers[size_t(i)] * kBase;
+        // Read from the end, so the hash of the text from here up to the next ">" is at hand
+        // at every "</" and each closing tag's name is hashed at once.
+        qsizetype gt = -1;
+        quint64 hash = 0;
+        std::vector<std::pair<Key, qsizetype>> found;
+        found.reserve(size_t(source.count(QLatin1String("</"))));
+        for (qsizetype i = source.size() - 1; i >= 0; --i) {
+            if (source.at(i) == QLatin1Char('>')) {
+                gt = i;
+                hash = 0;
+            } else {
+                hash = hash * kBase + folded(source.at(i));
+            }
+            // `hash` covers the text from i up to the ">" at gt: the name, when "</" comes before i.
+            if (gt >= 0 && i >= 2 && source.at(i - 2) == QLatin1Char('<') && source.at(i - 1) == QLatin1Char('/'))
+                found.emplace_back(Key{gt - i, hash}, i - 2);
         }
-        for (qsizetype lt = source.indexOf(QLatin1String("</")); lt >= 0; lt = source.indexOf(QLatin1String("</"), lt + 1)) {
-            const qsizetype gt = source.indexOf(QLatin1Char('>'), lt + 2);
-            if (gt < 0) break;
-            // Moved to the offset a name gets in hashOf(): as if it began at index 0.
-            const quint64 hash = (hashes[size_t(gt)] - hashes[size_t(lt) + 2]) * inverse(powers[size_t(lt) + 2]);
-            byName_[Key{gt - lt - 2, hash}].positions.push_back(lt);
-        }
+        for (auto it = found.rbegin(); it != found.rend(); ++it) byName_[it->first].positions.push_back(it->second);
     }
 
     // The first closing tag "</name>" at or after `from` whose characters are all still
@@ -122,12 +128,6 @@ private:
             power *= kBase;
         }
         return hash;
-    }
-    // Multiplicative inverse modulo 2^64 of an odd number.
-    static quint64 inverse(quint64 value) {
-        quint64 x = value;
-        for (int i = 0; i < 6; ++i) x *= 2 - value * x;
-        return x;
     }
     bool whole(qsizetype at, qsizetype length) {
         for (qsizetype i = at; i < at + length; ++i)
@@ -245,42 +245,97 @@ namespace {
 
 enum Switch { Off = 0, On = 1, Keep = 2 };
 
-void applyPass(QTextEdit& view, const QList<TextRange>& ranges, const QColor& colour, Switch bold,
-               Switch underline, Switch italic, int size, const PageStyle& style) {
+// One style pass: its ranges and what it sets. A later pass wins for what both set.
+struct Pass {
+    const QList<TextRange>& ranges;
+    QTextCharFormat format;
+};
+
+QTextCharFormat passFormat(const QColor& colour, Switch bold, Switch underline, Switch italic, int size,
+                           const PageStyle& style) {
     QTextCharFormat format;
     if (colour != QColor(255, 255, 255)) format.setForeground(colour);
     if (bold != Keep) format.setFontWeight(bold == On ? QFont::Bold : QFont::Normal);
     if (underline != Keep) format.setFontUnderline(underline == On);
     if (italic != Keep) format.setFontItalic(italic == On);
     if (size != style.sizeNormal) format.setFontPointSize(size);
-    for (const TextRange& range : ranges) {
-        QTextCursor cursor(view.document());
-        cursor.setPosition(range.start - 1);
-        cursor.setPosition(range.end - 1, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
+    return format;
+}
+
+// Where a range of a pass begins (+1) or ends (-1), at a 0-based text position.
+struct Edge {
+    int position;
+    int pass;
+    int step;
+};
+
+// The passes met in one reading of the text: each piece between two range edges gets the
+// formats of the passes covering it merged in pass order, and is styled once.
+void applyPasses(QTextCursor& cursor, const std::vector<Pass>& passes) {
+    std::vector<Edge> edges;
+    for (int pass = 0; pass < int(passes.size()); ++pass) {
+        for (const TextRange& range : passes[size_t(pass)].ranges) {
+            if (range.end <= range.start) continue;
+            edges.push_back({range.start - 1, pass, 1});
+            edges.push_back({range.end - 1, pass, -1});
+        }
+    }
+    std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.position < b.position; });
+    std::vector<int> covering(passes.size(), 0);
+    std::map<quint32, QTextCharFormat> formats;  // by the set of passes covering a piece
+    for (size_t i = 0; i < edges.size();) {
+        const int from = edges[i].position;
+        for (; i < edges.size() && edges[i].position == from; ++i) covering[size_t(edges[i].pass)] += edges[i].step;
+        if (i == edges.size()) break;
+        quint32 active = 0;
+        for (size_t pass = 0; pass < passes.size(); ++pass)
+            if (covering[pass] > 0) active |= 1u << pass;
+        if (active == 0) continue;
+        auto known = formats.find(active);
+        if (known == formats.end()) {
+            QTextCharFormat format;
+            for (size_t pass = 0; pass < passes.size(); ++pass)
+                if (active & (1u << pass)) format.merge(passes[pass].format);
+            known = formats.emplace(active, format).first;
+        }
+        cursor.setPosition(from);
+        cursor.setPosition(edges[i].position, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(known->second);
     }
 }
 
 }  // namespace
 
+// The page is styled in a document of its own and shown once, when it is complete: a
+// document on show would be laid out again after every range.
 void showRenderedPage(QTextEdit& view, const RenderedPage& page, const PageStyle& style) {
     QFont base = style.font;
     base.setPointSize(style.sizeNormal);
     base.setBold(false);
     base.setItalic(false);
-    view.document()->setDefaultFont(base);
-    view.document()->setPlainText(page.text);
+    auto* document = new QTextDocument(&view);
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(base);
+    document->setPlainText(page.text);
     const QList<TextRange> links = page.links.mid(1);
-    applyPass(view, links, style.linkcolor, On, On, Keep, style.sizeNormal, style);
-    applyPass(view, page.bold, style.txtcolor, On, Keep, Keep, style.sizeNormal, style);
-    applyPass(view, page.italic, style.txtcolor, Keep, Keep, On, style.sizeNormal, style);
-    applyPass(view, page.underline, style.txtcolor, Keep, On, Keep, style.sizeNormal, style);
-    applyPass(view, page.h3, style.txtcolor, On, Keep, Keep, style.sizeH3, style);
-    applyPass(view, page.small, style.txtcolor, Keep, Keep, Keep, style.sizeSmall, style);
-    applyPass(view, page.h1, style.txtcolor, On, Keep, Keep, style.sizeH1, style);
-    applyPass(view, page.h2, style.txtcolor, On, Keep, Keep, style.sizeH2, style);
-    QTextCursor start(view.document());
-    view.setTextCursor(start);
+    const QColor& text = style.txtcolor;
+    const std::vector<Pass> passes{
+        {links, passFormat(style.linkcolor, On, On, Keep, style.sizeNormal, style)},
+        {page.bold, passFormat(text, On, Keep, Keep, style.sizeNormal, style)},
+        {page.italic, passFormat(text, Keep, Keep, On, style.sizeNormal, style)},
+        {page.underline, passFormat(text, Keep, On, Keep, style.sizeNormal, style)},
+        {page.h3, passFormat(text, On, Keep, Keep, style.sizeH3, style)},
+        {page.small, passFormat(text, Keep, Keep, Keep, style.sizeSmall, style)},
+        {page.h1, passFormat(text, On, Keep, Keep, style.sizeH1, style)},
+        {page.h2, passFormat(text, On, Keep, Keep, style.sizeH2, style)},
+    };
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    applyPasses(cursor, passes);
+    cursor.endEditBlock();
+    // The view deletes the page it showed before, which it owns.
+    view.setDocument(document);
+    view.setTextCursor(QTextCursor(document));
 }
 
 }  // namespace help

@@ -46,7 +46,9 @@ struct PageStyle {
     QColor linkcolor = QColor(0, 0, 153);
 };
 
-// Fills `view` with the page text in the base style and applies the eight style passes.
+// Shows the page in `view`: a new document of the view's own, holding the page text in
+// the base style with the eight style passes applied, takes the place of (and deletes)
+// the one it showed before.
 void showRenderedPage(QTextEdit& view, const RenderedPage& page, const PageStyle& style);
 
 }  // namespace help

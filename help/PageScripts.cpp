@@ -1,7 +1,9 @@
 #include "PageScripts.h"
 #include "ScriptFacade.h"
+#include "ScriptLineMarks.h"
 #include "platform/Messages.h"
 #include <QJSEngine>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -18,11 +20,11 @@ public:
 
     Q_INVOKABLE void selectTab(const QString& tabName) {
         if (!facade_ || !facade_->selectTab(tabName))
-            engine_.throwError(QStringLiteral("There is no tab named \"%1\".").arg(tabName));
+            engine_.throwError(QStringLiteral("There is no tab named \"%1\"").arg(tabName));
     }
     Q_INVOKABLE void openWindow(const QString& windowName) {
         if (!facade_ || !facade_->openWindow(windowName))
-            engine_.throwError(QStringLiteral("There is no window named \"%1\".").arg(windowName));
+            engine_.throwError(QStringLiteral("There is no window named \"%1\"").arg(windowName));
     }
 
 private:
@@ -68,12 +70,19 @@ void RunUHScript(const QString& scriptText, ScriptFacade* facade) {
     engine.globalObject().setProperty(QStringLiteral("selectTab"), contextValue.property(QStringLiteral("selectTab")));
     engine.globalObject().setProperty(QStringLiteral("openWindow"), contextValue.property(QStringLiteral("openWindow")));
 
+    // A script stopped by the time limit says nowhere where it was: the marked copy keeps
+    // its line in this variable. Marks that do not fit a script leave it to run unmarked.
+    const QString lineVariable = QStringLiteral("__lineOfPageScript");
+    const QString marked = withLineMarks(source, lineVariable);
+    const bool marksFit = !engine.globalObject().property(QStringLiteral("Function")).callAsConstructor({marked}).isError();
+    engine.globalObject().setProperty(lineVariable, 0);
+
     QJSValue result;
     // Any thrown value fails the script, not only Error objects; the trace ("function:line:...") names its line.
     QStringList trace;
     {
         Watchdog watchdog(engine);
-        result = engine.evaluate(source, QString(), 1, &trace);
+        result = engine.evaluate(marksFit ? marked : source, QString(), 1, &trace);
     }
     const bool interrupted = engine.isInterrupted();
     if (trace.isEmpty() && !result.isError() && !interrupted) return;
@@ -81,7 +90,10 @@ void RunUHScript(const QString& scriptText, ScriptFacade* facade) {
     int line = result.property(QStringLiteral("lineNumber")).toInt();
     if (!result.isError() && !trace.isEmpty()) line = trace.first().section(QLatin1Char(':'), 1, 1).toInt();
     QString message = result.isError() ? result.property(QStringLiteral("message")).toString() : result.toString();
-    if (interrupted) message = QStringLiteral("The script ran too long and was stopped.");
+    if (interrupted) {
+        line = std::max(1, engine.globalObject().property(lineVariable).toInt());
+        message = QStringLiteral("The script ran too long. It was stopped");
+    }
     platform::Beep();
     if (result.errorType() == QJSValue::SyntaxError)
         platform::MsgBox(QStringLiteral("RbScript Compile Error: %1 at Line %2").arg(message).arg(line));

@@ -12,7 +12,8 @@ namespace help {
 namespace {
 
 const char* const kMultimediaMissingText =
-    "Qt Multimedia is required to view this file. Download it FREE from https://www.qt.io/download";
+    "Qt Multimedia is required to view this file. Install it FREE from your distribution's packages "
+    "libqt6multimedia6, gstreamer1.0-plugins-base and gstreamer1.0-plugins-good";
 
 }  // namespace
 
@@ -82,11 +83,13 @@ void RuvEvaz::DisplayAudio(const QString& item) {
     avPlayer()->play();
 }
 
-// A sound's player sits lower than a movie's, ten pixels narrower than the page area.
+// A sound's player sits lower than a movie's, ten pixels narrower than the page area,
+// and is only as tall as its controls.
 void RuvEvaz::placeSoundPlayer() {
     QRect& player = rectOf(QStringLiteral("AVPlayer"));
     player.moveTop(142);
     player.setWidth(rectOf(QStringLiteral("ImageCanvas")).width() - 10);
+    player.setHeight(MoviePlayer::kControllerHeight);
     applyPlacements();
     avPlayer()->setVisible(true);
 }

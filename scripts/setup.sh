@@ -5,7 +5,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev
   qt6-image-formats-plugins qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-declarative-dev libuchardet-dev
   fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
-  locales)
+  gstreamer1.0-tools libbenchmark-dev locales)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -11,11 +11,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QVideoWidget>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -232,10 +235,7 @@ QByteArray silentWave() {
     return wave;
 }
 
-TEST(HelpWindow, MoviesWithoutAPictureAndUnreadableOnesFailOnce) {
-    // The ffmpeg backend ships with Qt Multimedia; the default one may lack its plugins here.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    if (!help::MoviePlayer::multimediaAvailable()) GTEST_SKIP() << "no media backend on this machine";
+TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
     RuvEvaz* window = openFixture();
     QTemporaryDir folder;
     const auto write = [&](const char* name, const QByteArray& content) {
@@ -254,6 +254,9 @@ TEST(HelpWindow, MoviesWithoutAPictureAndUnreadableOnesFailOnce) {
     EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 2);
     EXPECT_EQ(playerRect().top(), 142);
     EXPECT_EQ(playerRect().width(), window->control(QStringLiteral("ImageCanvas"))->width() - 10);
+    EXPECT_EQ(playerRect().height(), help::MoviePlayer::kControllerHeight);
+    EXPECT_FALSE(player->findChild<QVideoWidget*>()->isVisible());
+    EXPECT_TRUE(player->findChild<QSlider*>(QStringLiteral("AVPlayerPosition"))->isVisible());
 
     for (const auto& [name, content] : {std::pair{"soundtrack.mov", silentWave()}, std::pair{"broken.mov", QByteArray("x")}}) {
         recorder().shown.clear();
@@ -264,6 +267,40 @@ TEST(HelpWindow, MoviesWithoutAPictureAndUnreadableOnesFailOnce) {
         QCoreApplication::processEvents();
         EXPECT_EQ(recorder().shown, QStringList{unopenable}) << name;
     }
+}
+
+// A real movie, 160 x 120 pixels and two seconds of JPEG pictures in an AVI file, made by
+// GStreamer's own tools; empty when they cannot make it.
+QString makeMovie(const QTemporaryDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("clip.avi"));
+    QStringList pipeline = QStringLiteral("-q videotestsrc num-buffers=30 ! video/x-raw,width=160,height=120,framerate=15/1 "
+                                          "! jpegenc ! avimux ! filesink")
+                               .split(QLatin1Char(' '));
+    pipeline << QStringLiteral("location=") + path;
+    return QProcess::execute(QStringLiteral("gst-launch-1.0"), pipeline) == 0 ? path : QString();
+}
+
+// Were the player to wait on itself, the event loop would stop here for good and no wait
+// below would return.
+TEST(HelpWindow, AMoviePlaysWhileTheProgramGoesOnAndTheAreaTakesItsSize) {
+    QTemporaryDir folder;
+    const QString movie = makeMovie(folder);
+    ASSERT_FALSE(movie.isEmpty()) << "gst-launch-1.0 could not make the movie";
+    RuvEvaz* window = openFixture();
+    window->LoadHelpFile(movie);
+    QWidget* player = window->control(QStringLiteral("AVPlayer"));
+    auto* position = player->findChild<QSlider*>(QStringLiteral("AVPlayerPosition"));
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->size() == QSize(160, 135) && position->value() > 0 && ticks > 10; },
+                                20000))
+        << player->width() << "x" << player->height() << " at " << position->value();
+    EXPECT_EQ(window->currentkind, QStringLiteral("VIDEO"));
+    EXPECT_EQ(player->mapTo(window, QPoint(0, 0)).y(), 23);
+    EXPECT_TRUE(player->findChild<QVideoWidget*>()->isVisible());
+    EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(HelpWindow, DroppingTheDividerLaysThePanesOut) {

@@ -1,4 +1,6 @@
+#include "help/HelpEncodings.h"
 #include "help/PagePreparation.h"
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 using help::declaredCharset;
@@ -39,6 +41,8 @@ TEST(PagePreparation, StepsApplyInTheirOrder) {
         {"<body><hr>", "\n___________________________________\n"},
         {"<body>&amp;copy; &amp;quot; &lt; &#169; &nbsp;&nbsp;|&euro;", "\u00A9 &quot; &lt; &#169;   |\u20AC"},
         {"<body>caf&eacute; &Ccirc;x", "caf\u00E9 x"},
+        {"<body>&AMP;nbsp;| &amp;amp;copy; &amp;&amp;", " | &amp;copy; &&"},
+        {"<body>A<HR>B <P>C<H1>T</H1>", "A\n___________________________________\nB\nC\n<h1>T</h1>\n"},
         {R"(<body><img src="images/shot.gif" alt="Main window">)",
          R"( <a href="images/shot.gif">[IMAGE: Main window]</a> )"},
         {R"(<body><img src="a.gif">)", R"( <a href="a.gif">[IMAGE]</a> )"},
@@ -69,6 +73,22 @@ TEST(PagePreparation, CharsetDecidesHowBytesAreRead) {
     // Bullets and accents inserted by the preparation show right in a UTF-8 page too.
     EXPECT_EQ(prepared(R"(<meta http-equiv="content-type" content="text/html; charset=utf-8"><body><li>&eacute;)"),
               QStringLiteral("\n    \u2022 \u00E9"));
+}
+
+// Pages and text files (which the search reads the same way) that open with a byte-order
+// mark, whatever charset the page declares.
+TEST(PagePreparation, AByteOrderMarkDecidesHowTheBytesAreRead) {
+    const QString text = QStringLiteral("Caf\u00E9 \u65E5\u672C");
+    const QString page =
+        QStringLiteral(R"(<meta http-equiv="content-type" content="text/html; charset=ISO-8859-1"><body>)") + text;
+    for (const auto encoding : {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        const auto marked = [encoding](const QString& source) {
+            QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+            return QByteArray(encoder.encode(source));
+        };
+        EXPECT_EQ(prepared(marked(page)), text) << QStringConverter::nameForEncoding(encoding);
+        EXPECT_EQ(help::decodeUndeclared(marked(text)), text) << QStringConverter::nameForEncoding(encoding);
+    }
 }
 
 TEST(PagePreparation, CharsetNameEndsAtTheFirstDelimiter) {

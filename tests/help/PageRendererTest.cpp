@@ -94,6 +94,46 @@ TEST(PageRenderer, ViewShowsPlainTextWithCharacterFormats) {
 
 // Pages of hundreds of thousands of tags, flat, nested or never closed, are rendered
 // in one pass; each range still covers its own text.
+// Where ranges overlap, the later pass sets what it names and leaves the rest.
+TEST(PageRenderer, OverlappingRangesTakeTheLaterPassForWhatItSets) {
+    struct Case {
+        const char* page;
+        int at;  // 0-based character
+        QColor txtcolor;
+        QColor colour;
+        bool bold;
+        bool italic;
+        bool underline;
+        int size;
+    };
+    const QColor text(10, 20, 30);
+    const QColor link(0, 0, 153);
+    const QColor white(255, 255, 255);
+    const Case cases[] = {
+        {"<b>x<a href=\"y\">go</a></b>", 1, text, text, true, false, true, 12},
+        {"<b>x<a href=\"y\">go</a></b>", 1, white, link, true, false, true, 12},
+        {"<h1>a<small>s</small></h1>", 1, text, text, true, false, false, 22},
+        {"<small>a<h3>b</h3></small>", 1, text, text, true, false, false, 9},
+        {"<i>a<u>b</u></i>", 1, text, text, false, true, true, 12},
+        {"<u>a<i>b</i>c</u>d", 2, text, text, false, false, true, 12},
+    };
+    for (const Case& c : cases) {
+        QTextEdit view;
+        help::PageStyle style;
+        style.txtcolor = c.txtcolor;
+        style.linkcolor = link;
+        help::showRenderedPage(view, renderPage(QString::fromLatin1(c.page)), style);
+        QTextCursor cursor(view.document());
+        cursor.setPosition(c.at + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        EXPECT_EQ(format.foreground().color(), c.colour) << c.page;
+        EXPECT_EQ(format.fontWeight() >= QFont::Bold, c.bold) << c.page;
+        EXPECT_EQ(format.fontItalic(), c.italic) << c.page;
+        EXPECT_EQ(format.fontUnderline(), c.underline) << c.page;
+        EXPECT_EQ(format.hasProperty(QTextFormat::FontPointSize) ? int(format.fontPointSize()) : 12, c.size) << c.page;
+    }
+}
+
 TEST(PageRenderer, HugePagesOfTagsRender) {
     const int n = 200'000;
     const help::RenderedPage flat = renderPage(QStringLiteral("<b>x</b> ").repeated(n));

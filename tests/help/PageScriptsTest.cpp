@@ -21,7 +21,7 @@ TEST(PageScripts, ErrorsBeepAndNameTheirLine) {
     const Case cases[] = {
         {"selectTab('Invoice');\nselectTab(", "RbScript Compile Error: "},
         {"var a = 1;\nvar b = 2;\nnoSuchRoutine();", "RbScript Runtime Error: "},
-        {"selectTab('Nowhere')", "RbScript Runtime Error: There is no tab named \"Nowhere\"."},
+        {"selectTab('Nowhere')", "RbScript Runtime Error: There is no tab named \"Nowhere\" at Line 1"},
         {"var a = 1;\nthrow 'boom'", "RbScript Runtime Error: boom"},
         {"throw 5", "RbScript Runtime Error: 5"},
     };
@@ -38,11 +38,25 @@ TEST(PageScripts, ErrorsBeepAndNameTheirLine) {
     }
 }
 
-TEST(PageScripts, ARunawayScriptIsStopped) {
-    FakeFacade facade;
-    help::RunUHScript(QStringLiteral("while (true) {}"), &facade);
-    ASSERT_EQ(recorder().shown.size(), 1);
-    EXPECT_TRUE(recorder().shown.first().startsWith(QStringLiteral("RbScript Runtime Error: ")));
+TEST(PageScripts, ARunawayScriptIsStoppedAtTheLineItWasRunning) {
+    struct Case {
+        const char* script;
+        int line;
+    };
+    const Case cases[] = {
+        {"selectTab('Invoice');\nwhile (true) {}", 2},
+        {"function spin() {\n  var a = 0;\n  for (;;) a++;\n}\nspin();", 3},
+    };
+    for (const Case& c : cases) {
+        FakeFacade facade;
+        recorder().shown.clear();
+        recorder().beeps = 0;
+        help::RunUHScript(QString::fromLatin1(c.script), &facade);
+        EXPECT_EQ(recorder().shown,
+                  QStringList{QStringLiteral("RbScript Runtime Error: The script ran too long. It was stopped at Line %1").arg(c.line)})
+            << c.script;
+        EXPECT_EQ(recorder().beeps, 1);
+    }
 }
 
 TEST(PageScripts, WithoutAFacadeTheScriptFailsQuietlyForTheProgram) {
