@@ -3,7 +3,8 @@
 #include "CatalogueRows.h"
 #include "DeactivateWindows.h"
 #include "FormFields.h"
-#include "StockRule.h"
+#include "StockPurchaseOrder.h"
+#include "app/StockRule.h"
 #include "app/Validators.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
@@ -76,7 +77,7 @@ void InventoryTab::inventoryListRefresh() {
                       items.field("unit").stringValue(),
                       amountForList(items.field("unitCost").doubleValue()),
                       amountForList(items.field("unitPrice").doubleValue()),
-                      platform::Str(stockOnHand(*connection, code))});
+                      platform::Str(app::stockOnHand(*connection, code))});
     }
 }
 
@@ -160,7 +161,7 @@ void InventoryTab::listInventoryDetails() {
     const QString code = list->cell(row, 0);
     const db::RecordSet item = selectByCode(*connection, Catalogue::Items, code);
     if (item.eof()) return;
-    const double stock = stockOnHand(*connection, code);
+    const double stock = app::stockOnHand(*connection, code);
     window_.edit("txtItemID")->setText(code);
     window_.edit("txtItemName")->setText(item.field("itemName").stringValue());
     setFieldText(window_, "txtItemComment", item.field("itemDescription").stringValue());

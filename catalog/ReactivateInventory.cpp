@@ -1,8 +1,8 @@
 #include "ReactivateInventory.h"
 #include "CatalogueRows.h"
 #include "InventoryTab.h"
-#include "StockRule.h"
 #include "app/Menu.h"
+#include "app/StockRule.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -72,7 +72,7 @@ void confirmReactivateInventory::inventoryListRefresh() {
         list->addRow({code, items.field("itemName").stringValue(), items.field("itemDescription").stringValue(),
                       items.field("unit").stringValue(), platform::Str(items.field("unitCost").doubleValue()),
                       platform::Str(items.field("unitPrice").doubleValue()),
-                      platform::Str(stockOnHand(*connection, code))});
+                      platform::Str(app::stockOnHand(*connection, code))});
     }
 }
 
