@@ -8,8 +8,8 @@ namespace reports {
 QString amountText(double value) { return platform::Format(value, QStringLiteral("#,###,##0.00")); }
 
 QString dateText(const db::Field& field) {
-    const QDateTime moment = field.dateValue();
-    return moment.isValid() ? platform::ShortDate(moment.date()) : QString();
+    const QDate day = platform::FromStoredDate(field.stringValue());
+    return day.isValid() ? platform::ShortDate(day) : QString();
 }
 
 double columnSum(const platform::Listbox& list, int column) {

@@ -64,7 +64,7 @@ void ReportWindow::setRows(const QList<QStringList>& rows) {
     platform::Listbox* list = reportList();
     list->setUpdatesEnabled(false);
     list->deleteAllRows();
-    for (const QStringList& cells : rows) list->addRow(cells);
+    list->addRows(rows);
     list->setUpdatesEnabled(true);
 }
 
