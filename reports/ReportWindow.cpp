@@ -1,4 +1,5 @@
 #include "reports/ReportWindow.h"
+#include "app/Menu.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include "platform/printing/PageCanvas.h"
@@ -39,6 +40,7 @@ ReportWindow::ReportWindow(const ReportDescriptor& report)
     if (report.setUp) report.setUp(*this);
     build(report.controls);
     setResizable(true);
+    app::Menu().attachTo(this);
 }
 
 ReportWindow* ReportWindow::instance(const ReportDescriptor& report) {
