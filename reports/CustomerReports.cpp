@@ -81,16 +81,18 @@ const platform::ControlRow kLocationControls[] = {
 constexpr int kSeparators[] = {175, 300, 425, 450};
 constexpr PrintText kHeadingsPrinted[] = {
     {"Company Name", 25}, {"Address", 180}, {"City", 305}, {"ST", 430}, {"Phone Number", 455}};
-constexpr RowStep kRowSteps[] = {useFont("Monaco"), cellAt(0, 25),  cellAt(1, 180),
-                                 cellAt(2, 305),    cellAt(3, 430), cellAt(4, 455)};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 180), cellAt(2, 305), cellAt(3, 430), cellAt(4, 455)};
 constexpr PrintLayout kPrint{{"Customer List", 215}, kHeadingsPrinted, kSeparators, kRowSteps};
 
 const ReportDescriptor kCustomerList{"reportCustomerList", "Customer List Report", kListControls, "", kPrint, nullptr,
                                      customerListRefresh};
-const ReportDescriptor kCustomerByLocation{
-    "reportCustomerByLocation", "Customer List By Location", kLocationControls, "", kPrint,
-    [](ReportWindow& w) { w.onGuarded("Location_Change", [&w] { customersOfLocationRefresh(w); }); },
-    locationRefresh};
+void byLocationSetUp(ReportWindow& window) {
+    window.onGuarded("Location_Change", [&window] { customersOfLocationRefresh(window); });
+}
+
+const ReportDescriptor kCustomerByLocation{"reportCustomerByLocation", "Customer List By Location", kLocationControls,
+                                           "", kPrint, byLocationSetUp, locationRefresh};
 
 }  // namespace
 

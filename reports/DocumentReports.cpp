@@ -59,11 +59,12 @@ constexpr PrintText kInvoiceHeadings[] = {
     {"Invoice", 25}, {"Date", 90}, {"Customer", 160}, {"Invoice Total", 385}, {"Status", 485}};
 constexpr PrintText kEstimateHeadings[] = {
     {"Estimate", 25}, {"Date", 90}, {"Customer", 160}, {"Estimate Total", 385}, {"Status", 485}};
-constexpr RowStep kRowSteps[] = {useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470),
-                                 cellAt(4, 485)};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470), cellAt(4, 485)};
 // The void invoices set no font before their first cells, which keep the font in effect.
-constexpr RowStep kVoidRowSteps[] = {cellAt(0, 25),        cellAt(1, 90),      cellAt(2, 160), useFont("Courier"),
-                                     cellRightAt(3, 473), useFont("Arial"), cellAt(4, 485)};
+constexpr RowStep kVoidRowSteps[] = {
+    cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), useFont("Courier"), cellRightAt(3, 473), useFont("Arial"),
+    cellAt(4, 485)};
 
 constexpr TotalBox totalBox(const char* font, int valueRight) {
     return {375, 475, font, {"Total: ", 325}, TotalSource::TotalLabel, 0, valueRight, true};
@@ -72,29 +73,34 @@ constexpr TotalBox kRegisterTotal = totalBox("Monaco", 452);
 constexpr TotalBox kStatusTotal = totalBox("Monaco", 450);
 constexpr TotalBox kVoidTotal = totalBox("Courier", 452);
 
-constexpr PrintLayout kRegisterPrint{{"Invoice Register", 215}, kInvoiceHeadings, kSeparators, kRowSteps, &kRegisterTotal};
+constexpr PrintLayout kRegisterPrint{
+    {"Invoice Register", 215}, kInvoiceHeadings, kSeparators, kRowSteps, &kRegisterTotal};
 constexpr PrintLayout kOpenPrint{{"Open Invoices", 225}, kInvoiceHeadings, kSeparators, kRowSteps, &kStatusTotal};
 constexpr PrintLayout kPaidPrint{{"Paid Invoices", 225}, kInvoiceHeadings, kSeparators, kRowSteps, &kStatusTotal};
 constexpr PrintLayout kVoidPrint{{"Void Invoices", 225}, kInvoiceHeadings, kSeparators, kVoidRowSteps, &kVoidTotal};
 constexpr PrintLayout kEstimatePrint{{"Estimate List", 225}, kEstimateHeadings, kSeparators, kRowSteps, &kStatusTotal};
 
-const ReportDescriptor kRegister{"reportRegister", "Register", kInvoiceControls, kAlignments, kRegisterPrint, nullptr,
-                                 [](ReportWindow& w) { listDocuments(w, kInvoiceRows, QVariant()); }};
+void registerReport(ReportWindow& window) { listDocuments(window, kInvoiceRows, QVariant()); }
+void listOpenInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Open")); }
+void listPaidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Paid")); }
+void listVoidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Void")); }
+void estimateListReport(ReportWindow& window) { listDocuments(window, kEstimateRows, QVariant()); }
+void invoicedEstimatesReport(ReportWindow& window) {
+    listDocuments(window, kEstimateRows, QStringLiteral("Invoiced"));
+}
+
+const ReportDescriptor kRegister{
+    "reportRegister", "Register", kInvoiceControls, kAlignments, kRegisterPrint, nullptr, registerReport};
 const ReportDescriptor kOpenInvoices{"reportOpenInvoices", "Open Invoices Report", kInvoiceControls, kAlignments,
-                                     kOpenPrint, nullptr,
-                                     [](ReportWindow& w) { listDocuments(w, kInvoiceRows, QStringLiteral("Open")); }};
+                                     kOpenPrint, nullptr, listOpenInvoices};
 const ReportDescriptor kPaidInvoices{"reportPaidInvoices", "Paid Invoices Report", kInvoiceControls, kAlignments,
-                                     kPaidPrint, nullptr,
-                                     [](ReportWindow& w) { listDocuments(w, kInvoiceRows, QStringLiteral("Paid")); }};
+                                     kPaidPrint, nullptr, listPaidInvoices};
 const ReportDescriptor kVoidInvoices{"reportVoidInvoices", "Void Invoices Report", kInvoiceControls, kAlignments,
-                                     kVoidPrint, nullptr,
-                                     [](ReportWindow& w) { listDocuments(w, kInvoiceRows, QStringLiteral("Void")); }};
+                                     kVoidPrint, nullptr, listVoidInvoices};
 const ReportDescriptor kEstimateList{"reportEstimateList", "Estimate List Report", kEstimateControls, kAlignments,
-                                     kEstimatePrint, nullptr,
-                                     [](ReportWindow& w) { listDocuments(w, kEstimateRows, QVariant()); }};
-const ReportDescriptor kInvoicedEstimates{
-    "reportInvoicedEstimates", "Invoiced Estimates Report", kEstimateControls, kAlignments, kEstimatePrint, nullptr,
-    [](ReportWindow& w) { listDocuments(w, kEstimateRows, QStringLiteral("Invoiced")); }};
+                                     kEstimatePrint, nullptr, estimateListReport};
+const ReportDescriptor kInvoicedEstimates{"reportInvoicedEstimates", "Invoiced Estimates Report", kEstimateControls,
+                                          kAlignments, kEstimatePrint, nullptr, invoicedEstimatesReport};
 
 }  // namespace
 

@@ -94,29 +94,30 @@ const platform::ControlRow kMovementControls[] = {
 constexpr int kInStockSeparators[] = {75, 175, 325, 375, 450, 525};
 constexpr PrintText kInStockHeadings[] = {{"Item ID", 25}, {"Item Name", 80}, {"Description ", 180}, {"Unit", 330},
                                           {"Cost", 380},   {"Price", 455},    {"In Stock", 530}};
-constexpr RowStep kInStockRowSteps[] = {useFont("Monaco"),   cellAt(0, 25),       cellAt(1, 80),
-                                        cellAt(2, 180),      cellAt(3, 330),      cellRightAt(4, 445),
-                                        cellRightAt(5, 520), cellRightAt(6, 561)};
-constexpr PrintLayout kInStockPrint{{"In Stock Inventory", 205}, kInStockHeadings, kInStockSeparators,
-                                    kInStockRowSteps};
+constexpr RowStep kInStockRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 80), cellAt(2, 180), cellAt(3, 330),
+    cellRightAt(4, 445), cellRightAt(5, 520), cellRightAt(6, 561)};
+constexpr PrintLayout kInStockPrint{
+    {"In Stock Inventory", 205}, kInStockHeadings, kInStockSeparators, kInStockRowSteps};
 
 constexpr int kMovementSeparators[] = {65, 160, 275, 335, 385, 465, 495};
 constexpr PrintText kMovementHeadings[] = {{"Item ID", 25}, {"Item Name", 70}, {"Description ", 165},
-                                           {"Date", 280},   {"Invoice", 340},  {"Customer", 390},
-                                           {"Qty", 470},    {"Amount", 500}};
+                                           {"Date", 280},    {"Invoice", 340},   {"Customer", 390},
+                                           {"Qty", 470},     {"Amount", 500}};
 constexpr RowStep kMovementRowSteps[] = {
-    useFont("Monaco"), cellAt(0, 25),  cellCutAt(1, 70, 11, "..."),     cellCutAt(2, 165, 20, "..."),
-    cellAt(3, 280),    cellAt(4, 340), cellCutAt(5, 390, 8, "..."),     cellRightAt(6, 491),
-    cellRightAt(7, 560)};
-constexpr PrintLayout kMovementPrint{{"Inventory Movement", 195}, kMovementHeadings, kMovementSeparators,
-                                     kMovementRowSteps};
+    useFont("Monaco"), cellAt(0, 25), cellCutAt(1, 70, 11, "..."), cellCutAt(2, 165, 20, "..."), cellAt(3, 280),
+    cellAt(4, 340), cellCutAt(5, 390, 8, "..."), cellRightAt(6, 491), cellRightAt(7, 560)};
+constexpr PrintLayout kMovementPrint{
+    {"Inventory Movement", 195}, kMovementHeadings, kMovementSeparators, kMovementRowSteps};
+
+void movementSetUp(ReportWindow& window) {
+    window.onGuarded("inventoryProduct_Change", [&window] { movementListRefresh(window); });
+}
 
 const ReportDescriptor kInStock{"reportInStock", "In Stock Inventory Report", kInStockControls, "CLLLLRR",
                                 kInStockPrint, nullptr, inventoryListRefresh};
-const ReportDescriptor kInventoryMovement{
-    "reportInventoryMovement", "Inventory Movement Report", kMovementControls, "CLLLLRRR", kMovementPrint,
-    [](ReportWindow& w) { w.onGuarded("inventoryProduct_Change", [&w] { movementListRefresh(w); }); },
-    productRefresh};
+const ReportDescriptor kInventoryMovement{"reportInventoryMovement", "Inventory Movement Report", kMovementControls,
+                                          "CLLLLRRR", kMovementPrint, movementSetUp, productRefresh};
 
 }  // namespace
 

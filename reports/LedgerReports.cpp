@@ -36,8 +36,8 @@ constexpr const char* kProducts =
     "select productID, productName from tblLedgerProducts where productID > -2 order by productID";
 
 enum class Columns {
-    WithCheck,   // Type, Date, Check, Description, Purchased, Additional Info, Amount, ID
-    WithoutCheck // Type, Date, Description, Purchased, Additional Info, Amount, ID, hidden key
+    WithCheck,     // Type, Date, Check, Description, Purchased, Additional Info, Amount, ID
+    WithoutCheck,  // Type, Date, Description, Purchased, Additional Info, Amount, ID, the hidden key
 };
 
 QStringList ledgerRow(const db::RecordSet& transaction, Columns columns) {
@@ -50,8 +50,8 @@ QStringList ledgerRow(const db::RecordSet& transaction, Columns columns) {
     if (columns == Columns::WithCheck)
         return {type, date, transaction.field("checkNumber").stringValue(), description, product, additional, amount,
                 QString()};
-    return {type,   date,     description, product, additional,
-            amount, QString(), QString::number(transaction.field("transactionID").int64Value())};
+    return {type, date, description, product, additional, amount, QString(),
+            QString::number(transaction.field("transactionID").int64Value())};
 }
 
 // The total is the sum of the transactions the list shows, so that the window and the
@@ -137,72 +137,78 @@ const platform::ControlRow kByProductControls[] = {
 constexpr const char* kCheckAlignments = "LRRLLLRR";
 constexpr const char* kOtherAlignments = "LRLLLRR";
 
-constexpr TotalBox kTotal{495, 565, "Courier", {"Total: ", 450}, TotalSource::ColumnSum, 5, 557};
+// The amount column is summed for the box: 6 in the lists with a check column, 5 in the others.
 constexpr TotalBox kCheckTotal{495, 565, "Courier", {"Total: ", 450}, TotalSource::ColumnSum, 6, 557};
+constexpr TotalBox kTotal{495, 565, "Courier", {"Total: ", 450}, TotalSource::ColumnSum, 5, 557};
 
-constexpr PrintText kCheckHeadingsPrinted[] = {{"Type", 25},         {"Date", 65},       {"Check ", 130},
-                                               {"Description", 185}, {"Purchased", 340}, {"Amount", 500}};
+constexpr PrintText kCheckHeadingsPrinted[] = {
+    {"Type", 25}, {"Date", 65}, {"Check ", 130}, {"Description", 185}, {"Purchased", 340}, {"Amount", 500}};
 constexpr int kCheckSeparators[] = {60, 125, 180, 335, 495};
-constexpr RowStep kCheckRowSteps[] = {useFont("Arial"),   cellAt(0, 25),     cellAt(1, 65),      cellAt(2, 130),
-                                      cellAt(3, 185),     cellAt(4, 340),    useFont("Courier"), cellRightAt(6, 563)};
-constexpr RowStep kExpenditureRowSteps[] = {useFont("Arial"),     cellAt(0, 25),      cellAt(1, 65),
-                                            cellAt(2, 130),       cellCutAt(3, 185, 22), cellCutAt(4, 340, 25),
-                                            useFont("Courier"),   cellRightAt(6, 563)};
+constexpr RowStep kCheckRowSteps[] = {
+    useFont("Arial"), cellAt(0, 25), cellAt(1, 65), cellAt(2, 130), cellAt(3, 185), cellAt(4, 340),
+    useFont("Courier"), cellRightAt(6, 563)};
+constexpr RowStep kExpenditureRowSteps[] = {
+    useFont("Arial"), cellAt(0, 25), cellAt(1, 65), cellAt(2, 130), cellCutAt(3, 185, 22), cellCutAt(4, 340, 25),
+    useFont("Courier"), cellRightAt(6, 563)};
 
 constexpr PrintText kOtherHeadingsPrinted[] = {
     {"Type", 25}, {"Date", 65}, {"Description", 140}, {"Purchased", 305}, {"Amount", 500}};
 constexpr int kOtherSeparators[] = {60, 135, 300, 495};
-constexpr RowStep kOtherRowSteps[] = {useFont("Arial"), cellAt(0, 25),      cellAt(1, 65),
-                                      cellAt(2, 140),   cellAt(3, 305),     useFont("Courier"),
-                                      cellRightAt(5, 563)};
+constexpr RowStep kOtherRowSteps[] = {
+    useFont("Arial"), cellAt(0, 25), cellAt(1, 65), cellAt(2, 140), cellAt(3, 305),
+    useFont("Courier"), cellRightAt(5, 563)};
 
 constexpr PrintText kDepositHeadingsPrinted[] = {
     {"Type", 25}, {"Date", 75}, {"Description", 140}, {"Purchased", 305}, {"Amount", 500}};
 constexpr int kDepositSeparators[] = {70, 135, 300, 495};
-constexpr RowStep kDepositRowSteps[] = {useFont("Arial"), cellAt(0, 25),      cellAt(1, 75),
-                                        cellAt(2, 140),   cellAt(3, 305),     useFont("Courier"),
-                                        cellRightAt(5, 563)};
+constexpr RowStep kDepositRowSteps[] = {
+    useFont("Arial"), cellAt(0, 25), cellAt(1, 75), cellAt(2, 140), cellAt(3, 305),
+    useFont("Courier"), cellRightAt(5, 563)};
 
-constexpr PrintLayout kCheckPrint{{"Check Report", 225}, kCheckHeadingsPrinted, kCheckSeparators, kCheckRowSteps,
-                                  &kCheckTotal};
-constexpr PrintLayout kCashPrint{{"Cash Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps,
-                                 &kTotal};
-constexpr PrintLayout kDebitPrint{{"Debit Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps,
-                                  &kTotal};
-constexpr PrintLayout kDepositPrint{{"Deposit Report", 225}, kDepositHeadingsPrinted, kDepositSeparators,
-                                    kDepositRowSteps, &kTotal};
-constexpr PrintLayout kByProductPrint{{"By Product Report", 225}, kOtherHeadingsPrinted, kOtherSeparators,
-                                      kOtherRowSteps, &kTotal};
-constexpr PrintLayout kExpenditurePrint{{"Expenditures Report", 205}, kCheckHeadingsPrinted, kCheckSeparators,
-                                        kExpenditureRowSteps, &kCheckTotal};
+constexpr PrintLayout kCheckPrint{
+    {"Check Report", 225}, kCheckHeadingsPrinted, kCheckSeparators, kCheckRowSteps, &kCheckTotal};
+constexpr PrintLayout kCashPrint{
+    {"Cash Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kTotal};
+constexpr PrintLayout kDebitPrint{
+    {"Debit Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kTotal};
+constexpr PrintLayout kDepositPrint{
+    {"Deposit Report", 225}, kDepositHeadingsPrinted, kDepositSeparators, kDepositRowSteps, &kTotal};
+constexpr PrintLayout kByProductPrint{
+    {"By Product Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kTotal};
+constexpr PrintLayout kExpenditurePrint{
+    {"Expenditures Report", 205}, kCheckHeadingsPrinted, kCheckSeparators, kExpenditureRowSteps, &kCheckTotal};
 
-const ReportDescriptor kCheck{"reportCheck", "Check Report", kCheckControls, kCheckAlignments, kCheckPrint, nullptr,
-                              [](ReportWindow& w) {
-                                  listTransactions(w, kTransactionsOfType, {QStringLiteral("Check")},
-                                                   Columns::WithCheck);
-                              }};
-const ReportDescriptor kCash{"reportCash", "Cash Report", kCashControls, kOtherAlignments, kCashPrint, nullptr,
-                             [](ReportWindow& w) {
-                                 listTransactions(w, kTransactionsOfType, {QStringLiteral("Cash")},
-                                                  Columns::WithoutCheck);
-                             }};
-const ReportDescriptor kDebit{"reportDebit", "Debit Report", kDebitControls, kOtherAlignments, kDebitPrint, nullptr,
-                              [](ReportWindow& w) {
-                                  listTransactions(w, kTransactionsOfType, {QStringLiteral("Debit")},
-                                                   Columns::WithoutCheck);
-                              }};
-const ReportDescriptor kDeposit{"reportDeposit", "Deposit Report", kDepositControls, kOtherAlignments, kDepositPrint,
-                                nullptr, [](ReportWindow& w) {
-                                    listTransactions(w, kTransactionsOfType, {QStringLiteral("Deposit")},
-                                                     Columns::WithoutCheck);
-                                }};
+void checkReport(ReportWindow& window) {
+    listTransactions(window, kTransactionsOfType, {QStringLiteral("Check")}, Columns::WithCheck);
+}
+void cashReport(ReportWindow& window) {
+    listTransactions(window, kTransactionsOfType, {QStringLiteral("Cash")}, Columns::WithoutCheck);
+}
+void debitReport(ReportWindow& window) {
+    listTransactions(window, kTransactionsOfType, {QStringLiteral("Debit")}, Columns::WithoutCheck);
+}
+void depositReport(ReportWindow& window) {
+    listTransactions(window, kTransactionsOfType, {QStringLiteral("Deposit")}, Columns::WithoutCheck);
+}
+void expendituresReport(ReportWindow& window) {
+    listTransactions(window, kExpenditureTransactions, {}, Columns::WithCheck);
+}
+void byProductSetUp(ReportWindow& window) {
+    window.onGuarded("category_Change", [&window] { category_Change(window); });
+}
+
+const ReportDescriptor kCheck{
+    "reportCheck", "Check Report", kCheckControls, kCheckAlignments, kCheckPrint, nullptr, checkReport};
+const ReportDescriptor kCash{
+    "reportCash", "Cash Report", kCashControls, kOtherAlignments, kCashPrint, nullptr, cashReport};
+const ReportDescriptor kDebit{
+    "reportDebit", "Debit Report", kDebitControls, kOtherAlignments, kDebitPrint, nullptr, debitReport};
+const ReportDescriptor kDeposit{
+    "reportDeposit", "Deposit Report", kDepositControls, kOtherAlignments, kDepositPrint, nullptr, depositReport};
 const ReportDescriptor kExpenditures{"reportExpenditures", "Expenditures Report", kExpenditureControls,
-                                     kCheckAlignments, kExpenditurePrint, nullptr, [](ReportWindow& w) {
-                                         listTransactions(w, kExpenditureTransactions, {}, Columns::WithCheck);
-                                     }};
-const ReportDescriptor kByProduct{
-    "reportByProduct", "By Product Report", kByProductControls, kOtherAlignments, kByProductPrint,
-    [](ReportWindow& w) { w.onGuarded("category_Change", [&w] { category_Change(w); }); }, ledgerProductRefresh};
+                                     kCheckAlignments, kExpenditurePrint, nullptr, expendituresReport};
+const ReportDescriptor kByProduct{"reportByProduct", "By Product Report", kByProductControls, kOtherAlignments,
+                                  kByProductPrint, byProductSetUp, ledgerProductRefresh};
 
 }  // namespace
 

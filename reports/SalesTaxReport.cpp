@@ -39,8 +39,8 @@ constexpr auto kControls = totalledReportControls("Invoice Number\tDate\tCustome
 constexpr int kSeparators[] = {80, 150, 375, 475};
 constexpr PrintText kHeadings[] = {
     {"Invoice", 25}, {"Date", 90}, {"Customer", 160}, {"Sales Tax Total", 385}, {"Rate", 485}};
-constexpr RowStep kRowSteps[] = {useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470),
-                                 cellAt(4, 485)};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470), cellAt(4, 485)};
 constexpr TotalBox kTotal{375, 475, "Monaco", {"Total: ", 325}, TotalSource::TotalLabel, 0, 450};
 constexpr PrintLayout kPrint{{"Sales Tax Report", 200}, kHeadings, kSeparators, kRowSteps, &kTotal};
 

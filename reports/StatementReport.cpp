@@ -124,14 +124,14 @@ const platform::ControlRow kControls[] = {
 };
 
 constexpr int kSeparators[] = {80, 155, 300, 425};
-constexpr PrintText kHeadings[] = {{"Invoice", 25},
-                                   {"Date", 90},
-                                   {"Invoice Total", 165},
-                                   {"Payments to Date", 310},
-                                   {"Remaining Balance", 435}};
-constexpr RowStep kRowSteps[] = {useFont("Monaco"),   cellAt(0, 25),       cellRightAt(1, 150),
-                                 cellRightAt(2, 295), cellRightAt(3, 420), cellRightAt(4, 560)};
-constexpr TotalBox kTotal{425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553, false, true};
+constexpr PrintText kHeadings[] = {
+    {"Invoice", 25}, {"Date", 90}, {"Invoice Total", 165}, {"Payments to Date", 310}, {"Remaining Balance", 435}};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellRightAt(1, 150), cellRightAt(2, 295), cellRightAt(3, 420),
+    cellRightAt(4, 560)};
+// What remains is summed from the list as shown; an empty list prints the box alone.
+constexpr TotalBox kTotal{
+    425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553, false, true};
 constexpr PrintLayout kPrint{{"Customer Statement", 165}, kHeadings, kSeparators, kRowSteps, &kTotal};
 
 // Its window carries the open invoices' title; "Customer Statement" is the printout's.

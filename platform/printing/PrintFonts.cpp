@@ -23,7 +23,8 @@ constexpr const char* kDefaultFamily = "DejaVu Sans";
 
 QString printFontFamily(const QString& name) {
     for (const StandIn& standIn : kStandIns)
-        if (name.compare(QLatin1String(standIn.name), Qt::CaseInsensitive) == 0) return QString::fromLatin1(standIn.family);
+        if (name.compare(QLatin1String(standIn.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(standIn.family);
     return QString::fromLatin1(kDefaultFamily);
 }
 

@@ -80,7 +80,8 @@ TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
 
     const QVector<testing_support::PdfFont> fonts = testing_support::pdfFonts(pdf);
     for (const FontCase& font : kFonts) {
-        const auto found = std::find_if(fonts.begin(), fonts.end(), [&](const auto& f) { return f.name == font.pdfFont; });
+        const auto found =
+            std::find_if(fonts.begin(), fonts.end(), [&](const auto& f) { return f.name == font.pdfFont; });
         ASSERT_NE(found, fonts.end()) << font.pdfFont;
         EXPECT_TRUE(found->embedded) << font.pdfFont;
     }

@@ -48,7 +48,8 @@ void ReportsFixture::addCustomer(int id, const QString& company, const QString& 
 }
 
 void ReportsFixture::addInvoice(int number, const QString& date, int customer, const QString& status) {
-    execute("insert into tblInvoices (invoiceNumber, invoiceDate, customerID, status, active) values (?, ?, ?, ?, 'Yes')",
+    execute("insert into tblInvoices (invoiceNumber, invoiceDate, customerID, status, active) "
+            "values (?, ?, ?, ?, 'Yes')",
             {number, stored(date), customer, status});
 }
 

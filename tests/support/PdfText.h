@@ -35,7 +35,9 @@ inline QVector<PdfWord> pdfWords(const QString& path) {
             continue;
         }
         QString text = found.captured(5);
-        text.replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'");
+        for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
+                                                {"&amp;", "&"}})
+            text.replace(entity, character);
         words.append({text, found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble(),
                       found.captured(4).toDouble(), page});
     }
@@ -53,7 +55,9 @@ struct PdfFont {
 };
 
 inline QVector<PdfFont> pdfFonts(const QString& path) {
-    static const QRegularExpression line(R"(^(?:[A-Z]{6}\+)?(\S+)\s.*\s(yes|no)\s+(?:yes|no)\s+(?:yes|no)\s+\d+\s+\d+\s*$)");
+    // name (a subset's prefix dropped), type, encoding, then the emb, sub and uni flags and the object.
+    static const QRegularExpression line(
+        R"(^(?:[A-Z]{6}\+)?(\S+)\s.*\s(yes|no)\s+(?:yes|no)\s+(?:yes|no)\s+\d+\s+\d+\s*$)");
     QVector<PdfFont> fonts;
     for (const QString& text : runTool("pdffonts", {path}).split('\n')) {
         const QRegularExpressionMatch found = line.match(text);
