@@ -2,10 +2,11 @@
 #include "AmountText.h"
 #include "DeactivateWindows.h"
 #include "FormFields.h"
-#include "StockRule.h"
+#include "StockPurchaseOrder.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
+#include "app/StockRule.h"
 #include "app/Validators.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
@@ -139,7 +140,7 @@ void CatalogueTab::listRefresh() {
     for (const CatalogueEntry& entry : entriesInState(*connection, kind_.catalogue, QStringLiteral("Yes"))) {
         QStringList cells{entry.code, entry.name, entry.description, entry.unit, amountForList(entry.unitCost),
                           amountForList(entry.unitPrice)};
-        if (kind_.stockField) cells << platform::Str(stockOnHand(*connection, entry.code));
+        if (kind_.stockField) cells << platform::Str(app::stockOnHand(*connection, entry.code));
         list->addRow(cells);
     }
 }
@@ -205,7 +206,7 @@ void CatalogueTab::listDetails() {
     // The stored row, not the list's rounded texts, so an Update never rounds cost or price.
     const std::optional<CatalogueEntry> entry = entryByCode(*connection, kind_.catalogue, list->cell(row, 0));
     if (!entry) return;
-    const double stock = kind_.stockField ? stockOnHand(*connection, entry->code) : 0;
+    const double stock = kind_.stockField ? app::stockOnHand(*connection, entry->code) : 0;
     window_.edit(kind_.codeField)->setText(entry->code);
     window_.edit(kind_.nameField)->setText(entry->name);
     setFieldText(window_, kind_.descriptionField, entry->description);

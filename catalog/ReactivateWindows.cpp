@@ -1,5 +1,5 @@
 #include "ReactivateWindows.h"
-#include "StockRule.h"
+#include "app/StockRule.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
@@ -113,7 +113,7 @@ void ReactivationWindow::listRefresh() {
         QStringList cells{entry.code, entry.name, entry.description, entry.unit};
         if (kind_.listsCostAndStock) cells << platform::Str(entry.unitCost);
         cells << platform::Str(entry.unitPrice);
-        if (kind_.listsCostAndStock) cells << platform::Str(stockOnHand(*connection, entry.code));
+        if (kind_.listsCostAndStock) cells << platform::Str(app::stockOnHand(*connection, entry.code));
         list->addRow(cells);
     }
 }

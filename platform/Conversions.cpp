@@ -226,8 +226,30 @@ QString StoredDateTime(const QDateTime& moment) {
     return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS", read by position: a format-driven parse is slow in lists of thousands.
+bool storedParts(const QString& text, QDate& day, QTime& time) {
+    const QString trimmed = text.trimmed();
+    constexpr qsizetype kLength = 19;
+    if (trimmed.size() != kLength || trimmed[10] != u' ') return false;
+    day = QDate::fromString(QStringView(trimmed).left(10), Qt::ISODate);
+    time = QTime::fromString(QStringView(trimmed).mid(11), Qt::ISODate);
+    return day.isValid() && time.isValid();
+}
+
+}  // namespace
+
 QDateTime FromStoredDateTime(const QString& text) {
-    return QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QDate day;
+    QTime time;
+    return storedParts(text, day, time) ? QDateTime(day, time) : QDateTime();
+}
+
+QDate FromStoredDate(const QString& text) {
+    QDate day;
+    QTime time;
+    return storedParts(text, day, time) ? day : QDate();
 }
 
 double ClockSeconds() {

@@ -31,6 +31,8 @@ std::optional<QDate> ParseDate(const QString& text);
 // Stored form of a moment: "YYYY-MM-DD HH:MM:SS", local time.
 QString StoredDateTime(const QDateTime& moment);
 QDateTime FromStoredDateTime(const QString& text);  // invalid when empty or unreadable
+// The day of a stored moment, without its time of day: cheap enough for lists of thousands.
+QDate FromStoredDate(const QString& text);
 
 // Seconds since the Unix epoch, as a double, from a clock tests can replace.
 double ClockSeconds();

@@ -56,9 +56,15 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
 }
 
 bool RecordingMessages::printDialog(QPrinter& printer, QWidget*) {
-    if (printToPdf.isEmpty()) return printAnswer;
+    ++printDialogs;
+    QString pdf = printToPdf;
+    if (!printAnswers.isEmpty()) {
+        pdf = printAnswers.takeFirst();
+        if (pdf.isEmpty()) return false;
+    }
+    if (pdf.isEmpty()) return printAnswer;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printToPdf);
+    printer.setOutputFileName(pdf);
     return true;
 }
 

@@ -42,6 +42,10 @@ public:
     QStringList chooserAnswers; // consumed front first by the three choosers
     bool printAnswer = false;   // answer of printDialog / pageSetupDialog
     QString printToPdf;         // when set, printDialog directs the printer to this PDF file
+    // Answers of printDialog, front first, before the two above: a file path prints to that
+    // PDF file, an empty one cancels.
+    QStringList printAnswers;
+    int printDialogs = 0;       // how often printDialog was shown
 
     void msgBox(const QString& text) override { shown << text; }
     void beep() override { ++beeps; }

@@ -193,6 +193,8 @@ public:
 
     void addRow(const QStringList& cells);
     void addRow(const QString& firstCell) { addRow(QStringList{firstCell}); }
+    // Adds many rows at the end in one step: thousands of rows fill at once.
+    void addRows(const QList<QStringList>& rows);
     void insertRow(int row, const QStringList& cells);
     void removeRow(int row);
     void deleteAllRows();
@@ -218,6 +220,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
     QTreeWidgetItem* rowItem(int row) const;  // throws std::out_of_range
+    QTreeWidgetItem* newItem(const QStringList& cells) const;
     void alignItem(QTreeWidgetItem* item) const;
     void applyWidths();
     QList<double> percentages_;

@@ -110,12 +110,21 @@ QTreeWidgetItem* Listbox::rowItem(int row) const {
 
 void Listbox::addRow(const QStringList& cells) { insertRow(listCount(), cells); }
 
-void Listbox::insertRow(int row, const QStringList& cells) {
-    auto* item = new QTreeWidgetItem();
-    for (int column = 0; column < std::min(static_cast<int>(cells.size()), columnCount()); ++column)
-        item->setText(column, cells[column]);
+QTreeWidgetItem* Listbox::newItem(const QStringList& cells) const {
+    auto* item = new QTreeWidgetItem(cells.size() > columnCount() ? cells.mid(0, columnCount()) : cells);
     alignItem(item);
-    insertTopLevelItem(std::clamp(row, 0, listCount()), item);
+    return item;
+}
+
+void Listbox::addRows(const QList<QStringList>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& cells : rows) items.append(newItem(cells));
+    addTopLevelItems(items);
+}
+
+void Listbox::insertRow(int row, const QStringList& cells) {
+    insertTopLevelItem(std::clamp(row, 0, listCount()), newItem(cells));
 }
 
 void Listbox::removeRow(int row) { delete takeTopLevelItem(indexOfTopLevelItem(rowItem(row))); }

@@ -201,6 +201,7 @@ TEST(StoredDateTime, WritesAndReadsTheStoredForm) {
     const QDateTime moment(QDate(2024, 3, 9), QTime(7, 8, 9));
     EXPECT_EQ(StoredDateTime(moment), "2024-03-09 07:08:09");
     EXPECT_EQ(FromStoredDateTime("2024-03-09 07:08:09"), moment);
+    EXPECT_EQ(FromStoredDate("2024-03-09 07:08:09"), QDate(2024, 3, 9));
     EXPECT_EQ(StoredDateTime(QDateTime(QDate(2024, 12, 31), QTime(0, 0))), "2024-12-31 00:00:00");
 }
 
@@ -208,6 +209,8 @@ TEST(StoredDateTime, UnreadableTextIsInvalid) {
     EXPECT_FALSE(FromStoredDateTime("").isValid());
     EXPECT_FALSE(FromStoredDateTime("yesterday").isValid());
     EXPECT_FALSE(FromStoredDateTime("2024-02-30 10:00:00").isValid());
+    for (const char* text : {"", "2024-03-09", "2024-03-09T07:08:09", "2024-03-09 25:00:00", "2024-02-30 10:00:00"})
+        EXPECT_FALSE(FromStoredDate(text).isValid()) << text;
 }
 
 TEST(ClockSeconds, ComesFromTheInstalledClock) {

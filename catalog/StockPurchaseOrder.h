@@ -1,7 +1,6 @@
 #pragma once
-// An item's stock is never stored: it is what its filled purchase-order lines brought in
-// minus what the invoices that are not void took out. The system books stock itself only
-// as a purchase order of its own, numbered downwards, with one line.
+// The system books stock itself only as a purchase order of its own, numbered downwards,
+// with one line (the stock rule that counts it is app/StockRule.h).
 #include <QDateTime>
 #include <QString>
 
@@ -10,9 +9,6 @@ class Connection;
 }
 
 namespace catalog {
-
-// Stock on hand of `code`, compared exactly as stored (upper case).
-double stockOnHand(db::Connection& connection, const QString& code);
 
 struct StockBooking {
     QDateTime moment;  // taken when the operation started

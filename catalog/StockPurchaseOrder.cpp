@@ -1,15 +1,7 @@
-#include "StockRule.h"
+#include "StockPurchaseOrder.h"
 #include "db/Database.h"
 
 namespace catalog {
-
-double stockOnHand(db::Connection& connection, const QString& code) {
-    const double filled = connection.scalarDouble(
-        "select SUM(quantity) from tblPurchaseOrderItems where itemID = ? and status = 'Filled'", {code});
-    const double invoiced = connection.scalarDouble(
-        "select SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID = ?", {code});
-    return filled - invoiced;
-}
 
 bool writeStockPurchaseOrder(db::Connection& connection, const StockBooking& booking) {
     const long long poNumber = connection.previousKey("tblPurchaseOrders", "poNumber");

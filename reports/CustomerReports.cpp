@@ -1,0 +1,103 @@
+// The customer list and the customers of one billing city: the active customers, in the
+// order they were added, with their address and phone.
+#include "app/ConnectOrReport.h"
+#include "db/Database.h"
+#include "reports/ReportWindow.h"
+#include "reports/ReportWindows.h"
+
+namespace reports {
+
+namespace {
+
+using K = platform::ControlKind;
+using E = platform::EventKind;
+
+constexpr const char* kNoLocation = "Select Location...";
+
+constexpr const char* kActiveCustomers =
+    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
+    "from tblCustomers where customerID > 0 and active = 'Yes' order by customerID";
+constexpr const char* kActiveCustomersOfCity =
+    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
+    "from tblCustomers where billAddressCity = ? and customerID > 0 and active = 'Yes' order by customerID";
+// Every customer's city, the placeholder's "Select Location..." first; neither sorted nor unique.
+constexpr const char* kCities = "select billAddressCity from tblCustomers order by customerID";
+
+void listCustomers(ReportWindow& window, const char* statement, const QVariantList& parameters) {
+    window.setRows({});
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    QList<QStringList> rows;
+    for (db::RecordSet customer = connection->select(QString::fromUtf8(statement), parameters); !customer.eof();
+         customer.moveNext()) {
+        rows.append({customer.field("companyName").stringValue(), customer.field("billAddressLine1").stringValue(),
+                     customer.field("billAddressCity").stringValue(),
+                     customer.field("billAddressStateProvince").stringValue(),
+                     customer.field("customerPhone").stringValue()});
+    }
+    window.setRows(rows);
+}
+
+void customerListRefresh(ReportWindow& window) { listCustomers(window, kActiveCustomers, {}); }
+
+// Choosing the placeholder's entry always shows an empty list.
+void customersOfLocationRefresh(ReportWindow& window) {
+    const QString city = window.popup("Location")->text();
+    listCustomers(window, kActiveCustomersOfCity, {city});
+    if (city == QLatin1String(kNoLocation)) window.setRows({});
+}
+
+void locationRefresh(ReportWindow& window) {
+    platform::PopupMenu* location = window.popup("Location");
+    location->deleteAllRows();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    for (db::RecordSet customer = connection->select(kCities); !customer.eof(); customer.moveNext()) {
+        const QString city = customer.field("billAddressCity").stringValue();
+        if (!city.isEmpty()) location->addRow(city);
+    }
+    connection.reset();
+    location->setListIndex(0);
+    window.setRows({});
+}
+
+constexpr const char* kHeadings = "Company Name\tAddress\tCity\tState\tPhone";
+
+const platform::ControlRow kListControls[] = {
+    {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
+     {{{E::Action, "PushButton1_Action"}}}},
+    {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "25%,30%,18%,7%,20%"}, {}},
+};
+
+const platform::ControlRow kLocationControls[] = {
+    {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
+     {{{E::Action, "PushButton1_Action"}}}},
+    {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "25%,25%,15%,15%,20%"}, {}},
+    {"Location", K::PopupMenu, nullptr, -1, 20, 502, 145, 19, kNoLocation, {}, {{{E::Change, "Location_Change"}}}},
+};
+
+// Both print with the customer list's title; "ST" and "Phone Number" head State and Phone.
+constexpr int kSeparators[] = {175, 300, 425, 450};
+constexpr PrintText kHeadingsPrinted[] = {
+    {"Company Name", 25}, {"Address", 180}, {"City", 305}, {"ST", 430}, {"Phone Number", 455}};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 180), cellAt(2, 305), cellAt(3, 430), cellAt(4, 455)};
+constexpr PrintLayout kPrint{{"Customer List", 215}, kHeadingsPrinted, kSeparators, kRowSteps};
+
+const ReportDescriptor kCustomerList{"reportCustomerList", "Customer List Report", kListControls, "", kPrint, nullptr,
+                                     customerListRefresh};
+void byLocationSetUp(ReportWindow& window) {
+    window.onGuarded("Location_Change", [&window] { customersOfLocationRefresh(window); });
+}
+
+const ReportDescriptor kCustomerByLocation{"reportCustomerByLocation", "Customer List By Location", kLocationControls,
+                                           "", kPrint, byLocationSetUp, locationRefresh};
+
+}  // namespace
+
+void showReportCustomerList() { showReport(kCustomerList); }
+void showReportCustomerByLocation() { showReport(kCustomerByLocation); }
+
+}  // namespace reports

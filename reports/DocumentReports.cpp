@@ -1,0 +1,115 @@
+// The invoice reports (register, open, paid, void) and the estimate reports (list, invoiced):
+// one row per document above the numbering seed row, its total worked out from its lines.
+#include "app/ConnectOrReport.h"
+#include "db/Database.h"
+#include "reports/ReportText.h"
+#include "reports/ReportWindow.h"
+#include "reports/ReportWindows.h"
+#include "reports/TotalledControls.h"
+
+namespace reports {
+
+namespace {
+
+// A line adds its amount a = quantity × price − discount and its tax primaryTax × a, a missing
+// value counting 0; a document without lines has no total. ?1: the status listed, or NULL
+// for every status.
+constexpr const char* kInvoiceRows =
+    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, t.total, t.lines "
+    "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
+    "left join (select invoiceNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
+    "from (select invoiceNumber, ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblInvoiceItems) "
+    "group by invoiceNumber) t on t.invoiceNumber = d.invoiceNumber "
+    "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
+
+constexpr const char* kEstimateRows =
+    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, t.total, t.lines "
+    "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
+    "left join (select estimateNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
+    "from (select estimateNumber, ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblEstimateItems) "
+    "group by estimateNumber) t on t.estimateNumber = d.estimateNumber "
+    "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
+    "and (?1 is null or d.status = ?1) order by d.estimateNumber";
+
+// The window total adds the totals as shown; with no row it stays empty.
+void listDocuments(ReportWindow& window, const char* statement, const QVariant& status) {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    window.setRows({});
+    QList<QStringList> rows;
+    for (db::RecordSet found = connection->select(QString::fromUtf8(statement), {status}); !found.eof();
+         found.moveNext()) {
+        rows.append({QString::number(found.field("number").int64Value()), dateText(found.field("date")),
+                     found.field("companyName").stringValue(),
+                     found.field("lines").int64Value() > 0 ? amountText(found.field("total").doubleValue()) : QString(),
+                     found.field("status").stringValue()});
+    }
+    window.setRows(rows);
+    if (!rows.isEmpty()) window.setTotalText(amountText(columnSum(*window.reportList(), 3)));
+}
+
+constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\tCustomer\tInvoice Total\tStatus");
+constexpr auto kEstimateControls = totalledReportControls("Estimate Number\tDate\tCustomer\tEstimate Total\tStatus");
+constexpr const char* kAlignments = "LLLRR";
+
+constexpr int kSeparators[] = {80, 150, 375, 475};
+constexpr PrintText kInvoiceHeadings[] = {
+    {"Invoice", 25}, {"Date", 90}, {"Customer", 160}, {"Invoice Total", 385}, {"Status", 485}};
+constexpr PrintText kEstimateHeadings[] = {
+    {"Estimate", 25}, {"Date", 90}, {"Customer", 160}, {"Estimate Total", 385}, {"Status", 485}};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470), cellAt(4, 485)};
+// The void invoices set no font before their first cells, which keep the font in effect.
+constexpr RowStep kVoidRowSteps[] = {
+    cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), useFont("Courier"), cellRightAt(3, 473), useFont("Arial"),
+    cellAt(4, 485)};
+
+constexpr TotalBox totalBox(const char* font, int valueRight) {
+    return {375, 475, font, {"Total: ", 325}, TotalSource::TotalLabel, 0, valueRight, true};
+}
+constexpr TotalBox kRegisterTotal = totalBox("Monaco", 452);
+constexpr TotalBox kStatusTotal = totalBox("Monaco", 450);
+constexpr TotalBox kVoidTotal = totalBox("Courier", 452);
+
+constexpr PrintLayout kRegisterPrint{
+    {"Invoice Register", 215}, kInvoiceHeadings, kSeparators, kRowSteps, &kRegisterTotal};
+constexpr PrintLayout kOpenPrint{{"Open Invoices", 225}, kInvoiceHeadings, kSeparators, kRowSteps, &kStatusTotal};
+constexpr PrintLayout kPaidPrint{{"Paid Invoices", 225}, kInvoiceHeadings, kSeparators, kRowSteps, &kStatusTotal};
+constexpr PrintLayout kVoidPrint{{"Void Invoices", 225}, kInvoiceHeadings, kSeparators, kVoidRowSteps, &kVoidTotal};
+constexpr PrintLayout kEstimatePrint{{"Estimate List", 225}, kEstimateHeadings, kSeparators, kRowSteps, &kStatusTotal};
+
+void registerReport(ReportWindow& window) { listDocuments(window, kInvoiceRows, QVariant()); }
+void listOpenInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Open")); }
+void listPaidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Paid")); }
+void listVoidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Void")); }
+void estimateListReport(ReportWindow& window) { listDocuments(window, kEstimateRows, QVariant()); }
+void invoicedEstimatesReport(ReportWindow& window) {
+    listDocuments(window, kEstimateRows, QStringLiteral("Invoiced"));
+}
+
+const ReportDescriptor kRegister{
+    "reportRegister", "Register", kInvoiceControls, kAlignments, kRegisterPrint, nullptr, registerReport};
+const ReportDescriptor kOpenInvoices{"reportOpenInvoices", "Open Invoices Report", kInvoiceControls, kAlignments,
+                                     kOpenPrint, nullptr, listOpenInvoices};
+const ReportDescriptor kPaidInvoices{"reportPaidInvoices", "Paid Invoices Report", kInvoiceControls, kAlignments,
+                                     kPaidPrint, nullptr, listPaidInvoices};
+const ReportDescriptor kVoidInvoices{"reportVoidInvoices", "Void Invoices Report", kInvoiceControls, kAlignments,
+                                     kVoidPrint, nullptr, listVoidInvoices};
+const ReportDescriptor kEstimateList{"reportEstimateList", "Estimate List Report", kEstimateControls, kAlignments,
+                                     kEstimatePrint, nullptr, estimateListReport};
+const ReportDescriptor kInvoicedEstimates{"reportInvoicedEstimates", "Invoiced Estimates Report", kEstimateControls,
+                                          kAlignments, kEstimatePrint, nullptr, invoicedEstimatesReport};
+
+}  // namespace
+
+void showReportRegister() { showReport(kRegister); }
+void showReportOpenInvoices() { showReport(kOpenInvoices); }
+void showReportPaidInvoices() { showReport(kPaidInvoices); }
+void showReportVoidInvoices() { showReport(kVoidInvoices); }
+void showReportEstimateList() { showReport(kEstimateList); }
+void showReportInvoicedEstimates() { showReport(kInvoicedEstimates); }
+
+}  // namespace reports

@@ -1,0 +1,128 @@
+// The in-stock report (every inventory item with its stock on hand) and the inventory
+// movement report (the invoice lines that carry the name of the item chosen).
+#include "app/ConnectOrReport.h"
+#include "app/StockRule.h"
+#include "db/Database.h"
+#include "platform/Conversions.h"
+#include "reports/ReportText.h"
+#include "reports/ReportWindow.h"
+#include "reports/ReportWindows.h"
+
+namespace reports {
+
+namespace {
+
+using K = platform::ControlKind;
+using E = platform::EventKind;
+
+constexpr const char* kNoItem = "Select Item...";
+
+// Deactivated items too, in the order they were added.
+constexpr const char* kItems =
+    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems order by lineID";
+constexpr const char* kItemNames = "select itemName from tblInventoryItems order by lineID";
+// Lines are found by the name they carry, on invoices of every status.
+constexpr const char* kLinesNamed =
+    "select l.itemID, l.description, l.comments, i.invoiceDate, i.invoiceNumber, c.companyName, l.quantity, l.price "
+    "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
+    "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
+
+void inventoryListRefresh(ReportWindow& window) {
+    window.setRows({});
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    QList<QStringList> rows;
+    for (db::RecordSet item = connection->select(kItems); !item.eof(); item.moveNext()) {
+        const QString code = item.field("itemID").stringValue();
+        rows.append({code, item.field("itemName").stringValue(), item.field("itemDescription").stringValue(),
+                     item.field("unit").stringValue(), amountText(item.field("unitCost").doubleValue()),
+                     amountText(item.field("unitPrice").doubleValue()),
+                     platform::Str(app::stockOnHand(*connection, code))});
+    }
+    window.setRows(rows);
+}
+
+void movementListRefresh(ReportWindow& window) {
+    window.setRows({});
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    QList<QStringList> rows;
+    for (db::RecordSet line = connection->select(kLinesNamed, {window.popup("inventoryProduct")->text()});
+         !line.eof(); line.moveNext()) {
+        rows.append({line.field("itemID").stringValue(), line.field("description").stringValue(),
+                     line.field("comments").stringValue(), dateText(line.field("invoiceDate")),
+                     QString::number(line.field("invoiceNumber").int64Value()),
+                     line.field("companyName").stringValue(), platform::Str(line.field("quantity").doubleValue()),
+                     amountText(line.field("price").doubleValue())});
+    }
+    window.setRows(rows);
+}
+
+void productRefresh(ReportWindow& window) {
+    platform::PopupMenu* items = window.popup("inventoryProduct");
+    items->deleteAllRows();
+    items->addRow(kNoItem);
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    for (db::RecordSet item = connection->select(kItemNames); !item.eof(); item.moveNext())
+        items->addRow(item.field("itemName").stringValue());
+    connection.reset();
+    items->setListIndex(0);
+    window.setRows({});
+}
+
+const platform::ControlRow kInStockControls[] = {
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 675, 477,
+     "ItemID\tItem Name\tDescription\tUnit\tUnit Cost\tPrice\tIn Stock",
+     {.columnWidths = "12%,14%,28%,12%,12%,10%,12%", .multipleSelection = true}, {{{E::Open, "reportList_Open"}}}},
+    {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
+    {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
+     {{{E::Action, "PushButton1_Action"}}}},
+};
+
+const platform::ControlRow kMovementControls[] = {
+    {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
+     {{{E::Action, "PushButton1_Action"}}}},
+    {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 675, 477,
+     "ItemID\tItem Name\tDescription\tDate\tInvoice\tCustomer\tQuantity\tAmount",
+     {.columnWidths = "8%,14%,20%,10%,10%,16%,10%,12%", .multipleSelection = true},
+     {{{E::Open, "reportList_Open"}}}},
+    {"inventoryProduct", K::PopupMenu, nullptr, -1, 20, 503, 165, 20, kNoItem, {},
+     {{{E::Change, "inventoryProduct_Change"}}}},
+};
+
+constexpr int kInStockSeparators[] = {75, 175, 325, 375, 450, 525};
+constexpr PrintText kInStockHeadings[] = {{"Item ID", 25}, {"Item Name", 80}, {"Description ", 180}, {"Unit", 330},
+                                          {"Cost", 380},   {"Price", 455},    {"In Stock", 530}};
+constexpr RowStep kInStockRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellAt(1, 80), cellAt(2, 180), cellAt(3, 330),
+    cellRightAt(4, 445), cellRightAt(5, 520), cellRightAt(6, 561)};
+constexpr PrintLayout kInStockPrint{
+    {"In Stock Inventory", 205}, kInStockHeadings, kInStockSeparators, kInStockRowSteps};
+
+constexpr int kMovementSeparators[] = {65, 160, 275, 335, 385, 465, 495};
+constexpr PrintText kMovementHeadings[] = {{"Item ID", 25}, {"Item Name", 70}, {"Description ", 165},
+                                           {"Date", 280},    {"Invoice", 340},   {"Customer", 390},
+                                           {"Qty", 470},     {"Amount", 500}};
+constexpr RowStep kMovementRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellCutAt(1, 70, 11, "..."), cellCutAt(2, 165, 20, "..."), cellAt(3, 280),
+    cellAt(4, 340), cellCutAt(5, 390, 8, "..."), cellRightAt(6, 491), cellRightAt(7, 560)};
+constexpr PrintLayout kMovementPrint{
+    {"Inventory Movement", 195}, kMovementHeadings, kMovementSeparators, kMovementRowSteps};
+
+void movementSetUp(ReportWindow& window) {
+    window.onGuarded("inventoryProduct_Change", [&window] { movementListRefresh(window); });
+}
+
+const ReportDescriptor kInStock{"reportInStock", "In Stock Inventory Report", kInStockControls, "CLLLLRR",
+                                kInStockPrint, nullptr, inventoryListRefresh};
+const ReportDescriptor kInventoryMovement{"reportInventoryMovement", "Inventory Movement Report", kMovementControls,
+                                          "CLLLLRRR", kMovementPrint, movementSetUp, productRefresh};
+
+}  // namespace
+
+void showReportInStock() { showReport(kInStock); }
+void showReportInventoryMovement() { showReport(kInventoryMovement); }
+
+}  // namespace reports

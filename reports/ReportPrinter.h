@@ -1,0 +1,25 @@
+#pragma once
+// The one print engine of the report windows: it prints a list's cells, as they stand, by
+// the report's print layout.
+#include "reports/PrintLayout.h"
+#include <QString>
+#include <functional>
+
+namespace platform {
+class Listbox;
+class PageCanvas;
+}  // namespace platform
+
+namespace reports {
+
+struct PrintedList {
+    const PrintLayout& layout;
+    const platform::Listbox& list;
+    QString totalLabel;  // the window's total label, for TotalSource::TotalLabel
+    // Drawn on every page after the title, in the headings' font (the statement's date range).
+    std::function<void(platform::PageCanvas&)> pageHeadExtra;
+};
+
+void printList(platform::PageCanvas& canvas, const PrintedList& printed);
+
+}  // namespace reports

@@ -1,0 +1,104 @@
+#include "reports/ReportWindow.h"
+#include "app/ConnectOrReport.h"
+#include "app/Menu.h"
+#include "db/Database.h"
+#include "platform/ErrorGuard.h"
+#include "platform/printing/PageCanvas.h"
+#include "reports/ReportPrinter.h"
+#include <QCloseEvent>
+#include <QHash>
+
+namespace reports {
+
+namespace {
+
+constexpr int kWidth = 725;
+constexpr int kHeight = 575;
+
+QHash<const ReportDescriptor*, QPointer<ReportWindow>>& openWindows() {
+    static QHash<const ReportDescriptor*, QPointer<ReportWindow>> windows;
+    return windows;
+}
+
+int alignmentCode(char letter) {
+    switch (letter) {
+    case 'L': return 1;
+    case 'C': return 2;
+    case 'R': return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(const ReportDescriptor& report)
+    : ControlWindow(QString::fromUtf8(report.title), kWidth, kHeight), report_(report) {
+    setObjectName(QString::fromUtf8(report.name));
+    setAttribute(Qt::WA_DeleteOnClose);
+    on("reportList_Open", [this] { reportList_Open(); });
+    on("PushButton1_Action", [this] { close(); });
+    on("checkPrint_Action", [this] { printReport(); });
+    if (report.setUp) report.setUp(*this);
+    build(report.controls);
+    setResizable(true);
+    app::Menu().attachTo(this);
+}
+
+ReportWindow* ReportWindow::instance(const ReportDescriptor& report) {
+    if (ReportWindow* open = ifOpen(report)) return open;
+    auto* window = new ReportWindow(report);
+    openWindows().insert(&report, window);
+    window->centerOnMainScreen();
+    platform::guarded([&] { report.open(*window); });
+    return window;
+}
+
+ReportWindow* ReportWindow::ifOpen(const ReportDescriptor& report) { return openWindows().value(&report); }
+
+void ReportWindow::reportList_Open() {
+    platform::Listbox* list = reportList();
+    const QString letters = QString::fromLatin1(report_.alignments);
+    for (qsizetype column = 0; column < letters.size(); ++column)
+        if (const int code = alignmentCode(letters[column].toLatin1()))
+            list->setColumnAlignment(static_cast<int>(column), code);
+}
+
+void ReportWindow::setRows(const QList<QStringList>& rows) {
+    platform::Listbox* list = reportList();
+    list->setUpdatesEnabled(false);
+    list->deleteAllRows();
+    list->addRows(rows);
+    list->setUpdatesEnabled(true);
+}
+
+QString ReportWindow::totalText() const {
+    const platform::Label* total = findChild<platform::Label*>(QStringLiteral("txtTotal"));
+    return total ? total->text() : QString();
+}
+
+void ReportWindow::setTotalText(const QString& text) { label(QStringLiteral("txtTotal"))->setText(text); }
+
+void ReportWindow::onGuarded(const QString& name, std::function<void()> work) {
+    on(name, [work = std::move(work)] { platform::guarded(work); });
+}
+
+void ReportWindow::printReport() {
+    // Nothing printed comes from the database; a file that cannot be opened still stops the print.
+    if (!app::connectOrReport(app::kConnectIssue)) return;
+    std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog(this);
+    if (canvas) printOn(*canvas);
+}
+
+void ReportWindow::printOn(platform::PageCanvas& canvas) const {
+    printList(canvas, {report_.print, *reportList(), totalText(), pageHeadExtra_});
+}
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    ControlWindow::closeEvent(event);
+    // Deletion follows later; the next opening makes a new window at once.
+    if (event->isAccepted()) openWindows().remove(&report_);
+}
+
+void showReport(const ReportDescriptor& report) { platform::showInFront(ReportWindow::instance(report)); }
+
+}  // namespace reports

@@ -1,0 +1,68 @@
+#pragma once
+// The window every report is shown in: one list `reportList`, "Print" (`checkPrint`) and
+// "Close" (`PushButton1`), and in most reports a total `txtTotal`. A report is a descriptor:
+// its controls, column alignments, print layout and the operations that fill it. Each
+// report has one window at a time; it is centred and filled once, when it is created.
+#include "platform/controls/ControlWindow.h"
+#include "reports/PrintLayout.h"
+#include <functional>
+
+namespace platform {
+class PageCanvas;
+}
+
+namespace reports {
+
+class ReportWindow;
+
+struct ReportDescriptor {
+    const char* name;   // the report's window class, also the window's object name
+    const char* title;
+    std::span<const platform::ControlRow> controls;
+    // One letter per column of reportList: L left, C centred, R right, '.' the list's default.
+    const char* alignments;
+    const PrintLayout& print;
+    // Registers the handlers of the report's further controls (pop-ups, fields, buttons).
+    void (*setUp)(ReportWindow&);
+    // Fills the window once it is centred.
+    void (*open)(ReportWindow&);
+};
+
+class ReportWindow : public platform::ControlWindow {
+    Q_OBJECT
+public:
+    // The open window of `report`, or a new one, centred and filled.
+    static ReportWindow* instance(const ReportDescriptor& report);
+    static ReportWindow* ifOpen(const ReportDescriptor& report);  // nullptr when none is open
+
+    platform::Listbox* reportList() const { return list(QStringLiteral("reportList")); }
+    // Empties the list and fills it with `rows`, in one pass.
+    void setRows(const QList<QStringList>& rows);
+    // The total under the list; empty in a window without one.
+    QString totalText() const;
+    void setTotalText(const QString& text);
+
+    // Runs `work` for the handler `name`; what it throws is shown as the unexpected-error text.
+    void onGuarded(const QString& name, std::function<void()> work);
+    // Drawn on every printed page between the title and the headings.
+    void setPageHeadExtra(std::function<void(platform::PageCanvas&)> draw) { pageHeadExtra_ = std::move(draw); }
+
+    // Print: after a look at the database, the print dialog, then the list as it stands.
+    void printReport();
+    void printOn(platform::PageCanvas& canvas) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    explicit ReportWindow(const ReportDescriptor& report);
+    void reportList_Open();
+
+    const ReportDescriptor& report_;
+    std::function<void(platform::PageCanvas&)> pageHeadExtra_;
+};
+
+// Show = bring the report's window to the front, creating and filling it when none is open.
+void showReport(const ReportDescriptor& report);
+
+}  // namespace reports

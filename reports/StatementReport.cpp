@@ -1,0 +1,146 @@
+// The customer statement: one customer's invoices dated strictly between two typed dates,
+// each with its total, the payments received and what remains; printed with the date range
+// and the sum of what remains.
+#include "app/ConnectOrReport.h"
+#include "db/Database.h"
+#include "platform/Conversions.h"
+#include "platform/Messages.h"
+#include "platform/printing/PageCanvas.h"
+#include "reports/ReportText.h"
+#include "reports/ReportWindow.h"
+#include "reports/ReportWindows.h"
+
+namespace reports {
+
+namespace {
+
+using K = platform::ControlKind;
+using E = platform::EventKind;
+
+constexpr const char* kBeginDateInvalid = "The Beginning Date you entered is not valid.";
+constexpr const char* kEndDateInvalid = "The Ending Date you entered is not valid.";
+
+constexpr const char* kActiveCustomers =
+    "select customerID, companyName from tblCustomers where customerID > -1 and active = 'Yes' "
+    "order by companyName";
+
+// The invoice's total as its lines add up (a = quantity × price − discount, plus primaryTax × a)
+// and the sum of its payments, each by the invoice's number.
+constexpr const char* kInvoicesOfCustomer =
+    "select i.invoiceNumber, i.invoiceDate, "
+    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
+    "from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber)) as total, "
+    "(select COUNT(*) from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber) as lines, "
+    "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
+    "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
+    "where c.customerID = ? order by i.invoiceNumber";
+
+void customerPopupRefresh(ReportWindow& window) {
+    platform::PopupMenu* names = window.popup("customer");
+    platform::PopupMenu* ids = window.popup("customerID");
+    names->deleteAllRows();
+    ids->deleteAllRows();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    names->addRow("Select...");
+    ids->addRow("0");
+    for (db::RecordSet customer = connection->select(kActiveCustomers); !customer.eof(); customer.moveNext()) {
+        names->addRow(customer.field("companyName").stringValue());
+        ids->addRow(QString::number(customer.field("customerID").int64Value()));
+    }
+    connection.reset();
+    names->setListIndex(0);
+}
+
+// A typed date is its midnight; a text that does not parse is reported and leaves `now`.
+QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) {
+    if (const std::optional<QDate> date = platform::ParseDate(text)) return QDateTime(*date, QTime(0, 0));
+    platform::MsgBox(QString::fromUtf8(invalid));
+    return now;
+}
+
+QStringList statementRow(const db::RecordSet& invoice) {
+    const QString total =
+        invoice.field("lines").int64Value() > 0 ? amountText(invoice.field("total").doubleValue()) : QString();
+    const double paid = invoice.field("paid").doubleValue();
+    // What remains is worked out from the total as shown, to the cent.
+    const QString remaining = paid == 0 ? total : amountText(platform::CDbl(total) - paid);
+    return {QString::number(invoice.field("invoiceNumber").int64Value()), dateText(invoice.field("invoiceDate")),
+            total, paid == 0 ? QStringLiteral("0.00") : amountText(paid), remaining};
+}
+
+void listInvoices(ReportWindow& window) {
+    const QString customerID = window.popup("customerID")->text();
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(platform::ClockSeconds() * 1000));
+    const QDateTime begin = bound(window.edit("txtBeginDate")->text(), now, kBeginDateInvalid);
+    const QDateTime end = bound(window.edit("txtEndDate")->text(), now, kEndDateInvalid);
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    window.setRows({});
+    QList<QStringList> rows;
+    for (db::RecordSet invoice = connection->select(kInvoicesOfCustomer, {customerID}); !invoice.eof();
+         invoice.moveNext()) {
+        // An invoice without a date lies in no range.
+        const QDateTime dated = invoice.field("invoiceDate").dateValue();
+        if (dated.isValid() && begin < dated && dated < end) rows.append(statementRow(invoice));
+    }
+    window.setRows(rows);
+}
+
+// Every page heads the list with the date range as the fields hold it when printing.
+void drawDateRange(ReportWindow& window, platform::PageCanvas& canvas) {
+    const QString beginText = window.edit("txtBeginDate")->text();
+    const int shift = 7 * static_cast<int>(beginText.size());
+    canvas.drawString("Date Range:", 175, 40);
+    canvas.drawString(beginText, 250, 40);
+    canvas.drawString("to", 260 + shift, 40);
+    canvas.drawString(window.edit("txtEndDate")->text(), 280 + shift, 40);
+}
+
+void setUp(ReportWindow& window) {
+    window.on("customer_Change", [&window] {
+        window.popup("customerID")->setListIndex(window.popup("customer")->listIndex());
+    });
+    window.onGuarded("PushButton2_Action", [&window] { listInvoices(window); });
+    window.setPageHeadExtra([&window](platform::PageCanvas& canvas) { drawDateRange(window, canvas); });
+}
+
+const platform::ControlRow kControls[] = {
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 477,
+     "Invoice Number\tDate\tInvoice Total\tPayments to Date\tRemaining Total", {.columnWidths = "15%,15%,23%,23%,24%"},
+     {{{E::Open, "reportList_Open"}}}},
+    {"PushButton1", K::PushButton, nullptr, -1, 636, 535, 69, 20, "Close", {.isCancel = true},
+     {{{E::Action, "PushButton1_Action"}}}},
+    {"checkPrint", K::PushButton, nullptr, -1, 636, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
+    {"customer", K::PopupMenu, nullptr, -1, 20, 524, 115, 20, "Select...", {}, {{{E::Change, "customer_Change"}}}},
+    {"customerID", K::PopupMenu, nullptr, -1, 20, 548, 35, 20, nullptr, {.hidden = true}, {}},
+    {"StaticText2", K::Label, nullptr, -1, 20, 504, 115, 20, "Select Customer", {}, {}},
+    {"StaticText3", K::Label, nullptr, -1, 262, 504, 115, 20, "Enter Date Range:", {}, {}},
+    {"txtBeginDate", K::EditField, nullptr, -1, 225, 525, 80, 22, "", {}, {}},
+    {"StaticText4", K::Label, nullptr, -1, 310, 525, 14, 20, "To", {.textSize = 11}, {}},
+    {"txtEndDate", K::EditField, nullptr, -1, 330, 523, 80, 22, "", {}, {}},
+    {"PushButton2", K::PushButton, nullptr, -1, 422, 523, 80, 20, "Lookup", {.isDefault = true},
+     {{{E::Action, "PushButton2_Action"}}}},
+};
+
+constexpr int kSeparators[] = {80, 155, 300, 425};
+constexpr PrintText kHeadings[] = {
+    {"Invoice", 25}, {"Date", 90}, {"Invoice Total", 165}, {"Payments to Date", 310}, {"Remaining Balance", 435}};
+constexpr RowStep kRowSteps[] = {
+    useFont("Monaco"), cellAt(0, 25), cellRightAt(1, 150), cellRightAt(2, 295), cellRightAt(3, 420),
+    cellRightAt(4, 560)};
+// What remains is summed from the list as shown; an empty list prints the box alone.
+constexpr TotalBox kTotal{
+    425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553, false, true};
+constexpr PrintLayout kPrint{{"Customer Statement", 165}, kHeadings, kSeparators, kRowSteps, &kTotal};
+
+// Its window carries the open invoices' title; "Customer Statement" is the printout's.
+const ReportDescriptor kStatement{"reportStatement", "Open Invoices Report", kControls, "LLRRR", kPrint, setUp,
+                                  customerPopupRefresh};
+
+}  // namespace
+
+void showReportStatement() { showReport(kStatement); }
+
+}  // namespace reports

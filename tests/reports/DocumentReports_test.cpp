@@ -1,0 +1,130 @@
+#include "ReportsFixture.h"
+#include "app/ConnectOrReport.h"
+#include "db/Database.h"
+#include "platform/ErrorGuard.h"
+#include "reports/ReportWindows.h"
+#include <QFile>
+#include <QTest>
+
+namespace reports_tests {
+namespace {
+
+using reports::ReportWindow;
+
+class DocumentReports : public ReportsFixture {
+protected:
+    void SetUp() override {
+        ReportsFixture::SetUp();
+        addCustomer(1, "Acme");
+        addCustomer(2, "Baker's Supply");
+        addCustomer(3, "Gone Ltd", QString(), "No");
+        addInvoice(1001, "2024-01-05", 1, "Open");
+        addInvoiceLine(1001, 2, 10, 1, 0.06);  // 19.00 and 1.14 tax
+        addInvoice(1002, "2024-01-06", 2, "Paid");
+        addInvoiceLine(1002, 1, 1234.5);
+        addInvoice(1003, "2024-01-07", 3, "Void");  // no lines
+        addInvoice(1004, "2024-01-08", 99, "Open");  // its customer is missing
+        addInvoiceLine(1004, 1, 5);
+        addInvoice(1005, "2024-01-09", 1, "Open");
+        addInvoiceLine(1005, 1, 0.5);
+        addInvoiceLine(1005, 3, 0.25);
+        addPayment(1005, 1);
+    }
+};
+
+TEST_F(DocumentReports, RegisterListsEveryInvoiceAboveTheSeedWithItsTotalFromTheLines) {
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Register");
+    EXPECT_EQ(rows(window), (QList<QStringList>{{"1001", "1/5/2024", "Acme", "20.14", "Open"},
+                                                {"1002", "1/6/2024", "Baker's Supply", "1,234.50", "Paid"},
+                                                {"1003", "1/7/2024", "Gone Ltd", "", "Void"},
+                                                {"1005", "1/9/2024", "Acme", "1.25", "Open"}}));
+    EXPECT_EQ(window->totalText(), "1,255.89");
+    const platform::Listbox* list = window->reportList();
+    const int alignments[] = {1, 1, 1, 3, 3};
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(list->columnAlignment(col), alignments[col]) << col;
+    EXPECT_EQ(list->headerItem()->text(3), "Invoice Total");
+}
+
+struct ListCase {
+    void (*show)();
+    const char* name;
+    const char* title;
+    QStringList numbers;
+    const char* total;
+};
+
+class DocumentLists : public DocumentReports, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(DocumentLists, ListOnlyTheirStatusAndAddTheShownTotals) {
+    addEstimate(1001, "2024-02-01", 1, "Open");
+    addEstimateLine(1001, 2, 10, 1, 0.06);
+    addEstimate(1002, "2024-02-02", 3, "Invoiced");
+    addEstimateLine(1002, 1, 1234.5);
+    addEstimate(1003, "2024-02-03", 2, "Void");
+    const ListCase& report = GetParam();
+    ReportWindow* window = open(report.show, report.name);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), report.title);
+    EXPECT_EQ(column(window, 0), report.numbers);
+    EXPECT_EQ(window->totalText(), report.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, DocumentLists,
+    ::testing::Values(ListCase{reports::showReportOpenInvoices, "reportOpenInvoices", "Open Invoices Report",
+                               {"1001", "1005"}, "21.39"},
+                      ListCase{reports::showReportPaidInvoices, "reportPaidInvoices", "Paid Invoices Report",
+                               {"1002"}, "1,234.50"},
+                      ListCase{reports::showReportVoidInvoices, "reportVoidInvoices", "Void Invoices Report",
+                               {"1003"}, "0.00"},
+                      ListCase{reports::showReportEstimateList, "reportEstimateList", "Estimate List Report",
+                               {"1001", "1002", "1003"}, "1,254.64"},
+                      ListCase{reports::showReportInvoicedEstimates, "reportInvoicedEstimates",
+                               "Invoiced Estimates Report", {"1002"}, "1,234.50"}));
+
+TEST_F(DocumentReports, NoInvoiceLeavesTheListAndTheTotalEmpty) {
+    execute("delete from tblInvoices where invoiceNumber > 1000");
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+    EXPECT_EQ(window->totalText(), "");
+}
+
+TEST_F(DocumentReports, OpeningAgainShowsTheSameWindowUntilItIsClosed) {
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    addInvoice(1006, "2024-01-10", 2, "Open");
+    EXPECT_EQ(open(reports::showReportRegister, "reportRegister"), window);
+    EXPECT_EQ(column(window, 0).size(), 4);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    ReportWindow* reopened = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(reopened);
+    EXPECT_NE(reopened, window);
+    EXPECT_EQ(column(reopened, 0).last(), "1006");
+    QTest::keyClick(reopened, Qt::Key_Return);
+    EXPECT_FALSE(reopened->isVisible());
+}
+
+TEST_F(DocumentReports, AMissingDatabaseFileIsReportedOnceAndNotCreated) {
+    ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(shown(), QStringList{app::kConnectIssue});
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+    EXPECT_EQ(window->totalText(), "");
+    EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
+}
+
+TEST_F(DocumentReports, AStatementTheDatabaseRejectsLeavesAnEmptyList) {
+    execute("drop table tblInvoiceItems");
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(shown(), QStringList{platform::kUnexpectedErrorText});
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+}
+
+}  // namespace
+}  // namespace reports_tests

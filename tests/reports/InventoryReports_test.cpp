@@ -1,0 +1,86 @@
+#include "ReportsFixture.h"
+#include "platform/printing/RecordingCanvas.h"
+#include "reports/ReportWindows.h"
+
+namespace reports_tests {
+namespace {
+
+using reports::ReportWindow;
+
+constexpr const char* kQuoteCode = "A' OR '1'='1";
+
+class InventoryReports : public ReportsFixture {
+protected:
+    void SetUp() override {
+        ReportsFixture::SetUp();
+        addCustomer(1, "Acme");
+        addItem("W1", "Widget", 1234.5, 20);
+        addItem("BR", "Baker's rack", 0, 99.95, "No");
+        addItem(kQuoteCode, "Quote item");
+        addItem("X9", "Spare");
+        addFilledPurchaseLine("W1", 10);
+        addFilledPurchaseLine("W1", -2);
+        addFilledPurchaseLine("BR", 5);
+        addFilledPurchaseLine(kQuoteCode, 7);
+        addInvoice(1001, "2024-01-05", 1, "Open");
+        addInvoiceLine(1001, 3, 20, 0, 0, "W1", "Widget");
+        addInvoiceLine(1001, 1, 99.95, 0, 0, "BR", "Baker's rack");
+        addInvoice(1002, "2024-01-06", 1, "Void");
+        addInvoiceLine(1002, 4, 20, 0, 0, "W1", "Widget", "Void");
+        addInvoice(1003, "2024-01-07", 1, "Paid");
+        addInvoiceLine(1003, 9, 1, 0, 0, kQuoteCode, "Quote item", "Paid");
+        addInvoiceLine(1003, 2.5, 1234.5, 0, 0, QString(), "Baker's");
+    }
+};
+
+TEST_F(InventoryReports, InStockListsEveryItemWithItsStockOnHand) {
+    ReportWindow* window = open(reports::showReportInStock, "reportInStock");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "In Stock Inventory Report");
+    EXPECT_EQ(rows(window), (QList<QStringList>{{"W1", "Widget", "Widget described", "each", "1,234.50", "20.00", "5"},
+                                                {"BR", "Baker's rack", "Baker's rack described", "each", "0.00",
+                                                 "99.95", "4"},
+                                                {kQuoteCode, "Quote item", "Quote item described", "each", "0.00",
+                                                 "0.00", "-2"},
+                                                {"X9", "Spare", "Spare described", "each", "0.00", "0.00", "0"}}));
+    const int alignments[] = {2, 1, 1, 1, 1, 3, 3};
+    for (int col = 0; col < 7; ++col) EXPECT_EQ(window->reportList()->columnAlignment(col), alignments[col]);
+
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    EXPECT_TRUE(canvas.log.contains("text 389 110 1,234.50"));  // 445 - 8 × 7
+    EXPECT_TRUE(canvas.log.contains("text 547 144 -2"));        // 561 - 2 × 7
+    EXPECT_EQ(canvas.log.last(), "text 554 161 0");
+}
+
+TEST_F(InventoryReports, MovementListsTheLinesCarryingTheChosenNameOnly) {
+    ReportWindow* window = open(reports::showReportInventoryMovement, "reportInventoryMovement");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(entries(window, "inventoryProduct"),
+              (QStringList{"Select Item...", "Widget", "Baker's rack", "Quote item", "Spare"}));
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+
+    choose(window, "inventoryProduct", "Baker's rack");
+    EXPECT_EQ(rows(window), (QList<QStringList>{{"BR", "Baker's rack", "Baker's rack note", "1/5/2024", "1001",
+                                                 "Acme", "1", "99.95"}}));
+    choose(window, "inventoryProduct", "Widget");
+    EXPECT_EQ(column(window, 4), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(column(window, 7), (QStringList{"20.00", "20.00"}));
+    choose(window, "inventoryProduct", "Spare");
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+}
+
+TEST_F(InventoryReports, MovementPrintsCutTextsWithTheirMark) {
+    ReportWindow* window = open(reports::showReportInventoryMovement, "reportInventoryMovement");
+    ASSERT_TRUE(window);
+    choose(window, "inventoryProduct", "Baker's rack");
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 9),
+              (QStringList{"font Monaco", "text 25 110 BR", "text 70 110 Baker's rac...",
+                           "text 165 110 Baker's rack note...", "text 280 110 1/5/2024", "text 340 110 1001",
+                           "text 390 110 Acme...", "text 484 110 1", "text 525 110 99.95"}));
+}
+
+}  // namespace
+}  // namespace reports_tests

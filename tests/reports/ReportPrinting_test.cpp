@@ -1,0 +1,176 @@
+#include "PdfText.h"
+#include "ReportsFixture.h"
+#include "app/ConnectOrReport.h"
+#include "db/Database.h"
+#include "platform/printing/RecordingCanvas.h"
+#include "reports/ReportWindows.h"
+#include <QFile>
+
+namespace reports_tests {
+namespace {
+
+using platform::RecordingCanvas;
+using reports::ReportWindow;
+
+const QStringList kRegisterFurniture = {
+    "pen width 1",         "line 20 95 565 95",      "line 20 95 20 650",   "line 20 650 565 650",
+    "line 565 650 565 95", "line 80 95 80 650",      "line 150 95 150 650", "line 375 95 375 650",
+    "line 475 95 475 650", "font Lucida Grande",     "size 24",             "text 215 20 Invoice Register",
+    "size 12",             "text 25 85 Invoice",     "text 90 85 Date",     "text 160 85 Customer",
+    "text 385 85 Invoice Total", "text 485 85 Status"};
+
+const QStringList kRegisterTotalBox = {"line 375 650 375 670", "line 375 670 475 670", "line 475 670 475 650"};
+
+class ReportPrinting : public ReportsFixture {
+protected:
+    // Invoices 1001 on, the n-th with one line of n.00 for customer 1.
+    static void addInvoices(int count, const QString& status = "Open") {
+        addCustomer(1, "Acme");
+        for (int n = 1; n <= count; ++n) {
+            addInvoice(1000 + n, "2024-01-05", 1, status);
+            addInvoiceLine(1000 + n, 1, n);
+        }
+    }
+
+    static QList<QStringList> pagesOf(const RecordingCanvas& canvas) {
+        QList<QStringList> pages{{}};
+        for (const QString& call : canvas.log) {
+            if (call == "page")
+                pages.append(QStringList());
+            else
+                pages.last() << call;
+        }
+        return pages;
+    }
+
+    static QList<double> rowBaselines(const RecordingCanvas& canvas, int page) {
+        QList<double> baselines;
+        for (const RecordingCanvas::Text& text : canvas.texts)
+            if (text.page == page && text.x == 25 && text.y > 85 && text.y < 650) baselines << text.y;
+        return baselines;
+    }
+};
+
+TEST_F(ReportPrinting, SeventyRowsFillThreePagesEachWithItsFurnitureAndTheTotalOnTheLast) {
+    addInvoices(70);
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->totalText(), "2,485.00");
+    RecordingCanvas canvas;
+    window->printOn(canvas);
+
+    const QList<QStringList> pages = pagesOf(canvas);
+    ASSERT_EQ(pages.size(), 3);
+    for (const QStringList& page : pages) EXPECT_EQ(page.mid(0, kRegisterFurniture.size()), kRegisterFurniture);
+    const QList<int> rowsPerPage = {31, 31, 8};
+    const QList<double> firstBaseline = {110, 115, 115};
+    for (int page = 0; page < 3; ++page) {
+        const QList<double> baselines = rowBaselines(canvas, page);
+        ASSERT_EQ(baselines.size(), rowsPerPage[page]) << page;
+        for (int row = 0; row < baselines.size(); ++row) EXPECT_EQ(baselines[row], firstBaseline[page] + 17 * row);
+    }
+    // The first row: Monaco, the number, date and customer at their x, the total right-aligned at 470.
+    EXPECT_EQ(pages[0].mid(kRegisterFurniture.size(), 6),
+              (QStringList{"font Monaco", "text 25 110 1001", "text 90 110 1/5/2024", "text 160 110 Acme",
+                           "text 442 110 1.00", "text 485 110 Open"}));
+    for (int page = 0; page < 2; ++page) EXPECT_FALSE(pages[page].contains(kRegisterTotalBox[0]));
+    // The total is measured on its plain number, "2485": 452 - 4 × 7.
+    EXPECT_EQ(pages[2].mid(pages[2].size() - 6),
+              (kRegisterTotalBox + QStringList{"font Monaco", "text 325 665 Total: ", "text 424 665 2,485.00"}));
+}
+
+TEST_F(ReportPrinting, APageEndsAfterItsThirtyFirstRowEvenWhenItIsTheLast) {
+    const std::pair<int, int> cases[] = {{0, 1}, {31, 2}, {32, 2}};
+    for (const auto& [count, pageCount] : cases) {
+        SCOPED_TRACE(count);
+        execute("delete from tblInvoiceItems");
+        execute("delete from tblInvoices where invoiceNumber > 1000");
+        execute("delete from tblCustomers where customerID > 0");
+        addInvoices(count);
+        ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+        ASSERT_TRUE(window);
+        RecordingCanvas canvas;
+        window->printOn(canvas);
+        const QList<QStringList> pages = pagesOf(canvas);
+        ASSERT_EQ(pages.size(), pageCount);
+        EXPECT_EQ(rowBaselines(canvas, pageCount - 1).size(), count == 32 ? 1 : 0);
+        EXPECT_TRUE(pages.last().contains(kRegisterTotalBox[0]));
+        if (count == 0) {
+            EXPECT_TRUE(pages.last().contains("text 445 665 0.00"));
+        }
+        window->close();
+    }
+}
+
+TEST_F(ReportPrinting, VoidInvoicesKeepTheFontInEffectForTheirFirstCells) {
+    addInvoices(32, "Void");
+    ReportWindow* window = open(reports::showReportVoidInvoices, "reportVoidInvoices");
+    ASSERT_TRUE(window);
+    RecordingCanvas canvas;
+    window->printOn(canvas);
+    const auto fontOf = [&](int page, double y, double x) {
+        for (const RecordingCanvas::Text& text : canvas.texts)
+            if (text.page == page && text.y == y && text.x == x) return text.font;
+        return QString();
+    };
+    EXPECT_EQ(fontOf(0, 110, 25), "Lucida Grande");
+    EXPECT_EQ(fontOf(0, 127, 25), "Arial");
+    EXPECT_EQ(fontOf(0, 127, 473 - 7 * 4), "Courier");
+    EXPECT_EQ(fontOf(0, 127, 485), "Arial");
+    EXPECT_EQ(fontOf(1, 115, 25), "Lucida Grande");
+}
+
+TEST_F(ReportPrinting, PrintButtonPrintsThePdfTheDialogAskedFor) {
+    addInvoices(2);
+    addInvoice(1003, "2024-01-06", 1, "Paid");
+    addInvoiceLine(1003, 1, 1234.5);
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    const QString pdf = testing_support::dataHome() + "/register.pdf";
+    testing_support::recorder().printAnswers << pdf;
+    click(window, "checkPrint");
+
+    const QVector<testing_support::PdfWord> words = testing_support::pdfWords(pdf);
+    // Left end at x, baseline between the top and the descent of a font of `size`.
+    const auto at = [&](const QString& text, double x, double baseline, double size = 12) {
+        for (const testing_support::PdfWord& word : words)
+            if (word.text == text && std::abs(word.xMin - x) < 0.5 && word.yMin < baseline && word.yMax > baseline &&
+                word.yMax - baseline < 0.3 * size)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(at("Invoice", 215, 20, 24));
+    EXPECT_TRUE(at("Customer", 160, 85));
+    EXPECT_TRUE(at("1001", 25, 110));
+    EXPECT_TRUE(at("1/5/2024", 90, 127));
+    EXPECT_TRUE(at("1,234.50", 470 - 7 * 8, 144));
+    EXPECT_TRUE(at("Paid", 485, 144));
+    EXPECT_TRUE(at("Total:", 325, 665));
+    EXPECT_TRUE(at("1,237.50", 452 - 7 * 6, 665));  // measured on "1237.5"
+    const QVector<testing_support::PdfFont> fonts = testing_support::pdfFonts(pdf);
+    EXPECT_EQ(fonts.size(), 2);
+    for (const testing_support::PdfFont& font : fonts) {
+        EXPECT_TRUE(font.name == "DejaVuSans" || font.name == "DejaVuSansMono") << font.name.toStdString();
+        EXPECT_TRUE(font.embedded);
+    }
+}
+
+TEST_F(ReportPrinting, NothingIsPrintedWhenTheDatabaseIsMissingOrTheDialogCancelled) {
+    addInvoices(1);
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    const QString pdf = testing_support::dataHome() + "/none.pdf";
+    testing_support::recorder().printAnswers << QString();
+    click(window, "checkPrint");
+    EXPECT_EQ(testing_support::recorder().printDialogs, 1);
+
+    ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
+    testing_support::recorder().printAnswers << pdf;
+    click(window, "checkPrint");
+    EXPECT_EQ(shown(), QStringList{app::kConnectIssue});
+    EXPECT_EQ(testing_support::recorder().printDialogs, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+}  // namespace
+}  // namespace reports_tests

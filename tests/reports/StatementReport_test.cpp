@@ -1,0 +1,138 @@
+#include "ReportsFixture.h"
+#include "db/Database.h"
+#include "platform/Conversions.h"
+#include "platform/printing/RecordingCanvas.h"
+#include "reports/ReportWindows.h"
+
+namespace reports_tests {
+namespace {
+
+using reports::ReportWindow;
+
+constexpr const char* kBeginInvalid = "The Beginning Date you entered is not valid.";
+constexpr const char* kEndInvalid = "The Ending Date you entered is not valid.";
+
+class StatementReport : public ReportsFixture {
+protected:
+    void SetUp() override {
+        ReportsFixture::SetUp();
+        // The moment of every lookup: noon on January 12, 2024.
+        platform::SetClockForTesting(
+            [] { return QDateTime(QDate(2024, 1, 12), QTime(12, 0)).toMSecsSinceEpoch() / 1000.0; });
+        addCustomer(1, "Zeta");
+        addCustomer(2, "Acme");
+        addCustomer(3, "Gone", QString(), "No");
+        addInvoice(1001, "2024-01-10", 2, "Open");
+        addInvoiceLine(1001, 1, 1234.5);
+        addPayment(1001, 200);
+        addInvoice(1002, "2024-01-15", 2, "Open");  // no lines, no payments
+        addInvoice(1003, "2024-01-20", 2, "Void");
+        addInvoiceLine(1003, 1, 50);
+        addPayment(1003, 50);
+        addInvoice(1004, "2024-01-31", 2, "Paid");
+        addInvoiceLine(1004, 1, 10);
+        addPayment(1004, 20);
+        addInvoice(1005, "2024-01-16", 1, "Open");
+        addInvoice(1006, "2024-01-17", 0, "Open");  // stored with the placeholder customer
+    }
+    void TearDown() override { platform::SetClockForTesting({}); }
+
+    ReportWindow* lookUp(const QString& customer, const QString& begin, const QString& end) {
+        ReportWindow* window = open(reports::showReportStatement, "reportStatement");
+        if (!window) return nullptr;
+        choose(window, "customer", customer);
+        type(window, "txtBeginDate", begin);
+        type(window, "txtEndDate", end);
+        click(window, "PushButton2");
+        return window;
+    }
+};
+
+TEST_F(StatementReport, OffersTheActiveCustomersByNameBehindSelect) {
+    ReportWindow* window = open(reports::showReportStatement, "reportStatement");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Open Invoices Report");
+    EXPECT_EQ(entries(window, "customer"), (QStringList{"Select...", "Acme", "Zeta"}));
+    EXPECT_EQ(entries(window, "customerID"), (QStringList{"0", "2", "1"}));
+    choose(window, "customer", "Zeta");
+    EXPECT_EQ(window->popup("customerID")->text(), "1");
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+}
+
+struct RangeCase {
+    const char* begin;
+    const char* end;
+    QStringList messages;
+    QStringList invoices;
+};
+
+TEST_F(StatementReport, ListsTheInvoicesDatedStrictlyBetweenTheBounds) {
+    const RangeCase cases[] = {
+        {"", "", {kBeginInvalid, kEndInvalid}, {}},
+        {"1/1/2024", "", {kEndInvalid}, {"1001"}},
+        {"", "1/31/2024", {kBeginInvalid}, {"1002", "1003"}},
+        {"1/10/2024", "1/20/2024", {}, {"1002"}},
+        {"1/15/2024", "1/15/2024", {}, {}},
+        {"2/1/2024", "1/1/2024", {}, {}},
+        {"2024-01-01", "2024-12-31", {}, {"1001", "1002", "1003", "1004"}},
+        {"01/09/24", "not a date", {kEndInvalid}, {"1001"}},
+    };
+    for (const RangeCase& range : cases) {
+        SCOPED_TRACE(std::string(range.begin) + " to " + range.end);
+        shown().clear();
+        ReportWindow* window = lookUp("Acme", range.begin, range.end);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(shown(), range.messages);
+        EXPECT_EQ(column(window, 0), range.invoices);
+    }
+}
+
+TEST_F(StatementReport, ShowsEachInvoicesTotalPaymentsAndWhatRemainsOfTheShownTotal) {
+    ReportWindow* window = lookUp("Acme", "1/1/2024", "2/1/2024");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(rows(window), (QList<QStringList>{{"1001", "1/10/2024", "1,234.50", "200.00", "1,034.50"},
+                                                {"1002", "1/15/2024", "", "0.00", ""},
+                                                {"1003", "1/20/2024", "50.00", "50.00", "0.00"},
+                                                {"1004", "1/31/2024", "10.00", "20.00", "-10.00"}}));
+    const int alignments[] = {1, 1, 3, 3, 3};
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(window->reportList()->columnAlignment(col), alignments[col]);
+
+    lookUp("Select...", "1/1/2024", "2/1/2024");
+    EXPECT_EQ(column(window, 0), QStringList{"1006"});
+}
+
+TEST_F(StatementReport, PrintsTheFieldsDateRangeAndTheSumOfWhatRemains) {
+    ReportWindow* window = lookUp("Acme", "1/1/2024", "2/1/2024");
+    ASSERT_TRUE(window);
+    type(window, "txtBeginDate", "12/31/2023");  // after the lookup: printed, the rows stay
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    EXPECT_EQ(canvas.log.mid(12, 5), (QStringList{"size 12", "text 175 40 Date Range:", "text 250 40 12/31/2023",
+                                                  "text 330 40 to", "text 350 40 2/1/2024"}));
+    EXPECT_TRUE(canvas.log.contains("text 504 110 1,034.50"));  // 560 - 8 × 7
+    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 6),
+              (QStringList{"line 425 650 425 670", "line 425 670 565 670", "line 565 670 565 650", "font Monaco",
+                           "text 315 665 Total Balance: ", "text 497 665 1,024.50"}));
+}
+
+TEST_F(StatementReport, AnEmptyListPrintsTheTotalBoxAlone) {
+    ReportWindow* window = open(reports::showReportStatement, "reportStatement");
+    ASSERT_TRUE(window);
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 3),
+              (QStringList{"line 425 650 425 670", "line 425 670 565 670", "line 565 670 565 650"}));
+    EXPECT_TRUE(canvas.log.contains("text 260 40 to"));
+}
+
+TEST_F(StatementReport, ACustomerIdIsAValueNotStatementText) {
+    ReportWindow* window = lookUp("Acme", "1/1/2024", "2/1/2024");
+    ASSERT_TRUE(window);
+    window->popup("customerID")->setItemText(window->popup("customerID")->listIndex(), "2' OR '1'='1");
+    click(window, "PushButton2");
+    EXPECT_EQ(window->reportList()->listCount(), 0);
+    EXPECT_EQ(shown(), QStringList());
+}
+
+}  // namespace
+}  // namespace reports_tests

@@ -1,0 +1,69 @@
+#pragma once
+// Reads printed PDF files back with poppler-utils: the words with their boxes, the fonts.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace testing_support {
+
+struct PdfWord {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points from the page's top-left corner
+    int page = 0;                                   // 0 for the first page
+};
+
+inline QString runTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every word of the file, page by page, as `pdftotext -bbox` finds it.
+inline QVector<PdfWord> pdfWords(const QString& path) {
+    const QString xhtml = runTool("pdftotext", {"-bbox", path, "-"});
+    static const QRegularExpression item(
+        R"rx(<page |<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)rx");
+    QVector<PdfWord> words;
+    int page = -1;
+    for (auto match = item.globalMatch(xhtml); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured(0) == "<page ") {
+            ++page;
+            continue;
+        }
+        QString text = found.captured(5);
+        for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"},
+                                                {"&amp;", "&"}})
+            text.replace(entity, character);
+        words.append({text, found.captured(1).toDouble(), found.captured(2).toDouble(), found.captured(3).toDouble(),
+                      found.captured(4).toDouble(), page});
+    }
+    return words;
+}
+
+inline int pdfPageCount(const QString& path) {
+    static const QRegularExpression pages(R"(Pages:\s+(\d+))");
+    return pages.match(runTool("pdfinfo", {path})).captured(1).toInt();
+}
+
+struct PdfFont {
+    QString name;  // without the subset prefix
+    bool embedded = false;
+};
+
+inline QVector<PdfFont> pdfFonts(const QString& path) {
+    // name (a subset's prefix dropped), type, encoding, then the emb, sub and uni flags and the object.
+    static const QRegularExpression line(
+        R"(^(?:[A-Z]{6}\+)?(\S+)\s.*\s(yes|no)\s+(?:yes|no)\s+(?:yes|no)\s+\d+\s+\d+\s*$)");
+    QVector<PdfFont> fonts;
+    for (const QString& text : runTool("pdffonts", {path}).split('\n')) {
+        const QRegularExpressionMatch found = line.match(text);
+        if (found.hasMatch()) fonts.append({found.captured(1), found.captured(2) == "yes"});
+    }
+    return fonts;
+}
+
+}  // namespace testing_support
