@@ -1,5 +1,5 @@
 // The first run driven through its real windows: licence, business form, database creation.
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindow.h"
 #include "TestEnvironment.h"
 #include "app/App.h"
 #include "app/ConnectOrReport.h"

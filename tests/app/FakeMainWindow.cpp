@@ -1,4 +1,4 @@
-#include "FakeMainWindowLink.h"
+#include "FakeMainWindow.h"
 
 #include "app/AppState.h"
 #include "app/Menu.h"
