@@ -98,23 +98,25 @@ restoreWindow::restoreWindow() : DataCopyWindow("restoreWindow", "Restore Data",
 
 void restoreWindow::restoreData() {
     const QString folder = platform::messages().chooseFolder(QStringLiteral("Choose the folder that holds the backup"));
-    if (!folder.isEmpty()) restoreFrom(folder);
-    closeIfOpen();
+    // After a refusal or a failure the window stays, so that another folder can be chosen.
+    if (folder.isEmpty() || restoreFrom(folder)) closeIfOpen();
 }
 
-void restoreWindow::restoreFrom(const QString& folder) {
+bool restoreWindow::restoreFrom(const QString& folder) {
     StagedFiles staged(db::dataFolderPath());
     const CopyFault fault = stageRestore(folder, staged);
     if (fault != CopyFault::None) {
         platform::MsgBox(faultText(fault, kRestoreFailed));
-        return;
+        return false;
     }
     // Nothing may use the live files while they are swapped; the new main window reads
     // every page afresh from what is then in place.
     app::MainWindowView* mainWindow = app::state().mainWindow();
     if (mainWindow) mainWindow->close();
-    platform::MsgBox(QString::fromUtf8(staged.commit() ? kRestoreDone : kRestoreFailed));
+    const bool restored = staged.commit();
+    platform::MsgBox(QString::fromUtf8(restored ? kRestoreDone : kRestoreFailed));
     if (mainWindow) mainWindow->show();
+    return restored;
 }
 
 }  // namespace preferences

@@ -42,11 +42,13 @@ public:
     static restoreWindow* ifOpen() { return platform::SingleWindow<restoreWindow>::ifOpen(); }
     static void closeIfOpen() { platform::SingleWindow<restoreWindow>::closeIfOpen(); }
 
-    // Asks for a folder, restores the backup there under a new main window, and closes itself.
+    // Asks for a folder and restores the backup there under a new main window. Closes itself
+    // when it has restored or no folder was chosen.
     void restoreData();
 
 private:
-    void restoreFrom(const QString& folder);
+    // False when the folder was refused or the files could not be swapped; the user has been told.
+    bool restoreFrom(const QString& folder);
 };
 
 }  // namespace preferences

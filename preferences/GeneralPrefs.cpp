@@ -105,6 +105,7 @@ QStringList textColumns() {
 
 }  // namespace
 
+const char* const generalPrefs::kNotRead = "Your business information could not be read.";
 const char* const generalPrefs::kNotSaved = "Your business information could not be saved. Please try again.";
 
 generalPrefs::generalPrefs() : ControlWindow(QStringLiteral("Business Information"), 776, 385) {
@@ -127,7 +128,10 @@ void generalPrefs::displayCompanyData() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     const std::optional<CompanyData> company = readCompanyData(*connection, textColumns());
-    if (!company) return;
+    if (!company) {
+        platform::MsgBox(QString::fromUtf8(kNotRead));
+        return;
+    }
     for (const FieldColumn& text : kTextFields)
         edit(QString::fromUtf8(text.field))->setText(company->texts.value(QString::fromUtf8(text.column)));
     edit(QStringLiteral("txtHourlyRate"))->setText(platform::Str(company->billingRate));

@@ -17,6 +17,7 @@ public:
     // False when nothing was written; the user has been told why.
     bool updateCompanyData();
 
+    static const char* const kNotRead;   // no company row
     static const char* const kNotSaved;
 
 private:

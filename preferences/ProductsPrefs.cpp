@@ -16,7 +16,7 @@ using platform::EventKind;
 const std::array<platform::ControlRow, 5> kControls{{
     {"StaticText3", ControlKind::Label, nullptr, -1, 27, 44, 217, 36,
      "Please enter the name of the product you would like to add for purchase...",
-     ControlProps{.textAlign = 1, .multiline = true}, {}},
+     ControlProps{.textSize = 10, .textAlign = 1, .multiline = true}, {}},
     {"GroupBox3", ControlKind::GroupBox, nullptr, -1, 20, 14, 231, 156, "Add a Product", {}, {}},
     {"addCategory", ControlKind::PushButton, "GroupBox3", -1, 27, 123, 101, 20, "Add Product",
      ControlProps{.isDefault = true}, {{{EventKind::Action, "addCategory_Action"}}}},
@@ -38,6 +38,8 @@ productsPrefs::productsPrefs() : ControlWindow(QStringLiteral("Products"), 272, 
     build(kControls);
     setResizable(true);
     app::Menu().attachTo(this);
+    // The button comes first in the keyboard order; typing starts in the name.
+    edit(QStringLiteral("categoryName"))->setFocus();
 }
 
 void productsPrefs::addCategory_Action() {

@@ -198,18 +198,41 @@ INSTANTIATE_TEST_SUITE_P(CompanyForm, FailedWrite,
                                            WriteFailure{"WriteRefused", refuseUpdates, generalPrefs::kNotSaved}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CompanyForm, AfterAFailedLoadItCannotWrite) {
+// Ways the load can fail; `mend` undoes what keeps the connection from working.
+struct LoadFailure {
+    const char* name;
+    void (*spoil)();
+    void (*mend)();
+    const char* message;
+};
+
+void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
+
+void moveDatabaseBack() { ASSERT_TRUE(QFile::rename(db::databaseFilePath() + ".away", db::databaseFilePath())); }
+void removeCompanyRow() { execute("delete from tblCompanyData"); }
+void nothingToMend() {}
+
+class FailedLoad : public CompanyForm, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(FailedLoad, LeavesAFormThatCannotWrite) {
     execute("update tblCompanyData set companyName = 'Stored Co'");
-    moveDatabaseAway();
+    GetParam().spoil();
     generalPrefs* form = openForm();
-    EXPECT_THAT(shown(), ElementsAre(app::kConnectIssue));
-    ASSERT_TRUE(QFile::rename(db::databaseFilePath() + ".away", db::databaseFilePath()));
+    EXPECT_THAT(shown(), ElementsAre(GetParam().message));
+    GetParam().mend();
+    const QVariantList stored = query("select companyName from tblCompanyData");
 
     EXPECT_FALSE(form->button("btnUPDATE")->isEnabled());
     click(form, "btnUPDATE");
     EXPECT_EQ(generalPrefs::ifOpen(), form);
-    EXPECT_EQ(column("companyName"), "Stored Co");
+    EXPECT_EQ(query("select companyName from tblCompanyData"), stored);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CompanyForm, FailedLoad,
+    ::testing::Values(LoadFailure{"NoConnection", moveDatabaseAway, moveDatabaseBack, app::kConnectIssue},
+                      LoadFailure{"NoCompanyRow", removeCompanyRow, nothingToMend, generalPrefs::kNotRead}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace preferences_tests

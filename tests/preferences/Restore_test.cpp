@@ -1,5 +1,5 @@
 // "Restore Data": the backup back in place under a new main window, and the folders it refuses
-// with the live files left byte for byte as they were.
+// with the live files left byte for byte as they were and the window open for another choice.
 #include "PreferencesFixture.h"
 #include "app/TabPanel.h"
 #include "db/Database.h"
@@ -112,6 +112,7 @@ TEST_F(Restore, ASwapThatBreaksOffPutsTheLiveFilesBackUnderANewMainWindow) {
     EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_EQ(customerList(), QStringList{"Live Customer"});
+    EXPECT_NE(restoreWindow::ifOpen(), nullptr);
 }
 
 // Folders a restore refuses before it touches anything.
@@ -161,6 +162,7 @@ TEST_P(RefusedRestore, LeavesTheLiveFilesAndTheMainWindowAlone) {
     EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
     EXPECT_EQ(mainWindow(), before.data());
     EXPECT_EQ(customerList(), QStringList{"Live Customer"});
+    EXPECT_NE(restoreWindow::ifOpen(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

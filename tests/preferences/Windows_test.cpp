@@ -1,10 +1,11 @@
-// The preferences window's entries, the hidden ledger-product entry and its form, and the
-// about box.
+// The preferences window's entries, the hidden ledger-product entry and its form, the about
+// box, and the captions of every window of the preferences.
 #include "PreferencesFixture.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "preferences/AboutBox.h"
+#include "preferences/DataWindows.h"
 #include "preferences/GeneralPrefs.h"
 #include "preferences/PreferenceWindows.h"
 #include "preferences/PrefWindow.h"
@@ -111,6 +112,7 @@ TEST_F(LedgerProducts, EachNameIsStoredAsTypedUnderTheNextKey) {
 }
 
 TEST_F(LedgerProducts, AnEmptyNameIsRefusedAndReturnAdds) {
+    EXPECT_EQ(form->focusWidget(), form->edit("categoryName"));
     click(form, "addCategory");
     EXPECT_THAT(shown(), ElementsAre(productsPrefs::kNameRequired));
     type(form, "categoryName", "Fuel");
@@ -131,6 +133,27 @@ TEST_F(LedgerProducts, AFailedConnectionKeepsTheName) {
     add("Fuel");
     EXPECT_THAT(shown(), ElementsAre(app::kConnectIssue));
     EXPECT_EQ(form->edit("categoryName")->text(), "Fuel");
+}
+
+// Every label of every window shows its whole text in its box.
+TEST_F(PreferencesTest, NoCaptionIsClipped) {
+    const std::function<platform::ControlWindow*()> windows[] = {
+        [] { return prefWindow::instance(); },          [] { return generalPrefs::instance(); },
+        [] { return productsPrefs::instance(); },       [] { return aboutBox::instance(); },
+        [] { return preferences::backupWindow::instance(); }, [] { return preferences::restoreWindow::instance(); },
+    };
+    for (const auto& open : windows) {
+        platform::ControlWindow* window = open();
+        for (const QString& name : window->controlNames()) {
+            auto* label = qobject_cast<platform::Label*>(window->control(name));
+            if (!label) continue;
+            const QString where = window->objectName() + "." + name;
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << where.toStdString();
+            else
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << where.toStdString();
+        }
+    }
 }
 
 TEST(AboutBox, OpensCentredOnceAndIsNotCentredAgain) {
