@@ -5,8 +5,6 @@
 
 namespace preferences {
 
-enum class CopyFault;
-
 extern const char* const kBackupDone;        // "Your Cobaltquill files have been copied to ..."
 extern const char* const kRestoreDone;       // "Your Cobaltquill files have been restored from your backup."
 extern const char* const kDataFolderChosen;
