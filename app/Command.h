@@ -9,6 +9,8 @@ enum class Command {
     ShowAboutBox,
     ShowBackupWindow,
     ShowRestoreWindow,
+    // The preferences window's "Layout Options": the layout and logo chooser.
+    ShowInvoiceLayouts,
     ShowGoToInvoice,
     ShowReactivateInventory,
     ShowReactivateService,

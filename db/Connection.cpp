@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
 #include <QFile>
@@ -45,6 +46,11 @@ bool Connection::open(const QString& path, int flags) {
     if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
         fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
                                  : QString::fromUtf8(sqlite3_errmsg(db_)));
+        close();
+        return false;
+    }
+    if (!applySafeSettings(db_)) {
+        failWithDatabaseText();
         close();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "invoices/GoToInvoice.h"
 #include "payments/PaymentEntry.h"
 #include "preferences/PreferenceWindows.h"
+#include "printing/InvoiceLayouts.h"
 #include "printing/LayoutChoice.h"
 #include "reports/ReportWindows.h"
 
@@ -33,6 +34,7 @@ void wireApplication() {
         {Command::ShowAboutBox, preferences::showAboutBox},
         {Command::ShowBackupWindow, preferences::showBackupWindow},
         {Command::ShowRestoreWindow, preferences::showRestoreWindow},
+        {Command::ShowInvoiceLayouts, printing::showInvoiceLayouts},
         {Command::ShowGoToInvoice, invoices::showGoToInvoice},
         {Command::ShowReactivateInventory, catalog::showConfirmReactivateInventory},
         {Command::ShowReactivateService, catalog::showConfirmReactivateService},

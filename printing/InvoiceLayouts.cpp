@@ -1,0 +1,7 @@
+#include "InvoiceLayouts.h"
+
+namespace printing {
+
+void showInvoiceLayouts() {}
+
+}  // namespace printing

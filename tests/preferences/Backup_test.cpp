@@ -1,0 +1,169 @@
+// "Backup Data": the backup in the chosen folder, replaced all or nothing, and refusals.
+#include "PreferencesFixture.h"
+#include "db/Database.h"
+#include "platform/menus/MenuRouter.h"
+#include "preferences/DataWindows.h"
+#include "preferences/PreferenceWindows.h"
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace preferences_tests {
+namespace {
+
+using preferences::backupWindow;
+using ::testing::ElementsAre;
+
+const QString kDatabase = "CobaltquillDatabase.rsd";
+const QString kLogo = "logo.tif";
+
+class Backup : public PreferencesTest {
+protected:
+    void SetUp() override {
+        PreferencesTest::SetUp();
+        preferences::showBackupWindow();
+        window = backupWindow::ifOpen();
+        ASSERT_NE(window, nullptr);
+        folder = newFolder("stick");
+    }
+    void backUp(const QString& into) {
+        answerChooser(into);
+        click(window, "PushButton1");
+    }
+    static void writeLogo(const QByteArray& content) {
+        QFile logo(db::logoFilePath());
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write(content);
+    }
+    QString inFolder(const QString& name) const { return QDir(folder).filePath(name); }
+
+    backupWindow* window = nullptr;
+    QString folder;
+};
+
+TEST_F(Backup, TwiceIntoOneFolderLeavesOneBackupOfTheLatestFiles) {
+    writeLogo("first logo");
+    backUp(folder);
+    EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(bytes(inFolder(kDatabase)), bytes(db::databaseFilePath()));
+    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
+
+    addCustomer("Acme Supply");
+    writeLogo("second logo");
+    backUp(folder);
+
+    EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(bytes(inFolder(kDatabase)), bytes(db::databaseFilePath()));
+    EXPECT_EQ(bytes(inFolder(kLogo)), "second logo");
+    EXPECT_EQ(QFile(inFolder(kDatabase)).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
+    EXPECT_EQ(backupWindow::ifOpen(), window);
+}
+
+TEST_F(Backup, WithoutALiveLogoTheOldBackupLogoGoes) {
+    writeLogo("old logo");
+    backUp(folder);
+    ASSERT_TRUE(QFile::remove(db::logoFilePath()));
+    backUp(folder);
+    EXPECT_EQ(entries(folder), QStringList{kDatabase});
+    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone, preferences::kBackupDone));
+}
+
+TEST_F(Backup, ACancelledChoiceDoesNothing) {
+    click(window, "PushButton1");
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(entries(folder).isEmpty());
+    EXPECT_EQ(backupWindow::ifOpen(), window);
+}
+
+// Ways the second backup breaks off, each of which stops root as well as anyone.
+struct Breakage {
+    const char* name;
+    void (*spoil)(const QString& folder);
+    void (*mend)();
+};
+
+// A folder standing where the logo must go: the database is swapped first, then put back.
+void folderAtTheLogo(const QString& folder) {
+    ASSERT_TRUE(QFile::remove(QDir(folder).filePath(kLogo)));
+    ASSERT_TRUE(QDir(folder).mkpath(kLogo + "/inside"));
+}
+
+// Files may grow no larger than a few pages, so the copy breaks off half-way like on a full disk.
+void fileSizeLimit(const QString&) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8192, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+void liftFileSizeLimit() {
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+void nothingToMend() {}
+
+void PrintTo(const Breakage& c, std::ostream* os) { *os << c.name; }
+
+class BrokenBackup : public Backup, public ::testing::WithParamInterface<Breakage> {};
+
+TEST_P(BrokenBackup, SaysSoAndLeavesTheOldBackupAsItWas) {
+    writeLogo("old logo");
+    backUp(folder);
+    const QByteArray oldDatabase = bytes(inFolder(kDatabase));
+    addCustomer("Acme Supply");
+    writeLogo("new logo");
+    ASSERT_NE(bytes(db::databaseFilePath()), oldDatabase);
+    GetParam().spoil(folder);
+    const QStringList before = entries(folder);
+    shown().clear();
+
+    backUp(folder);
+    GetParam().mend();
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupFailed));
+    EXPECT_EQ(bytes(inFolder(kDatabase)), oldDatabase);
+    EXPECT_EQ(entries(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, BrokenBackup,
+                         ::testing::Values(Breakage{"FolderWhereTheLogoGoes", folderAtTheLogo, nothingToMend},
+                                           Breakage{"FileSizeLimit", fileSizeLimit, liftFileSizeLimit}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {
+    const QString link = QDir(testing_support::dataHome()).filePath("data-link");
+    ASSERT_TRUE(QFile::link(db::dataFolderPath(), link));
+    writeLogo("live logo");
+    const QStringList before = entries(db::dataFolderPath());
+    const QByteArray database = bytes(db::databaseFilePath());
+
+    backUp(db::dataFolderPath());
+    backUp(link);
+    backUp(db::dataFolderPath() + "/../Cobaltquill Data/");
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kDataFolderChosen, preferences::kDataFolderChosen,
+                                     preferences::kDataFolderChosen));
+    EXPECT_EQ(entries(db::dataFolderPath()), before);
+    EXPECT_EQ(bytes(db::databaseFilePath()), database);
+    EXPECT_EQ(bytes(db::logoFilePath()), "live logo");
+}
+
+TEST_F(Backup, CloseAndTheCloseMenuItemCloseIt) {
+    platform::showInFront(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(platform::MenuRouter::instance().choose("closeWindow"));
+    settle();
+    EXPECT_EQ(backupWindow::ifOpen(), nullptr);
+    EXPECT_NE(mainWindow(), nullptr);
+
+    preferences::showBackupWindow();
+    click(backupWindow::ifOpen(), "PushButton2");
+    settle();
+    EXPECT_EQ(backupWindow::ifOpen(), nullptr);
+}
+
+}  // namespace
+}  // namespace preferences_tests

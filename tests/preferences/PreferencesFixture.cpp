@@ -1,0 +1,50 @@
+#include "PreferencesFixture.h"
+#include "app/TabPanel.h"
+#include "mainwindow/ApplicationWiring.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace preferences_tests {
+
+void PreferencesTest::SetUp() {
+    mainwindow::wireApplication();
+    testing_support::createCompany();
+    platform::showInFront(mainwindow::MainWindow::instance());
+    shown().clear();
+}
+
+void PreferencesTest::settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QString PreferencesTest::newFolder(const QString& name) {
+    const QString folder = QDir(testing_support::dataHome()).filePath(name);
+    EXPECT_TRUE(QDir().mkpath(folder));
+    return folder;
+}
+
+QByteArray PreferencesTest::bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList PreferencesTest::entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+mainwindow::MainWindow* PreferencesTest::mainWindow() {
+    return platform::SingleWindow<mainwindow::MainWindow>::ifOpen();
+}
+
+void PreferencesTest::addCustomer(const QString& company) {
+    mainwindow::MainWindow* window = mainWindow();
+    window->tabPanel(app::kTabPanelName)->setValue(app::CustomersPage);
+    type(window, "txtCustomerCompany", company);
+    click(window, "customerSave");
+    shown().clear();
+}
+
+QStringList PreferencesTest::customerList() {
+    return testing_support::column(mainWindow()->list("customerListBox"), 1);
+}
+
+}  // namespace preferences_tests

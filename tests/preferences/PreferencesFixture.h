@@ -1,0 +1,47 @@
+#pragma once
+// A company made by the first-run code with its main window open, and what a person does
+// around the preference, backup and restore windows: clicks, typing, folder choices.
+#include "Company.h"
+#include "Gestures.h"
+#include "TestEnvironment.h"
+#include "mainwindow/MainWindow.h"
+#include <QByteArray>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Texts print as texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace preferences_tests {
+
+using testing_support::click;
+using testing_support::execute;
+using testing_support::query;
+using testing_support::scalar;
+using testing_support::type;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    static QStringList& shown() { return testing_support::recorder().shown; }
+    // The folder the next folder chooser answers with.
+    static void answerChooser(const QString& folder) { testing_support::recorder().chooserAnswers << folder; }
+    // Lets windows closed by the last action really go.
+    static void settle();
+
+    // A new, empty folder for backups.
+    static QString newFolder(const QString& name);
+    // The file's bytes; a null array when there is no file.
+    static QByteArray bytes(const QString& path);
+    // The names in `folder`, sorted.
+    static QStringList entries(const QString& folder);
+    // Saves a customer through the Customers page of the open main window; its message forgotten.
+    static void addCustomer(const QString& company);
+    static QStringList customerList();
+
+    static mainwindow::MainWindow* mainWindow();
+};
+
+}  // namespace preferences_tests

@@ -1,0 +1,179 @@
+// "Restore Data": the backup back in place under a new main window, and the folders it refuses
+// with the live files left byte for byte as they were and the window open for another choice.
+#include "PreferencesFixture.h"
+#include "app/TabPanel.h"
+#include "db/Database.h"
+#include "preferences/DataWindows.h"
+#include "preferences/PreferenceWindows.h"
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <gmock/gmock.h>
+
+namespace preferences_tests {
+namespace {
+
+using preferences::restoreWindow;
+using ::testing::ElementsAre;
+
+const QString kDatabase = "CobaltquillDatabase.rsd";
+const QString kLogo = "logo.tif";
+
+class Restore : public PreferencesTest {
+protected:
+    void SetUp() override {
+        PreferencesTest::SetUp();
+        folder = newFolder("stick");
+    }
+    // Through the Tools menu's window, as a person restores.
+    static void restoreFrom(const QString& from) {
+        preferences::showRestoreWindow();
+        answerChooser(from);
+        click(restoreWindow::ifOpen(), "PushButton1");
+        settle();
+    }
+    static void backUpInto(const QString& into) {
+        preferences::showBackupWindow();
+        answerChooser(into);
+        click(preferences::backupWindow::ifOpen(), "PushButton1");
+        preferences::backupWindow::closeIfOpen();
+        shown().clear();
+    }
+    static void writeFile(const QString& path, const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QString inFolder(const QString& name) const { return QDir(folder).filePath(name); }
+
+    QString folder;
+};
+
+TEST_F(Restore, BringsBackTheBackupUnderANewMainWindow) {
+    addCustomer("Kept Customer");
+    execute("update tblCompanyData set companyName = 'Backed Up Co', tabPreference = 6");
+    writeFile(db::logoFilePath(), "backed-up logo");
+    backUpInto(folder);
+    const QByteArray backup = bytes(inFolder(kDatabase));
+
+    addCustomer("Added Later");
+    execute("update tblCompanyData set companyName = 'Renamed Co', tabPreference = 0");
+    writeFile(db::logoFilePath(), "later logo");
+    const QPointer<mainwindow::MainWindow> before = mainWindow();
+    ASSERT_EQ(customerList(), (QStringList{"Added Later", "Kept Customer"}));
+
+    restoreFrom(folder);
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreDone));
+    EXPECT_TRUE(before.isNull());
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_TRUE(mainWindow()->isVisible());
+    EXPECT_EQ(customerList(), QStringList{"Kept Customer"});
+    EXPECT_EQ(mainWindow()->tabPanel(app::kTabPanelName)->value(), app::ReportsPage);
+    EXPECT_EQ(scalar("select companyName from tblCompanyData"), "Backed Up Co");
+    EXPECT_EQ(bytes(db::databaseFilePath()), backup);
+    EXPECT_EQ(bytes(db::logoFilePath()), "backed-up logo");
+    EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(restoreWindow::ifOpen(), nullptr);
+}
+
+TEST_F(Restore, ABackupWithoutALogoLeavesNoLogo) {
+    backUpInto(folder);
+    writeFile(db::logoFilePath(), "later logo");
+    restoreFrom(folder);
+    EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreDone));
+    EXPECT_EQ(entries(db::dataFolderPath()), QStringList{kDatabase});
+}
+
+TEST_F(Restore, ACancelledChoiceClosesTheWindowAndLeavesTheMainWindow) {
+    const QPointer<mainwindow::MainWindow> before = mainWindow();
+    preferences::showRestoreWindow();
+    click(restoreWindow::ifOpen(), "PushButton1");
+    settle();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(restoreWindow::ifOpen(), nullptr);
+    EXPECT_EQ(mainWindow(), before.data());
+}
+
+TEST_F(Restore, ASwapThatBreaksOffPutsTheLiveFilesBackUnderANewMainWindow) {
+    writeFile(db::logoFilePath(), "backed-up logo");
+    backUpInto(folder);
+    addCustomer("Live Customer");
+    // Where the logo must go stands a folder, so the database, swapped first, goes back.
+    ASSERT_TRUE(QFile::remove(db::logoFilePath()));
+    ASSERT_TRUE(QDir(db::dataFolderPath()).mkpath(kLogo + "/inside"));
+    const QByteArray database = bytes(db::databaseFilePath());
+    const QStringList liveFiles = entries(db::dataFolderPath());
+
+    restoreFrom(folder);
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreFailed));
+    EXPECT_EQ(bytes(db::databaseFilePath()), database);
+    EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
+    ASSERT_NE(mainWindow(), nullptr);
+    EXPECT_EQ(customerList(), QStringList{"Live Customer"});
+    EXPECT_NE(restoreWindow::ifOpen(), nullptr);
+}
+
+// Folders a restore refuses before it touches anything.
+struct Refusal {
+    const char* name;
+    void (*prepare)(const QString& folder);
+    bool chooseDataFolder;
+    const char* message;
+};
+
+void emptyFolder(const QString&) {}
+void textFileNamedLikeTheDatabase(const QString& folder) {
+    QFile file(QDir(folder).filePath(kDatabase));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("These are not the books you are looking for.\n");
+}
+void emptyFileNamedLikeTheDatabase(const QString& folder) {
+    QFile file(QDir(folder).filePath(kDatabase));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+void databaseOfAnotherProgram(const QString& folder) {
+    db::Connection other;
+    ASSERT_TRUE(other.createDatabaseFile(QDir(folder).filePath(kDatabase)));
+    ASSERT_TRUE(other.execute("create table tblCompanyData (companyID integer primary key)"));
+}
+void folderNamedLikeTheDatabase(const QString& folder) { ASSERT_TRUE(QDir(folder).mkpath(kDatabase)); }
+
+void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
+
+class RefusedRestore : public Restore, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedRestore, LeavesTheLiveFilesAndTheMainWindowAlone) {
+    const Refusal& refusal = GetParam();
+    addCustomer("Live Customer");
+    writeFile(db::logoFilePath(), "live logo");
+    writeFile(inFolder(kLogo), "backup logo");
+    refusal.prepare(folder);
+    const QByteArray database = bytes(db::databaseFilePath());
+    const QStringList liveFiles = entries(db::dataFolderPath());
+    const QPointer<mainwindow::MainWindow> before = mainWindow();
+
+    restoreFrom(refusal.chooseDataFolder ? db::dataFolderPath() : folder);
+
+    EXPECT_THAT(shown(), ElementsAre(refusal.message));
+    EXPECT_EQ(bytes(db::databaseFilePath()), database);
+    EXPECT_EQ(bytes(db::logoFilePath()), "live logo");
+    EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
+    EXPECT_EQ(mainWindow(), before.data());
+    EXPECT_EQ(customerList(), QStringList{"Live Customer"});
+    EXPECT_NE(restoreWindow::ifOpen(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restore, RefusedRestore,
+    ::testing::Values(Refusal{"NoDatabase", emptyFolder, false, preferences::kNoBackupThere},
+                      Refusal{"FolderInItsPlace", folderNamedLikeTheDatabase, false, preferences::kNoBackupThere},
+                      Refusal{"TextFile", textFileNamedLikeTheDatabase, false, preferences::kBackupUnreadable},
+                      Refusal{"EmptyFile", emptyFileNamedLikeTheDatabase, false, preferences::kBackupUnreadable},
+                      Refusal{"OtherTables", databaseOfAnotherProgram, false, preferences::kBackupUnreadable},
+                      Refusal{"DataFolder", emptyFolder, true, preferences::kDataFolderChosen}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace preferences_tests
