@@ -256,9 +256,13 @@ void DocumentEditor::afterSave() {
     }
     page_.setLabel(page_.controls().fromEstimate, QString());
     page_.setLabel(page_.controls().fromProject, QString());
+    // The customer's order number belongs to the document just saved, not to the next one.
+    page_.emptyFields({page_.controls().poNumber});
     emit state().documentSaved(page_.kind().document);
     newDocument();
     page_.setUnsaved(false);
+    // The save button that had the focus is hidden now; the next document starts with its customer.
+    page_.window().popup(QString::fromUtf8(page_.controls().customer))->setFocus();
 }
 
 void DocumentEditor::askToSaveThen(std::function<void()> then) {

@@ -26,6 +26,7 @@ TEST_F(Entry, TheTypicalRequestStoresOneInvoiceAndStartsTheNext) {
     EXPECT_TRUE(text("txtCode").isEmpty());
     EXPECT_FALSE(window->check("invoiceItem")->value());
     EXPECT_TRUE(unsaved());
+    type("txtPO", "4711");
     execute("insert into tblInvoiceItems (lineID) values (40)");  // line keys run across invoices
 
     click("invoiceSave");
@@ -35,6 +36,7 @@ TEST_F(Entry, TheTypicalRequestStoresOneInvoiceAndStartsTheNext) {
     ASSERT_FALSE(header.eof());
     EXPECT_EQ(header.field("customerID").int64Value(), 2);
     EXPECT_EQ(header.field("terms").stringValue(), "Net 30");
+    EXPECT_EQ(header.field("poNumber").stringValue(), "4711");
     EXPECT_EQ(header.field("status").stringValue(), "Open");
     EXPECT_EQ(header.field("active").stringValue(), "Yes");
     EXPECT_EQ(header.field("invoiceDate").dateValue(), QDateTime(QDate::currentDate(), QTime(0, 0)));
@@ -48,6 +50,8 @@ TEST_F(Entry, TheTypicalRequestStoresOneInvoiceAndStartsTheNext) {
     EXPECT_EQ(text("customer"), "Select...");
     EXPECT_EQ(totals(), (QStringList{"", "", "", ""}));
     EXPECT_TRUE(text("txtTaxRate").isEmpty());
+    EXPECT_TRUE(text("txtPO").isEmpty());
+    EXPECT_EQ(window->focusWidget(), window->control("customer"));
     EXPECT_TRUE(visible("invoiceSave"));
     EXPECT_FALSE(visible("invoiceSaveChanges"));
     EXPECT_FALSE(enabled("paymentButton"));
