@@ -88,8 +88,9 @@ void InvoiceTab::fillNewInvoice(const app::InvoiceConversion& conversion) {
 
 void InvoiceTab::fill(const app::InvoiceConversion& conversion) {
     if (!editor_.newDocument()) return;
-    page_.setLabel(kInvoiceDocument.controls.fromEstimate, conversion.fromEstimate > 0 ? platform::Str(conversion.fromEstimate) : QString());
-    page_.setLabel(kInvoiceDocument.controls.fromProject, conversion.fromProject > 0 ? platform::Str(conversion.fromProject) : QString());
+    const auto mark = [](long long source) { return source > 0 ? platform::Str(source) : QString(); };
+    page_.setLabel(kInvoiceDocument.controls.fromEstimate, mark(conversion.fromEstimate));
+    page_.setLabel(kInvoiceDocument.controls.fromProject, mark(conversion.fromProject));
     {
         app::TaxSwitchOff choosing;
         customerPair().selectById(platform::Str(conversion.customerId));
@@ -125,7 +126,6 @@ LoadResult InvoiceTab::navigateTo(long long number) {
 
 void InvoiceTab::changeInvoiceStatus() { editor_.statusChanged(); }
 void InvoiceTab::checkInvoiceStatus() { editor_.startNew(); }
-void InvoiceTab::lookupTaxRate() { editor_.lookUpTaxRate(); }
 
 void InvoiceTab::customer_Change() { editor_.customerChanged(); }
 void InvoiceTab::popStatus_Change() { changeInvoiceStatus(); }

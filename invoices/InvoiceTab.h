@@ -43,7 +43,6 @@ public:
     app::documents::LoadResult navigateTo(long long number);
     void changeInvoiceStatus();
     void checkInvoiceStatus();
-    void lookupTaxRate();
 
     void customer_Change();
     void popStatus_Change();

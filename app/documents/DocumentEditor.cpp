@@ -95,7 +95,8 @@ LoadResult DocumentEditor::load(long long number, const LoadOptions& options) {
     platform::ControlWindow& window = page_.window();
     TaxSwitchOff loading;
     if (options.unlockPopups)
-        for (const char* popup : {c.status, c.customer, c.customerId}) window.popup(QString::fromUtf8(popup))->setEnabled(true);
+        for (const char* popup : {c.status, c.customer, c.customerId})
+            window.popup(QString::fromUtf8(popup))->setEnabled(true);
     page_.setLabel(c.number, platform::Str(number));
     page_.customerPair().selectById(platform::Str(header.customerId));
     selectStatus(header.status);

@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoToCase{"1002", nullptr}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST_F(InvoiceTest, GoToRefusesAnInvoiceThatIsNotLive) {
+using GoToWindow = InvoiceTest;
+
+TEST_F(GoToWindow, RefusesAnInvoiceThatIsNotLiveAndOpensEmptyAgain) {
     saveInvoice("Alpha", {{"Line", "1", "1"}});
     saveInvoice("Alpha", {{"Line", "1", "1"}});
     execute("update tblInvoices set active = 'No' where invoiceNumber = 1001");

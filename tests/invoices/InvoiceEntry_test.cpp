@@ -41,8 +41,8 @@ TEST_F(Entry, TheTypicalRequestStoresOneInvoiceAndStartsTheNext) {
     EXPECT_EQ(header.field("active").stringValue(), "Yes");
     EXPECT_EQ(header.field("invoiceDate").dateValue(), QDateTime(QDate::currentDate(), QTime(0, 0)));
     EXPECT_TRUE(header.field("fromEstimate").isNull());
-    EXPECT_EQ(query("select lineID || ' ' || invoiceNumber || ' ' || itemID || ' ' || coalesce(serviceID, '-') || ' ' || "
-                    "price || ' ' || quantity || ' ' || primaryTax || ' ' || status from tblInvoiceItems "
+    EXPECT_EQ(query("select lineID || ' ' || invoiceNumber || ' ' || itemID || ' ' || coalesce(serviceID, '-') "
+                    "|| ' ' || price || ' ' || quantity || ' ' || primaryTax || ' ' || status from tblInvoiceItems "
                     "where invoiceNumber = 1001"),
               QVariantList{"41 1001 WIDGET - 12.5 2.0 0.07 Open"});
     EXPECT_EQ(text("txtInvoiceNumber"), "1002");

@@ -37,7 +37,9 @@ void InvoiceTest::SetUp() {
 
 void InvoiceTest::showPage(int page) { window->tabPanel(app::kTabPanelName)->setValue(page); }
 
-void InvoiceTest::chooseCustomer(const QString& company) { testing_support::choose(window->popup("customer"), company); }
+void InvoiceTest::chooseCustomer(const QString& company) {
+    testing_support::choose(window->popup("customer"), company);
+}
 
 void InvoiceTest::chooseStatus(const QString& status) { testing_support::choose(window->popup("popStatus"), status); }
 
@@ -56,7 +58,9 @@ void InvoiceTest::saveInvoice(const QString& company, const QList<QStringList>& 
     click("invoiceSave");
 }
 
-void InvoiceTest::arrowUp() { testing_support::click(window->arrows("invoiceNavigate")->findChild<QToolButton*>("up")); }
+void InvoiceTest::arrowUp() {
+    testing_support::click(window->arrows("invoiceNavigate")->findChild<QToolButton*>("up"));
+}
 
 void InvoiceTest::arrowDown() {
     testing_support::click(window->arrows("invoiceNavigate")->findChild<QToolButton*>("down"));
