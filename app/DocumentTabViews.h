@@ -5,8 +5,10 @@
 // of the tabs: payments the invoice's number, date, total, lock and status, printing a save
 // and reload, the conversions a new invoice to fill.
 #include "app/CustomerPair.h"
+#include "app/documents/DocumentLine.h"
 #include <QString>
 #include <QVector>
+#include <optional>
 
 namespace app {
 
@@ -16,18 +18,53 @@ public:
     virtual CustomerPair customerPair() const = 0;
 };
 
-// One row of the Invoice tab's line list, as far as other folders read it.
-struct InvoiceLine {
-    QString itemCode;  // empty on service and free lines
-    double quantity = 0;
+// One line of the Invoice tab's line list.
+using InvoiceLine = documents::DocumentLine;
+
+// What a conversion (an estimate, a project) puts on a new invoice.
+struct InvoiceConversion {
+    long long customerId = 0;
+    QVector<InvoiceLine> lines;  // lineId is not used: every line is new
+    long long fromEstimate = 0;  // the estimate the invoice is made from, or 0
+    long long fromProject = 0;   // the project the invoice is made from, or 0
 };
 
 class InvoiceTabView : public DocumentTabView {
 public:
+    // The number the tab shows: a stored invoice's own, or MAX(invoiceNumber) + 1 for a new one.
+    virtual long long invoiceNumber() const = 0;
+    // Whether that number is a stored invoice's (at most MAX(invoiceNumber)). A failed
+    // connection is reported and reads false.
+    virtual bool invoiceIsStored() const = 0;
     // The invoice date as typed.
     virtual QString invoiceDate() const = 0;
+    // The chosen customer's ID; 0 for "Select..." and for no choice.
+    virtual long long customerId() const = 0;
+    // Sub Total + Sales Tax, from the lines' own values, not rounded.
+    virtual double total() const = 0;
+    // The status pop-up's word: "Open", "Paid" or "Void"; "" with none chosen.
+    virtual QString status() const = 0;
     // The rows of the line list, in list order.
     virtual QVector<InvoiceLine> lines() const = 0;
+
+    // The paid-state step: when the tab shows stored invoice `invoiceNumber`, selects `status`
+    // ("Paid" or "Open") in the status pop-up and locks the editor for "Paid", unlocks it for
+    // "Open". A tab showing another invoice, or a new one, is left alone.
+    virtual void showPaidState(long long invoiceNumber, const QString& status) = 0;
+
+    // Saves the shown invoice when it has unsaved changes, with every check of the Save
+    // buttons, and loads the saved invoice again by its own number. Returns the number of the
+    // stored invoice the tab then shows (the shown one when nothing needed saving); nothing
+    // when the save was refused or failed (the user was told), or when the tab shows a new
+    // invoice with nothing to save.
+    virtual std::optional<long long> saveIfUnsavedAndReload() = 0;
+
+    // Fills a new invoice from a conversion and brings the Invoice tab to the front: the
+    // customer (with its present rate and terms), the lines, the totals, and the mark of the
+    // source, which becomes "Invoiced" when this invoice is saved. When the tab holds work
+    // that would be lost, the save-before-new window asks first and the fill follows its
+    // answer ("Yes" fills only once the save succeeded).
+    virtual void fillNewInvoice(const InvoiceConversion& conversion) = 0;
 };
 
 class EstimateTabView : public DocumentTabView {};

@@ -1,5 +1,9 @@
 #include "InvoiceTab.h"
+#include "InvoiceDocument.h"
+#include "InvoiceSourceRows.h"
 #include "app/AppState.h"
+#include "app/ConnectOrReport.h"
+#include "app/TabPanel.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/controls/ControlWindow.h"
@@ -10,16 +14,10 @@ using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateDouble;
 using app::universalMethods::validateInteger;
 using app::universalMethods::validateTax;
+using namespace app::documents;
 
-namespace {
-
-// Columns of `invoiceList` that other folders read.
-constexpr int kItemCodeColumn = 1;
-constexpr int kQuantityColumn = 5;
-
-}  // namespace
-
-InvoiceTab::InvoiceTab(platform::ControlWindow& window) : window_(window) {
+InvoiceTab::InvoiceTab(platform::ControlWindow& window)
+    : window_(window), page_(window, kInvoiceDocument), entry_(page_), editor_(page_) {
     window.on("customer_Change", [this] { customer_Change(); });
     window.on("popStatus_Change", [this] { popStatus_Change(); });
     window.on("txtDate_Open", [this] { txtDate_Open(); });
@@ -43,6 +41,7 @@ InvoiceTab::InvoiceTab(platform::ControlWindow& window) : window_(window) {
     window.on("paymentButton_Action", [this] { paymentButton_Action(); });
     window.on("PushButton8_Action", [this] { PushButton8_Action(); });
     window.on("PushButton9_Action", [this] { PushButton9_Action(); });
+    editor_.setAlsoOnNewSave(markSourcesInvoiced);
     // A new tab starts with a new document.
     app::state().setUnsavedChanges(app::Document::Invoice, false);
     app::state().setInvoiceTab(this);
@@ -50,16 +49,61 @@ InvoiceTab::InvoiceTab(platform::ControlWindow& window) : window_(window) {
 
 InvoiceTab::~InvoiceTab() { app::state().withdrawInvoiceTab(this); }
 
-app::CustomerPair InvoiceTab::customerPair() const { return {window_.popup("customer"), window_.popup("customerID")}; }
+InvoiceTab* openInvoiceTab() { return dynamic_cast<InvoiceTab*>(app::state().invoiceTab()); }
+
+app::CustomerPair InvoiceTab::customerPair() const { return page_.customerPair(); }
+
+long long InvoiceTab::invoiceNumber() const { return page_.shownNumber(); }
+
+bool InvoiceTab::invoiceIsStored() const {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    return connection && page_.shownAgainst(newestNumber(*connection, kInvoiceDocument.tables)) == Shown::Stored;
+}
 
 QString InvoiceTab::invoiceDate() const { return window_.edit("txtDate")->text(); }
 
-QVector<app::InvoiceLine> InvoiceTab::lines() const {
-    const platform::Listbox* list = window_.list("invoiceList");
-    QVector<app::InvoiceLine> lines;
-    for (int row = 0; row < list->listCount(); ++row)
-        lines.append({list->cell(row, kItemCodeColumn), platform::CDbl(list->cell(row, kQuantityColumn))});
-    return lines;
+long long InvoiceTab::customerId() const {
+    return static_cast<long long>(platform::CDbl(customerPair().chosenId()));
+}
+
+double InvoiceTab::total() const { return totalsOf(lines()).total(); }
+
+QString InvoiceTab::status() const { return window_.popup("popStatus")->text(); }
+
+QVector<app::InvoiceLine> InvoiceTab::lines() const { return page_.lines().lines(); }
+
+void InvoiceTab::showPaidState(long long invoiceNumber, const QString& status) {
+    if (invoiceNumber != page_.shownNumber() || !invoiceIsStored()) return;
+    platform::PopupMenu* popup = window_.popup("popStatus");
+    popup->setListIndex(popup->findText(status, Qt::MatchExactly));
+    const bool paid = status == QLatin1String("Paid");
+    for (const PaidLockRow& row : kPaidLock) setEnabling(window_, row.control, paid ? row.paid : row.open);
+}
+
+std::optional<long long> InvoiceTab::saveIfUnsavedAndReload() { return editor_.saveIfUnsavedAndReload(); }
+
+void InvoiceTab::fillNewInvoice(const app::InvoiceConversion& conversion) {
+    editor_.askToSaveThen([this, conversion] { fill(conversion); });
+}
+
+void InvoiceTab::fill(const app::InvoiceConversion& conversion) {
+    if (!editor_.newDocument()) return;
+    const auto mark = [](long long source) { return source > 0 ? platform::Str(source) : QString(); };
+    page_.setLabel(kInvoiceDocument.controls.fromEstimate, mark(conversion.fromEstimate));
+    page_.setLabel(kInvoiceDocument.controls.fromProject, mark(conversion.fromProject));
+    {
+        app::TaxSwitchOff choosing;
+        customerPair().selectById(platform::Str(conversion.customerId));
+    }
+    editor_.copyCustomerTerms();
+    LineList list = page_.lines();
+    for (app::InvoiceLine line : conversion.lines) {
+        line.lineId = 0;
+        list.append(line, LineTexts::of(line));
+    }
+    page_.showTotals();
+    page_.setUnsaved(true);
+    bringToFront();
 }
 
 void InvoiceTab::mainWindowActivated() {
@@ -70,16 +114,20 @@ void InvoiceTab::mainWindowActivated() {
     }
 }
 
-void InvoiceTab::newInvoiceNumber() {}
-void InvoiceTab::changeInvoiceStatus() {}
-void InvoiceTab::checkInvoiceStatus() {}
-void InvoiceTab::deleteInvoiceLine() {}
-void InvoiceTab::navigateUp() {}
-void InvoiceTab::navigateDown() {}
-void InvoiceTab::saveEditInvoice() {}
-void InvoiceTab::saveEditInvoiceJobs() {}
+void InvoiceTab::bringToFront() { window_.tabPanel(app::kTabPanelName)->setValue(app::InvoicePage); }
 
-void InvoiceTab::customer_Change() {}
+void InvoiceTab::newInvoiceNumber() { editor_.newDocument(); }
+void InvoiceTab::navigateUp() { editor_.browseUp(); }
+void InvoiceTab::navigateDown() { editor_.browseDown(); }
+
+LoadResult InvoiceTab::navigateTo(long long number) {
+    return editor_.load(number, {.unlockPopups = true, .emptyEntryFields = false});
+}
+
+void InvoiceTab::changeInvoiceStatus() { editor_.statusChanged(); }
+void InvoiceTab::checkInvoiceStatus() { editor_.startNew(); }
+
+void InvoiceTab::customer_Change() { editor_.customerChanged(); }
 void InvoiceTab::popStatus_Change() { changeInvoiceStatus(); }
 
 void InvoiceTab::txtDate_Open() { window_.edit("txtDate")->setText(platform::ShortDate(QDate::currentDate())); }
@@ -90,11 +138,11 @@ void InvoiceTab::txtQuantity_TextChange() { markFieldValidity(window_.edit("txtQ
 void InvoiceTab::txtDiscount_TextChange() { markFieldValidity(window_.edit("txtDiscount"), validateDouble); }
 void InvoiceTab::txtTaxRate_TextChange() { markFieldValidity(window_.edit("txtTaxRate"), validateTax); }
 
-void InvoiceTab::invoiceAddItem_Action() {}
-void InvoiceTab::invoiceEditItem_Action() {}
-void InvoiceTab::invoiceDeleteEntry_Action() { deleteInvoiceLine(); }
-void InvoiceTab::invoiceItem_Action() {}
-void InvoiceTab::invoiceService_Action() {}
+void InvoiceTab::invoiceAddItem_Action() { entry_.add(); }
+void InvoiceTab::invoiceEditItem_Action() { entry_.edit(); }
+void InvoiceTab::invoiceDeleteEntry_Action() { entry_.remove(); }
+void InvoiceTab::invoiceItem_Action() { entry_.boxClicked(CodeKind::Item); }
+void InvoiceTab::invoiceService_Action() { entry_.boxClicked(CodeKind::Service); }
 
 void InvoiceTab::invoiceList_Open() {
     auto* list = window_.list("invoiceList");
@@ -105,14 +153,11 @@ void InvoiceTab::invoiceList_Open() {
     for (int column = 4; column <= 7; ++column) list->setColumnAlignment(column, 3);
 }
 
-void InvoiceTab::invoiceList_DoubleClick() {}
+void InvoiceTab::invoiceList_DoubleClick() { entry_.pick(); }
 void InvoiceTab::invoiceNavigate_Up() { navigateUp(); }
 void InvoiceTab::invoiceNavigate_Down() { navigateDown(); }
-void InvoiceTab::invoiceSave_Action() {}
-void InvoiceTab::invoiceSaveChanges_Action() {
-    saveEditInvoice();
-    saveEditInvoiceJobs();
-}
+void InvoiceTab::invoiceSave_Action() { editor_.save(); }
+void InvoiceTab::invoiceSaveChanges_Action() { editor_.save(); }
 void InvoiceTab::paymentButton_Action() { app::state().run(app::Command::ShowPayments); }
 void InvoiceTab::PushButton8_Action() { checkInvoiceStatus(); }
 void InvoiceTab::PushButton9_Action() { app::state().run(app::Command::PrintInvoice); }

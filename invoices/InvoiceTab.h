@@ -1,7 +1,10 @@
 #pragma once
-// The Invoice tab of the main window: the invoice editor with its line list. While it exists
-// it is the application's invoice tab (app/DocumentTabViews.h).
+// The Invoice tab of the main window: the invoice editor with its line list, built on the
+// document editor the Estimate tab shares. While it exists it is the application's invoice tab
+// (app/DocumentTabViews.h).
 #include "app/DocumentTabViews.h"
+#include "app/documents/DocumentEditor.h"
+#include "app/documents/LineEntry.h"
 
 namespace platform {
 class ControlWindow;
@@ -17,20 +20,29 @@ public:
     InvoiceTab& operator=(const InvoiceTab&) = delete;
 
     app::CustomerPair customerPair() const override;
+    long long invoiceNumber() const override;
+    bool invoiceIsStored() const override;
     QString invoiceDate() const override;
+    long long customerId() const override;
+    double total() const override;
+    QString status() const override;
     QVector<app::InvoiceLine> lines() const override;
+    void showPaidState(long long invoiceNumber, const QString& status) override;
+    std::optional<long long> saveIfUnsavedAndReload() override;
+    void fillNewInvoice(const app::InvoiceConversion& conversion) override;
 
     // The main window came to the front: an open invoice's status and customer can be changed.
     void mainWindowActivated();
+    // The Invoice page in front.
+    void bringToFront();
 
     void newInvoiceNumber();
-    void changeInvoiceStatus();
-    void checkInvoiceStatus();
-    void deleteInvoiceLine();
     void navigateUp();
     void navigateDown();
-    void saveEditInvoice();
-    void saveEditInvoiceJobs();
+    // The go-to window's load of a number it has checked; the entry fields keep their text.
+    app::documents::LoadResult navigateTo(long long number);
+    void changeInvoiceStatus();
+    void checkInvoiceStatus();
 
     void customer_Change();
     void popStatus_Change();
@@ -56,7 +68,15 @@ public:
     void PushButton9_Action();
 
 private:
+    void fill(const app::InvoiceConversion& conversion);
+
     platform::ControlWindow& window_;
+    app::documents::DocumentPage page_;
+    app::documents::LineEntry entry_;
+    app::documents::DocumentEditor editor_;
 };
+
+// The Invoice tab of the open main window; nullptr when there is none.
+InvoiceTab* openInvoiceTab();
 
 }  // namespace invoices

@@ -53,8 +53,10 @@ void EditField::setText(const QString& text) { QLineEdit::setText(text); }
 
 void EditField::setBackColor(const QColor& color) {
     back_ = color;
+    // A disabled field keeps the look of a disabled field, whatever colour its check gave it.
     QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
+    colors.setColor(QPalette::Active, QPalette::Base, color);
+    colors.setColor(QPalette::Inactive, QPalette::Base, color);
     setPalette(colors);
 }
 

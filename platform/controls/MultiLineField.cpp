@@ -10,8 +10,10 @@ MultiLineField::MultiLineField(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void MultiLineField::setBackColor(const QColor& color) {
+    // A disabled field keeps the look of a disabled field, whatever colour its check gave it.
     QPalette colors = palette();
-    colors.setColor(QPalette::Base, color);
+    colors.setColor(QPalette::Active, QPalette::Base, color);
+    colors.setColor(QPalette::Inactive, QPalette::Base, color);
     setPalette(colors);
 }
 

@@ -116,6 +116,16 @@ TEST_F(ControlsTest, TextChangeFiresForTypedAndSetText) {
     EXPECT_EQ(textChanges, 3);
 }
 
+TEST_F(ControlsTest, ABackColourDoesNotMakeADisabledFieldLookEnabled) {
+    EditField* field = window.edit("txtDescription");
+    const QColor disabled = field->palette().color(QPalette::Disabled, QPalette::Base);
+    field->setBackColor(Qt::white);
+    field->setEnabled(false);
+    EXPECT_EQ(field->palette().color(QPalette::Disabled, QPalette::Base), disabled);
+    EXPECT_EQ(field->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(field->backColor(), QColor(Qt::white));
+}
+
 TEST_F(ControlsTest, KeyDownSeesEachKeyAndTrueDiscardsIt) {
     EditField* field = window.edit("txtDescription");
     QTest::keyClicks(field, "axb");

@@ -1,0 +1,36 @@
+#pragma once
+// One line of an invoice or an estimate, and the arithmetic every document shares: the amount
+// of a line is its price times its quantity less its discount, its tax is that amount times the
+// line's own rate, and the totals are sums over the lines, rounded only where they are shown.
+#include <QString>
+#include <QVector>
+
+namespace app::documents {
+
+struct DocumentLine {
+    long long lineId = 0;  // the stored line's key; 0 for a line that is not stored
+    QString itemCode;      // an item line's code, upper case; else empty
+    QString serviceCode;   // a service line's code, upper case; else empty
+    QString description;
+    double price = 0;
+    double quantity = 0;
+    double discount = 0;  // an amount of money, not a percentage
+    double taxRate = 0;   // a fraction: 0.06 for 6%
+    QString comments;
+    long long projectId = 0;  // invoices: the project the line was made from; 0 for none
+    double seconds = 0;       // invoices: the tracked seconds of a project line; never stored
+};
+
+double lineAmount(const DocumentLine& line);
+double lineTax(const DocumentLine& line);
+
+struct DocumentTotals {
+    double discount = 0;  // for information: the amounts already have their discounts taken off
+    double subTotal = 0;
+    double tax = 0;
+    double total() const { return subTotal + tax; }
+};
+
+DocumentTotals totalsOf(const QVector<DocumentLine>& lines);
+
+}  // namespace app::documents

@@ -1,0 +1,7 @@
+#include "ConfirmSaveInvoice.h"
+
+namespace invoices {
+
+confirmSaveInvoice::confirmSaveInvoice() : SaveBeforeNew("confirmSaveInvoice") {}
+
+}  // namespace invoices

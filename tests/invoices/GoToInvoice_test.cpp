@@ -1,0 +1,88 @@
+// The "Go To Invoice" window: what it accepts, what it refuses, and the load it makes.
+#include "InvoiceFixture.h"
+#include "app/TabPanel.h"
+#include "invoices/GoToInvoice.h"
+#include <QTest>
+
+namespace invoices_testing {
+namespace {
+
+struct GoToCase {
+    const char* typed;
+    const char* message;  // nullptr: invoice `typed` is loaded
+};
+
+class GoTo : public InvoiceTest, public ::testing::WithParamInterface<GoToCase> {
+protected:
+    void SetUp() override {
+        InvoiceTest::SetUp();
+        saveInvoice("Alpha", {{"First", "1", "1"}});
+        saveInvoice("Beta", {{"Second", "2", "1"}});
+        chooseCustomer("Alpha");
+        addLine("Unsaved", "3", "1");
+        showPage(app::CustomersPage);
+        shown().clear();
+    }
+};
+
+TEST_P(GoTo, ChecksTheTextThenTheRangeThenTheInvoice) {
+    platform::showInFront(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    testing_support::press(window, Qt::Key_G, Qt::ControlModifier);
+    invoices::goToInvoice* goTo = invoices::goToInvoice::ifOpen();
+    ASSERT_NE(goTo, nullptr);
+    testing_support::type(goTo, "txtInvoiceNumber", GetParam().typed);
+    testing_support::click(goTo, "PushButton1");
+
+    if (GetParam().message) {
+        EXPECT_EQ(shown(), QStringList{GetParam().message});
+        EXPECT_EQ(invoices::goToInvoice::ifOpen(), goTo);
+        EXPECT_EQ(goTo->edit("txtInvoiceNumber")->text(), GetParam().typed);
+        EXPECT_EQ(text("txtInvoiceNumber"), "1003");
+        EXPECT_EQ(row(0)[3], "Unsaved");
+        EXPECT_EQ(scalar("select COUNT(*) from tblInvoices"), 3);
+        return;
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(invoices::goToInvoice::ifOpen(), nullptr);
+    EXPECT_EQ(window->tabPanel(app::kTabPanelName)->value(), app::InvoicePage);
+    EXPECT_EQ(text("txtInvoiceNumber"), GetParam().typed);
+    EXPECT_EQ(rowCount(), 1);
+    EXPECT_TRUE(visible("invoiceSaveChanges"));
+    EXPECT_TRUE(enabled("popStatus"));
+}
+
+constexpr const char* kBefore = "You have entered an invoice number prior to your first invoice.";
+constexpr const char* kUnknown = "You have entered an invoice number that does not exist.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, GoTo,
+    ::testing::Values(GoToCase{"", kUnknown}, GoToCase{"abc", kUnknown}, GoToCase{"1001.5", kUnknown},
+                      GoToCase{"-5", kUnknown}, GoToCase{"1001; drop table tblInvoices", kUnknown},
+                      GoToCase{"99999999999999999999", kUnknown}, GoToCase{"7", kBefore},
+                      GoToCase{"1000", kBefore}, GoToCase{"1003", kUnknown}, GoToCase{"1001", nullptr},
+                      GoToCase{"1002", nullptr}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+using GoToWindow = InvoiceTest;
+
+TEST_F(GoToWindow, RefusesAnInvoiceThatIsNotLiveAndOpensEmptyAgain) {
+    saveInvoice("Alpha", {{"Line", "1", "1"}});
+    saveInvoice("Alpha", {{"Line", "1", "1"}});
+    execute("update tblInvoices set active = 'No' where invoiceNumber = 1001");
+    invoices::showGoToInvoice();
+    invoices::goToInvoice* goTo = invoices::goToInvoice::ifOpen();
+    testing_support::type(goTo, "txtInvoiceNumber", "1001");
+    testing_support::click(goTo, "PushButton1");
+    EXPECT_EQ(shown(), QStringList{kUnknown});
+    EXPECT_EQ(text("txtInvoiceNumber"), "1003");
+
+    testing_support::click(goTo, "PushButton2");
+    settle();
+    EXPECT_EQ(invoices::goToInvoice::ifOpen(), nullptr);
+    invoices::showGoToInvoice();
+    EXPECT_TRUE(invoices::goToInvoice::ifOpen()->edit("txtInvoiceNumber")->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace invoices_testing
