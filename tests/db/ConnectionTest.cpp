@@ -1,4 +1,5 @@
 #include "DatabaseFixture.h"
+#include "EventTrace.h"
 #include "TestEnvironment.h"
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,51 @@ TEST(Connect, CreatedFileIsOwnerOnlyAndConnectable) {
     EXPECT_EQ(other.select("pragma journal_mode").idxField(1).stringValue(), "delete");
 }
 
+// A database file with one table, made elsewhere, then given `mode`.
+QString databaseBeside(const QString& folder, int mode) {
+    const QString path = QDir(folder).filePath("elsewhere.rsd");
+    db::Connection creator;
+    EXPECT_TRUE(creator.createDatabaseFile(path));
+    EXPECT_TRUE(creator.execute("create table t(k integer PRIMARY KEY)"));
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
+}
+
+TEST(Connect, ASymbolicLinkIsNeverFollowed) {
+    ASSERT_TRUE(makeDataFolder());
+    const QString target = databaseBeside(testing_support::dataHome(), 0644);
+    const QByteArray before = readAll(target);
+    ASSERT_TRUE(QFile::link(target, db::databaseFilePath()));
+
+    db::Connection connection;
+    EXPECT_FALSE(connection.connect());
+    EXPECT_FALSE(connection.isOpen());
+    EXPECT_EQ(connection.errorMessage(), "the database file is a symbolic link");
+    EXPECT_EQ(readAll(target), before);
+    EXPECT_EQ(modeOf(target), 0644);
+    EXPECT_FALSE(connection.createDatabaseFile());  // nor made through one
+    EXPECT_EQ(readAll(target), before);
+}
+
+TEST(Connect, MakesAnExistingFileOwnerOnly) {
+    for (int mode : {0644, 0666, 0604, 0700}) {
+        const QString path = databaseBeside(testing_support::dataHome(), mode);
+        db::Connection connection;
+        EXPECT_TRUE(connection.connect(path)) << mode;
+        EXPECT_EQ(modeOf(path), 0600) << mode;
+        connection.close();
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST(Connect, AFailureIsLoggedWithItsReason) {
+    ASSERT_TRUE(makeDataFolder());
+    testing_support::EventTrace trace;
+    db::Connection connection;
+    EXPECT_FALSE(connection.connect());
+    EXPECT_EQ(trace.events, QStringList{"cobaltquill.database: " + connection.errorMessage()});
+}
+
 struct ReportCase {
     const char* name;
     const char* message;
@@ -133,12 +179,16 @@ TEST_F(SchemaDatabase, ConnectOrReportConnectsSilently) {
     EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
 }
 
-TEST_F(SchemaDatabase, ErrorStateKeepsTheDatabasesOwnText) {
+TEST_F(SchemaDatabase, ErrorStateKeepsTheDatabasesOwnTextAndLogsIt) {
     auto connection = open();
     EXPECT_FALSE(connection->error());
+    testing_support::EventTrace trace;
     EXPECT_FALSE(connection->execute("create table tblCustomers(customerID integer PRIMARY KEY)"));
     EXPECT_TRUE(connection->error());
     EXPECT_EQ(connection->errorMessage(), "table tblCustomers already exists");
+    EXPECT_THROW(connection->select("select * from tblNoSuchTable"), std::runtime_error);
+    EXPECT_EQ(trace.events, QStringList({"cobaltquill.database: table tblCustomers already exists",
+                                         "cobaltquill.database: no such table: tblNoSuchTable"}));
 }
 
 TEST_F(SchemaDatabase, SelectThatCannotRunThrows) {
