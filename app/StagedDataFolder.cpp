@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +16,8 @@
 namespace app {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcFirstRun, "cobaltquill.firstrun")
 
 // ".Cobaltquill Data.partial-<process id>": hidden, and named after the process making it.
 QString stagingPrefix(const QFileInfo& finalFolder) {
@@ -68,7 +71,10 @@ StagedDataFolder::StagedDataFolder() {
     clearCutShortFolders(finalFolder);
     stagingPath_ = finalFolder.dir().filePath(stagingPrefix(finalFolder) + QString::number(::getpid()));
     made_ = ::mkdir(QFile::encodeName(stagingPath_).constData(), S_IRWXU) == 0;
-    if (!made_) error_ = QString::fromLocal8Bit(std::strerror(errno));
+    if (!made_) {
+        error_ = QStringLiteral("the data folder cannot be made: ") + QString::fromLocal8Bit(std::strerror(errno));
+        qCWarning(lcFirstRun).noquote() << error_;
+    }
 }
 
 StagedDataFolder::~StagedDataFolder() {
@@ -87,6 +93,7 @@ bool StagedDataFolder::publish() {
         !renameIntoFreePlace(QFile::encodeName(stagingPath_), QFile::encodeName(finalPath_))) {
         error_ = QStringLiteral("Cobaltquill Data could not be put in place: ") +
                  QString::fromLocal8Bit(std::strerror(errno));
+        qCWarning(lcFirstRun).noquote() << error_;
         return false;
     }
     published_ = true;

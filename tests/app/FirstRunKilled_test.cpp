@@ -1,20 +1,23 @@
-// A first run killed part-way, for real: the creation runs in a process of its own, stops at a
-// chosen point, and is killed with SIGKILL. Afterwards there is either no data folder (and the
-// next first run works) or a whole one.
+// First-run creation in a process of its own. Killed part-way for real (it stops at a chosen
+// point and gets SIGKILL), it leaves either no data folder, and the next first run works, or a
+// whole one, and the next launch opens the main window.
+#include "FakeMainWindowLink.h"
 #include "TestEnvironment.h"
+#include "app/App.h"
+#include "app/LicenseBox.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
 const char* const kCreated = "message: You have successfully set up Cobaltquill...";
 
 // Runs the first run to its end, or to `pauseAt` and kills it there; false when it never got there.
-bool runFirstRun(const QByteArray& pauseAt, QByteArray* output = nullptr) {
+bool runFirstRun(const QByteArray& pauseAt, QByteArray* output = nullptr, QByteArray* errors = nullptr) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("COBALTQUILL_PAUSE_AT", QString::fromUtf8(pauseAt));
@@ -31,6 +34,7 @@ bool runFirstRun(const QByteArray& pauseAt, QByteArray* output = nullptr) {
     child.waitForFinished();
     printed += child.readAllStandardOutput();
     if (output) *output = printed;
+    if (errors) *errors = child.readAllStandardError();
     return pauseAt.isEmpty() ? child.exitCode() == 0 : paused;
 }
 
@@ -72,6 +76,11 @@ TEST_P(FirstRunKilled, LeavesNoDataFolderOrAWholeOne) {
     }
     expectWholeDataFolder();
     EXPECT_EQ(configEntries(), QStringList{"Cobaltquill Data"});
+
+    app_testing::LinkedApplication application;
+    app::App::instance().Event_Open();
+    EXPECT_THAT(application.link.calls, testing::ElementsAre("show"));
+    EXPECT_EQ(app::licenseBox::ifOpen(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, FirstRunKilled,
@@ -96,6 +105,19 @@ TEST(FirstRunLeftovers, OnlyThoseOfEndedProcessesAreCleared) {
 
     ASSERT_TRUE(runFirstRun({}));
     EXPECT_EQ(configEntries(), QStringList({running, "Cobaltquill Data"}));
+}
+
+TEST(FirstRunLog, AFailureReachesStandardErrorBesideItsMessage) {
+    // The config folder lies below a plain file, so no data folder can be made.
+    QFile blocker(testing_support::configHome() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CONFIG_HOME", (blocker.fileName() + "/config").toUtf8());
+
+    QByteArray output, errors;
+    EXPECT_FALSE(runFirstRun({}, &output, &errors));
+    EXPECT_EQ(output.trimmed(), "message: There is an issue connecting to the database. Please contact Marovane for support.");
+    EXPECT_THAT(errors.toStdString(), testing::HasSubstr("cobaltquill.firstrun: the data folder cannot be made: "));
 }
 
 }  // namespace
