@@ -23,22 +23,20 @@ Q_LOGGING_CATEGORY(lcDatabase, "cobaltquill.database")
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // The database file as it is opened: a regular file, never through a symbolic link, and
-// owner-only. Held open while SQLite opens the same name, so that a file swapped in between
-// is noticed.
+// owner-only. Held while SQLite opens the same name, so that a file swapped in between is
+// noticed; as an O_PATH descriptor, whose closing leaves the locks SQLite holds on the file alone.
 class DatabaseFile {
 public:
     explicit DatabaseFile(const QByteArray& path) {
-        fd_ = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd_ < 0) {
-            error_ = errno == ELOOP ? QStringLiteral("the database file is a symbolic link")
-                                    : QStringLiteral("cannot open the database file: ") + systemError();
-            return;
-        }
-        if (::fstat(fd_, &opened_) != 0) {
-            error_ = systemError();
+        fd_ = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0 || ::fstat(fd_, &opened_) != 0) {
+            error_ = QStringLiteral("cannot open the database file: ") + systemError();
+        } else if (S_ISLNK(opened_.st_mode)) {
+            error_ = QStringLiteral("the database file is a symbolic link");
         } else if (!S_ISREG(opened_.st_mode)) {
             error_ = QStringLiteral("the database file is not a regular file");
-        } else if ((opened_.st_mode & 07777) != 0600 && ::fchmod(fd_, 0600) != 0) {
+        } else if ((opened_.st_mode & 07777) != 0600 &&
+                   ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), 0600) != 0) {
             // The data stays usable; the mode is worth a trace.
             qCWarning(lcDatabase).noquote() << "cannot make the database file owner-only:" << systemError();
         }
@@ -113,7 +111,6 @@ bool Connection::open(const QString& path) {
             close();
             return false;
         }
-        // Closed before SQLite takes any lock: closing a second descriptor of the file would drop its locks.
     }
     sqlite3_busy_timeout(db_, 2000);
     // The probe reads the header, so a file that is no database fails here, untouched.

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -129,6 +131,20 @@ TEST(Connect, MakesAnExistingFileOwnerOnly) {
         connection.close();
         ASSERT_TRUE(QFile::remove(path));
     }
+}
+
+TEST_F(SchemaDatabase, OpeningAConnectionLeavesTheLocksOfAnotherInPlace) {
+    auto writer = open();
+    ASSERT_TRUE(writer->begin());
+    auto nested = open();  // an operation inside the writer's
+
+    // Another program still finds the database locked for writing.
+    QProcess other;
+    other.start("sqlite3", {db::databaseFilePath(), "create table t(k integer);"});
+    ASSERT_TRUE(other.waitForFinished());
+    EXPECT_NE(other.exitCode(), 0);
+    EXPECT_THAT(other.readAllStandardError().toStdString(), testing::HasSubstr("locked"));
+    writer->rollback();
 }
 
 TEST(Connect, AFailureIsLoggedWithItsReason) {
