@@ -6,13 +6,10 @@
 #include "app/DefaultRows.h"
 #include "app/InitialPrefs.h"
 #include "app/MainWindowView.h"
+#include "app/StagedDataFolder.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <sys/stat.h>
 
 namespace app {
 
@@ -20,39 +17,6 @@ const char* const kStartingDateInvalid = "Your starting date is invalid.";
 const char* const kSetupSucceeded = "You have successfully set up Cobaltquill...";
 
 namespace {
-
-// Removes what this creation made unless it is kept, so that a failed first run leaves
-// nothing that the next launch would take for an installation.
-class CreatedFiles {
-public:
-    ~CreatedFiles() {
-        if (kept_) return;
-        if (folderMade_) {
-            QDir(db::dataFolderPath()).removeRecursively();
-        } else if (fileMade_) {
-            QFile::remove(db::databaseFilePath());
-            QFile::remove(db::databaseFilePath() + QStringLiteral("-journal"));
-        }
-    }
-    bool makeFolder() {
-        const QString folder = db::dataFolderPath();
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) == 0) folderMade_ = true;
-        return QFileInfo(folder).isDir();
-    }
-    void makeFile(db::Connection& connection) {
-        const QString file = db::databaseFilePath();
-        fileMade_ = !QFileInfo::exists(file);
-        connection.createDatabaseFile(file);
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    void keep() { kept_ = true; }
-
-private:
-    bool folderMade_ = false;
-    bool fileMade_ = false;
-    bool kept_ = false;
-};
 
 bool writeEverything(db::Connection& connection, const QVector<db::SchemaStatement>& statements,
                      const QVector<DefaultRow>& rows) {
@@ -69,16 +33,16 @@ bool createCompanyDatabase(const QVector<db::SchemaStatement>& statements, const
     bool succeeded = false;
     QString outcome = QString::fromUtf8(kSetupSucceeded);
     {
-        CreatedFiles created;  // outlives the connection, which must be closed before removal
+        StagedDataFolder folder;  // outlives the connection, which must be closed before the folder moves or goes
         db::Connection connection;
-        if (created.makeFolder()) created.makeFile(connection);
-        if (!connection.connect()) {
+        if (!folder.made() || !connection.createDatabaseFile(folder.databaseFilePath())) {
             outcome = QString::fromUtf8(kConnectIssue);
-        } else if (db::inTransaction(connection, [&] { return writeEverything(connection, statements, rows); })) {
-            created.keep();
-            succeeded = true;
-        } else {
+        } else if (!db::inTransaction(connection, [&] { return writeEverything(connection, statements, rows); })) {
             outcome = connection.errorMessage();
+        } else {
+            connection.close();
+            succeeded = folder.publish();
+            if (!succeeded) outcome = folder.error();
         }
     }
     platform::MsgBox(outcome);

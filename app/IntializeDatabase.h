@@ -11,8 +11,9 @@ extern const char* const kSetupSucceeded;       // "You have successfully set up
 
 // Creates the data folder (0700) and the database file (0600), runs `statements` and inserts
 // `rows` in one transaction, and shows the outcome. On a failed connection it shows the
-// connection message; on a database error the database's own text, once. After any failure
-// nothing that it made is left: no data folder, no file. True when everything was committed.
+// connection message; on a database error the database's own text, once. The data folder
+// appears only once its database is committed; after any failure, or a process cut short,
+// nothing that it made is left in its place. True when everything was committed.
 bool createCompanyDatabase(const QVector<db::SchemaStatement>& statements, const QVector<DefaultRow>& rows);
 
 }  // namespace app

@@ -6,10 +6,13 @@
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "platform/ErrorGuard.h"
+#include <QGuiApplication>
 
 namespace app {
 
 void startUp() {
+    // Titles message boxes and windows for the user, not by the executable's name.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Cobaltquill"));
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
     App& application = App::instance();

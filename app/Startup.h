@@ -2,9 +2,9 @@
 // The program's entry: everything before the event loop, then the loop.
 namespace app {
 
-// Pictures, the application object with its menu bar and "newWindow" handler, the main window
-// (when the main window folder has registered it), and the application's Open event,
-// deferred until the event loop runs. Needs a running QApplication.
+// The display name, pictures, the application object with its menu bar and "newWindow" handler,
+// the main window (when the main window folder has registered it), and the application's Open
+// event, deferred until the event loop runs. Needs a running QApplication.
 void startUp();
 
 int runCobaltquill(int argc, char** argv);

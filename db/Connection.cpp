@@ -4,15 +4,65 @@
 #include "db/Statement.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
+
+namespace {
+
+// Every failure, with the database's own text, before any caller reports it to the user.
+Q_LOGGING_CATEGORY(lcDatabase, "cobaltquill.database")
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The database file as it is opened: a regular file, never through a symbolic link, and
+// owner-only. Held while SQLite opens the same name, so that a file swapped in between is
+// noticed; as an O_PATH descriptor, whose closing leaves the locks SQLite holds on the file alone.
+class DatabaseFile {
+public:
+    explicit DatabaseFile(const QByteArray& path) {
+        fd_ = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0 || ::fstat(fd_, &opened_) != 0) {
+            error_ = QStringLiteral("cannot open the database file: ") + systemError();
+        } else if (S_ISLNK(opened_.st_mode)) {
+            error_ = QStringLiteral("the database file is a symbolic link");
+        } else if (!S_ISREG(opened_.st_mode)) {
+            error_ = QStringLiteral("the database file is not a regular file");
+        } else if ((opened_.st_mode & 07777) != 0600 &&
+                   ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), 0600) != 0) {
+            // The data stays usable; the mode is worth a trace.
+            qCWarning(lcDatabase).noquote() << "cannot make the database file owner-only:" << systemError();
+        }
+    }
+    ~DatabaseFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    DatabaseFile(const DatabaseFile&) = delete;
+    DatabaseFile& operator=(const DatabaseFile&) = delete;
+
+    QString error() const { return error_; }
+    // True when `path` still names this very file, itself and not through a link.
+    bool stillNamedBy(const QByteArray& path) const {
+        struct stat named {};
+        return ::lstat(path.constData(), &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == opened_.st_dev &&
+               named.st_ino == opened_.st_ino;
+    }
+
+private:
+    int fd_ = -1;
+    struct stat opened_ {};
+    QString error_;
+};
+
+}  // namespace
 
 Connection::Connection() = default;
 
@@ -20,34 +70,48 @@ Connection::~Connection() { close(); }
 
 bool Connection::connect() { return connect(databaseFilePath()); }
 
-bool Connection::connect(const QString& path) { return open(path, SQLITE_OPEN_READWRITE); }
+bool Connection::connect(const QString& path) { return open(path); }
 
 bool Connection::createDatabaseFile() { return createDatabaseFile(databaseFilePath()); }
 
 bool Connection::createDatabaseFile(const QString& path) {
     if (!QFileInfo::exists(path)) {
         // Made here, owner-only, before the database opens it: its journals take its mode.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0600);
         if (fd < 0) {
             close();
             errorMessage_.clear();
-            fail(QString::fromLocal8Bit(std::strerror(errno)));
+            fail(systemError());
             return false;
         }
         ::close(fd);
     }
-    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return open(path);
 }
 
-bool Connection::open(const QString& path, int flags) {
+bool Connection::open(const QString& path) {
     close();
     errorMessage_.clear();
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr);
-    if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
-        fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
-                                 : QString::fromUtf8(sqlite3_errmsg(db_)));
-        close();
-        return false;
+    const QByteArray name = QFile::encodeName(path);
+    {
+        const DatabaseFile file(name);
+        if (!file.error().isEmpty()) {
+            fail(file.error());
+            return false;
+        }
+        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
+            fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
+                                     : QString::fromUtf8(sqlite3_errmsg(db_)));
+            close();
+            return false;
+        }
+        if (!file.stillNamedBy(name)) {
+            fail(QStringLiteral("the database file was replaced while it was opened"));
+            close();
+            return false;
+        }
     }
     if (!applySafeSettings(db_)) {
         failWithDatabaseText();
@@ -78,6 +142,7 @@ void Connection::close() {
 
 void Connection::fail(const QString& message) {
     errorMessage_ = message.isEmpty() ? QStringLiteral("unknown database error") : message;
+    qCWarning(lcDatabase).noquote() << errorMessage_;
 }
 
 void Connection::failWithDatabaseText() { fail(db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString()); }

@@ -103,6 +103,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens the database file read-write without creating it, and probes it with one query.
+    // Only a regular file is opened, never through a symbolic link, and it is made owner-only.
     bool connect();
     bool connect(const QString& path);
     // Creates the file (mode 0600) and connects to it (first run only).
@@ -131,7 +132,8 @@ public:
     void rollback();
     bool inTransaction() const;
 
-    // Set by any failed statement since connect; the database's own text.
+    // Set by any failed statement since connect; the database's own text. Every failure is also
+    // logged ("cobaltquill.database") when it happens.
     bool error() const { return !errorMessage_.isEmpty(); }
     QString errorMessage() const { return errorMessage_; }
     void close();
@@ -140,7 +142,7 @@ private:
     friend class RecordSet;
     sqlite3* db_ = nullptr;
     QString errorMessage_;
-    bool open(const QString& path, int flags);
+    bool open(const QString& path);
     void fail(const QString& message);
     void failWithDatabaseText();
     bool write(const QString& sql, const QVariantList& parameters);

@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include <QTimer>
+#include <exception>
 
 namespace platform {
 
@@ -9,11 +10,26 @@ const char* const kUnexpectedErrorText =
     "Unexpected Error. . . Please restart Cobaltquill. If the problem persists, please contact "
     "Marovane and inform them of the error.";
 
+Q_LOGGING_CATEGORY(lcUnexpectedError, "cobaltquill.error")
+
 namespace {
 
-// Showing the message must not throw in turn: the caller is about to carry on.
+// Only from inside a catch block: the text of the exception being handled.
+QString caughtExceptionText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("an exception that is not a standard one");
+    }
+}
+
+// Only from inside a catch block. Logging and showing must not throw in turn: the caller is
+// about to carry on.
 void reportUnexpectedError() noexcept {
     try {
+        qCCritical(lcUnexpectedError).noquote() << caughtExceptionText();
         MsgBox(QString::fromUtf8(kUnexpectedErrorText));
     } catch (...) {
     }

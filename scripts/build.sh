@@ -1,6 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds into build/.
+# Configures and builds into build/, or with --sanitize an AddressSanitizer and
+# UndefinedBehaviorSanitizer build into build-sanitize/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+folder=build
+flags=()
+if [ "${1:-}" = "--sanitize" ]; then
+  folder=build-sanitize
+  # Any report stops the program, so that a test that triggers one fails.
+  sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  flags=("-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize")
+fi
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
+cmake --build "$folder"

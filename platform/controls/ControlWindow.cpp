@@ -1,10 +1,14 @@
 #include "ControlWindow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/menus/MenuRouter.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -47,6 +51,11 @@ std::runtime_error tableError(const ControlRow& row, const char* what) {
     return std::runtime_error(std::string("control ") + row.name + ": " + what);
 }
 
+bool bindsEvent(const ControlRow& row, EventKind kind) {
+    return std::any_of(row.events.begin(), row.events.end(),
+                       [kind](const EventBinding& binding) { return binding.handler && binding.kind == kind; });
+}
+
 }  // namespace
 
 ControlWindow::ControlWindow(const QString& title, int contentWidth, int contentHeight, QWidget* parent)
@@ -58,12 +67,45 @@ ControlWindow::ControlWindow(const QString& title, int contentWidth, int content
     content_->setFixedSize(contentWidth, contentHeight);
     setCentralWidget(content_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    applyWindowFlags();
+}
+
+ControlWindow::~ControlWindow() { unhook(); }
+
+void ControlWindow::unhook() {
+    handlers_.clear();
+    for (QWidget* control : content_->findChildren<QWidget*>())
+        if (auto* source = dynamic_cast<EventSource*>(control)) source->setEventSink(nullptr, nullptr);
+    MenuRouter::instance().forget(this);
+}
+
+bool ControlWindow::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) unhook();
+    return QMainWindow::event(event);
+}
+
+void ControlWindow::setCloseBox(bool present) {
+    closeBox_ = present;
+    applyWindowFlags();
 }
 
 void ControlWindow::setResizable(bool resizable) {
+    resizable_ = resizable;
     layout()->setSizeConstraint(resizable ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     // A fixed window keeps its fixed size as its maximum; lift it.
     if (resizable) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    applyWindowFlags();
+}
+
+void ControlWindow::applyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    if (closeBox_) flags |= Qt::WindowCloseButtonHint;
+    if (resizable_) flags |= Qt::WindowMaximizeButtonHint;
+    if (flags == windowFlags()) return;
+    // New flags hide a shown window.
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
 }
 
 void ControlWindow::build(std::span<const ControlRow> rows) {
@@ -143,6 +185,8 @@ void ControlWindow::applyProperties(QWidget* widget, const ControlRow& row) {
     }
 
     if (auto* label = qobject_cast<Label*>(widget)) {
+        // A caption that overlaps a control must not take the clicks meant for it.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents, !bindsEvent(row, EventKind::MouseDown));
         label->setText(text);
         label->setWordWrap(props.multiline);
         label->setAlignment(horizontalAlignment(props.textAlign) | (props.multiline ? Qt::AlignTop : Qt::AlignVCenter));
@@ -211,8 +255,10 @@ bool ControlWindow::raise(const ControlRow& row, const ControlEvent& event) {
         auto found = handlers_.constFind(QString::fromUtf8(binding.handler));
         if (found == handlers_.constEnd()) return false;
         // A copy: the handler may register handlers or close the window.
-        EventHandler handler = *found;
-        return handler(event);
+        const EventHandler handler = *found;
+        bool answer = false;
+        guarded([&] { answer = handler(event); });
+        return answer;
     }
     return false;
 }
@@ -272,7 +318,32 @@ void ControlWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+namespace {
+
+// Over the window in front and centred on it, kept on that window's screen.
+void placeOverOpener(QWidget* window) {
+    QWidget* opener = QApplication::activeWindow();
+    if (!opener || opener == window) return;
+    window->winId();  // the native window, to take the transient parent before it is shown
+    window->windowHandle()->setTransientParent(opener->windowHandle());
+    window->adjustSize();
+    // Not shown yet, the window has no frame: count on the opener's.
+    const QRect over = opener->frameGeometry();
+    const QSize outer = window->size() + (over.size() - opener->size());
+    QPoint topLeft = over.topLeft() + QPoint((over.width() - outer.width()) / 2, (over.height() - outer.height()) / 2);
+    if (const QScreen* screen = opener->screen()) {
+        const QRect room = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())));
+        topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    window->move(topLeft);
+}
+
+}  // namespace
+
 void showInFront(QWidget* window) {
+    // Windows that placed themselves (centred on the screen, or where they were left) stay there.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Moved)) placeOverOpener(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,6 +1,12 @@
 #pragma once
 // A top-level window built from a control table, with fixed content size and
 // handlers registered by name.
+//
+// Nothing runs on a window that is going: its handlers and menu registrations are dropped
+// when its deletion starts (a deferred delete, as after close() of a WA_DeleteOnClose window,
+// before any destructor runs), and at the latest in ~ControlWindow, before Qt's own teardown
+// raises focus and activation events. A subclass whose own destructor or members act on
+// controls calls unhook() first.
 #include "ControlTable.h"
 #include "Controls.h"
 #include <QHash>
@@ -17,6 +23,7 @@ class ControlWindow : public QMainWindow {
     Q_OBJECT
 public:
     ControlWindow(const QString& title, int contentWidth, int contentHeight, QWidget* parent = nullptr);
+    ~ControlWindow() override;
 
     // Creates the controls in table order, then runs each control's Open handler in table order.
     // May be called more than once (several tables on one window); Open runs per call.
@@ -47,6 +54,7 @@ public:
     bool hasHandler(const QString& handlerName) const { return handlers_.contains(handlerName); }
     QStringList handlerNames() const { return handlers_.keys(); }
     // Runs the handler bound to event.kind in `row`; false when none is bound or registered.
+    // A handler that throws is reported there as an unexpected error and answers false.
     bool raise(const ControlRow& row, const ControlEvent& event);
     using QMainWindow::raise;
 
@@ -81,17 +89,23 @@ public:
     PushButton* defaultButtonInFront() const;
     PushButton* cancelButtonInFront() const;
 
-    // false: the window ignores close requests of the window manager; close() from code still works.
-    void setCloseBox(bool present) { closeBox_ = present; }
-    // A resizable window may grow; its controls keep their places.
+    // false: the window offers no close box and ignores close requests of the window manager;
+    // close() from code still works.
+    void setCloseBox(bool present);
+    // A resizable window may grow and be maximised; its controls keep their places.
     void setResizable(bool resizable);
     bool hasCloseBox() const { return closeBox_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Drops the handlers, the controls' event sinks and the menu registrations.
+    void unhook();
 
 private:
+    // Offers the window manager what the window allows: close box, maximise.
+    void applyWindowFlags();
     void store(const QString& handlerName, EventHandler handler);
     QWidget* createControl(const ControlRow& row);
     QWidget* parentFor(const ControlRow& row) const;
@@ -105,6 +119,7 @@ private:
     QWidget* lastFocusable_ = nullptr;
     QHash<QString, EventHandler> handlers_;
     bool closeBox_ = true;
+    bool resizable_ = false;
 };
 
 // One instance per window class: returns the open window or creates one.
@@ -128,7 +143,8 @@ private:
     static inline QPointer<W> instance_;
 };
 
-// Show = show, raise, activate; never a refill.
+// Show = show, raise, activate; never a refill. A window shown for the first time that has not
+// placed itself belongs to the window in front: it stays above it and opens centred over it.
 void showInFront(QWidget* window);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/menus/MenuRouter.h"
 
+#include "platform/ErrorGuard.h"
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -81,10 +82,12 @@ void MenuRouter::build(std::span<const MenuItemSpec> items) {
 
 void MenuRouter::watchWindow(QWidget* window) {
     if (windowHandlers_.contains(window) || enableHandlers_.contains(window)) return;
-    connect(window, &QObject::destroyed, this, [this, window] {
-        windowHandlers_.remove(window);
-        enableHandlers_.remove(window);
-    });
+    connect(window, &QObject::destroyed, this, [this, window] { forget(window); });
+}
+
+void MenuRouter::forget(QWidget* window) {
+    windowHandlers_.remove(window);
+    enableHandlers_.remove(window);
 }
 
 void MenuRouter::registerApplicationHandler(const QString& item, MenuHandler handler) {
@@ -137,8 +140,10 @@ void MenuRouter::updateEnabling() {
     // Titles stay enabled, so that every menu can open and show its items' state.
     for (const MenuItemSpec& item : specs_)
         if (item.kind != MenuItemKind::Title) enabled_[QString::fromUtf8(item.name)] = false;
-    if (auto handler = enableHandlers_.constFind(front); front && handler != enableHandlers_.cend())
-        (*handler)();
+    if (auto handler = enableHandlers_.constFind(front); front && handler != enableHandlers_.cend()) {
+        const std::function<void()> enable = *handler;  // it may change the registrations
+        guarded(enable);
+    }
     for (const MenuItemSpec& item : specs_) {
         const QString name = QString::fromUtf8(item.name);
         if (item.autoEnable && (item.kind == MenuItemKind::Quit || hasHandler(front, name) ||
@@ -164,13 +169,13 @@ bool MenuRouter::choose(const QString& item) {
     QWidget* front = frontWindow();
     if (hasHandler(front, item)) {
         // Copied: the handler may close its window, which drops its registrations.
-        MenuHandler handler = windowHandlers_[front][item];
-        handler();
+        const MenuHandler handler = windowHandlers_[front][item];
+        guarded([&handler] { handler(); });
         return true;
     }
     if (appHandlers_.contains(item)) {
-        MenuHandler handler = appHandlers_[item];
-        handler();
+        const MenuHandler handler = appHandlers_[item];
+        guarded([&handler] { handler(); });
         return true;
     }
     return false;

@@ -44,6 +44,9 @@ public:
     void registerHandler(QWidget* window, const QString& item, MenuHandler handler);
     // Runs first at every menu update, after every item was disabled.
     void setEnableHandler(QWidget* window, std::function<void()> handler);
+    // Drops every registration of `window`: called when its destruction starts, so that
+    // nothing runs on a window that is going.
+    void forget(QWidget* window);
 
     // Gives `window` a bar showing the one model.
     QMenuBar* attachTo(QMainWindow* window);
@@ -53,7 +56,8 @@ public:
     // Runs before a menu opens, when the front window changes and before a shortcut is matched.
     void updateEnabling();
     // Runs the front window's handler for `item`, else the application's; false when none ran.
-    // The Quit item's own action quits the application.
+    // The Quit item's own action quits the application. A handler that throws is reported
+    // as an unexpected error.
     bool choose(const QString& item);
 
     // Ends the event loop at once: no window is asked, nothing is written.

@@ -1,4 +1,5 @@
 // The first run driven through its real windows: licence, business form, database creation.
+#include "EventTrace.h"
 #include "FakeMainWindow.h"
 #include "TestEnvironment.h"
 #include "app/App.h"
@@ -15,7 +16,9 @@
 #include "platform/menus/MenuRouter.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 #include <gmock/gmock.h>
 #include <cmath>
 
@@ -288,6 +291,25 @@ TEST_F(FirstRun, DateAndNameChecksComeInOrderAndWriteNothing) {
                                               QString::fromUtf8(app::kSetupSucceeded)));
 }
 
+TEST_F(FirstRun, EveryFieldOfTheFormTakesAClickAtItsLeftEdge) {
+    initialPrefs* form = acceptLicence();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QList<platform::EditField*> fields;
+    for (const QString& name : form->controlNames())
+        if (auto* field = qobject_cast<platform::EditField*>(form->control(name)); field && field->isVisible())
+            fields << field;
+    ASSERT_GE(fields.size(), 20);
+
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        fields[(i + 1) % fields.size()]->setFocus();
+        // Through the window, as a person clicks: the control on top at that point takes it.
+        const QPoint leftEdge = fields[i]->mapTo(form, QPoint(2, fields[i]->height() / 2));
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, leftEdge);
+        EXPECT_TRUE(fields[i]->hasFocus()) << fields[i]->objectName().toStdString();
+    }
+}
+
 TEST_F(FirstRun, TheLicenceCannotBeEditedAndReturnOrEscapePressNoButton) {
     app::startUp();
     QCoreApplication::processEvents();
@@ -348,7 +370,7 @@ TEST_F(FirstRun, AConnectionFailureIsReportedOnceAndLeavesTheFormOpen) {
     EXPECT_FALSE(dataFolderLeft());
 }
 
-TEST_F(FirstRun, ADatabaseErrorRollsBackAndLeavesNoDataFolder) {
+TEST_F(FirstRun, ADatabaseErrorIsLoggedThenShownRollsBackAndLeavesNothing) {
     // A second create statement for a table that already exists fails half-way through.
     QVector<db::SchemaStatement> statements = db::schemaStatements();
     statements.insert(10, statements.front());
@@ -361,10 +383,13 @@ TEST_F(FirstRun, ADatabaseErrorRollsBackAndLeavesNoDataFolder) {
     const QVector<app::DefaultRow> rows = app::defaultRows(text, QDateTime::currentDateTime(), QDate::currentDate());
     ASSERT_EQ(rows.size(), 93);
 
-    EXPECT_FALSE(app::createCompanyDatabase(statements, rows));
-    ASSERT_EQ(recorder().shown.size(), 1);
-    EXPECT_THAT(recorder().shown.front().toStdString(), testing::HasSubstr("already exists"));
-    EXPECT_FALSE(dataFolderLeft());
+    {
+        testing_support::EventTrace trace;
+        EXPECT_FALSE(app::createCompanyDatabase(statements, rows));
+        const QString failure = "table " + statements.front().table + " already exists";
+        EXPECT_THAT(trace.events, ElementsAre("cobaltquill.database: " + failure, "message box: " + failure));
+    }
+    EXPECT_TRUE(QDir(testing_support::configHome()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
     // The failure left nothing behind, so creating again succeeds.
     recorder().shown.clear();
@@ -429,6 +454,11 @@ TEST_F(Launch, ResetsTheHelpGeometryWhetherInstalledOrNot) {
         EXPECT_EQ(RuvEvazGlobals::UHelpWidth, 735);
         EXPECT_EQ(RuvEvazGlobals::UHelpHeight, 600);
     }
+}
+
+TEST_F(Launch, GivesTheApplicationItsDisplayName) {
+    app::startUp();
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Cobaltquill");
 }
 
 TEST_F(Launch, NewViewerWindowAsksForTheMainWindow) {

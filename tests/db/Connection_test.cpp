@@ -1,8 +1,11 @@
 #include "DatabaseFixture.h"
+#include "EventTrace.h"
 #include "TestEnvironment.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,12 +96,75 @@ TEST(Connect, CreatedFileIsOwnerOnlyAndConnectable) {
     EXPECT_EQ(other.select("pragma journal_mode").idxField(1).stringValue(), "delete");
 }
 
-TEST_F(SchemaDatabase, ErrorStateKeepsTheDatabasesOwnText) {
+// A database file with one table, made elsewhere, then given `mode`.
+QString databaseBeside(const QString& folder, int mode) {
+    const QString path = QDir(folder).filePath("elsewhere.rsd");
+    db::Connection creator;
+    EXPECT_TRUE(creator.createDatabaseFile(path));
+    EXPECT_TRUE(creator.execute("create table t(k integer PRIMARY KEY)"));
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    return path;
+}
+
+TEST(Connect, ASymbolicLinkIsNeverFollowed) {
+    ASSERT_TRUE(makeDataFolder());
+    const QString target = databaseBeside(testing_support::dataHome(), 0644);
+    const QByteArray before = readAll(target);
+    ASSERT_TRUE(QFile::link(target, db::databaseFilePath()));
+
+    db::Connection connection;
+    EXPECT_FALSE(connection.connect());
+    EXPECT_FALSE(connection.isOpen());
+    EXPECT_EQ(connection.errorMessage(), "the database file is a symbolic link");
+    EXPECT_EQ(readAll(target), before);
+    EXPECT_EQ(modeOf(target), 0644);
+    EXPECT_FALSE(connection.createDatabaseFile());  // nor made through one
+    EXPECT_EQ(readAll(target), before);
+}
+
+TEST(Connect, MakesAnExistingFileOwnerOnly) {
+    for (int mode : {0644, 0666, 0604, 0700}) {
+        const QString path = databaseBeside(testing_support::dataHome(), mode);
+        db::Connection connection;
+        EXPECT_TRUE(connection.connect(path)) << mode;
+        EXPECT_EQ(modeOf(path), 0600) << mode;
+        connection.close();
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(SchemaDatabase, OpeningAConnectionLeavesTheLocksOfAnotherInPlace) {
+    auto writer = open();
+    ASSERT_TRUE(writer->begin());
+    auto nested = open();  // an operation inside the writer's
+
+    // Another program still finds the database locked for writing.
+    QProcess other;
+    other.start("sqlite3", {db::databaseFilePath(), "create table t(k integer);"});
+    ASSERT_TRUE(other.waitForFinished());
+    EXPECT_NE(other.exitCode(), 0);
+    EXPECT_THAT(other.readAllStandardError().toStdString(), testing::HasSubstr("locked"));
+    writer->rollback();
+}
+
+TEST(Connect, AFailureIsLoggedWithItsReason) {
+    ASSERT_TRUE(makeDataFolder());
+    testing_support::EventTrace trace;
+    db::Connection connection;
+    EXPECT_FALSE(connection.connect());
+    EXPECT_EQ(trace.events, QStringList{"cobaltquill.database: " + connection.errorMessage()});
+}
+
+TEST_F(SchemaDatabase, ErrorStateKeepsTheDatabasesOwnTextAndLogsIt) {
     auto connection = open();
     EXPECT_FALSE(connection->error());
+    testing_support::EventTrace trace;
     EXPECT_FALSE(connection->execute("create table tblCustomers(customerID integer PRIMARY KEY)"));
     EXPECT_TRUE(connection->error());
     EXPECT_EQ(connection->errorMessage(), "table tblCustomers already exists");
+    EXPECT_THROW(connection->select("select * from tblNoSuchTable"), std::runtime_error);
+    EXPECT_EQ(trace.events, QStringList({"cobaltquill.database: table tblCustomers already exists",
+                                         "cobaltquill.database: no such table: tblNoSuchTable"}));
 }
 
 TEST_F(SchemaDatabase, SelectThatCannotRunThrows) {

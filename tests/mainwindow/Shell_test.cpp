@@ -229,11 +229,13 @@ TEST_P(Activation, EnablesTheStatusAndCustomerOfAnOpenDocumentOnly) {
     status->setEnabled(false);
     customer->setEnabled(false);
 
+    // A window over the main window and the main window count as active together: wait for
+    // the focus itself to move.
     QWidget other;
     platform::showInFront(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }));
     platform::showInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
 
     EXPECT_EQ(status->isEnabled(), GetParam().enabledAfter);
     EXPECT_EQ(customer->isEnabled(), GetParam().enabledAfter);

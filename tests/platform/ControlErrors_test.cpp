@@ -28,7 +28,7 @@ protected:
     ControlErrors() : window("Errors", 200, 100) {
         window.on("btnFail_Action", [this] {
             steps << "fail";
-            // Selecting by code runs the pop-up's Change at once, and its failure ends this handler.
+            // Selecting by code runs the pop-up's Change at once; its failure is reported there.
             window.popup("customer")->setListIndex(2);
             steps << "after the pop-up";
         });
@@ -49,16 +49,24 @@ protected:
     QStringList steps;
 };
 
-TEST_F(ControlErrors, ClickedButtonWhoseHandlerFailsShowsTheTextOnceAndTheWindowGoesOn) {
+TEST_F(ControlErrors, AHandlerFailingInsideAnotherIsReportedOnceAndTheWindowGoesOn) {
     QTest::mouseClick(window.button("btnFail"), Qt::LeftButton);
-    EXPECT_EQ(steps, QStringList({"fail", "change"}));
+    EXPECT_EQ(steps, QStringList({"fail", "change", "after the pop-up"}));
     EXPECT_EQ(recorder().shown, QStringList{QString::fromUtf8(kUnexpectedErrorText)});
 
     QTest::mouseClick(window.button("btnCount"), Qt::LeftButton);
     QTest::mouseClick(window.button("btnFail"), Qt::LeftButton);
-    // The pop-up already shows row 2, so this time no Change runs and the handler completes.
-    EXPECT_EQ(steps, QStringList({"fail", "change", "count", "fail", "after the pop-up"}));
+    // The pop-up already shows row 2, so this time no Change runs.
+    EXPECT_EQ(steps, QStringList({"fail", "change", "after the pop-up", "count", "fail", "after the pop-up"}));
     EXPECT_EQ(recorder().shown.size(), 1);
+}
+
+TEST_F(ControlErrors, NoFailureLeavesTheHandlerCallEvenOutsideAnyEvent) {
+    // Called from code, not from an event: only the handler call itself can stop the failure.
+    EXPECT_NO_THROW(window.popup("customer")->setListIndex(1));
+    EXPECT_NO_THROW(window.edit("txtCode")->setText("x"));
+    EXPECT_EQ(steps, QStringList({"change", "text"}));
+    EXPECT_EQ(recorder().shown.size(), 2);
 }
 
 TEST_F(ControlErrors, TypedTextWhoseHandlerFailsShowsTheTextForEachKey) {

@@ -216,6 +216,92 @@ TEST(ControlWindowClose, WithoutCloseBoxCodeStillCloses) {
     EXPECT_FALSE(window.isVisible());
 }
 
+struct FlagsCase {
+    bool closeBox, resizable;
+    bool offersClose, offersMaximise;
+};
+
+void PrintTo(const FlagsCase& c, std::ostream* out) { *out << "close box " << c.closeBox << ", resizable " << c.resizable; }
+
+class ControlWindowFlags : public ::testing::TestWithParam<FlagsCase> {};
+
+TEST_P(ControlWindowFlags, OfferTheWindowManagerOnlyWhatTheWindowAllows) {
+    for (bool shownFirst : {false, true}) {
+        ControlWindow window("Licence", 200, 100);
+        if (shownFirst) window.show();
+        window.setCloseBox(GetParam().closeBox);
+        window.setResizable(GetParam().resizable);
+        const Qt::WindowFlags flags = window.windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), GetParam().offersClose) << shownFirst;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), GetParam().offersMaximise) << shownFirst;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint) && flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_EQ(window.isVisible(), shownFirst);  // new flags do not hide a shown window
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ControlWindowFlags,
+                         ::testing::Values(FlagsCase{true, false, true, false}, FlagsCase{false, false, false, false},
+                                           FlagsCase{true, true, true, true}, FlagsCase{false, true, false, true}));
+
+// A label lies over the left of a field, as on the first-run form; clicks go where a person
+// would send them, through the window.
+TEST(ControlWindowLabels, TakeNoClickFromTheControlUnderThemButKeepTheirOwn) {
+    static const ControlRow rows[] = {
+        {.name = "txtRate", .kind = ControlKind::EditField, .left = 176, .top = 60, .width = 91, .height = 22},
+        {.name = "txtProjectNumber", .kind = ControlKind::EditField, .left = 176, .top = 20, .width = 91, .height = 22},
+        {.name = "StaticText22", .kind = ControlKind::Label, .left = 18, .top = 20, .width = 167, .height = 16,
+         .text = "Project Numbers start at:"},
+        {.name = "txtLink", .kind = ControlKind::Label, .left = 18, .top = 60, .width = 100, .height = 16,
+         .text = "Open", .events = {{{EventKind::MouseDown, "txtLink_MouseDown"}}}},
+    };
+    ControlWindow window("Labels", 300, 100);
+    int linkClicks = 0;
+    window.on("txtLink_MouseDown", [&linkClicks] { ++linkClicks; return true; });
+    window.build(rows);
+    showInFront(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    window.control("txtRate")->setFocus();
+    QWidget* field = window.control("txtProjectNumber");
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, field->mapTo(&window, QPoint(4, 11)));
+    EXPECT_TRUE(field->hasFocus());
+    QWidget* link = window.control("txtLink");
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, link->mapTo(&window, QPoint(4, 8)));
+    EXPECT_EQ(linkClicks, 1);
+}
+
+TEST(ShowInFront, ASecondaryWindowOpensCentredOverTheWindowInFrontAndStaysAboveIt) {
+    ControlWindow opener("Main", 500, 400);
+    opener.move(40, 30);
+    showInFront(&opener);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+
+    ControlWindow confirm("Please confirm...", 375, 85);
+    showInFront(&confirm);
+    ASSERT_NE(confirm.windowHandle(), nullptr);
+    EXPECT_EQ(confirm.windowHandle()->transientParent(), opener.windowHandle());
+    const QPoint offset = confirm.frameGeometry().center() - opener.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1) << offset.x() << "," << offset.y();
+
+    // Shown again, it stays where the user left it.
+    confirm.move(7, 9);
+    showInFront(&confirm);
+    EXPECT_EQ(confirm.pos(), QPoint(7, 9));
+}
+
+TEST(ShowInFront, AWindowThatPlacedItselfKeepsItsPlaceAndStandsAlone) {
+    ControlWindow opener("Main", 500, 400);
+    showInFront(&opener);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+
+    ControlWindow licence("License Agreement", 425, 601);
+    licence.centerOnMainScreen();
+    const QPoint centred = licence.pos();
+    showInFront(&licence);
+    EXPECT_EQ(licence.pos(), centred);
+    EXPECT_EQ(licence.windowHandle()->transientParent(), nullptr);
+}
+
 TEST(ControlWindowSize, FixedUnlessMadeResizable) {
     ControlWindow window("Report", 200, 100);
     window.show();

@@ -1,6 +1,9 @@
 #include "platform/ErrorGuard.h"
 
+#include "EventTrace.h"
 #include "TestEnvironment.h"
+#include "platform/controls/ControlWindow.h"
+#include "platform/menus/MenuRouter.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <gtest/gtest.h>
@@ -99,5 +102,65 @@ TEST(Defer, IsGuardedAndLaterWorkStillRuns) {
     EXPECT_EQ(recorder().shown, kShownOnce);
     EXPECT_TRUE(laterRan);
 }
+
+struct FailingCall {
+    const char* where;
+    std::function<void()> fail;  // makes the program run a handler that throws
+    const char* logged;
+};
+
+void PrintTo(const FailingCall& call, std::ostream* out) { *out << call.where; }
+
+class EveryGuard : public ::testing::TestWithParam<FailingCall> {};
+
+TEST_P(EveryGuard, LogsTheExceptionsTextBeforeTheUserSeesTheMessage) {
+    testing_support::EventTrace trace;
+    GetParam().fail();
+    EXPECT_EQ(trace.events, QStringList({QStringLiteral("cobaltquill.error: ") + GetParam().logged,
+                                         QStringLiteral("message box: ") + kUnexpectedErrorText}));
+}
+
+const ControlRow kFailingButton[] = {
+    {.name = "btnFail", .kind = ControlKind::PushButton, .width = 80, .height = 22, .text = "Fail",
+     .events = {{{EventKind::Action, "btnFail_Action"}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, EveryGuard,
+    ::testing::Values(
+        FailingCall{"guarded", [] { guarded([] { throw std::runtime_error("no such row"); }); }, "no such row"},
+        FailingCall{"guarded, not a standard exception", [] { guarded([] { throw 42; }); },
+                    "an exception that is not a standard one"},
+        FailingCall{"deferred",
+                    [] {
+                        defer([] { throw std::out_of_range("row 7"); });
+                        QCoreApplication::processEvents();
+                    },
+                    "row 7"},
+        FailingCall{"event delivery",
+                    [] {
+                        ThrowingObject object;
+                        QEvent throwing(ThrowingObject::kThrowStd);
+                        QCoreApplication::sendEvent(&object, &throwing);
+                    },
+                    "handler failed"},
+        FailingCall{"control handler",
+                    [] {
+                        ControlWindow window("Errors", 100, 40);
+                        window.on("btnFail_Action", [] { throw std::runtime_error("save failed"); });
+                        window.build(kFailingButton);
+                        window.button("btnFail")->push();
+                    },
+                    "save failed"},
+        FailingCall{"menu handler",
+                    [] {
+                        MenuRouter::reset();
+                        MenuRouter::instance().registerApplicationHandler("menuBackupData", []() -> bool {
+                            throw std::runtime_error("backup failed");
+                        });
+                        EXPECT_TRUE(MenuRouter::instance().choose("menuBackupData"));
+                        MenuRouter::reset();
+                    },
+                    "backup failed"}));
 
 }  // namespace

@@ -25,10 +25,12 @@ void FreshEnvironmentListener::OnTestStart(const ::testing::TestInfo&) {
 }
 
 void FreshEnvironmentListener::OnTestEnd(const ::testing::TestInfo&) {
-    // Windows left open by a test must not outlive its folders. Deleting a window also deletes
-    // the dialogs it owns, which are in the list too, hence the guarded pointers.
+    // Windows left open by a test must not outlive its folders. Only windows without a parent:
+    // the others (dialogs, a pop-up's list) belong to a widget that deletes them and may still
+    // use them until then. A window may delete another one, hence the guarded pointers.
     QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) windows << window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!window->parentWidget()) windows << window;
     for (const QPointer<QWidget>& window : windows) delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     recorderScope.reset();
