@@ -27,6 +27,7 @@ confirmPaymentDelete::confirmPaymentDelete() : ControlWindow(QStringLiteral("Ple
     on("deleteYes_Action", [this] { deleteYes_Action(); });
     on("deleteNo_Action", [this] { deleteNo_Action(); });
     build(kRows);
+    centerOnMainScreen();
 }
 
 void confirmPaymentDelete::deleteYes_Action() {

@@ -81,6 +81,9 @@ paymentsWindow::paymentsWindow() : ControlWindow(QStringLiteral("Apply Payments"
     build(paymentsWindowControls());
     setResizable(true);
     app::Menu().attachTo(this);
+    centerOnMainScreen();
+    // Today's date is already there: typing starts with the amount.
+    edit("txtAmount")->setFocus();
 }
 
 void paymentsWindow::showInvoice(long long invoiceNumber, double amount, bool open) {
@@ -311,6 +314,7 @@ void paymentsWindow::showPaidState(long long invoice, PaidState state) {
 void paymentsWindow::emptyForm() {
     for (const char* field : {"txtAmount", "txtCheck", "txtCard", "txtExp"}) edit(field)->setText(QString());
     for (const TypeButton& type : kTypeButtons) radio(type.button)->setValue(false);
+    edit("txtAmount")->setFocus();
 }
 
 void paymentsWindow::enterEditMode(long long paymentId) {
