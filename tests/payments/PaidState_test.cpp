@@ -121,8 +121,14 @@ TEST_F(PaidState, DeletionTakesExactlyTheSelectedPayment) {
 
     testing_support::clickRow(payments()->list("paymentList"), 1);
     click("PushButton1");
-    testing_support::click(payments::confirmPaymentDelete::ifOpen(), "deleteNo");
+    payments::confirmPaymentDelete* question = payments::confirmPaymentDelete::ifOpen();
+    ASSERT_NE(question, nullptr);
+    testing_support::press(question, Qt::Key_Return);
+    testing_support::press(question, Qt::Key_Escape);
+    EXPECT_EQ(payments::confirmPaymentDelete::ifOpen(), question) << "only a click answers";
+    testing_support::click(question, "deleteNo");
     settle();
+    EXPECT_EQ(payments::confirmPaymentDelete::ifOpen(), nullptr);
     EXPECT_EQ(paymentCount(), 3);
 
     deletePayment(1);
