@@ -6,7 +6,8 @@ class InvoiceTabView;
 
 namespace payments {
 
-// Shows the payments window for the invoice on the Invoice tab.
+// Shows the payments window for the invoice on the Invoice tab; a new invoice, not stored
+// yet, takes no payments.
 void fillPaymentWindow(app::InvoiceTabView& invoiceTab);
 
 }  // namespace payments

@@ -13,7 +13,16 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) {
     connect(this, &QRadioButton::clicked, this, [this] { raiseEvent({.kind = EventKind::Action}); });
 }
 
-void RadioButton::setValue(bool checked) { setChecked(checked); }
+// The chosen button of a group can be turned off from code too, leaving none chosen.
+void RadioButton::setValue(bool checked) {
+    if (checked || !autoExclusive()) {
+        setChecked(checked);
+        return;
+    }
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);

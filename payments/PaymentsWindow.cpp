@@ -1,0 +1,337 @@
+#include "PaymentsWindow.h"
+#include "CardNumber.h"
+#include "Cents.h"
+#include "ConfirmPaymentDelete.h"
+#include "PaymentsWindowTable.h"
+#include "app/AppState.h"
+#include "app/ConnectOrReport.h"
+#include "app/DocumentTabViews.h"
+#include "app/Menu.h"
+#include "app/Validators.h"
+#include "app/documents/DocumentEditor.h"
+#include "db/Database.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Messages.h"
+
+namespace payments {
+
+const char* const kSelectPaymentType = "Please select a type of payment";
+const char* const kAmountNotValid = "Please enter the payment amount as a number greater than zero.";
+const char* const kAmountOverBalance =
+    "You have entered an amount greater than the remaining balance on this invoice. Please enter the correct amount.";
+const char* const kSelectPaymentToDelete = "Please select the payment you wish to delete.";
+
+namespace {
+
+using app::universalMethods::markFieldValidity;
+using app::universalMethods::validateDouble;
+using app::universalMethods::validateInteger;
+
+const QString kMoney = QStringLiteral("#,###,##0.00");
+
+struct TypeButton {
+    const char* button;
+    const char* type;
+};
+const TypeButton kTypeButtons[] = {{"cashButton", kCash}, {"checkButton", kCheck}, {"creditButton", kCredit}};
+
+// A key held by a control: read as an integer only when it is plain digits.
+std::optional<long long> keyOf(const QString& text) {
+    bool readable = false;
+    const long long key = validateInteger(text) ? text.toLongLong(&readable) : 0;
+    return readable ? std::optional(key) : std::nullopt;
+}
+
+// A card field holds digits as typed, or the masked number of a loaded payment.
+bool validCardText(const QString& text) { return validateInteger(text) || isMaskedCardNumber(text); }
+
+// A typed date at midnight; one that does not parse is reported and the present moment stands in.
+QDateTime typedDate(const QString& text) {
+    if (const std::optional<QDate> date = platform::ParseDate(text)) return QDateTime(*date, QTime(0, 0));
+    platform::MsgBox(app::documents::kDateNotValid);
+    return QDateTime::currentDateTime();
+}
+
+// The date a paid invoice takes: the one on the Invoice tab while the tab shows this invoice;
+// nothing, so that the invoice keeps its own, while it shows another.
+std::optional<QDateTime> paidInvoiceDate(long long invoice) {
+    const app::InvoiceTabView* tab = app::state().invoiceTab();
+    if (!tab || tab->invoiceNumber() != invoice) return std::nullopt;
+    return typedDate(tab->invoiceDate());
+}
+
+}  // namespace
+
+paymentsWindow::paymentsWindow() : ControlWindow(QStringLiteral("Apply Payments"), kPaymentsWindowWidth, kPaymentsWindowHeight) {
+    setObjectName(QStringLiteral("paymentsWindow"));
+    on("txtAmount_TextChange", [this] { markFieldValidity(edit("txtAmount"), validateDouble); });
+    on("txtCheck_TextChange", [this] { markFieldValidity(edit("txtCheck"), validateInteger); });
+    on("txtCard_TextChange", [this] { markFieldValidity(edit("txtCard"), validCardText); });
+    on("cashButton_Action", [this] { determinePaymentType(); });
+    on("checkButton_Action", [this] { determinePaymentType(); });
+    on("creditButton_Action", [this] { determinePaymentType(); });
+    on("paymentList_Open", [this] { paymentList_Open(); });
+    on("paymentList_DoubleClick", [this] { listPaymentDetails(); });
+    on("txtDate_Open", [this] { txtDate_Open(); });
+    on("applyPayment_Action", [this] { applyPayment_Action(); });
+    on("saveChanges_Action", [this] { saveChanges_Action(); });
+    on("PushButton1_Action", [this] { PushButton1_Action(); });
+    on("PushButton2_Action", [] { platform::SingleWindow<paymentsWindow>::closeIfOpen(); });
+    build(paymentsWindowControls());
+    setResizable(true);
+    app::Menu().attachTo(this);
+    centerOnMainScreen();
+    // Today's date is already there: typing starts with the amount.
+    edit("txtAmount")->setFocus();
+}
+
+void paymentsWindow::showInvoice(long long invoiceNumber, double amount, bool open) {
+    if (shownInvoice() != invoiceNumber && !label("txtLineID")->text().isEmpty()) leaveEditMode();
+    button("applyPayment")->setEnabled(open);
+    label("txtInvoiceNumber")->setText(platform::Str(invoiceNumber));
+    label("txtInvoiceAmount")->setText(platform::Format(amount, kMoney));
+    listPayments();
+    checkTotals();
+}
+
+void paymentsWindow::determinePaymentType() {
+    const QString type = chosenType();
+    if (type.isEmpty()) return;
+    const bool check = type == QLatin1String(kCheck);
+    const bool card = type == QLatin1String(kCredit);
+    for (const char* name : {"txtCheck", "stCheck"}) control(name)->setVisible(check);
+    for (const char* name : {"txtCard", "stCard", "txtExp", "stExp"}) control(name)->setVisible(card);
+}
+
+void paymentsWindow::savePayment() {
+    const std::optional<long long> invoice = shownInvoice();
+    if (!invoice) return;
+    const std::optional<Payment> payment = typedPayment(*invoice);
+    if (!payment) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const double remaining = invoiceAmountCents() - wholeCents(paymentSum(*connection, *invoice));
+    if (wholeCents(payment->amount) > remaining) {
+        platform::MsgBox(kAmountOverBalance);
+        return;
+    }
+    const std::optional<PaidState> state = changePayments(
+        *connection, *invoice, [&](db::Connection& writing) { return insertPayment(writing, *payment).has_value(); });
+    if (!state) return;
+    emptyForm();
+    showPaidState(*invoice, *state);
+}
+
+void paymentsWindow::listPayments() {
+    platform::Listbox* list = this->list("paymentList");
+    list->deleteAllRows();
+    const std::optional<long long> invoice = shownInvoice();
+    if (!invoice) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    for (const Payment& payment : paymentsOf(*connection, *invoice))
+        list->addRow({platform::Str(payment.paymentId), platform::ShortDate(payment.date.date()), payment.type,
+                      platform::Format(payment.amount, kMoney)});
+}
+
+void paymentsWindow::checkTotals() {
+    const std::optional<long long> invoice = shownInvoice();
+    if (!invoice) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const double paid = wholeCents(paymentSum(*connection, *invoice));
+    label("txtPaymentTotal")->setText(platform::Format(paid / 100.0, kMoney));
+    label("txtRemaining")->setText(platform::Format((invoiceAmountCents() - paid) / 100.0, kMoney));
+}
+
+void paymentsWindow::listPaymentDetails() {
+    const platform::Listbox* list = this->list("paymentList");
+    const int row = list->listIndex();
+    const std::optional<long long> invoice = shownInvoice();
+    const std::optional<long long> paymentId = row < 0 ? std::nullopt : keyOf(list->cell(row, 0));
+    if (!invoice || !paymentId) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const std::optional<Payment> payment = paymentOf(*connection, *invoice, *paymentId);
+    connection.reset();
+    if (!payment) return;
+
+    edit("txtDate")->setText(platform::ShortDate(payment->date.date()));
+    edit("txtAmount")->setText(platform::Str(payment->amount));
+    edit("txtCheck")->setText(payment->checkNumber);
+    edit("txtCard")->setText(maskedCardNumber(payment->cardNumber));
+    edit("txtExp")->setText(payment->cardExpiry);
+    for (const TypeButton& type : kTypeButtons) radio(type.button)->setValue(payment->type == QLatin1String(type.type));
+    determinePaymentType();
+    enterEditMode(*paymentId);
+}
+
+void paymentsWindow::editPayment() {
+    const std::optional<long long> invoice = shownInvoice();
+    const std::optional<long long> paymentId = keyOf(label("txtLineID")->text());
+    if (!invoice || !paymentId) return;
+    std::optional<Payment> payment = typedPayment(*invoice);
+    if (!payment) return;
+    payment->paymentId = *paymentId;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const std::optional<Payment> stored = paymentOf(*connection, *invoice, *paymentId);
+    if (!stored) {
+        // Deleted while it was loaded: there is nothing left to write back.
+        leaveEditMode();
+        return;
+    }
+    // The payment may take what is still owed and what it already paid.
+    const double room =
+        invoiceAmountCents() - wholeCents(paymentSum(*connection, *invoice)) + wholeCents(stored->amount);
+    if (wholeCents(payment->amount) > room) {
+        platform::MsgBox(kAmountOverBalance);
+        return;
+    }
+    const std::optional<PaidState> state =
+        changePayments(*connection, *invoice, [&](db::Connection& writing) { return updatePayment(writing, *payment); });
+    if (!state) return;
+    leaveEditMode();
+    showPaidState(*invoice, *state);
+}
+
+void paymentsWindow::deleteSelectedPayment() {
+    const platform::Listbox* list = this->list("paymentList");
+    const int row = list->listIndex();
+    const std::optional<long long> invoice = shownInvoice();
+    const std::optional<long long> paymentId = row < 0 ? std::nullopt : keyOf(list->cell(row, 0));
+    if (!invoice || !paymentId) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const std::optional<PaidState> state = changePayments(*connection, *invoice, [&](db::Connection& writing) {
+        return deletePayment(writing, *invoice, *paymentId);
+    });
+    connection.reset();
+    listPayments();
+    checkTotals();
+    if (state) showPaidState(*invoice, *state);
+}
+
+void paymentsWindow::checkPopUps() {
+    const std::optional<long long> invoice = shownInvoice();
+    if (!invoice) return;
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const QString status = invoiceStatus(*connection, *invoice);
+    connection.reset();
+    if (status != QLatin1String("Open") && status != QLatin1String("Paid")) return;
+    if (app::InvoiceTabView* tab = app::state().invoiceTab()) tab->showPaidState(*invoice, status);
+}
+
+void paymentsWindow::applyPayment_Action() {
+    if (chosenType().isEmpty()) {
+        platform::MsgBox(kSelectPaymentType);
+        return;
+    }
+    savePayment();
+    listPayments();
+    checkTotals();
+}
+
+void paymentsWindow::saveChanges_Action() {
+    if (chosenType().isEmpty()) {
+        platform::MsgBox(kSelectPaymentType);
+        return;
+    }
+    editPayment();
+    listPayments();
+    checkTotals();
+}
+
+void paymentsWindow::PushButton1_Action() {
+    if (list("paymentList")->listIndex() < 0) {
+        platform::MsgBox(kSelectPaymentToDelete);
+        return;
+    }
+    platform::showInFront(confirmPaymentDelete::instance());
+}
+
+void paymentsWindow::paymentList_Open() {
+    platform::Listbox* list = this->list("paymentList");
+    for (int column = 0; column < 3; ++column) list->setColumnAlignment(column, 2);
+    list->setColumnAlignment(3, 3);
+}
+
+void paymentsWindow::txtDate_Open() { edit("txtDate")->setText(platform::ShortDate(QDate::currentDate())); }
+
+std::optional<long long> paymentsWindow::shownInvoice() const { return keyOf(label("txtInvoiceNumber")->text()); }
+
+double paymentsWindow::invoiceAmountCents() const {
+    return wholeCents(platform::CDbl(label("txtInvoiceAmount")->text()));
+}
+
+QString paymentsWindow::chosenType() const {
+    for (const TypeButton& type : kTypeButtons)
+        if (radio(type.button)->value()) return QString::fromUtf8(type.type);
+    return {};
+}
+
+std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
+    Payment payment;
+    payment.invoiceNumber = invoice;
+    payment.date = typedDate(edit("txtDate")->text());
+    const QString amount = edit("txtAmount")->text();
+    if (!validateDouble(amount) || wholeCents(platform::CDbl(amount)) <= 0) {
+        platform::MsgBox(kAmountNotValid);
+        return std::nullopt;
+    }
+    payment.amount = platform::CDbl(amount);
+    payment.type = chosenType();
+    payment.checkNumber = edit("txtCheck")->text();
+    payment.cardNumber = edit("txtCard")->text();
+    payment.cardExpiry = edit("txtExp")->text();
+    return payment;
+}
+
+std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connection, long long invoice,
+                                                        const std::function<bool(db::Connection&)>& change) {
+    const std::optional<QDateTime> paidDate = paidInvoiceDate(invoice);
+    const double amount = invoiceAmountCents();
+    std::optional<PaidState> state;
+    const bool written = db::inTransaction(connection, [&] {
+        if (!change(connection)) return false;
+        state = sumPayments(connection, invoice, amount, paidDate);
+        return state.has_value();
+    });
+    if (written) return state;
+    platform::MsgBox(platform::kUnexpectedErrorText);
+    return std::nullopt;
+}
+
+void paymentsWindow::showPaidState(long long invoice, PaidState state) {
+    button("applyPayment")->setEnabled(state == PaidState::Open);
+    if (state == PaidState::Void) return;
+    if (app::InvoiceTabView* tab = app::state().invoiceTab())
+        tab->showPaidState(invoice, state == PaidState::Paid ? QStringLiteral("Paid") : QStringLiteral("Open"));
+}
+
+void paymentsWindow::emptyForm() {
+    for (const char* field : {"txtAmount", "txtCheck", "txtCard", "txtExp"}) edit(field)->setText(QString());
+    for (const TypeButton& type : kTypeButtons) radio(type.button)->setValue(false);
+    edit("txtAmount")->setFocus();
+}
+
+void paymentsWindow::enterEditMode(long long paymentId) {
+    label("txtLineID")->setText(platform::Str(paymentId));
+    button("applyPayment")->setEnabled(false);
+    button("applyPayment")->hide();
+    button("saveChanges")->show();
+    button("saveChanges")->setEnabled(true);
+}
+
+void paymentsWindow::leaveEditMode() {
+    emptyForm();
+    label("txtLineID")->setText(QString());
+    button("applyPayment")->setEnabled(true);
+    button("applyPayment")->show();
+    button("saveChanges")->hide();
+    button("saveChanges")->setEnabled(false);
+}
+
+}  // namespace payments
