@@ -18,6 +18,7 @@ TEST_F(Entry, ATwoLineEstimateIsSavedAndBrowsedBackAsItWasTyped) {
     EXPECT_EQ((QStringList{text("estDescription"), text("estComments"), text("estPrice")}),
               (QStringList{"Widget", "Blue widget", "12.5"}));
     addLine({}, "12.50", "3");
+    EXPECT_EQ(window->focusWidget(), window->control("estCode"));  // the next line starts there
     type("estCode", "repair");
     click("estimateItem");
     click("estimateService");

@@ -44,6 +44,7 @@ TEST_F(Stored, ALineEditedAndOneDeletedAreWhatIsLoadedAgain) {
     type("estDiscount", "9.5");
     click("estimateEditItem");
     EXPECT_TRUE(enabled("estimateAddItem"));
+    EXPECT_EQ(window->focusWidget(), window->control("estCode"));
     EXPECT_TRUE(unsaved());
     clickRow(2);
     click("estimateDeleteEntry");
