@@ -78,22 +78,25 @@ void EstimateTab::checkIfEstimateLineExists() { entry_.pick(); }
 void EstimateTab::deleteEstimateLine() { entry_.remove(); }
 std::optional<long long> EstimateTab::determineEstimateSave() { return editor_.save(); }
 
+std::optional<bool> EstimateTab::shownIsInvoiced() const {
+    auto connection = app::connectOrReport(app::kConnectProblem);
+    if (!connection) return std::nullopt;
+    return page_.shownAgainst(newestNumber(*connection, kEstimateDocument.tables)) == Shown::Stored &&
+           estimateInvoiced(*connection, page_.shownNumber());
+}
+
 void EstimateTab::checkEstimateToInvoiceChoice() {
     app::InvoiceTabView* invoiceTab = app::state().invoiceTab();
     if (!invoiceTab) return;
-    {
-        auto connection = app::connectOrReport(app::kConnectProblem);
-        if (!connection) return;
-        const bool stored =
-            page_.shownAgainst(newestNumber(*connection, kEstimateDocument.tables)) == Shown::Stored;
-        if (stored && estimateInvoiced(*connection, page_.shownNumber())) {
-            platform::MsgBox(kAlreadyInvoiced);
-            return;
-        }
+    const std::optional<bool> invoiced = shownIsInvoiced();
+    if (!invoiced) return;
+    if (*invoiced) {
+        platform::MsgBox(kAlreadyInvoiced);
+        return;
     }
     const std::optional<long long> saved = determineEstimateSave();
     if (!saved) return;
-    // The saved estimate as stored, read before anything else changes.
+    // The invoice is made of the estimate as it was stored.
     auto connection = app::connectOrReport(app::kConnectProblem);
     if (!connection) return;
     const std::optional<StoredDocument> estimate = storedDocument(*connection, kEstimateDocument.tables, *saved);

@@ -70,6 +70,9 @@ public:
     void PushButton29_Action();
 
 private:
+    // Whether the shown estimate is stored and "Invoiced"; nothing when the connection failed.
+    std::optional<bool> shownIsInvoiced() const;
+
     platform::ControlWindow& window_;
     app::documents::DocumentPage page_;
     app::documents::LineEntry entry_;

@@ -32,6 +32,18 @@ TEST_F(Stored, TheArrowsStopAtBothEnds) {
     EXPECT_EQ(shown(), (QStringList{kAtFirst, kAtLast}));
 }
 
+TEST_F(Stored, AnEstimateThatIsNotThereLeavesTheTabAsItWas) {
+    saveEstimate("Alpha", {{"First", "1", "1"}});
+    saveEstimate("Beta", {{"Second", "2", "1"}});
+    arrowDown();
+    execute("update tblEstimates set active = 'No' where estimateNumber = 1001");
+    arrowDown();
+    EXPECT_EQ(text("estEstimateNumber"), "1002");
+    EXPECT_EQ(text("estCustomer"), "Beta");
+    EXPECT_EQ(row(0)[3], "Second");
+    EXPECT_TRUE(visible("estimateSaveChanges"));
+}
+
 TEST_F(Stored, ALineEditedAndOneDeletedAreWhatIsLoadedAgain) {
     saveEstimate("Beta", {{"Kept", "3.333", "3"}, {"Edited", "1234.5", "1"}, {"Deleted", "7", "1"}});
     arrowDown();
