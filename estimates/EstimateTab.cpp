@@ -1,9 +1,11 @@
 #include "EstimateTab.h"
+#include "EstimateConversion.h"
+#include "EstimateDocument.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
-#include "app/CustomerTerms.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
+#include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 
 namespace estimates {
@@ -11,8 +13,12 @@ namespace estimates {
 using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateDouble;
 using app::universalMethods::validateTax;
+using namespace app::documents;
 
-EstimateTab::EstimateTab(platform::ControlWindow& window) : window_(window) {
+const char* const kAlreadyInvoiced = "This Estimate has already been converted to an Invoice.";
+
+EstimateTab::EstimateTab(platform::ControlWindow& window)
+    : window_(window), page_(window, kEstimateDocument), entry_(page_), editor_(page_) {
     window.on("estCustomer_Change", [this] { estCustomer_Change(); });
     window.on("estStatus_Change", [this] { estStatus_Change(); });
     window.on("estDate_Open", [this] { estDate_Open(); });
@@ -42,9 +48,16 @@ EstimateTab::EstimateTab(platform::ControlWindow& window) : window_(window) {
 
 EstimateTab::~EstimateTab() { app::state().withdrawEstimateTab(this); }
 
-app::CustomerPair EstimateTab::customerPair() const {
-    return {window_.popup("estCustomer"), window_.popup("estCustomerID")};
+app::CustomerPair EstimateTab::customerPair() const { return page_.customerPair(); }
+
+long long EstimateTab::estimateNumber() const { return page_.shownNumber(); }
+
+bool EstimateTab::estimateIsStored() const {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    return connection && page_.shownAgainst(newestNumber(*connection, kEstimateDocument.tables)) == Shown::Stored;
 }
+
+std::optional<long long> EstimateTab::saveIfUnsavedAndReload() { return editor_.saveIfUnsavedAndReload(); }
 
 void EstimateTab::mainWindowActivated() {
     // Only enables: an estimate that is not open keeps its pop-ups as its editor left them.
@@ -54,29 +67,48 @@ void EstimateTab::mainWindowActivated() {
     }
 }
 
-void EstimateTab::newEstimateNumber() {}
-void EstimateTab::changeEstimateStatus() {}
-void EstimateTab::checkEstimateStatus() {}
-void EstimateTab::deleteEstimateLine() {}
-void EstimateTab::navigateUpEstimates() {}
-void EstimateTab::navigateDownEstimates() {}
-void EstimateTab::saveEditEstimate() {}
-void EstimateTab::saveEditEstimateJobs() {}
+void EstimateTab::newEstimateNumber() { editor_.newDocument(); }
+void EstimateTab::createNewEstimate() { editor_.createNew(); }
+void EstimateTab::navigateUpEstimates() { editor_.browseUp(); }
+void EstimateTab::navigateDownEstimates() { editor_.browseDown(); }
+void EstimateTab::changeEstimateStatus() { editor_.statusChanged(); }
+void EstimateTab::lookupEstimateTaxRate() { editor_.lookUpTaxRate(); }
+void EstimateTab::checkEstimateStatus() { editor_.startNew(); }
+void EstimateTab::checkIfEstimateLineExists() { entry_.pick(); }
+void EstimateTab::deleteEstimateLine() { entry_.remove(); }
+std::optional<long long> EstimateTab::determineEstimateSave() { return editor_.save(); }
 
-void EstimateTab::lookupEstimateTaxRate() {
-    if (!app::state().taxSwitch()) return;
-    auto connection = app::connectOrReport(app::kConnectIssue);
+std::optional<bool> EstimateTab::shownIsInvoiced() const {
+    auto connection = app::connectOrReport(app::kConnectProblem);
+    if (!connection) return std::nullopt;
+    return page_.shownAgainst(newestNumber(*connection, kEstimateDocument.tables)) == Shown::Stored &&
+           estimateInvoiced(*connection, page_.shownNumber());
+}
+
+void EstimateTab::checkEstimateToInvoiceChoice() {
+    app::InvoiceTabView* invoiceTab = app::state().invoiceTab();
+    if (!invoiceTab) return;
+    const std::optional<bool> invoiced = shownIsInvoiced();
+    if (!invoiced) return;
+    if (*invoiced) {
+        platform::MsgBox(kAlreadyInvoiced);
+        return;
+    }
+    const std::optional<long long> saved = determineEstimateSave();
+    if (!saved) return;
+    // The invoice is made of the estimate as it was stored.
+    auto connection = app::connectOrReport(app::kConnectProblem);
     if (!connection) return;
-    const app::CustomerTerms customer = app::customerTerms(*connection, customerPair().chosenId());
-    window_.edit("estTaxRate")->setText(platform::Str(customer.taxRate));
-    window_.edit("estTerms")->setText(customer.terms);
+    const std::optional<StoredDocument> estimate = storedDocument(*connection, kEstimateDocument.tables, *saved);
+    connection.reset();
+    if (!estimate) return;
+
+    const DocumentControls& c = kEstimateDocument.controls;
+    page_.emptyFields({c.code, c.description, c.price, c.quantity, c.comments});
+    invoiceTab->fillNewInvoice(estimateToInvoice(*estimate));
 }
 
-void EstimateTab::estCustomer_Change() {
-    const app::CustomerPair pair = customerPair();
-    pair.ids->setListIndex(pair.names->listIndex());
-    lookupEstimateTaxRate();
-}
+void EstimateTab::estCustomer_Change() { editor_.customerChanged(); }
 void EstimateTab::estStatus_Change() { changeEstimateStatus(); }
 
 void EstimateTab::estDate_Open() { window_.edit("estDate")->setText(platform::ShortDate(QDate::currentDate())); }
@@ -86,11 +118,11 @@ void EstimateTab::estQuantity_TextChange() { markFieldValidity(window_.edit("est
 void EstimateTab::estDiscount_TextChange() { markFieldValidity(window_.edit("estDiscount"), validateDouble); }
 void EstimateTab::estTaxRate_TextChange() { markFieldValidity(window_.edit("estTaxRate"), validateTax); }
 
-void EstimateTab::estimateAddItem_Action() {}
-void EstimateTab::estimateEditItem_Action() {}
+void EstimateTab::estimateAddItem_Action() { entry_.add(); }
+void EstimateTab::estimateEditItem_Action() { entry_.edit(); }
 void EstimateTab::estimateDeleteEntry_Action() { deleteEstimateLine(); }
-void EstimateTab::estimateItem_Action() {}
-void EstimateTab::estimateService_Action() {}
+void EstimateTab::estimateItem_Action() { entry_.boxClicked(CodeKind::Item); }
+void EstimateTab::estimateService_Action() { entry_.boxClicked(CodeKind::Service); }
 
 void EstimateTab::estimateList_Open() {
     auto* list = window_.list("estimateList");
@@ -101,17 +133,20 @@ void EstimateTab::estimateList_Open() {
     for (int column = 4; column <= 7; ++column) list->setColumnAlignment(column, 3);
 }
 
-void EstimateTab::estimateList_DoubleClick() {}
+void EstimateTab::estimateList_DoubleClick() { checkIfEstimateLineExists(); }
 void EstimateTab::estimateNavigate_Up() { navigateUpEstimates(); }
 void EstimateTab::estimateNavigate_Down() { navigateDownEstimates(); }
-void EstimateTab::estimateSave_Action() {}
+void EstimateTab::estimateSave_Action() { determineEstimateSave(); }
+void EstimateTab::estimateSaveChanges_Action() { determineEstimateSave(); }
 
-void EstimateTab::estimateSaveChanges_Action() {
-    saveEditEstimate();
-    saveEditEstimateJobs();
+void EstimateTab::convertEstimateToInvoiceButton_Action() {
+    if (page_.lines().count() == 0) {
+        platform::MsgBox("Please finish creating this Estimate before converting to an Invoice.");
+        return;
+    }
+    checkEstimateToInvoiceChoice();
 }
 
-void EstimateTab::convertEstimateToInvoiceButton_Action() {}
 void EstimateTab::PushButton16_Action() { app::state().run(app::Command::PrintEstimate); }
 void EstimateTab::PushButton29_Action() { checkEstimateStatus(); }
 

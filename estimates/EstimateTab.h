@@ -1,13 +1,19 @@
 #pragma once
-// The Estimate tab of the main window: the estimate editor with its line list. While it
-// exists it is the application's estimate tab (app/DocumentTabViews.h).
+// The Estimate tab of the main window: the estimate editor with its line list, built on the
+// document editor it shares with the Invoice tab, and the turning of an estimate into a new
+// invoice. While it exists it is the application's estimate tab (app/DocumentTabViews.h).
 #include "app/DocumentTabViews.h"
+#include "app/documents/DocumentEditor.h"
+#include "app/documents/LineEntry.h"
 
 namespace platform {
 class ControlWindow;
 }
 
 namespace estimates {
+
+// "Invoice" on an estimate that an invoice was already made from.
+extern const char* const kAlreadyInvoiced;
 
 class EstimateTab : public app::EstimateTabView {
 public:
@@ -17,19 +23,29 @@ public:
     EstimateTab& operator=(const EstimateTab&) = delete;
 
     app::CustomerPair customerPair() const override;
+    long long estimateNumber() const override;
+    bool estimateIsStored() const override;
+    std::optional<long long> saveIfUnsavedAndReload() override;
 
     // The main window came to the front: an open estimate's status and customer can be changed.
     void mainWindowActivated();
 
     void newEstimateNumber();
-    void changeEstimateStatus();
-    void checkEstimateStatus();
-    void deleteEstimateLine();
+    // A new estimate with the line entry emptied, the shown one dropped unasked.
+    void createNewEstimate();
     void navigateUpEstimates();
     void navigateDownEstimates();
-    void saveEditEstimate();
-    void saveEditEstimateJobs();
+    void changeEstimateStatus();
     void lookupEstimateTaxRate();
+    void checkEstimateStatus();
+    void checkIfEstimateLineExists();
+    void deleteEstimateLine();
+    // Saves the shown estimate, new or stored as its number says; the saved number, or nothing
+    // when the save was refused or failed (the user was told).
+    std::optional<long long> determineEstimateSave();
+    // Saves the estimate and fills a new invoice with it on the Invoice tab, which comes to the
+    // front; the estimate becomes "Invoiced" when that invoice is saved.
+    void checkEstimateToInvoiceChoice();
 
     void estCustomer_Change();
     void estStatus_Change();
@@ -54,7 +70,13 @@ public:
     void PushButton29_Action();
 
 private:
+    // Whether the shown estimate is stored and "Invoiced"; nothing when the connection failed.
+    std::optional<bool> shownIsInvoiced() const;
+
     platform::ControlWindow& window_;
+    app::documents::DocumentPage page_;
+    app::documents::LineEntry entry_;
+    app::documents::DocumentEditor editor_;
 };
 
 }  // namespace estimates

@@ -137,6 +137,7 @@ const app::documents::DocumentKind kInvoiceDocument{
             .noLineSelected = "Please select an entry to delete.",
         },
     .enabling = kEnabling,
+    .newDocumentEmptiesDiscount = false,
     .saveBeforeNew = []() -> app::documents::SaveBeforeNew* { return confirmSaveInvoice::instance(); },
 };
 

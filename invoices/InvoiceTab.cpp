@@ -6,6 +6,7 @@
 #include "app/TabPanel.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
+#include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 
 namespace invoices {
@@ -120,12 +121,24 @@ void InvoiceTab::newInvoiceNumber() { editor_.newDocument(); }
 void InvoiceTab::navigateUp() { editor_.browseUp(); }
 void InvoiceTab::navigateDown() { editor_.browseDown(); }
 
+void InvoiceTab::minimumInvoice() {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const long long seed = firstNumber(*connection, kInvoiceDocument.tables) - 1;
+    connection.reset();
+    if (seed < page_.shownNumber())
+        navigateDown();
+    else
+        platform::MsgBox("This is your first invoice.");
+}
+
 LoadResult InvoiceTab::navigateTo(long long number) {
     return editor_.load(number, {.unlockPopups = true, .emptyEntryFields = false});
 }
 
 void InvoiceTab::changeInvoiceStatus() { editor_.statusChanged(); }
 void InvoiceTab::checkInvoiceStatus() { editor_.startNew(); }
+void InvoiceTab::createNewInvoice() { editor_.createNew(); }
 
 void InvoiceTab::customer_Change() { editor_.customerChanged(); }
 void InvoiceTab::popStatus_Change() { changeInvoiceStatus(); }

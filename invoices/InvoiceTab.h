@@ -39,10 +39,14 @@ public:
     void newInvoiceNumber();
     void navigateUp();
     void navigateDown();
+    // The down arrow behind a guard for a number at or below the numbering seed row.
+    void minimumInvoice();
     // The go-to window's load of a number it has checked; the entry fields keep their text.
     app::documents::LoadResult navigateTo(long long number);
     void changeInvoiceStatus();
     void checkInvoiceStatus();
+    // A new invoice with the line entry emptied, the shown one dropped unasked.
+    void createNewInvoice();
 
     void customer_Change();
     void popStatus_Change();

@@ -77,6 +77,7 @@ bool DocumentEditor::newDocument() {
     page_.setLabel(c.fromProject, QString());
     page_.showTotals();
     page_.emptyFields({c.taxRate, c.terms});
+    if (page_.kind().newDocumentEmptiesDiscount) page_.emptyFields({c.discount});
     loaded_.reset();
     page_.setUnsaved(false);
     return true;
@@ -292,11 +293,16 @@ void DocumentEditor::askToSaveThen(std::function<void()> then) {
     platform::showInFront(question);
 }
 
+bool DocumentEditor::createNew() {
+    if (!newDocument()) return false;
+    const DocumentControls& c = page_.controls();
+    page_.emptyFields({c.code, c.description, c.price, c.quantity, c.comments});
+    return true;
+}
+
 void DocumentEditor::startNew() {
     askToSaveThen([this] {
-        newDocument();
-        const DocumentControls& c = page_.controls();
-        page_.emptyFields({c.code, c.poNumber, c.description, c.price, c.quantity, c.comments, c.discount});
+        if (createNew()) page_.emptyFields({page_.controls().poNumber, page_.controls().discount});
     });
 }
 

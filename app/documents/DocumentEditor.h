@@ -37,6 +37,9 @@ public:
     // The tab becomes a new document numbered MAX + 1: today, "Open", "Select...", no lines.
     // False when the connection failed (reported): only the date changed.
     bool newDocument();
+    // A new document with the line entry fields emptied too, dropping the shown one unasked.
+    // False when the connection failed (reported).
+    bool createNew();
     // Reads the document first and fills the tab only when it is there. The tab ends in the
     // stored state, locked unless "Open", with the stored terms and the customer's present rate
     // for lines added later, and no unsaved changes.

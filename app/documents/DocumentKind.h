@@ -65,6 +65,8 @@ struct DocumentKind {
     LineColumns columns;
     DocumentMessages messages;
     std::span<const EnablingRow> enabling;
+    // Whether a new document also starts with an empty discount field, or keeps what was typed.
+    bool newDocumentEmptiesDiscount;
     // The document's "Please confirm..." window that asks before unsaved work is left.
     SaveBeforeNew* (*saveBeforeNew)();
 };

@@ -75,6 +75,8 @@ void LineEntry::add() {
     page_.emptyFields({c.code, c.description, c.price, c.quantity, c.comments, c.discount});
     page_.setUnsaved(true);
     untickBoxes();
+    // The next line starts with its code.
+    page_.field(c.code)->setFocus();
 }
 
 void LineEntry::pick() {
@@ -135,6 +137,7 @@ void LineEntry::edit() {
     page_.setUnsaved(true);
     showAdding(true);
     untickBoxes();
+    page_.field(c.code)->setFocus();
 }
 
 void LineEntry::remove() {

@@ -24,6 +24,8 @@ SaveBeforeNew::SaveBeforeNew(const char* windowName) : ControlWindow("Please con
     on("saveYes_Action", [this] { answer(&SaveBeforeNew::yes_); });
     on("saveNo_Action", [this] { answer(&SaveBeforeNew::no_); });
     build(kRows);
+    // Over the main window, which opens centred too.
+    centerOnMainScreen();
 }
 
 void SaveBeforeNew::ask(std::function<void()> yes, std::function<void()> no) {

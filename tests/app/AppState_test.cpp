@@ -73,6 +73,9 @@ TEST(Followers, AFailingFollowerIsReportedAloneAndFollowersEndWithTheirContext) 
 class FakeEstimateTab : public app::EstimateTabView {
 public:
     app::CustomerPair customerPair() const override { return {}; }
+    long long estimateNumber() const override { return 0; }
+    bool estimateIsStored() const override { return false; }
+    std::optional<long long> saveIfUnsavedAndReload() override { return std::nullopt; }
 };
 
 TEST(Views, AreWithdrawnOnlyByTheirOwner) {

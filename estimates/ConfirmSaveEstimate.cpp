@@ -1,0 +1,7 @@
+#include "ConfirmSaveEstimate.h"
+
+namespace estimates {
+
+confirmSaveEstimate::confirmSaveEstimate() : SaveBeforeNew("confirmSaveEstimate") {}
+
+}  // namespace estimates
