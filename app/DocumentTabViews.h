@@ -67,6 +67,17 @@ public:
     virtual void fillNewInvoice(const InvoiceConversion& conversion) = 0;
 };
 
-class EstimateTabView : public DocumentTabView {};
+class EstimateTabView : public DocumentTabView {
+public:
+    // The number the tab shows: a stored estimate's own, or MAX(estimateNumber) + 1 for a new one.
+    virtual long long estimateNumber() const { return 0; }
+    // Whether that number is a stored estimate's. A failed connection is reported and reads false.
+    virtual bool estimateIsStored() const { return false; }
+    // Saves the shown estimate when it has unsaved changes, with every check of the Save
+    // buttons, and loads the saved estimate again by its own number. Returns the number of the
+    // stored estimate the tab then shows; nothing when the save was refused or failed, or when
+    // the tab shows a new estimate with nothing to save.
+    virtual std::optional<long long> saveIfUnsavedAndReload() { return std::nullopt; }
+};
 
 }  // namespace app
