@@ -3,7 +3,7 @@
 // Each tab implements its view and registers it with the application state while it exists
 // (AppState::invoiceTab, AppState::estimateTab). The views grow with what other folders need
 // of the tabs: payments the invoice's number, date, total, lock and status, printing a save
-// and reload, the conversions a new invoice to fill.
+// and reload of either document, the conversions a new invoice to fill.
 #include "app/CustomerPair.h"
 #include "app/documents/DocumentLine.h"
 #include <QString>
@@ -71,12 +71,14 @@ class EstimateTabView : public DocumentTabView {
 public:
     // The number the tab shows: a stored estimate's own, or MAX(estimateNumber) + 1 for a new one.
     virtual long long estimateNumber() const { return 0; }
-    // Whether that number is a stored estimate's. A failed connection is reported and reads false.
+    // Whether that number is a stored estimate's (at most MAX(estimateNumber)). A failed
+    // connection is reported and reads false.
     virtual bool estimateIsStored() const { return false; }
     // Saves the shown estimate when it has unsaved changes, with every check of the Save
     // buttons, and loads the saved estimate again by its own number. Returns the number of the
-    // stored estimate the tab then shows; nothing when the save was refused or failed, or when
-    // the tab shows a new estimate with nothing to save.
+    // stored estimate the tab then shows (the shown one when nothing needed saving); nothing
+    // when the save was refused or failed (the user was told), or when the tab shows a new
+    // estimate with nothing to save.
     virtual std::optional<long long> saveIfUnsavedAndReload() { return std::nullopt; }
 };
 

@@ -92,11 +92,12 @@ void invoiceLayouts::checkLayout() {
 }
 
 void invoiceLayouts::saveLayout() {
+    const auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
     int layout = 0;
     for (int index = 0; index < 3 && layout == 0; ++index)
         if (radio(QString::fromUtf8(kLayoutButtons[index]))->value()) layout = index + 1;
-    const auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection || layout == 0) return;
+    if (layout == 0) return;
     db::RecordSet company = connection->select(QStringLiteral("select * from tblCompanyData"));
     if (company.eof()) return;
     company.edit();

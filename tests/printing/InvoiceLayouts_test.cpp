@@ -112,6 +112,18 @@ TEST_F(LayoutChooser, CancelAndSaveWithoutAChoiceLeaveTheStoredLayouts) {
     EXPECT_TRUE(shown().isEmpty());
 }
 
+TEST_F(LayoutChooser, AWriteTheDatabaseRefusesIsReportedAndTheWindowCloses) {
+    execute("update tblCompanyData set invoiceLayout = 1, estimateLayout = 1");
+    execute("create trigger refuseLayouts before update on tblCompanyData begin select raise(abort, 'refused'); end");
+    invoiceLayouts* window = open();
+    testing_support::click(window, "layoutThree");
+    testing_support::click(window, "PushButton1");
+    settle();
+    EXPECT_EQ(shown(), QStringList{invoiceLayouts::kLayoutNotSaved});
+    EXPECT_FALSE(invoiceLayouts::ifOpen());
+    EXPECT_EQ(storedLayouts(), (QVariantList{1, 1}));
+}
+
 TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheChosenFile) {
     const QString logo = db::logoFilePath();
     const QString chosen = tiffAt(testing_support::dataHome() + "/My Logo.tiff", 80);

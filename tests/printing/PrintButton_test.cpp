@@ -147,7 +147,7 @@ TEST_F(PrintButton, TheLayoutWithLogoPrintsTheLogoPicture) {
     EXPECT_TRUE(wordAt(words, "Marovane", 25, 165));
     const QString pdf = testing_support::dataHome() + "/invoice.pdf";
     const QStringList images = testing_support::runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(images.size(), 3);  // two heading lines and the logo
+    ASSERT_EQ(images.size(), 3);  // the list's two heading lines, then the logo alone
     EXPECT_TRUE(images[2].simplified().startsWith("1 0 image 120 50")) << images[2].toStdString();
 }
 
