@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
@@ -23,6 +24,10 @@ void BevelButton::setIconPicture(const QString& pictureName) {
 
 void BevelButton::setCaptionPlacement(int placement) {
     setToolButtonStyle(placement >= 3 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextBesideIcon);
+}
+
+void BevelButton::mousePressEvent(QMouseEvent* event) {
+    if (!raiseEvent({.kind = EventKind::MouseDown})) QToolButton::mousePressEvent(event);
 }
 
 // Under the picture the caption wraps to the button's width, so long captions stay whole.

@@ -35,7 +35,7 @@ enum class EventKind {
     CellClick,
     Up,                 // little arrows
     Down,
-    MouseDown,          // canvas / label clicked
+    MouseDown,          // canvas / label / bevel button pressed
     Paint,              // canvas draws; ControlEvent::painter is valid
 };
 

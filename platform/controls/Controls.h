@@ -170,6 +170,7 @@ public:
     // 0 to 2: caption beside the picture; 3 and 4: caption under it, wrapped to the width.
     void setCaptionPlacement(int placement);
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+// The printed pages of an invoice or an estimate in one of the three layouts. Every page
+// carries the item table, the number block, the double rule and two address boxes; the
+// layouts differ only above the rule. Eighteen lines fill a page; further lines continue on
+// further pages under the same furniture, and the terms and the totals close the last page.
+#include <QImage>
+
+namespace platform {
+class PageCanvas;
+}
+
+namespace printing {
+
+struct PrintedDocument;
+
+enum class PageLayout {
+    Standard = 1,    // the company's name and address as the heading; Bill To and Ship To
+    WithLogo = 2,    // the logo as the heading; Remit To (the company) and Bill To
+    Letterhead = 3,  // no heading, for paper that has one; Bill To and Ship To
+};
+
+// `logo` is drawn at its own size in the layout with logo; a null picture leaves its place empty.
+void drawDocumentPages(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout,
+                       const QImage& logo = {});
+
+}  // namespace printing

@@ -1,0 +1,22 @@
+#include "printing/DocumentPrinting.h"
+#include "app/ConnectOrReport.h"
+#include "platform/printing/PageCanvas.h"
+#include "printing/CompanyLogo.h"
+#include "printing/PrintedDocumentRows.h"
+
+namespace printing {
+
+void printDocument(app::Document document, PageLayout layout, long long number) {
+    PrintedDocument printed;
+    {
+        const auto connection = app::connectOrReport(app::kConnectIssue);
+        if (!connection) return;
+        printed = printedDocument(*connection, document, number);
+    }
+    const QImage logo = layout == PageLayout::WithLogo ? companyLogo() : QImage();
+    const std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog();
+    if (!canvas) return;
+    drawDocumentPages(*canvas, printed, layout, logo);
+}
+
+}  // namespace printing
