@@ -11,12 +11,20 @@
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
+#include <algorithm>
 
 namespace projects {
 
 namespace {
 
 constexpr const char* kOpenTimers = "You have open timers running. Please close out these jobs before proceeding.";
+
+// Whether the invoice on the Invoice tab was made from the project already.
+bool onInvoice(const app::InvoiceTabView& invoiceTab, long long projectId) {
+    const QVector<app::InvoiceLine> lines = invoiceTab.lines();
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [projectId](const app::InvoiceLine& line) { return line.projectId == projectId; });
+}
 
 bool anyRunning(db::Connection& connection, const QVector<Job>& jobs) {
     for (const Job& job : jobs)
@@ -31,6 +39,10 @@ void ProjectsTab::convertToInvoiceButton_Action() {
     if (!invoiceTab) return;
     const std::optional<app::InvoiceConversion> conversion = projectToInvoice();
     if (!conversion) return;
+    if (onInvoice(*invoiceTab, conversion->fromProject)) {
+        platform::Beep();
+        return;
+    }
     invoiceTab->fillNewInvoice(*conversion);
     clearProjectFields();
     projectListRefresh();

@@ -68,6 +68,8 @@ void ProjectsTab::ttPauseButton_Action() {
     if (!ttPauseJob()) return;
     calculateProjectTotals();
     setProjectStartTimes();
+    // Stop is disabled now; the next job starts at its service code.
+    window_.edit("ttCode")->setFocus();
 }
 
 bool ProjectsTab::ttPauseJob() {

@@ -179,8 +179,9 @@ void ProjectsTab::projectList_DoubleClick() {
     projectBillingRate();
     setProjectStartTimes();
     calculateProjectTotals();
+    // An invoiced project was billed once: it is not offered for conversion again.
     platform::PushButton* convert = window_.button("convertToInvoiceButton");
-    convert->setEnabled(true);
+    convert->setEnabled(window_.popup("projectStatus")->text() != "Invoiced");
     convert->setVisible(true);
 }
 

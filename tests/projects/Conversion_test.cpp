@@ -73,17 +73,31 @@ TEST_F(Conversion, IsRefusedWhileAJobRunsForAnInvoicedProjectAndWithoutJobs) {
 
     convert(0);
     EXPECT_EQ(shown(), QStringList{kOpenTimers});
-    convert(1);
+    doubleClickProject(1);
+    EXPECT_FALSE(enabled("convertToInvoiceButton"));
     convert(2);
     click("timeNewJob");  // the button stays enabled for a project not stored yet
     click("convertToInvoiceButton");
-    EXPECT_EQ(testing_support::recorder().beeps, 3);
+    EXPECT_EQ(testing_support::recorder().beeps, 2);
     EXPECT_EQ(shown(), QStringList{kOpenTimers});
     EXPECT_EQ(page(), app::ProjectsPage);
     EXPECT_EQ(invoiceRows(), 0);
     EXPECT_EQ(text("txtFromProject"), "");
     EXPECT_EQ(query("select status from tblProjects where projectID > 1000 order by projectID"),
               (QVariantList{"Open", "Invoiced", "Open"}));
+}
+
+TEST_F(Conversion, AProjectAlreadyOnTheInvoiceTabIsNotConvertedAgain) {
+    storeProject(1001, 5, "Open", {{"DESIGN", 60, 3600}});
+    window->projectsTab().projectListRefresh();
+    convert(0);
+    showPage(app::ProjectsPage);
+    convert(0);  // still "Open" until its invoice is saved
+    EXPECT_EQ(invoices::confirmSaveInvoice::ifOpen(), nullptr);
+    EXPECT_EQ(testing_support::recorder().beeps, 1);
+    EXPECT_EQ(page(), app::ProjectsPage);
+    EXPECT_EQ(invoiceRows(), 1);
+    EXPECT_EQ(text("ttProjectID"), "1001");
 }
 
 TEST_F(Conversion, TakesTheProjectsStoredCustomerAndItsTaxRate) {

@@ -39,10 +39,10 @@ TEST_F(ProjectEditor, EachStepLeavesItsControlsUsable) {
         {"at opening", [] {}, "0000000000000000"},
         {"New Project", [this] { click("timeNewJob"); }, "1111111111111110"},
         {"Clear Fields", [this] { click("ttClearFields"); }, "0000000000000000"},
-        {"an invoiced project after Clear Fields", [this] { doubleClickProject(1); }, "0000000000000001"},
+        {"an invoiced project after Clear Fields", [this] { doubleClickProject(1); }, "0000000000000000"},
         {"an open project", [this] { doubleClickProject(0); }, "1111111111111111"},
-        {"an invoiced project after an open one", [this] { doubleClickProject(1); }, "0000010100000001"},
-        {"New Project after it", [this] { click("timeNewJob"); }, "1111111111111111"},
+        {"an invoiced project after an open one", [this] { doubleClickProject(1); }, "0000010100000000"},
+        {"New Project after it", [this] { click("timeNewJob"); }, "1111111111111110"},
         {"Start on the open project",
          [this] {
              doubleClickProject(0);

@@ -72,6 +72,7 @@ TEST_F(Timer, StopEndsOnlyTheRunningJobLoadedFromTheList) {
               (QStringList{"", "", "", "", shortTime(now), shortDate(now)}));
     EXPECT_TRUE(enabled("ttStartButton"));
     EXPECT_FALSE(enabled("ttPauseButton"));
+    EXPECT_EQ(QApplication::focusWidget(), window->control("ttCode"));
     EXPECT_TRUE(app::state().hasUnsavedChanges(app::Document::Estimate));
 
     // A stopped job keeps its end: loading the project again offers Stop, which refuses.
