@@ -5,6 +5,7 @@
 // database at once and leaves the document tabs' unsaved-changes flags alone.
 #include "app/DocumentTabViews.h"
 #include <QObject>
+#include <initializer_list>
 #include <optional>
 
 namespace db {
