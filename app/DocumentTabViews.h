@@ -65,6 +65,11 @@ public:
     // that would be lost, the save-before-new window asks first and the fill follows its
     // answer ("Yes" fills only once the save succeeded).
     virtual void fillNewInvoice(const InvoiceConversion& conversion) = 0;
+
+    // The tab becomes a new invoice numbered MAX(invoiceNumber) + 1, without asking.
+    virtual void newInvoice() = 0;
+    // Adds `lines` after the lines shown, as new lines of the shown invoice, with the totals.
+    virtual void appendLines(const QVector<InvoiceLine>& lines) = 0;
 };
 
 class EstimateTabView : public DocumentTabView {

@@ -107,6 +107,18 @@ void InvoiceTab::fill(const app::InvoiceConversion& conversion) {
     bringToFront();
 }
 
+void InvoiceTab::newInvoice() { newInvoiceNumber(); }
+
+void InvoiceTab::appendLines(const QVector<app::InvoiceLine>& lines) {
+    const bool stored = invoiceIsStored();
+    LineList list = page_.lines();
+    for (app::InvoiceLine line : lines) {
+        line.lineId = 0;
+        list.append(line, LineTexts::of(line), stored);
+    }
+    page_.showTotals();
+}
+
 void InvoiceTab::mainWindowActivated() {
     // Only enables: an invoice that is not open keeps its pop-ups as its editor left them.
     if (window_.popup("popStatus")->text() == "Open") {

@@ -30,6 +30,8 @@ public:
     void showPaidState(long long invoiceNumber, const QString& status) override;
     std::optional<long long> saveIfUnsavedAndReload() override;
     void fillNewInvoice(const app::InvoiceConversion& conversion) override;
+    void newInvoice() override;
+    void appendLines(const QVector<app::InvoiceLine>& lines) override;
 
     // The main window came to the front: an open invoice's status and customer can be changed.
     void mainWindowActivated();

@@ -1,6 +1,13 @@
 #include "ProjectsTab.h"
+#include "ElapsedTime.h"
+#include "ProjectEditorStates.h"
+#include "ProjectRows.h"
 #include "app/AppState.h"
+#include "app/ConnectOrReport.h"
 #include "app/Validators.h"
+#include "app/documents/CatalogueLookup.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorGuard.h"
 #include "platform/controls/ControlWindow.h"
 
 namespace projects {
@@ -22,22 +29,165 @@ ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
     window.on("ttStartButton_Action", [this] { ttStartButton_Action(); });
     window.on("ttPauseButton_Action", [this] { ttPauseButton_Action(); });
     window.on("ttClearFields_Action", [this] { ttClearFields_Action(); });
-    app::state().follow(&app::AppState::customersChanged, this, [this] { projectListRefresh(); });
-    app::state().follow(&app::AppState::customersChanged, this, [this] { ttCustomerRefresh(); });
+    app::AppState& state = app::state();
+    state.follow(&app::AppState::customersChanged, this, [this] { projectListRefresh(); });
+    state.follow(&app::AppState::customersChanged, this, [this] { ttCustomerRefresh(); });
+    // Saving an invoice made from a project marks the project "Invoiced".
+    connect(&state, &app::AppState::documentSaved, this, [this](app::Document document) {
+        if (document == app::Document::Invoice) platform::guarded([this] { projectListRefresh(); });
+    });
 }
 
-void ProjectsTab::projectListRefresh() {}
-void ProjectsTab::ttCustomerRefresh() {}
-void ProjectsTab::listJobDetails() {}
-void ProjectsTab::newProject() {}
-void ProjectsTab::newProjectNumber() {}
-void ProjectsTab::projectBillingRate() {}
-void ProjectsTab::setProjectStartTimes() {}
-void ProjectsTab::clearProjectFields() {}
-void ProjectsTab::determineProjectService() {}
+app::CustomerPair ProjectsTab::customerPair() const {
+    return {window_.popup("projectCustomer"), window_.popup("projectCustomerID")};
+}
 
-void ProjectsTab::projectList_DoubleClick() {}
-void ProjectsTab::projectCustomer_Change() {}
+QString ProjectsTab::text(const char* field) const { return window_.edit(field)->text(); }
+
+void ProjectsTab::setText(const char* field, const QString& text) const { window_.edit(field)->setText(text); }
+
+void ProjectsTab::emptyFields(std::initializer_list<const char*> fields) const {
+    for (const char* field : fields) setText(field, QString());
+}
+
+void ProjectsTab::selectStatus(const QString& status) const {
+    platform::PopupMenu* popup = window_.popup("projectStatus");
+    popup->setListIndex(popup->findText(status, Qt::MatchExactly));
+}
+
+long long ProjectsTab::shownProjectId() const { return static_cast<long long>(platform::CDbl(text("ttProjectID"))); }
+
+void ProjectsTab::projectListRefresh() {
+    platform::Listbox* list = window_.list("projectList");
+    list->deleteAllRows();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const QVector<ListedProject> projects = listedProjects(*connection);
+    connection.reset();
+    QList<QStringList> rows;
+    rows.reserve(projects.size());
+    for (const ListedProject& project : projects)
+        rows.append({platform::Str(project.id), project.companyName, project.status,
+                     project.projectDate.isValid() ? platform::ShortDate(project.projectDate) : QString()});
+    list->addRows(rows);
+}
+
+void ProjectsTab::ttCustomerRefresh() {
+    const app::CustomerPair pair = customerPair();
+    pair.names->deleteAllRows();
+    pair.ids->deleteAllRows();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const QVector<CustomerChoice> customers = customerChoices(*connection);
+    connection.reset();
+
+    pair.names->addRow(QStringLiteral("Select..."));
+    pair.ids->addRow(QStringLiteral("0"));
+    for (const CustomerChoice& customer : customers) {
+        pair.names->addRow(customer.companyName);
+        pair.ids->addRow(platform::Str(customer.id));
+    }
+    pair.names->setListIndex(0);
+}
+
+bool ProjectsTab::loadProject(long long projectId, Load load) {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return false;
+    const std::optional<StoredProject> project = projectById(*connection, projectId);
+    if (!project) return false;
+    const QVector<Job> jobs = projectJobs(*connection, projectId);
+    connection.reset();
+
+    setText("ttProjectID", platform::Str(project->id));
+    customerPair().selectById(platform::Str(project->customerId));
+    selectStatus(project->status);
+    QList<QStringList> rows;
+    rows.reserve(jobs.size());
+    for (const Job& job : jobs)
+        rows.append({platform::Str(job.id), job.serviceId, job.description, project->status,
+                     platform::Str(job.billingRate), QString(), QString()});
+    platform::Listbox* list = window_.list("ttJobList");
+    list->deleteAllRows();
+    list->addRows(rows);
+
+    if (load == Load::AfterStart)
+        showProjectEditorState(window_, ProjectEditorState::AfterStart);
+    else
+        showProjectEditorState(window_, window_.popup("projectStatus")->text() == "Open"
+                                            ? ProjectEditorState::Unlocked
+                                            : ProjectEditorState::Locked);
+    return true;
+}
+
+bool ProjectsTab::listProjectDetails() {
+    const platform::Listbox* list = window_.list("projectList");
+    const int row = list->listIndex();
+    return row >= 0 && loadProject(static_cast<long long>(platform::CDbl(list->cell(row, 0))), Load::FromList);
+}
+
+void ProjectsTab::refreshProjectDetails() { loadProject(shownProjectId(), Load::AfterStart); }
+
+void ProjectsTab::newProjectNumber() {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    setText("ttProjectID", platform::Str(nextProjectNumber(*connection)));
+}
+
+void ProjectsTab::newProject() {
+    selectStatus(QStringLiteral("Open"));
+    showProjectEditorState(window_, ProjectEditorState::Unlocked);
+    window_.list("ttJobList")->deleteAllRows();
+}
+
+void ProjectsTab::projectBillingRate() {
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    setText("ttRate", platform::Str(companyBillingRate(*connection)));
+}
+
+void ProjectsTab::setProjectStartTimes() {
+    const QDateTime now = momentOf(platform::ClockSeconds());
+    setText("ttStartTime", platform::ShortTime(now.time()));
+    setText("ttStartDate", platform::ShortDate(now.date()));
+}
+
+void ProjectsTab::clearProjectFields() {
+    customerPair().selectById(QStringLiteral("0"));
+    selectStatus(QStringLiteral("Open"));
+    emptyFields({"ttCode", "ttDescription", "ttEndDate", "ttEndTime", "ttStartDate", "ttStartTime", "ttRate"});
+    window_.list("ttJobList")->deleteAllRows();
+    setText("ttProjectID", QString());
+    showProjectEditorState(window_, ProjectEditorState::Cleared);
+}
+
+void ProjectsTab::determineProjectService() {
+    const QString code = text("ttCode").toUpper();
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection) return;
+    const std::optional<app::documents::CatalogueOffer> service =
+        app::documents::catalogueOffer(*connection, app::documents::CodeKind::Service, code);
+    connection.reset();
+    if (!service) return;
+    setText("ttDescription", service->name);
+    setText("ttComments", service->description);
+    setText("ttRate", platform::Str(service->price));
+}
+
+void ProjectsTab::projectList_DoubleClick() {
+    // A double-click that loads no project (no row selected, or its row gone) changes nothing.
+    if (!listProjectDetails()) return;
+    projectBillingRate();
+    setProjectStartTimes();
+    calculateProjectTotals();
+    // An invoiced project was billed once: it is not offered for conversion again.
+    platform::PushButton* convert = window_.button("convertToInvoiceButton");
+    convert->setEnabled(window_.popup("projectStatus")->text() != "Invoiced");
+    convert->setVisible(true);
+}
+
+void ProjectsTab::projectCustomer_Change() {
+    window_.popup("projectCustomerID")->setListIndex(window_.popup("projectCustomer")->listIndex());
+}
 
 void ProjectsTab::timeNewJob_Action() {
     newProjectNumber();
@@ -46,7 +196,6 @@ void ProjectsTab::timeNewJob_Action() {
     setProjectStartTimes();
 }
 
-void ProjectsTab::convertToInvoiceButton_Action() {}
 void ProjectsTab::ttCode_LostFocus() { determineProjectService(); }
 void ProjectsTab::ttRate_TextChange() { markFieldValidity(window_.edit("ttRate"), validateDouble); }
 
@@ -59,8 +208,6 @@ void ProjectsTab::ttJobList_Open() {
 }
 
 void ProjectsTab::ttJobList_DoubleClick() { listJobDetails(); }
-void ProjectsTab::ttStartButton_Action() {}
-void ProjectsTab::ttPauseButton_Action() {}
 void ProjectsTab::ttClearFields_Action() { clearProjectFields(); }
 
 }  // namespace projects

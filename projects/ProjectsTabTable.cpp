@@ -38,7 +38,7 @@ const platform::ControlRow kRows[] = {
     {"projectCustomerID", K::PopupMenu, kPanel, kPage, 211, 347, 50, 20, "", {.hidden = true, .disabled = true},
      {}},
     {"StaticText104", K::Label, kPanel, kPage, 350, 326, 80, 20, "Project ID:", {}, {}},
-    {"ttProjectID", K::EditField, kPanel, kPage, 350, 347, 80, 22, "", {.disabled = true}, {}},
+    {"ttProjectID", K::EditField, kPanel, kPage, 350, 347, 80, 22, "", {.disabled = true, .readOnly = true}, {}},
     {"StaticText105", K::Label, kPanel, kPage, 146, 378, 80, 20, "Billing Rate:", {}, {}},
     {"StaticText106", K::Label, kPanel, kPage, 596, 326, 80, 20, "Project Status:", {}, {}},
     {"projectStatus", K::PopupMenu, kPanel, kPage, 596, 347, 80, 20, "Open\rInvoiced", {.disabled = true}, {}},

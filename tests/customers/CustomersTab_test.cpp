@@ -1,7 +1,6 @@
 // The Customers tab driven as a person would: save, load, update, cancel, copy, and what
 // happens when the database cannot be opened or refuses a write.
 #include "CustomersFixture.h"
-#include "app/AppState.h"
 #include "customers/CustomersTab.h"
 #include "platform/ErrorGuard.h"
 #include <QFile>
@@ -199,17 +198,12 @@ TEST_F(CustomersTab, CopyCopiesTheSixBillingFieldsToTheShippingFields) {
 
 TEST_F(CustomersTab, SaveWithoutTheDatabaseShowsEachOperationsMessageAndChangesNothing) {
     MainWindow* window = openMainWindow();
-    // Followers after the tabs' own: the Projects tab's refreshes come last, as here.
-    QList<qsizetype> messagesWhenFollowed;
-    QObject follower;
-    app::state().follow(&app::AppState::customersChanged, &follower,
-                        [&messagesWhenFollowed] { messagesWhenFollowed << shown().size(); });
     type(window, "txtCustomerCompany", "O'Brien's Cafe");
     click(window, "customerSave");
 
-    // Save, then the customer list and the two pop-up pairs, each with its own message.
-    EXPECT_EQ(messagesWhenFollowed, QList<qsizetype>{4});
-    EXPECT_EQ(shown(), QStringList(4, kConnectIssue));
+    // Save, then the customer list, the two pop-up pairs, the project list and the project
+    // pop-ups, each with its own message.
+    EXPECT_EQ(shown(), QStringList(6, kConnectIssue));
     EXPECT_EQ(window->edit("txtCustomerCompany")->text(), "O'Brien's Cafe");
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
     EXPECT_FALSE(db::dataFolderExists());

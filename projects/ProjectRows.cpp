@@ -1,0 +1,73 @@
+#include "ProjectRows.h"
+#include "db/Database.h"
+
+namespace projects {
+namespace {
+
+const QString kLive = QStringLiteral("Yes");
+
+Job jobOf(const db::RecordSet& row) {
+    return {row.field("jobID").int64Value(), row.field("serviceID").stringValue(),
+            row.field("description").stringValue(), row.field("comments").stringValue(),
+            row.field("billingRate").doubleValue()};
+}
+
+}  // namespace
+
+QVector<ListedProject> listedProjects(db::Connection& connection) {
+    QVector<ListedProject> projects;
+    for (db::RecordSet rows = connection.select(
+             "select tblProjects.projectID, tblProjects.status, tblProjects.projectDate, tblCustomers.companyName "
+             "FROM tblProjects, tblCustomers WHERE tblProjects.active = ? "
+             "AND tblProjects.customerID = tblCustomers.customerID ORDER BY tblProjects.projectID",
+             {kLive});
+         !rows.eof(); rows.moveNext())
+        projects.append({rows.field("projectID").int64Value(), rows.field("companyName").stringValue(),
+                         rows.field("status").stringValue(), rows.field("projectDate").dateValue().date()});
+    return projects;
+}
+
+std::optional<StoredProject> projectById(db::Connection& connection, long long id) {
+    const db::RecordSet row =
+        connection.select("select projectID, customerID, status from tblProjects WHERE projectID = ?", {id});
+    if (row.eof()) return std::nullopt;
+    return StoredProject{row.field("projectID").int64Value(), row.field("customerID").int64Value(),
+                         row.field("status").stringValue()};
+}
+
+long long nextProjectNumber(db::Connection& connection) { return connection.nextKey("tblProjects", "projectID"); }
+
+QVector<Job> projectJobs(db::Connection& connection, long long projectId) {
+    QVector<Job> jobs;
+    for (db::RecordSet rows =
+             connection.select("select * from tblProjectJobs WHERE projectID = ? ORDER BY jobID", {projectId});
+         !rows.eof(); rows.moveNext())
+        jobs.append(jobOf(rows));
+    return jobs;
+}
+
+std::optional<Job> jobById(db::Connection& connection, long long id) {
+    const db::RecordSet row = connection.select("SELECT * FROM tblProjectJobs WHERE jobID = ?", {id});
+    if (row.eof()) return std::nullopt;
+    return jobOf(row);
+}
+
+double companyBillingRate(db::Connection& connection) {
+    return connection.scalarDouble("select billingRate FROM tblCompanyData");
+}
+
+QVector<CustomerChoice> customerChoices(db::Connection& connection) {
+    QVector<CustomerChoice> customers;
+    for (db::RecordSet rows = connection.select("select customerID, companyName from tblCustomers "
+                                                "WHERE customerID > ? AND active = ? ORDER BY companyName",
+                                                {-1, kLive});
+         !rows.eof(); rows.moveNext())
+        customers.append({rows.field("customerID").int64Value(), rows.field("companyName").stringValue()});
+    return customers;
+}
+
+double customerTaxRate(db::Connection& connection, long long customerId) {
+    return connection.scalarDouble("select primaryTax from tblCustomers WHERE customerID = ?", {customerId});
+}
+
+}  // namespace projects

@@ -1,0 +1,58 @@
+#pragma once
+// The rows the Projects tab reads: projects with their customers, jobs, the company's default
+// rate and the customers it offers.
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace db {
+class Connection;
+}
+
+namespace projects {
+
+// A row of the project list: a live project whose customer exists.
+struct ListedProject {
+    long long id = 0;
+    QString companyName;
+    QString status;
+    QDate projectDate;  // invalid when none is stored
+};
+
+struct StoredProject {
+    long long id = 0;
+    long long customerId = 0;
+    QString status;
+};
+
+struct Job {
+    long long id = 0;
+    QString serviceId;
+    QString description;
+    QString comments;
+    double billingRate = 0;
+};
+
+struct CustomerChoice {
+    long long id = 0;
+    QString companyName;
+};
+
+QVector<ListedProject> listedProjects(db::Connection& connection);
+std::optional<StoredProject> projectById(db::Connection& connection, long long id);
+// MAX(projectID) + 1: the numbering seed row of the first run counts.
+long long nextProjectNumber(db::Connection& connection);
+
+// A project's jobs in key order.
+QVector<Job> projectJobs(db::Connection& connection, long long projectId);
+std::optional<Job> jobById(db::Connection& connection, long long id);
+
+// The default hourly rate of the company row; 0 without one.
+double companyBillingRate(db::Connection& connection);
+// The live customers from key 0 up, by company name.
+QVector<CustomerChoice> customerChoices(db::Connection& connection);
+// The customer's sales-tax rate (a fraction); 0 when there is no such customer.
+double customerTaxRate(db::Connection& connection, long long customerId);
+
+}  // namespace projects
