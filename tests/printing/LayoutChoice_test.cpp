@@ -44,6 +44,8 @@ public:
     void showPaidState(long long, const QString&) override {}
     std::optional<long long> saveIfUnsavedAndReload() override { return state_.saveIfUnsavedAndReload(); }
     void fillNewInvoice(const app::InvoiceConversion&) override {}
+    void newInvoice() override {}
+    void appendLines(const QVector<app::InvoiceLine>&) override {}
 
 private:
     TabState& state_;
