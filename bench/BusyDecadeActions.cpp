@@ -1,0 +1,528 @@
+#include "BusyDecadeActions.h"
+#include "Gestures.h"
+#include "Random.h"
+#include "app/AppState.h"
+#include "app/TabPanel.h"
+#include "invoices/GoToInvoice.h"
+#include "invoices/InvoiceTab.h"
+#include "mainwindow/MainWindow.h"
+#include "payments/PaymentsWindow.h"
+#include "platform/printing/RecordingCanvas.h"
+#include "reports/ReportWindow.h"
+#include <QApplication>
+#include <QToolButton>
+#include <memory>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+using testing_support::click;
+using testing_support::type;
+
+// What the main window's pages read.
+const char* const kMaxInvoice = "select MAX(invoiceNumber) from tblInvoices";
+const char* const kMinInvoice = "select MIN(invoiceNumber) from tblInvoices";
+const char* const kMaxEstimate = "select MAX(estimateNumber) from tblEstimates";
+const char* const kMinEstimate = "select MIN(estimateNumber) from tblEstimates";
+const char* const kCustomerList =
+    "select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone from tblCustomers "
+    "where customerID > 0 and active = 'Yes' order by companyName";
+const char* const kCustomerChoices =
+    "select customerID, companyName from tblCustomers where customerID > -1 and active = 'Yes' order by companyName";
+const char* const kProjectList =
+    "select p.projectID, p.status, p.projectDate, c.companyName from tblProjects p "
+    "join tblCustomers c on c.customerID = p.customerID where p.active = 'Yes' order by p.projectID";
+const char* const kLiveItems =
+    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems "
+    "where active = 'Yes' order by lineID";
+const char* const kStockIn =
+    "select itemID, SUM(quantity) from tblPurchaseOrderItems where status = 'Filled' group by itemID";
+const char* const kStockOut =
+    "select itemID, SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null group by itemID";
+const char* const kLiveServices =
+    "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice from tblServices "
+    "where active = 'Yes' order by lineID";
+
+// A stored document with its lines and its customer's present rate and terms.
+BareQueries documentQueries(const char* headers, const char* lines, const char* number, long long shown) {
+    const QString h = QString::fromUtf8(headers);
+    const QString n = QString::fromUtf8(number);
+    return {{"select * from " + h + " where active = 'Yes' and " + n + " = ?", {shown}},
+            {"select * from " + QString::fromUtf8(lines) + " where " + n + " = ? order by lineID", {shown}},
+            {"select primaryTax, customerTerms from tblCustomers where customerID = (select customerID from " + h +
+                 " where " + n + " = ?)",
+             {shown}}};
+}
+
+BareQueries invoiceQueries(long long shown) {
+    return documentQueries("tblInvoices", "tblInvoiceItems", "invoiceNumber", shown);
+}
+
+BareQueries estimateQueries(long long shown) {
+    return documentQueries("tblEstimates", "tblEstimateItems", "estimateNumber", shown);
+}
+
+// A new document of five lines, three items and two services, in one transaction.
+BareQueries newDocumentQueries(const char* headers, const char* lines, const char* number, const char* date,
+                               const QStringList& items, const QStringList& services) {
+    const QString h = QString::fromUtf8(headers);
+    const QString n = QString::fromUtf8(number);
+    BareQueries steps{{"begin immediate", {}},
+                      {"insert into " + h + " (" + n + ", " + QString::fromUtf8(date) +
+                           ", customerID, terms, status, active) values ((select MAX(" + n + ") + 1 from " + h +
+                           "), '2025-01-02 00:00:00', 17, 'Net 30', 'Open', 'Yes')",
+                       {}}};
+    const QString line = "insert into " + QString::fromUtf8(lines) + " (lineID, " + n +
+                         ", itemID, serviceID, description, price, quantity, discount, comments, primaryTax) values "
+                         "((select MAX(lineID) + 1 from " + QString::fromUtf8(lines) + "), (select MAX(" + n +
+                         ") from " + h + "), ?, ?, 'A line', 12.5, 2, 0, '', 0.06)";
+    for (const QString& code : items) steps.append(BareStep{line, {code, QVariant()}});
+    for (const QString& code : services) steps.append(BareStep{line, {QVariant(), code}});
+    steps.append(BareStep{"commit", {}});
+    return steps;
+}
+
+// The reports' own statements.
+const char* const kInvoiceReportRows =
+    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, t.total, t.lines "
+    "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
+    "left join (select invoiceNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
+    "from (select invoiceNumber, ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblInvoiceItems) "
+    "group by invoiceNumber) t on t.invoiceNumber = d.invoiceNumber "
+    "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
+const char* const kEstimateReportRows =
+    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, t.total, t.lines "
+    "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
+    "left join (select estimateNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
+    "from (select estimateNumber, ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblEstimateItems) "
+    "group by estimateNumber) t on t.estimateNumber = d.estimateNumber "
+    "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
+    "and (?1 is null or d.status = ?1) order by d.estimateNumber";
+const char* const kSalesTaxRows =
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax "
+    "from tblInvoices i join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
+    "join tblCustomers c on c.customerID = i.customerID "
+    "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "order by i.invoiceNumber, l.lineID";
+const char* const kCustomerReportRows =
+    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
+    "from tblCustomers where customerID > 0 and active = 'Yes' order by customerID";
+const char* const kCities = "select billAddressCity from tblCustomers order by customerID";
+const char* const kAllItems =
+    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems order by lineID";
+const char* const kItemNames = "select itemName from tblInventoryItems order by lineID";
+const char* const kStatementRows =
+    "select i.invoiceNumber, i.invoiceDate, "
+    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
+    "from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber)) as total, "
+    "(select COUNT(*) from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber) as lines, "
+    "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
+    "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
+    "where c.customerID = ? order by i.invoiceNumber";
+const char* const kMovementRows =
+    "select l.itemID, l.description, l.comments, i.invoiceDate, i.invoiceNumber, c.companyName, l.quantity, l.price "
+    "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
+    "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
+
+struct ReportLaunch {
+    const char* name;
+    const char* window;  // the report window's object name
+    const char* button;  // on the Reports page; nullptr: only the menu reaches it
+    app::Command command;
+    BareQueries bare;
+};
+
+QWidget* topLevel(const char* objectName) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(objectName) && window->isVisible()) return window;
+    return nullptr;
+}
+
+void closeTopLevel(const char* objectName) {
+    if (QWidget* window = topLevel(objectName)) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+reports::ReportWindow& reportWindow(const char* objectName) {
+    auto* window = qobject_cast<reports::ReportWindow*>(topLevel(objectName));
+    if (!window) throw std::runtime_error(std::string("no report window ") + objectName);
+    return *window;
+}
+
+class Actions {
+public:
+    Actions(mainwindow::MainWindow& window, BareDatabase& database) : window_(window), database_(database) {
+        for (const QVariant& code : database.column("select itemID from tblInventoryItems where active = 'Yes'"))
+            items_ << code.toString();
+        for (const QVariant& code : database.column("select serviceID from tblServices where active = 'Yes'"))
+            services_ << code.toString();
+        for (const QVariant& number : database.column(
+                 "select invoiceNumber from tblInvoices i where status = 'Open' and active = 'Yes' and not exists "
+                 "(select 1 from tblPayments p where p.invoiceNumber = i.invoiceNumber) order by invoiceNumber desc"))
+            unpaid_ << number.toLongLong();
+        busiestCustomer_ = database.column("select customerID from tblInvoices group by customerID "
+                                           "order by COUNT(*) desc, customerID limit 1")
+                               .value(0)
+                               .toLongLong();
+        movedItem_ = database.column("select description from tblInvoiceItems where itemID is not null "
+                                     "group by description order by COUNT(*) desc, description limit 1")
+                         .value(0)
+                         .toString();
+    }
+
+    QVector<TimedAction> all(const std::shared_ptr<Actions>& self) {
+        QVector<TimedAction> actions{customerSave(self),  invoiceGoTo(self),    invoiceBrowse(self),
+                                     invoiceSave(self),   estimateBrowse(self), estimateSave(self),
+                                     paymentsOpen(self),  paymentApply(self)};
+        for (const ReportLaunch& report : reportLaunches()) actions.append(openReport(self, report));
+        actions << statementLookup(self) << movementChoice(self) << printRegister(self);
+        return actions;
+    }
+
+private:
+    void showPage(int page) { window_.tabPanel(app::kTabPanelName)->setValue(page); }
+
+    TimedAction customerSave(const std::shared_ptr<Actions>& self) {
+        return {"Customers: save a new customer", 7,
+                [self] {
+                    self->showPage(app::CustomersPage);
+                    // QtTest types ASCII only; the generated customers carry the accents.
+                    self->customerName_ = QStringLiteral("Zoe's Creperie & Cafe %1").arg(++self->saved_);
+                    type(&self->window_, "txtCustomerCompany", self->customerName_);
+                    type(&self->window_, "txtCustomerBillCity", QStringLiteral("Coeur d'Alene"));
+                },
+                [self] {
+                    click(&self->window_, "customerSave");
+                    settle();
+                },
+                [self]() -> BareQueries {
+                    return {{"begin immediate", {}},
+                            {"insert into tblCustomers (customerID, companyName, billAddressCity, active, primaryTax, "
+                             "postTotalTax) values ((select MAX(customerID) + 1 from tblCustomers), ?, ?, 'Yes', 0, 0)",
+                             {self->customerName_ + " (bare)", QStringLiteral("Coeur d'Alene")}},
+                            {"commit", {}},
+                            {kCustomerList, {}},
+                            {kCustomerChoices, {}},
+                            {kProjectList, {}}};
+                },
+                [] {}};
+    }
+
+    // Picks a stored invoice, as the go-to window would, without timing it.
+    void loadInvoice(long long number) {
+        invoices::openInvoiceTab()->navigateTo(number);
+        showPage(app::InvoicePage);
+        settle();
+    }
+
+    TimedAction invoiceGoTo(const std::shared_ptr<Actions>& self) {
+        return {"Invoice: go to an invoice by number", 7,
+                [self] {
+                    self->invoice_ = kFirst + self->random_.below(45000);
+                    app::state().run(app::Command::ShowGoToInvoice);
+                    type(invoices::goToInvoice::ifOpen(), "txtInvoiceNumber", QString::number(self->invoice_));
+                },
+                [] {
+                    click(invoices::goToInvoice::ifOpen(), "PushButton1");
+                    settle();
+                },
+                [self] { return BareQueries{{kMinInvoice, {}}, {kMaxInvoice, {}}} + invoiceQueries(self->invoice_); },
+                [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }};
+    }
+
+    TimedAction invoiceBrowse(const std::shared_ptr<Actions>& self) {
+        return {"Invoice: browse to the one before", 7,
+                [self] {
+                    self->invoice_ = kFirst + 1 + self->random_.below(45000);
+                    self->loadInvoice(self->invoice_);
+                },
+                [self] {
+                    click(self->window_.arrows("invoiceNavigate")->findChild<QToolButton*>("down"));
+                    settle();
+                },
+                [self] { return BareQueries{{kMinInvoice, {}}} + invoiceQueries(self->invoice_ - 1); }, [] {}};
+    }
+
+    // Customer and five lines, three items and two services, typed as a person does.
+    void fillDocument(const char* newButton, const char* customer, const char* code, const char* itemBox,
+                      const char* serviceBox, const char* quantity, const char* add) {
+        click(&window_, newButton);
+        platform::PopupMenu* customers = window_.popup(customer);
+        customers->setListIndex(1 + random_.below(customers->listCount() - 1));
+        documentItems_.clear();
+        documentServices_.clear();
+        for (int line = 0; line < 5; ++line) {
+            const bool item = line < 3;
+            const QStringList& codes = item ? items_ : services_;
+            const QString chosen = codes[random_.below(static_cast<int>(codes.size()))];
+            (item ? documentItems_ : documentServices_) << chosen;
+            type(&window_, code, chosen);
+            click(&window_, item ? itemBox : serviceBox);
+            type(&window_, quantity, QString::number(1 + random_.below(5)));
+            click(&window_, add);
+        }
+        settle();
+    }
+
+    TimedAction invoiceSave(const std::shared_ptr<Actions>& self) {
+        return {"Invoice: save a new invoice of five lines", 7,
+                [self] {
+                    self->showPage(app::InvoicePage);
+                    self->fillDocument("PushButton8", "customer", "txtCode", "invoiceItem", "invoiceService",
+                                       "txtQuantity", "invoiceAddItem");
+                },
+                [self] {
+                    click(&self->window_, "invoiceSave");
+                    settle();
+                },
+                [self] {
+                    return newDocumentQueries("tblInvoices", "tblInvoiceItems", "invoiceNumber", "invoiceDate",
+                                              self->documentItems_, self->documentServices_) +
+                           BareQueries{{kMaxInvoice, {}}, {kLiveItems, {}}, {kStockIn, {}}, {kStockOut, {}},
+                                       {kProjectList, {}}};
+                },
+                [] {}};
+    }
+
+    long long shownEstimate() const { return window_.label("estEstimateNumber")->text().toLongLong(); }
+
+    TimedAction estimateBrowse(const std::shared_ptr<Actions>& self) {
+        return {"Estimate: browse to the one before", 7,
+                [self] {
+                    self->showPage(app::EstimatePage);
+                    // A new estimate is shown after a save: the arrow first goes to the newest one.
+                    if (self->shownEstimate() > self->newestEstimate()) {
+                        click(self->window_.arrows("estimateNavigate")->findChild<QToolButton*>("down"));
+                        settle();
+                    }
+                    self->estimate_ = self->shownEstimate() - 1;
+                },
+                [self] {
+                    click(self->window_.arrows("estimateNavigate")->findChild<QToolButton*>("down"));
+                    settle();
+                },
+                [self] { return BareQueries{{kMinEstimate, {}}} + estimateQueries(self->estimate_); }, [] {}};
+    }
+
+    long long newestEstimate() { return database_.column(kMaxEstimate).value(0).toLongLong(); }
+
+    TimedAction estimateSave(const std::shared_ptr<Actions>& self) {
+        return {"Estimate: save a new estimate of five lines", 7,
+                [self] {
+                    self->showPage(app::EstimatePage);
+                    self->fillDocument("PushButton29", "estCustomer", "estCode", "estimateItem", "estimateService",
+                                       "estQuantity", "estimateAddItem");
+                },
+                [self] {
+                    click(&self->window_, "estimateSave");
+                    settle();
+                },
+                [self] {
+                    return newDocumentQueries("tblEstimates", "tblEstimateItems", "estimateNumber", "estimateDate",
+                                              self->documentItems_, self->documentServices_) +
+                           BareQueries{{kMaxEstimate, {}}};
+                },
+                [] {}};
+    }
+
+    BareQueries paymentListQueries() const {
+        return {{"select * from tblPayments where invoiceNumber = ? order by paymentID", {invoice_}},
+                {"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", {invoice_}}};
+    }
+
+    static void closePayments() {
+        platform::SingleWindow<payments::paymentsWindow>::closeIfOpen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TimedAction paymentsOpen(const std::shared_ptr<Actions>& self) {
+        return {"Payments: open the payments of an invoice", 7,
+                [self] {
+                    self->invoice_ = self->unpaid_.takeFirst();
+                    self->loadInvoice(self->invoice_);
+                },
+                [self] {
+                    click(&self->window_, "paymentButton");
+                    settle();
+                },
+                [self] { return BareQueries{{kMaxInvoice, {}}} + self->paymentListQueries(); }, closePayments};
+    }
+
+    TimedAction paymentApply(const std::shared_ptr<Actions>& self) {
+        return {"Payments: record a payment", 7,
+                [self] {
+                    self->invoice_ = self->unpaid_.takeFirst();
+                    self->loadInvoice(self->invoice_);
+                    click(&self->window_, "paymentButton");
+                    payments::paymentsWindow* window = payments::paymentsWindow::ifOpen();
+                    type(window, "txtAmount", QStringLiteral("10"));
+                    click(window, "cashButton");
+                    settle();
+                },
+                [] {
+                    click(payments::paymentsWindow::ifOpen(), "applyPayment");
+                    settle();
+                },
+                [self] {
+                    const QVariantList invoice{self->invoice_};
+                    return BareQueries{{"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
+                                       {"begin immediate", {}},
+                                       {"insert into tblPayments (paymentID, invoiceNumber, paymentDate, paymentAmount, "
+                                        "paymentType) values ((select MAX(paymentID) + 1 from tblPayments), ?, "
+                                        "'2025-01-02 00:00:00', 0.01, 'Cash')",
+                                        invoice},
+                                       {"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
+                                       {"update tblInvoices set status = 'Open' where invoiceNumber = ?", invoice},
+                                       {"update tblInvoiceItems set status = 'Open' where invoiceNumber = ?", invoice},
+                                       {"commit", {}}} +
+                           self->paymentListQueries();
+                },
+                closePayments};
+    }
+
+    static QVector<ReportLaunch> reportLaunches() {
+        using app::Command;
+        return {
+            {"Reports: open the Register", "reportRegister", "BevelButton27", Command::ShowReportRegister,
+             {{kInvoiceReportRows, {QVariant()}}}},
+            {"Reports: open Open Invoices", "reportOpenInvoices", "BevelButton26", Command::ShowReportOpenInvoices,
+             {{kInvoiceReportRows, {QStringLiteral("Open")}}}},
+            {"Reports: open Paid Invoices", "reportPaidInvoices", "BevelButton25", Command::ShowReportPaidInvoices,
+             {{kInvoiceReportRows, {QStringLiteral("Paid")}}}},
+            {"Reports: open Void Invoices", "reportVoidInvoices", nullptr, Command::ShowReportVoidInvoices,
+             {{kInvoiceReportRows, {QStringLiteral("Void")}}}},
+            {"Reports: open the Estimate List", "reportEstimateList", "BevelButton22", Command::ShowReportEstimateList,
+             {{kEstimateReportRows, {QVariant()}}}},
+            {"Reports: open Invoiced Estimates", "reportInvoicedEstimates", "BevelButton28",
+             Command::ShowReportInvoicedEstimates, {{kEstimateReportRows, {QStringLiteral("Invoiced")}}}},
+            {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
+             {{kSalesTaxRows, {}}}},
+            {"Reports: open In Stock", "reportInStock", "BevelButton1", Command::ShowReportInStock,
+             {{kAllItems, {}}, {kStockIn, {}}, {kStockOut, {}}}},
+            {"Reports: open Inventory Movement", "reportInventoryMovement", "BevelButton29",
+             Command::ShowReportInventoryMovement, {{kItemNames, {}}}},
+            {"Reports: open the Customer List", "reportCustomerList", "BevelButton30", Command::ShowReportCustomerList,
+             {{kCustomerReportRows, {}}}},
+            {"Reports: open Customers by Location", "reportCustomerByLocation", "BevelButton31",
+             Command::ShowReportCustomerByLocation, {{kCities, {}}}},
+            {"Reports: open the Statement", "reportStatement", "BevelButton32", Command::ShowReportStatement,
+             {{kCustomerChoices, {}}}},
+        };
+    }
+
+    // The Reports page's button; the menu item for the report that has none there.
+    void launch(const ReportLaunch& report) {
+        if (report.button)
+            click(&window_, report.button);
+        else
+            app::state().run(report.command);
+    }
+
+    TimedAction openReport(const std::shared_ptr<Actions>& self, const ReportLaunch& report) {
+        return {QString::fromUtf8(report.name), 5, [self] { self->showPage(app::ReportsPage); },
+                [self, report] {
+                    self->launch(report);
+                    settle();
+                },
+                [report] { return report.bare; }, [report] { closeTopLevel(report.window); }};
+    }
+
+    void openReportUntimed(const char* objectName) {
+        for (const ReportLaunch& report : reportLaunches())
+            if (qstrcmp(report.window, objectName) == 0) {
+                showPage(app::ReportsPage);
+                launch(report);
+                settle();
+            }
+    }
+
+    TimedAction statementLookup(const std::shared_ptr<Actions>& self) {
+        return {"Statement: look up a customer's invoices", 5,
+                [self] {
+                    self->openReportUntimed("reportStatement");
+                    reports::ReportWindow& statement = reportWindow("reportStatement");
+                    platform::PopupMenu* ids = statement.popup("customerID");
+                    statement.popup("customer")->setListIndex(ids->findText(QString::number(self->busiestCustomer_)));
+                    type(&statement, "txtBeginDate", QStringLiteral("1/1/2014"));
+                    type(&statement, "txtEndDate", QStringLiteral("12/31/2030"));
+                },
+                [] {
+                    click(&reportWindow("reportStatement"), "PushButton2");
+                    settle();
+                },
+                [self] { return BareQueries{{kStatementRows, {self->busiestCustomer_}}}; },
+                [] { closeTopLevel("reportStatement"); }};
+    }
+
+    TimedAction movementChoice(const std::shared_ptr<Actions>& self) {
+        return {"Inventory movement: choose an item", 5,
+                [self] { self->openReportUntimed("reportInventoryMovement"); },
+                [self] {
+                    platform::PopupMenu* items = reportWindow("reportInventoryMovement").popup("inventoryProduct");
+                    items->setListIndex(items->findText(self->movedItem_));
+                    settle();
+                },
+                [self] { return BareQueries{{kMovementRows, {self->movedItem_}}}; },
+                [] { closeTopLevel("reportInventoryMovement"); }};
+    }
+
+    TimedAction printRegister(const std::shared_ptr<Actions>& self) {
+        return {"Register: print to the recording canvas", 3,
+                [self] { self->openReportUntimed("reportRegister"); },
+                [self] {
+                    self->canvas_ = std::make_unique<platform::RecordingCanvas>();
+                    reportWindow("reportRegister").printOn(*self->canvas_);
+                },
+                // Printing reads no database: its yardstick is the statement that gives the printed rows.
+                [] { return BareQueries{{kInvoiceReportRows, {QVariant()}}}; },
+                [self] {
+                    self->canvas_.reset();
+                    closeTopLevel("reportRegister");
+                }};
+    }
+
+    static constexpr long long kFirst = 1001;
+
+    mainwindow::MainWindow& window_;
+    BareDatabase& database_;
+    Random random_{20240607};
+    QStringList items_;
+    QStringList services_;
+    QList<long long> unpaid_;
+    long long busiestCustomer_ = 0;
+    QString movedItem_;
+    QString customerName_;
+    int saved_ = 0;
+    long long invoice_ = 0;
+    long long estimate_ = 0;
+    QStringList documentItems_;
+    QStringList documentServices_;
+    std::unique_ptr<platform::RecordingCanvas> canvas_;
+};
+
+}  // namespace
+
+void settle() {
+    // Two passes: what the first pass handles (layouts) posts the paints.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+BareQueries startupQueries() {
+    return {{kMaxInvoice, {}},   {kMaxEstimate, {}}, {kCustomerList, {}}, {kCustomerChoices, {}},
+            {kProjectList, {}},  {kLiveItems, {}},   {kStockIn, {}},      {kStockOut, {}},
+            {kLiveServices, {}}, {"select tabPreference from tblCompanyData", {}}};
+}
+
+QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database) {
+    auto actions = std::make_shared<Actions>(window, database);
+    return actions->all(actions);
+}
+
+}  // namespace bench

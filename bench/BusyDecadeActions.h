@@ -1,0 +1,33 @@
+#pragma once
+// The user's actions on the busy decade, each done through the real windows as a person does
+// it, beside the bare statements it needs.
+#include "BareQueries.h"
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace mainwindow {
+class MainWindow;
+}
+
+namespace bench {
+
+struct TimedAction {
+    QString name;
+    int repetitions = 5;
+    std::function<void()> prepare;  // untimed, before each run: what a person does beforehand
+    std::function<void()> run;      // timed: the gesture, and the events it leaves, painted
+    std::function<BareQueries()> bare;  // the statements the run needs, for the run just done
+    std::function<void()> tidy;     // untimed, after each run
+};
+
+// What start-up reads: every page of the main window.
+BareQueries startupQueries();
+
+// Needs the open main window of this process, on the busy decade, and a connection beside it.
+QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database);
+
+// Handles what the last gesture posted, paints included.
+void settle();
+
+}  // namespace bench

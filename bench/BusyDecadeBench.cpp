@@ -1,0 +1,167 @@
+// The user's actions timed on the busy decade, through the real windows offscreen, each beside
+// the bare SQLite statements it needs. Works on a copy of the database it is given.
+// Run: build/bench/busy_decade_bench --database=<CobaltquillDatabase.rsd> [--repetitions=N]
+//      [benchmark options]
+// (scripts/bench.sh generates the database once and runs it).
+#include "BareQueries.h"
+#include "BusyDecadeActions.h"
+#include "OffscreenNotices.h"
+#include "StartupProbe.h"
+#include "TableReporter.h"
+#include "app/Startup.h"
+#include "db/Database.h"
+#include "mainwindow/ApplicationWiring.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Messages.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr double kStartupLimitMs = 500;
+constexpr double kActionLimitMs = 100;
+
+// The value of "--name=value", taken out of the arguments that Google Benchmark reads.
+QString takeArgument(int& argc, char** argv, const char* prefix) {
+    QString value;
+    int kept = 1;
+    for (int index = 1; index < argc; ++index) {
+        if (std::strncmp(argv[index], prefix, std::strlen(prefix)) == 0)
+            value = QFile::decodeName(argv[index] + std::strlen(prefix));
+        else
+            argv[kept++] = argv[index];
+    }
+    argc = kept;
+    return value;
+}
+
+// Every benchmark's runs, when "--repetitions=N" asks for another number than its own.
+int repetitionsOverride = 0;
+int repetitions(int own) { return repetitionsOverride > 0 ? repetitionsOverride : own; }
+
+// A data folder of its own in `home`, holding a copy of `database`, as $XDG_CONFIG_HOME.
+void installCopy(const QString& database, const QTemporaryDir& home) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    const QString folder = db::dataFolderPath();
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
+        !QFile::copy(database, db::databaseFilePath()) ||
+        !QFile::setPermissions(db::databaseFilePath(), QFile::ReadOwner | QFile::WriteOwner))
+        qFatal("cannot copy %s", qPrintable(database));
+}
+
+void setCounters(benchmark::State& state, double bareSeconds, double limitMs, bool ratioCounts) {
+    state.counters[bench::kBareCounter] = bareSeconds * 1000;
+    state.counters[bench::kLimitCounter] = limitMs;
+    state.counters[bench::kRatioCountsCounter] = ratioCounts ? 1 : 0;
+}
+
+void registerStartup(const QString& executable, bench::BareDatabase& database) {
+    benchmark::RegisterBenchmark("Start-up to a usable main window", [executable, &database](benchmark::State& state) {
+        double bare = 0;
+        for (auto _ : state) {
+            state.SetIterationTime(bench::timeStartup(executable).seconds);
+            bare += database.time(bench::startupQueries());
+        }
+        setCounters(state, bare / static_cast<double>(state.iterations()), kStartupLimitMs, false);
+    })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions(5))
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// What the actions showed, on standard error: a refusal there means an action did not do its work.
+void reportMessages(const std::string& action, platform::RecordingMessages& messages) {
+    if (messages.shown.isEmpty()) return;
+    std::fprintf(stderr, "%s showed: %s\n", action.c_str(), qPrintable(messages.shown.join(QStringLiteral(" | "))));
+    messages.shown.clear();
+}
+
+void registerAction(const bench::TimedAction& action, bench::BareDatabase& database,
+                    platform::RecordingMessages& messages) {
+    const std::string name = action.name.toStdString();
+    benchmark::RegisterBenchmark(name.c_str(), [action, name, &database, &messages](benchmark::State& state) {
+        double bare = 0;
+        for (auto _ : state) {
+            action.prepare();
+            const auto start = std::chrono::steady_clock::now();
+            action.run();
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            bare += database.time(action.bare());
+            action.tidy();
+        }
+        reportMessages(name, messages);
+        setCounters(state, bare / static_cast<double>(state.iterations()), kActionLimitMs, true);
+    })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions(action.repetitions))
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+long peakKib(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], bench::kStartupProbeArgument) == 0) return bench::runStartupProbe(argc, argv);
+
+    const QString database = takeArgument(argc, argv, "--database=");
+    repetitionsOverride = takeArgument(argc, argv, "--repetitions=").toInt();
+    benchmark::Initialize(&argc, argv);
+    if (database.isEmpty() || benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        std::fprintf(stderr, "usage: %s --database=<CobaltquillDatabase.rsd> [--repetitions=N] [benchmark options]\n",
+                     argv[0]);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::dropOffscreenNotices();
+    const QTemporaryDir home;
+    installCopy(database, home);
+
+    mainwindow::wireApplication();
+    platform::GuardedApplication application(argc, argv);
+    platform::MessageRecorderScope messages;
+    const QString executable = QCoreApplication::applicationFilePath();
+
+    // The first start on a database may build what later starts find in place.
+    const bench::StartupRun first = bench::timeStartup(executable);
+
+    app::startUp();
+    bench::settle();
+    mainwindow::MainWindow* window = platform::SingleWindow<mainwindow::MainWindow>::ifOpen();
+    if (!window) qFatal("the main window did not open");
+    bench::BareDatabase bare(db::databaseFilePath());
+
+    registerStartup(executable, bare);
+    for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare)) registerAction(action, bare, messages.recorder());
+
+    bench::TableReporter reporter;
+    reporter.addNote("First start on this copy of the database: " + std::to_string(std::lround(first.seconds * 1000)) +
+                     " ms.");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nPeak memory: start-up %ld MiB; this process after every action %ld MiB.\n",
+                peakKib(RUSAGE_CHILDREN) / 1024, peakKib(RUSAGE_SELF) / 1024);
+    benchmark::Shutdown();
+    // The windows go with the process; their teardown is not what is measured.
+    QDir(home.path()).removeRecursively();
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -1,0 +1,41 @@
+#include "TableReporter.h"
+#include <cstdio>
+
+namespace bench {
+
+namespace {
+
+double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+    const auto found = run.counters.find(name);
+    return found == run.counters.end() ? 0 : found->second.value;
+}
+
+}  // namespace
+
+void TableReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        // The median of repeated runs; a single run stands for itself.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        if (!median && !single) continue;
+        rows_.push_back({run.run_name.function_name, run.GetAdjustedRealTime(), counter(run, kBareCounter),
+                         counter(run, kLimitCounter), counter(run, kRatioCountsCounter) != 0});
+    }
+}
+
+void TableReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::printf("\n| action | ms | bare queries ms | ratio | target |\n|---|--:|--:|--:|---|\n");
+    for (const Row& row : rows_) {
+        const double ratio = row.bareMilliseconds > 0 ? row.milliseconds / row.bareMilliseconds : 0;
+        const bool fast = row.milliseconds < row.limitMilliseconds;
+        const bool close = !row.ratioCounts || ratio <= 2;
+        std::printf("| %s | %.1f | %.1f | %.1f | %s%s |\n", row.name.c_str(), row.milliseconds, row.bareMilliseconds,
+                    ratio, fast && close ? "met" : "MISSED", row.ratioCounts ? "" : " (time only)");
+    }
+    for (const std::string& note : notes_) std::printf("\n%s\n", note.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace bench
