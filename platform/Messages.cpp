@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QIcon>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -18,6 +20,8 @@ class QtMessages : public Messages {
 public:
     void msgBox(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, dialogParent());
+        // Some desktop styles put a picture on dialog buttons; a message has none.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
     void beep() override { QApplication::beep(); }
