@@ -8,6 +8,7 @@
 #include "app/MainWindowView.h"
 #include "app/StagedDataFolder.h"
 #include "db/Database.h"
+#include "db/LookupIndexes.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 
@@ -24,7 +25,7 @@ bool writeEverything(db::Connection& connection, const QVector<db::SchemaStateme
         if (!connection.execute(statement.sql)) return false;
     for (const DefaultRow& row : rows)
         if (!connection.insertRecord(row.table, row.record)) return false;
-    return true;
+    return db::createLookupIndexes(connection);
 }
 
 }  // namespace

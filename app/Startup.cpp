@@ -2,9 +2,11 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/LookupIndexes.h"
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include <QGuiApplication>
 
@@ -18,6 +20,9 @@ void startUp() {
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });
+    // Before the main window reads its pages: a database from before the indexes, or restored
+    // from such a backup, gets them once.
+    if (db::dataFolderExists()) makeLookupIndexes();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     platform::defer([&application] { application.Event_Open(); });
 }

@@ -86,21 +86,19 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
 
 // The reports' own statements.
 const char* const kInvoiceReportRows =
-    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, t.total, t.lines "
+    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, "
+    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
+    "from tblInvoiceItems l where l.invoiceNumber = d.invoiceNumber)) as total "
     "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
-    "left join (select invoiceNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
-    "from (select invoiceNumber, ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblInvoiceItems) "
-    "group by invoiceNumber) t on t.invoiceNumber = d.invoiceNumber "
     "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
     "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
 const char* const kEstimateReportRows =
-    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, t.total, t.lines "
+    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, "
+    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
+    "from tblEstimateItems l where l.estimateNumber = d.estimateNumber)) as total "
     "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
-    "left join (select estimateNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
-    "from (select estimateNumber, ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblEstimateItems) "
-    "group by estimateNumber) t on t.estimateNumber = d.estimateNumber "
     "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or d.status = ?1) order by d.estimateNumber";
 const char* const kSalesTaxRows =

@@ -137,12 +137,18 @@ void CatalogueTab::listRefresh() {
     list->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    for (const CatalogueEntry& entry : entriesInState(*connection, kind_.catalogue, QStringLiteral("Yes"))) {
+    const QVector<CatalogueEntry> entries = entriesInState(*connection, kind_.catalogue, QStringLiteral("Yes"));
+    const QHash<QString, double> stock = kind_.stockField ? app::stockOnHandOfItems(*connection) : QHash<QString, double>();
+    connection.reset();
+    QList<QStringList> rows;
+    rows.reserve(entries.size());
+    for (const CatalogueEntry& entry : entries) {
         QStringList cells{entry.code, entry.name, entry.description, entry.unit, amountForList(entry.unitCost),
                           amountForList(entry.unitPrice)};
-        if (kind_.stockField) cells << platform::Str(app::stockOnHand(*connection, entry.code));
-        list->addRow(cells);
+        if (kind_.stockField) cells << platform::Str(stock.value(entry.code));
+        rows.append(cells);
     }
+    list->addRows(rows);
 }
 
 bool CatalogueTab::saveEntry() {

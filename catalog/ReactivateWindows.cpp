@@ -108,14 +108,21 @@ void ReactivationWindow::listRefresh() {
     list->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    for (const CatalogueEntry& entry : entriesInState(*connection, kind_.catalogue, QStringLiteral("No"))) {
+    const QVector<CatalogueEntry> entries = entriesInState(*connection, kind_.catalogue, QStringLiteral("No"));
+    const QHash<QString, double> stock =
+        kind_.listsCostAndStock ? app::stockOnHandOfItems(*connection) : QHash<QString, double>();
+    connection.reset();
+    QList<QStringList> rows;
+    rows.reserve(entries.size());
+    for (const CatalogueEntry& entry : entries) {
         // Plain numbers here, not the tabs' money texts.
         QStringList cells{entry.code, entry.name, entry.description, entry.unit};
         if (kind_.listsCostAndStock) cells << platform::Str(entry.unitCost);
         cells << platform::Str(entry.unitPrice);
-        if (kind_.listsCostAndStock) cells << platform::Str(app::stockOnHand(*connection, entry.code));
-        list->addRow(cells);
+        if (kind_.listsCostAndStock) cells << platform::Str(stock.value(entry.code));
+        rows.append(cells);
     }
+    list->addRows(rows);
 }
 
 void ReactivationWindow::listDetails() {

@@ -17,12 +17,14 @@ void refreshCustomerPair(const app::CustomerPair& pair) {
     const QVector<CustomerChoice> customers = customerChoices(*connection);
     connection.reset();
 
-    pair.names->addRow(QStringLiteral("Select..."));
-    pair.ids->addRow(QStringLiteral("0"));
+    QStringList names{QStringLiteral("Select...")};
+    QStringList ids{QStringLiteral("0")};
     for (const CustomerChoice& customer : customers) {
-        pair.names->addRow(customer.companyName);
-        pair.ids->addRow(QString::number(customer.id));
+        names << customer.companyName;
+        ids << QString::number(customer.id);
     }
+    pair.names->addRows(names);
+    pair.ids->addRows(ids);
 
     int kept = -1;
     for (int index = 0; index < pair.ids->listCount() && kept < 0; ++index)

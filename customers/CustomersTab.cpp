@@ -54,8 +54,13 @@ void CustomersTab::customerListRefresh() {
     list->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    for (const CustomerListRow& customer : listedCustomers(*connection))
-        list->addRow({QString::number(customer.id), customer.companyName, customer.city, customer.state, customer.phone});
+    const QVector<CustomerListRow> customers = listedCustomers(*connection);
+    connection.reset();
+    QList<QStringList> rows;
+    rows.reserve(customers.size());
+    for (const CustomerListRow& customer : customers)
+        rows.append({QString::number(customer.id), customer.companyName, customer.city, customer.state, customer.phone});
+    list->addRows(rows);
 }
 
 void CustomersTab::customerPopupRefresh() {

@@ -105,9 +105,17 @@ double readLeadingNumber(const QString& text) {
     return result.ec == std::errc() ? value : 0;
 }
 
+// Kept for the locale it was made for: a list of thousands of dates asks for it on every row.
 QString fourDigitYearFormat() {
     static const QRegularExpression years(QStringLiteral("y+"));
-    return QLocale().dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
+    static QLocale madeFor(QLocale::C);
+    static QString format;
+    const QLocale locale;
+    if (format.isEmpty() || locale != madeFor) {
+        madeFor = locale;
+        format = locale.dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
+    }
+    return format;
 }
 
 // Two-digit years fall in the 100 years that start 50 years before this one.

@@ -2,6 +2,7 @@
 #include "DataCopy.h"
 #include "StagedFiles.h"
 #include "app/AppState.h"
+#include "app/LookupIndexes.h"
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "db/Database.h"
@@ -114,6 +115,8 @@ bool restoreWindow::restoreFrom(const QString& folder) {
     app::MainWindowView* mainWindow = app::state().mainWindow();
     if (mainWindow) mainWindow->close();
     const bool restored = staged.commit();
+    // A backup from before the indexes gets them before anything reads it.
+    if (restored) app::makeLookupIndexes();
     platform::MsgBox(QString::fromUtf8(restored ? kRestoreDone : kRestoreFailed));
     if (mainWindow) mainWindow->show();
     return restored;

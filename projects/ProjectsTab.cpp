@@ -81,12 +81,14 @@ void ProjectsTab::ttCustomerRefresh() {
     const QVector<CustomerChoice> customers = customerChoices(*connection);
     connection.reset();
 
-    pair.names->addRow(QStringLiteral("Select..."));
-    pair.ids->addRow(QStringLiteral("0"));
+    QStringList names{QStringLiteral("Select...")};
+    QStringList ids{QStringLiteral("0")};
     for (const CustomerChoice& customer : customers) {
-        pair.names->addRow(customer.companyName);
-        pair.ids->addRow(platform::Str(customer.id));
+        names << customer.companyName;
+        ids << platform::Str(customer.id);
     }
+    pair.names->addRows(names);
+    pair.ids->addRows(ids);
     pair.names->setListIndex(0);
 }
 

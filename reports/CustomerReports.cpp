@@ -52,11 +52,13 @@ void locationRefresh(ReportWindow& window) {
     location->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
+    QStringList cities;
     for (db::RecordSet customer = connection->select(kCities); !customer.eof(); customer.moveNext()) {
         const QString city = customer.field("billAddressCity").stringValue();
-        if (!city.isEmpty()) location->addRow(city);
+        if (!city.isEmpty()) cities << city;
     }
     connection.reset();
+    location->addRows(cities);
     location->setListIndex(0);
     window.setRows({});
 }

@@ -12,25 +12,23 @@ namespace reports {
 namespace {
 
 // A line adds its amount a = quantity × price − discount and its tax primaryTax × a, a missing
-// value counting 0; a document without lines has no total. ?1: the status listed, or NULL
-// for every status.
+// value counting 0; a document without lines has no total. Each listed document sums its own
+// lines, a keyed look-up. ?1: the status listed, or NULL for every status.
 constexpr const char* kInvoiceRows =
-    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, t.total, t.lines "
+    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, "
+    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
+    "from tblInvoiceItems l where l.invoiceNumber = d.invoiceNumber)) as total "
     "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
-    "left join (select invoiceNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
-    "from (select invoiceNumber, ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblInvoiceItems) "
-    "group by invoiceNumber) t on t.invoiceNumber = d.invoiceNumber "
     "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
     "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
 
 constexpr const char* kEstimateRows =
-    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, t.total, t.lines "
+    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, "
+    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
+    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
+    "from tblEstimateItems l where l.estimateNumber = d.estimateNumber)) as total "
     "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
-    "left join (select estimateNumber, SUM(a + rate * a) as total, COUNT(*) as lines "
-    "from (select estimateNumber, ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a from tblEstimateItems) "
-    "group by estimateNumber) t on t.estimateNumber = d.estimateNumber "
     "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or d.status = ?1) order by d.estimateNumber";
 
@@ -44,7 +42,7 @@ void listDocuments(ReportWindow& window, const char* statement, const QVariant& 
          found.moveNext()) {
         rows.append({QString::number(found.field("number").int64Value()), dateText(found.field("date")),
                      found.field("companyName").stringValue(),
-                     found.field("lines").int64Value() > 0 ? amountText(found.field("total").doubleValue()) : QString(),
+                     found.field("total").isNull() ? QString() : amountText(found.field("total").doubleValue()),
                      found.field("status").stringValue()});
     }
     window.setRows(rows);

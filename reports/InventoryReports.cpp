@@ -31,13 +31,13 @@ void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
+    const QHash<QString, double> stock = app::stockOnHandOfItems(*connection);
     QList<QStringList> rows;
     for (db::RecordSet item = connection->select(kItems); !item.eof(); item.moveNext()) {
         const QString code = item.field("itemID").stringValue();
         rows.append({code, item.field("itemName").stringValue(), item.field("itemDescription").stringValue(),
                      item.field("unit").stringValue(), amountText(item.field("unitCost").doubleValue()),
-                     amountText(item.field("unitPrice").doubleValue()),
-                     platform::Str(app::stockOnHand(*connection, code))});
+                     amountText(item.field("unitPrice").doubleValue()), platform::Str(stock.value(code))});
     }
     window.setRows(rows);
 }
@@ -64,9 +64,11 @@ void productRefresh(ReportWindow& window) {
     items->addRow(kNoItem);
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
+    QStringList names;
     for (db::RecordSet item = connection->select(kItemNames); !item.eof(); item.moveNext())
-        items->addRow(item.field("itemName").stringValue());
+        names << item.field("itemName").stringValue();
     connection.reset();
+    items->addRows(names);
     items->setListIndex(0);
     window.setRows({});
 }

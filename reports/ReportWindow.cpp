@@ -65,10 +65,8 @@ void ReportWindow::reportList_Open() {
 
 void ReportWindow::setRows(const QList<QStringList>& rows) {
     platform::Listbox* list = reportList();
-    list->setUpdatesEnabled(false);
     list->deleteAllRows();
     list->addRows(rows);
-    list->setUpdatesEnabled(true);
 }
 
 QString ReportWindow::totalText() const {

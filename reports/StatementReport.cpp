@@ -43,13 +43,15 @@ void customerPopupRefresh(ReportWindow& window) {
     ids->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    names->addRow("Select...");
-    ids->addRow("0");
+    QStringList nameRows{QStringLiteral("Select...")};
+    QStringList idRows{QStringLiteral("0")};
     for (db::RecordSet customer = connection->select(kActiveCustomers); !customer.eof(); customer.moveNext()) {
-        names->addRow(customer.field("companyName").stringValue());
-        ids->addRow(QString::number(customer.field("customerID").int64Value()));
+        nameRows << customer.field("companyName").stringValue();
+        idRows << QString::number(customer.field("customerID").int64Value());
     }
     connection.reset();
+    names->addRows(nameRows);
+    ids->addRows(idRows);
     names->setListIndex(0);
 }
 

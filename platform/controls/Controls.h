@@ -118,6 +118,8 @@ class PopupMenu : public QComboBox, public EventSource {
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
     void addRow(const QString& text);
+    // Adds many rows at the end in one step: thousands of entries fill at once.
+    void addRows(const QStringList& texts);
     void deleteAllRows();
     int listCount() const { return count(); }
     QString list(int index) const { return itemText(index); }
@@ -194,7 +196,7 @@ public:
 
     void addRow(const QStringList& cells);
     void addRow(const QString& firstCell) { addRow(QStringList{firstCell}); }
-    // Adds many rows at the end in one step: thousands of rows fill at once.
+    // Adds many rows at the end in one step, with updates suspended: thousands of rows fill at once.
     void addRows(const QList<QStringList>& rows);
     void insertRow(int row, const QStringList& cells);
     void removeRow(int row);
@@ -222,7 +224,6 @@ protected:
 private:
     QTreeWidgetItem* rowItem(int row) const;  // throws std::out_of_range
     QTreeWidgetItem* newItem(const QStringList& cells) const;
-    void alignItem(QTreeWidgetItem* item) const;
     void applyWidths();
     QList<double> percentages_;
     QList<int> alignments_;

@@ -30,6 +30,18 @@ Qt::Alignment alignmentOf(int code) {
     }
 }
 
+// A row answers its cells' alignment from its list's columns, so a list of thousands of rows
+// keeps no alignment of its own per cell.
+class Row : public QTreeWidgetItem {
+public:
+    explicit Row(const QStringList& cells) : QTreeWidgetItem(cells) {}
+    QVariant data(int column, int role) const override {
+        if (role != Qt::TextAlignmentRole) return QTreeWidgetItem::data(column, role);
+        const auto* list = static_cast<const Listbox*>(treeWidget());
+        return list ? QVariant(alignmentOf(list->columnAlignment(column)).toInt()) : QVariant();
+    }
+};
+
 }  // namespace
 
 Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
@@ -92,15 +104,10 @@ void Listbox::setColumnAlignment(int column, int code) {
     if (column < 0) return;
     if (alignments_.size() <= column) alignments_.resize(column + 1, 0);
     alignments_[column] = code;
-    for (int row = 0; row < listCount(); ++row) topLevelItem(row)->setTextAlignment(column, alignmentOf(code));
+    viewport()->update();
 }
 
 int Listbox::columnAlignment(int column) const { return alignments_.value(column, 0); }
-
-void Listbox::alignItem(QTreeWidgetItem* item) const {
-    for (int column = 0; column < columnCount(); ++column)
-        item->setTextAlignment(column, alignmentOf(columnAlignment(column)));
-}
 
 QTreeWidgetItem* Listbox::rowItem(int row) const {
     QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
@@ -111,16 +118,17 @@ QTreeWidgetItem* Listbox::rowItem(int row) const {
 void Listbox::addRow(const QStringList& cells) { insertRow(listCount(), cells); }
 
 QTreeWidgetItem* Listbox::newItem(const QStringList& cells) const {
-    auto* item = new QTreeWidgetItem(cells.size() > columnCount() ? cells.mid(0, columnCount()) : cells);
-    alignItem(item);
-    return item;
+    return new Row(cells.size() > columnCount() ? cells.mid(0, columnCount()) : cells);
 }
 
 void Listbox::addRows(const QList<QStringList>& rows) {
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const QStringList& cells : rows) items.append(newItem(cells));
+    const bool updating = updatesEnabled();
+    setUpdatesEnabled(false);
     addTopLevelItems(items);
+    setUpdatesEnabled(updating);
 }
 
 void Listbox::insertRow(int row, const QStringList& cells) {

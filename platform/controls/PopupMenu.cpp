@@ -17,6 +17,14 @@ void PopupMenu::addRow(const QString& text) {
     quiet_ = false;
 }
 
+void PopupMenu::addRows(const QStringList& texts) {
+    const int index = currentIndex();
+    quiet_ = true;
+    addItems(texts);
+    setCurrentIndex(index);
+    quiet_ = false;
+}
+
 void PopupMenu::deleteAllRows() {
     quiet_ = true;
     clear();

@@ -3,6 +3,7 @@
 #include "PreferencesFixture.h"
 #include "app/TabPanel.h"
 #include "db/Database.h"
+#include "db/LookupIndexes.h"
 #include "preferences/DataWindows.h"
 #include "preferences/PreferenceWindows.h"
 #include <QDir>
@@ -83,6 +84,25 @@ TEST_F(Restore, ABackupWithoutALogoLeavesNoLogo) {
     restoreFrom(folder);
     EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreDone));
     EXPECT_EQ(entries(db::dataFolderPath()), QStringList{kDatabase});
+}
+
+TEST_F(Restore, ABackupFromBeforeTheIndexesGetsThem) {
+    addCustomer("Kept Customer");
+    backUpInto(folder);
+    {
+        db::Connection backup;
+        ASSERT_TRUE(backup.connect(inFolder(kDatabase)));
+        for (const QString& index : db::lookupIndexNames()) ASSERT_TRUE(backup.execute("drop index " + index));
+    }
+    restoreFrom(folder);
+    EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreDone));
+    QStringList indexes;
+    for (const QVariant& name : query("select name from sqlite_master where type = 'index' order by name"))
+        indexes << name.toString();
+    QStringList expected = db::lookupIndexNames();
+    expected.sort();
+    EXPECT_EQ(indexes, expected);
+    EXPECT_EQ(customerList(), QStringList{"Kept Customer"});
 }
 
 TEST_F(Restore, ACancelledChoiceClosesTheWindowAndLeavesTheMainWindow) {

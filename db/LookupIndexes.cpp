@@ -1,0 +1,53 @@
+#include "db/LookupIndexes.h"
+#include "db/Database.h"
+
+namespace db {
+
+namespace {
+
+struct LookupIndex {
+    const char* name;
+    const char* table;
+    const char* columns;
+};
+
+// Document totals read a document's line amounts, and stock sums the status and quantity of an
+// item's rows, from the index alone.
+constexpr LookupIndex kIndexes[] = {
+    {"idxInvoiceItemsByInvoice", "tblInvoiceItems", "invoiceNumber, quantity, price, discount, primaryTax"},
+    {"idxEstimateItemsByEstimate", "tblEstimateItems", "estimateNumber, quantity, price, discount, primaryTax"},
+    {"idxPaymentsByInvoice", "tblPayments", "invoiceNumber"},
+    {"idxProjectJobsByProject", "tblProjectJobs", "projectID"},
+    {"idxProjectPeriodsByJob", "tblProjectPeriods", "jobID"},
+    {"idxInvoiceItemsByItem", "tblInvoiceItems", "itemID, status, quantity"},
+    {"idxInvoiceItemsByDescription", "tblInvoiceItems", "description"},
+    {"idxPurchaseOrderItemsByItem", "tblPurchaseOrderItems", "itemID, status, quantity"},
+    {"idxInventoryItemsByCode", "tblInventoryItems", "itemID"},
+    {"idxServicesByCode", "tblServices", "serviceID"},
+    {"idxCustomersByActive", "tblCustomers", "active, companyName"},
+};
+
+}  // namespace
+
+QStringList lookupIndexStatements() {
+    QStringList statements;
+    for (const LookupIndex& index : kIndexes)
+        statements << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                          .arg(QString::fromUtf8(index.name), QString::fromUtf8(index.table),
+                               QString::fromUtf8(index.columns));
+    return statements;
+}
+
+QStringList lookupIndexNames() {
+    QStringList names;
+    for (const LookupIndex& index : kIndexes) names << QString::fromUtf8(index.name);
+    return names;
+}
+
+bool createLookupIndexes(Connection& connection) {
+    for (const QString& statement : lookupIndexStatements())
+        if (!connection.execute(statement)) return false;
+    return true;
+}
+
+}  // namespace db
