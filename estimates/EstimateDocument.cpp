@@ -5,11 +5,8 @@ namespace estimates {
 
 namespace {
 
-using app::documents::Enabling;
 using app::documents::EnablingRow;
-constexpr Enabling On = Enabling::On;
-constexpr Enabling Off = Enabling::Off;
-constexpr Enabling Keep = Enabling::Keep;
+using enum app::documents::Enabling;
 
 // An estimate has no payments; "Invoice" turns an open or a new one into an invoice. A stored
 // estimate that is not "Open" keeps its status pop-up and "Save Changes", so that its status

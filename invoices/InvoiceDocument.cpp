@@ -5,11 +5,8 @@ namespace invoices {
 
 namespace {
 
-using app::documents::Enabling;
 using app::documents::EnablingRow;
-constexpr Enabling On = Enabling::On;
-constexpr Enabling Off = Enabling::Off;
-constexpr Enabling Keep = Enabling::Keep;
+using enum app::documents::Enabling;
 
 // A stored invoice that is not "Open" keeps its status pop-up, "Save Changes" and "Payment",
 // so that its status can be saved or set back; a new one takes no payment.

@@ -5,9 +5,7 @@ namespace projects {
 namespace {
 
 using app::documents::Enabling;
-constexpr Enabling On = Enabling::On;
-constexpr Enabling Off = Enabling::Off;
-constexpr Enabling Keep = Enabling::Keep;
+using enum Enabling;
 
 struct StateRow {
     const char* control;
