@@ -1,5 +1,7 @@
 #include "app/CustomerPair.h"
 
+#include "app/ConnectOrReport.h"
+#include "app/CustomerChoices.h"
 #include "platform/controls/Controls.h"
 
 namespace app {
@@ -13,5 +15,24 @@ void CustomerPair::selectById(const QString& id) const {
 }
 
 QString CustomerPair::chosenId() const { return ids->text(); }
+
+bool CustomerPair::refill() const {
+    names->deleteAllRows();
+    ids->deleteAllRows();
+    auto connection = connectOrReport(kConnectIssue);
+    if (!connection) return false;
+    const QVector<CustomerChoice> customers = customerChoices(*connection);
+    connection.reset();
+
+    QStringList companyNames{QStringLiteral("Select...")};
+    QStringList customerIds{QStringLiteral("0")};
+    for (const CustomerChoice& customer : customers) {
+        companyNames << customer.companyName;
+        customerIds << QString::number(customer.id);
+    }
+    names->addRows(companyNames);
+    ids->addRows(customerIds);
+    return true;
+}
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
-// A document's paired customer pop-ups: a visible pop-up of company names over a hidden
-// pop-up of customer IDs at the same index, entry 0 being "Select..." / "0". The customers
-// folder fills them; the tab that owns them chooses and reads its customer here.
+// A paired customer pop-up: a visible pop-up of company names over a hidden pop-up of
+// customer IDs at the same index, entry 0 being "Select..." / "0". The tab that owns the pair
+// chooses and reads its customer here.
 #include <QString>
 
 namespace platform {
@@ -19,6 +19,10 @@ struct CustomerPair {
     void selectById(const QString& id) const;
     // The hidden pop-up's text: "" when it has no selection.
     QString chosenId() const;
+    // Empties both pop-ups and fills each in one pass with "Select..." / "0" and the live
+    // customers (app/CustomerChoices.h), choosing nothing. False when the connection failed
+    // (reported): both pop-ups stay empty.
+    bool refill() const;
 };
 
 }  // namespace app

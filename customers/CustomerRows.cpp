@@ -50,16 +50,6 @@ QVector<CustomerListRow> listedCustomers(db::Connection& connection) {
     return customers;
 }
 
-QVector<CustomerChoice> customerChoices(db::Connection& connection) {
-    QVector<CustomerChoice> customers;
-    for (db::RecordSet rows = connection.select("select customerID, companyName from tblCustomers "
-                                                "WHERE customerID > ? AND active = ? ORDER BY companyName",
-                                                {-1, QStringLiteral("Yes")});
-         !rows.eof(); rows.moveNext())
-        customers.append({rows.field("customerID").int64Value(), rows.field("companyName").stringValue()});
-    return customers;
-}
-
 std::optional<Customer> customerById(db::Connection& connection, const QString& id) {
     const db::RecordSet row = connection.select("SELECT * FROM tblCustomers WHERE customerID = ?", {id});
     if (row.eof()) return std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
-// The rows of tblCustomers that the Customers tab lists, loads, adds and updates, and that
-// the document tabs' customer pop-ups offer.
+// The rows of tblCustomers that the Customers tab lists, loads, adds and updates.
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -25,15 +24,8 @@ struct CustomerListRow {
     QString companyName, city, state, phone;
 };
 
-struct CustomerChoice {
-    long long id = 0;
-    QString companyName;
-};
-
 // The Customers tab's list: live customers above the placeholder, by company name.
 QVector<CustomerListRow> listedCustomers(db::Connection& connection);
-// The pop-ups' customers: live customers from key 0 up, by company name.
-QVector<CustomerChoice> customerChoices(db::Connection& connection);
 
 // Nothing when no customer has the key `id`.
 std::optional<Customer> customerById(db::Connection& connection, const QString& id);

@@ -56,16 +56,6 @@ double companyBillingRate(db::Connection& connection) {
     return connection.scalarDouble("select billingRate FROM tblCompanyData");
 }
 
-QVector<CustomerChoice> customerChoices(db::Connection& connection) {
-    QVector<CustomerChoice> customers;
-    for (db::RecordSet rows = connection.select("select customerID, companyName from tblCustomers "
-                                                "WHERE customerID > ? AND active = ? ORDER BY companyName",
-                                                {-1, kLive});
-         !rows.eof(); rows.moveNext())
-        customers.append({rows.field("customerID").int64Value(), rows.field("companyName").stringValue()});
-    return customers;
-}
-
 double customerTaxRate(db::Connection& connection, long long customerId) {
     return connection.scalarDouble("select primaryTax from tblCustomers WHERE customerID = ?", {customerId});
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The rows the Projects tab reads: projects with their customers, jobs, the company's default
-// rate and the customers it offers.
+// The rows the Projects tab reads: projects with their customers, jobs and the company's
+// default rate.
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -34,11 +34,6 @@ struct Job {
     double billingRate = 0;
 };
 
-struct CustomerChoice {
-    long long id = 0;
-    QString companyName;
-};
-
 QVector<ListedProject> listedProjects(db::Connection& connection);
 std::optional<StoredProject> projectById(db::Connection& connection, long long id);
 // MAX(projectID) + 1: the numbering seed row of the first run counts.
@@ -50,8 +45,6 @@ std::optional<Job> jobById(db::Connection& connection, long long id);
 
 // The default hourly rate of the company row; 0 without one.
 double companyBillingRate(db::Connection& connection);
-// The live customers from key 0 up, by company name.
-QVector<CustomerChoice> customerChoices(db::Connection& connection);
 // The customer's sales-tax rate (a fraction); 0 when there is no such customer.
 double customerTaxRate(db::Connection& connection, long long customerId);
 

@@ -74,22 +74,7 @@ void ProjectsTab::projectListRefresh() {
 
 void ProjectsTab::ttCustomerRefresh() {
     const app::CustomerPair pair = customerPair();
-    pair.names->deleteAllRows();
-    pair.ids->deleteAllRows();
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    const QVector<CustomerChoice> customers = customerChoices(*connection);
-    connection.reset();
-
-    QStringList names{QStringLiteral("Select...")};
-    QStringList ids{QStringLiteral("0")};
-    for (const CustomerChoice& customer : customers) {
-        names << customer.companyName;
-        ids << platform::Str(customer.id);
-    }
-    pair.names->addRows(names);
-    pair.ids->addRows(ids);
-    pair.names->setListIndex(0);
+    if (pair.refill()) pair.names->setListIndex(0);
 }
 
 bool ProjectsTab::loadProject(long long projectId, Load load) {
