@@ -8,8 +8,6 @@
 
 namespace catalog {
 
-extern const char* const kDateNotValid;  // "The date you entered is not valid."
-
 struct InvoiceMovement {
     QString typedDate;   // the invoice date as typed; not a date: today, with a message
     QString customerId;  // the chosen customer's ID as the pop-up holds it

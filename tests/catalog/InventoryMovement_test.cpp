@@ -2,6 +2,7 @@
 // database that has the movement table.
 #include "CatalogFixture.h"
 #include "app/AppState.h"
+#include "app/documents/DocumentEditor.h"
 #include "catalog/InventoryMovement.h"
 #include "platform/Conversions.h"
 #include <gmock/gmock.h>
@@ -53,7 +54,7 @@ TEST_F(Movement, ItemLinesBecomeNumberedRows) {
 
     window->edit("txtDate")->setText("not a date");
     catalog::saveInventoryMovement(shownInvoice());
-    EXPECT_THAT(shown(), ElementsAre(catalog::kDateNotValid));
+    EXPECT_THAT(shown(), ElementsAre(app::documents::kDateNotValid));
     EXPECT_EQ(scalar("select COUNT(*) from tblInventoryMovement"), 5);
 }
 

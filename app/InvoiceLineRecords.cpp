@@ -1,0 +1,50 @@
+#include "app/InvoiceLineRecords.h"
+
+#include "app/ConnectOrReport.h"
+#include "app/documents/DocumentEditor.h"
+#include "platform/Conversions.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Messages.h"
+
+namespace app {
+namespace {
+
+bool tableExists(db::Connection& connection, const char* table) {
+    return !connection
+                .select("select name from sqlite_master where type = ? and name = ? collate nocase",
+                        {QStringLiteral("table"), QString::fromUtf8(table)})
+                .eof();
+}
+
+}  // namespace
+
+void writeLineRecords(const LineRecordTable& table, const QString& typedDate, long long customerId,
+                      const QVector<InvoiceLine>& lines) {
+    auto connection = connectOrReport(kConnectIssue);
+    if (!connection || !tableExists(*connection, table.table)) return;
+
+    QDateTime date = QDateTime::currentDateTime();
+    if (const std::optional<QDate> typed = platform::ParseDate(typedDate))
+        date = QDateTime(*typed, QTime(0, 0));
+    else
+        platform::MsgBox(documents::kDateNotValid);
+
+    const bool written = db::inTransaction(*connection, [&] {
+        long long key = connection->nextKey(table.table, table.key);
+        for (const InvoiceLine& line : lines) {
+            const QString& code = line.*table.code;
+            if (code.isEmpty()) continue;
+            db::Record row;
+            row.integerColumn(table.key, key++);
+            row.integerColumn("customerID", customerId);
+            row.column(table.codeColumn, code.toUpper());
+            row.dateColumn(table.dateColumn, date);
+            row.doubleColumn("quantity", line.quantity);
+            if (!connection->insertRecord(table.table, row)) return false;
+        }
+        return true;
+    });
+    if (!written) platform::MsgBox(platform::kUnexpectedErrorText);
+}
+
+}  // namespace app
