@@ -224,22 +224,16 @@ void paymentsWindow::checkPopUps() {
     if (app::InvoiceTabView* tab = app::state().invoiceTab()) tab->showPaidState(*invoice, status);
 }
 
-void paymentsWindow::applyPayment_Action() {
-    if (chosenType().isEmpty()) {
-        platform::MsgBox(kSelectPaymentType);
-        return;
-    }
-    savePayment();
-    listPayments();
-    checkTotals();
-}
+void paymentsWindow::applyPayment_Action() { writeTypedPayment(&paymentsWindow::savePayment); }
 
-void paymentsWindow::saveChanges_Action() {
+void paymentsWindow::saveChanges_Action() { writeTypedPayment(&paymentsWindow::editPayment); }
+
+void paymentsWindow::writeTypedPayment(void (paymentsWindow::*write)()) {
     if (chosenType().isEmpty()) {
         platform::MsgBox(kSelectPaymentType);
         return;
     }
-    editPayment();
+    (this->*write)();
     listPayments();
     checkTotals();
 }

@@ -44,6 +44,8 @@ public:
 private:
     void applyPayment_Action();
     void saveChanges_Action();
+    // `write` (savePayment or editPayment) once a payment type is chosen, then the list and totals.
+    void writeTypedPayment(void (paymentsWindow::*write)());
     void PushButton1_Action();
     void paymentList_Open();
     void txtDate_Open();
