@@ -59,6 +59,17 @@ void writeLineColumns(Row&& row, const DocumentTables& tables, const DocumentHea
     if (tables.lineProject) row(tables.lineProject, line.projectId);
 }
 
+// The header columns that every save writes, through `row(column, value)`.
+template <class Row> void writeHeaderColumns(Row&& row, const DocumentTables& tables, const DocumentHeader& header) {
+    row(tables.date, header.date);
+    row("customerID", header.customerId);
+    row("terms", header.terms);
+    row("status", header.status);
+    row("active", kLive);
+    if (tables.poNumber) row(tables.poNumber, header.poNumber);
+    if (tables.fromEstimate && header.fromEstimate > 0) row(tables.fromEstimate, header.fromEstimate);
+}
+
 bool insertLine(db::Connection& connection, const DocumentTables& tables, const DocumentHeader& header,
                 const DocumentLine& line, long long lineId) {
     db::Record record;
@@ -92,13 +103,8 @@ bool insertDocument(db::Connection& connection, const DocumentTables& tables, co
                     const QVector<DocumentLine>& lines) {
     db::Record record;
     record.integerColumn(tables.number, header.number);
-    record.dateColumn(tables.date, header.date);
-    record.integerColumn("customerID", header.customerId);
-    record.column("terms", header.terms);
-    record.column("status", header.status);
-    record.column("active", kLive);
-    if (tables.poNumber) record.column(tables.poNumber, header.poNumber);
-    if (tables.fromEstimate && header.fromEstimate > 0) record.integerColumn(tables.fromEstimate, header.fromEstimate);
+    writeHeaderColumns([&record](const char* column, const QVariant& value) { record.set(column, value); }, tables,
+                       header);
     if (tables.fromProject && header.fromProject > 0) record.integerColumn(tables.fromProject, header.fromProject);
     if (!connection.insertRecord(tables.headers, record)) return false;
 
@@ -113,13 +119,8 @@ bool updateDocument(db::Connection& connection, const DocumentTables& tables, co
     db::RecordSet stored = connection.select(tables.selectHeader, {kLive, header.number});
     if (stored.eof()) return false;
     stored.edit();
-    stored.setField(tables.date, header.date);
-    stored.setField("customerID", header.customerId);
-    stored.setField("terms", header.terms);
-    stored.setField("status", header.status);
-    stored.setField("active", kLive);
-    if (tables.poNumber) stored.setField(tables.poNumber, header.poNumber);
-    if (tables.fromEstimate && header.fromEstimate > 0) stored.setField(tables.fromEstimate, header.fromEstimate);
+    writeHeaderColumns([&stored](const char* column, const QVariant& value) { stored.setField(column, value); },
+                       tables, header);
     if (!stored.update()) return false;
 
     for (const DocumentLine& line : lines) {
