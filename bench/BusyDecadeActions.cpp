@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "payments/PaymentsWindow.h"
 #include "platform/printing/RecordingCanvas.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
 #include <QToolButton>
@@ -83,50 +84,6 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
     steps.append(BareStep{"commit", {}});
     return steps;
 }
-
-// The reports' own statements.
-const char* const kInvoiceReportRows =
-    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblInvoiceItems l where l.invoiceNumber = d.invoiceNumber)) as total "
-    "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
-    "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
-const char* const kEstimateReportRows =
-    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblEstimateItems l where l.estimateNumber = d.estimateNumber)) as total "
-    "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
-    "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
-    "and (?1 is null or d.status = ?1) order by d.estimateNumber";
-const char* const kSalesTaxRows =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax "
-    "from tblInvoices i join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
-    "join tblCustomers c on c.customerID = i.customerID "
-    "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "order by i.invoiceNumber, l.lineID";
-const char* const kCustomerReportRows =
-    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
-    "from tblCustomers where customerID > 0 and active = 'Yes' order by customerID";
-const char* const kCities = "select billAddressCity from tblCustomers order by customerID";
-const char* const kAllItems =
-    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems order by lineID";
-const char* const kItemNames = "select itemName from tblInventoryItems order by lineID";
-const char* const kStatementRows =
-    "select i.invoiceNumber, i.invoiceDate, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber)) as total, "
-    "(select COUNT(*) from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber) as lines, "
-    "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
-    "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
-    "where c.customerID = ? order by i.invoiceNumber";
-const char* const kMovementRows =
-    "select l.itemID, l.description, l.comments, i.invoiceDate, i.invoiceNumber, c.companyName, l.quantity, l.price "
-    "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
-    "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
 
 struct ReportLaunch {
     const char* name;
@@ -388,29 +345,29 @@ private:
         using app::Command;
         return {
             {"Reports: open the Register", "reportRegister", "BevelButton27", Command::ShowReportRegister,
-             {{kInvoiceReportRows, {QVariant()}}}},
+             {{reports::kInvoiceRows, {QVariant()}}}},
             {"Reports: open Open Invoices", "reportOpenInvoices", "BevelButton26", Command::ShowReportOpenInvoices,
-             {{kInvoiceReportRows, {QStringLiteral("Open")}}}},
+             {{reports::kInvoiceRows, {QStringLiteral("Open")}}}},
             {"Reports: open Paid Invoices", "reportPaidInvoices", "BevelButton25", Command::ShowReportPaidInvoices,
-             {{kInvoiceReportRows, {QStringLiteral("Paid")}}}},
+             {{reports::kInvoiceRows, {QStringLiteral("Paid")}}}},
             {"Reports: open Void Invoices", "reportVoidInvoices", nullptr, Command::ShowReportVoidInvoices,
-             {{kInvoiceReportRows, {QStringLiteral("Void")}}}},
+             {{reports::kInvoiceRows, {QStringLiteral("Void")}}}},
             {"Reports: open the Estimate List", "reportEstimateList", "BevelButton22", Command::ShowReportEstimateList,
-             {{kEstimateReportRows, {QVariant()}}}},
+             {{reports::kEstimateRows, {QVariant()}}}},
             {"Reports: open Invoiced Estimates", "reportInvoicedEstimates", "BevelButton28",
-             Command::ShowReportInvoicedEstimates, {{kEstimateReportRows, {QStringLiteral("Invoiced")}}}},
+             Command::ShowReportInvoicedEstimates, {{reports::kEstimateRows, {QStringLiteral("Invoiced")}}}},
             {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
-             {{kSalesTaxRows, {}}}},
+             {{reports::kOpenInvoiceLines, {}}}},
             {"Reports: open In Stock", "reportInStock", "BevelButton1", Command::ShowReportInStock,
-             {{kAllItems, {}}, {kStockIn, {}}, {kStockOut, {}}}},
+             {{reports::kItems, {}}, {kStockIn, {}}, {kStockOut, {}}}},
             {"Reports: open Inventory Movement", "reportInventoryMovement", "BevelButton29",
-             Command::ShowReportInventoryMovement, {{kItemNames, {}}}},
+             Command::ShowReportInventoryMovement, {{reports::kItemNames, {}}}},
             {"Reports: open the Customer List", "reportCustomerList", "BevelButton30", Command::ShowReportCustomerList,
-             {{kCustomerReportRows, {}}}},
+             {{reports::kActiveCustomers, {}}}},
             {"Reports: open Customers by Location", "reportCustomerByLocation", "BevelButton31",
-             Command::ShowReportCustomerByLocation, {{kCities, {}}}},
+             Command::ShowReportCustomerByLocation, {{reports::kCities, {}}}},
             {"Reports: open the Statement", "reportStatement", "BevelButton32", Command::ShowReportStatement,
-             {{kCustomerChoices, {}}}},
+             {{reports::kStatementCustomers, {}}}},
         };
     }
 
@@ -454,7 +411,7 @@ private:
                     click(&reportWindow("reportStatement"), "PushButton2");
                     settle();
                 },
-                [self] { return BareQueries{{kStatementRows, {self->busiestCustomer_}}}; },
+                [self] { return BareQueries{{reports::kInvoicesOfCustomer, {self->busiestCustomer_}}}; },
                 [] { closeTopLevel("reportStatement"); }};
     }
 
@@ -466,7 +423,7 @@ private:
                     items->setListIndex(items->findText(self->movedItem_));
                     settle();
                 },
-                [self] { return BareQueries{{kMovementRows, {self->movedItem_}}}; },
+                [self] { return BareQueries{{reports::kLinesNamed, {self->movedItem_}}}; },
                 [] { closeTopLevel("reportInventoryMovement"); }};
     }
 
@@ -478,7 +435,7 @@ private:
                     reportWindow("reportRegister").printOn(*self->canvas_);
                 },
                 // Printing reads no database: its yardstick is the statement that gives the printed rows.
-                [] { return BareQueries{{kInvoiceReportRows, {QVariant()}}}; },
+                [] { return BareQueries{{reports::kInvoiceRows, {QVariant()}}}; },
                 [self] {
                     self->canvas_.reset();
                     closeTopLevel("reportRegister");

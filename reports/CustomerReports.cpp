@@ -2,6 +2,7 @@
 // order they were added, with their address and phone.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
 
@@ -13,15 +14,6 @@ using K = platform::ControlKind;
 using E = platform::EventKind;
 
 constexpr const char* kNoLocation = "Select Location...";
-
-constexpr const char* kActiveCustomers =
-    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
-    "from tblCustomers where customerID > 0 and active = 'Yes' order by customerID";
-constexpr const char* kActiveCustomersOfCity =
-    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
-    "from tblCustomers where billAddressCity = ? and customerID > 0 and active = 'Yes' order by customerID";
-// Every customer's city, the placeholder's "Select Location..." first; neither sorted nor unique.
-constexpr const char* kCities = "select billAddressCity from tblCustomers order by customerID";
 
 void listCustomers(ReportWindow& window, const char* statement, const QVariantList& parameters) {
     window.setRows({});

@@ -2,6 +2,7 @@
 // one row per document above the numbering seed row, its total worked out from its lines.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -10,27 +11,6 @@
 namespace reports {
 
 namespace {
-
-// A line adds its amount a = quantity × price − discount and its tax primaryTax × a, a missing
-// value counting 0; a document without lines has no total. Each listed document sums its own
-// lines, a keyed look-up. ?1: the status listed, or NULL for every status.
-constexpr const char* kInvoiceRows =
-    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblInvoiceItems l where l.invoiceNumber = d.invoiceNumber)) as total "
-    "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
-    "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
-
-constexpr const char* kEstimateRows =
-    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblEstimateItems l where l.estimateNumber = d.estimateNumber)) as total "
-    "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
-    "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
-    "and (?1 is null or d.status = ?1) order by d.estimateNumber";
 
 // The window total adds the totals as shown; with no row it stays empty.
 void listDocuments(ReportWindow& window, const char* statement, const QVariant& status) {

@@ -4,6 +4,7 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -16,16 +17,6 @@ using K = platform::ControlKind;
 using E = platform::EventKind;
 
 constexpr const char* kNoItem = "Select Item...";
-
-// Deactivated items too, in the order they were added.
-constexpr const char* kItems =
-    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems order by lineID";
-constexpr const char* kItemNames = "select itemName from tblInventoryItems order by lineID";
-// Lines are found by the name they carry, on invoices of every status.
-constexpr const char* kLinesNamed =
-    "select l.itemID, l.description, l.comments, i.invoiceDate, i.invoiceNumber, c.companyName, l.quantity, l.price "
-    "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
-    "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
 
 void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});

@@ -2,6 +2,7 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -10,13 +11,6 @@
 namespace reports {
 
 namespace {
-
-constexpr const char* kOpenInvoiceLines =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax "
-    "from tblInvoices i join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
-    "join tblCustomers c on c.customerID = i.customerID "
-    "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "order by i.invoiceNumber, l.lineID";
 
 // The window total adds the taxes as shown; with no row it stays empty.
 void listInvoices(ReportWindow& window) {

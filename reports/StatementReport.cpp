@@ -6,6 +6,7 @@
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 #include "platform/printing/PageCanvas.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -20,22 +21,6 @@ using E = platform::EventKind;
 constexpr const char* kBeginDateInvalid = "The Beginning Date you entered is not valid.";
 constexpr const char* kEndDateInvalid = "The Ending Date you entered is not valid.";
 
-constexpr const char* kActiveCustomers =
-    "select customerID, companyName from tblCustomers where customerID > -1 and active = 'Yes' "
-    "order by companyName";
-
-// The invoice's total as its lines add up (a = quantity × price − discount, plus primaryTax × a)
-// and the sum of its payments, each by the invoice's number.
-constexpr const char* kInvoicesOfCustomer =
-    "select i.invoiceNumber, i.invoiceDate, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber)) as total, "
-    "(select COUNT(*) from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber) as lines, "
-    "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
-    "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
-    "where c.customerID = ? order by i.invoiceNumber";
-
 void customerPopupRefresh(ReportWindow& window) {
     platform::PopupMenu* names = window.popup("customer");
     platform::PopupMenu* ids = window.popup("customerID");
@@ -45,7 +30,7 @@ void customerPopupRefresh(ReportWindow& window) {
     if (!connection) return;
     QStringList nameRows{QStringLiteral("Select...")};
     QStringList idRows{QStringLiteral("0")};
-    for (db::RecordSet customer = connection->select(kActiveCustomers); !customer.eof(); customer.moveNext()) {
+    for (db::RecordSet customer = connection->select(kStatementCustomers); !customer.eof(); customer.moveNext()) {
         nameRows << customer.field("companyName").stringValue();
         idRows << QString::number(customer.field("customerID").int64Value());
     }
