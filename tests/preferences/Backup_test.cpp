@@ -17,9 +17,6 @@ namespace {
 using preferences::backupWindow;
 using ::testing::ElementsAre;
 
-const QString kDatabase = "CobaltquillDatabase.rsd";
-const QString kLogo = "logo.tif";
-
 class Backup : public PreferencesTest {
 protected:
     void SetUp() override {

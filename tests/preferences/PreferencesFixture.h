@@ -21,6 +21,10 @@ using testing_support::query;
 using testing_support::scalar;
 using testing_support::type;
 
+// The files a backup copies, by their names in the data folder.
+inline const QString kDatabase = "CobaltquillDatabase.rsd";
+inline const QString kLogo = "logo.tif";
+
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override;

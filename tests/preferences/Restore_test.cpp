@@ -17,9 +17,6 @@ namespace {
 using preferences::restoreWindow;
 using ::testing::ElementsAre;
 
-const QString kDatabase = "CobaltquillDatabase.rsd";
-const QString kLogo = "logo.tif";
-
 class Restore : public PreferencesTest {
 protected:
     void SetUp() override {
