@@ -67,8 +67,8 @@ TEST_F(Entry, ATwoLineEstimateIsSavedAndBrowsedBackAsItWasTyped) {
 
 TEST_F(Entry, LineKeysContinueAcrossEstimates) {
     execute("insert into tblEstimateItems (lineID, estimateNumber) values (40, 0)");
-    saveEstimate("Alpha", {{"A1", "1", "1"}, {"A2", "2", "1"}});
-    saveEstimate("Beta", {{"B1", "3", "1"}});
+    saveDocument("Alpha", {{"A1", "1", "1"}, {"A2", "2", "1"}});
+    saveDocument("Beta", {{"B1", "3", "1"}});
     arrowDown();
     arrowDown();
     addLine("A3", "4", "1");

@@ -15,7 +15,7 @@ protected:
 TEST_F(View, ReadsTheShownEstimate) {
     EXPECT_EQ(view().estimateNumber(), 1001);
     EXPECT_FALSE(view().estimateIsStored());
-    saveEstimate("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     arrowDown();
     EXPECT_EQ(view().estimateNumber(), 1001);
     EXPECT_TRUE(view().estimateIsStored());

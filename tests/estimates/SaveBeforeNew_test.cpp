@@ -25,7 +25,7 @@ TEST_F(NewEstimate, StartsAtOnceWhenNothingWouldBeLost) {
     EXPECT_TRUE(text("estCode").isEmpty());
     EXPECT_TRUE(text("estDiscount").isEmpty());
 
-    saveEstimate("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     arrowDown();
     click("PushButton29");  // a stored estimate without changes
     EXPECT_EQ(question(), nullptr);
@@ -70,7 +70,7 @@ TEST_F(NewEstimate, YesSavesWithTheChecksOfTheSaveButton) {
 }
 
 TEST_F(NewEstimate, AStoredEstimateWithEditedLinesAsksToo) {
-    saveEstimate("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     arrowDown();
     doubleClickRow(0);
     type("estQuantity", "5");

@@ -15,8 +15,8 @@ TEST_F(Stored, TheArrowsStopAtBothEnds) {
     arrowDown();
     arrowUp();
     EXPECT_EQ(shown(), QStringList{kAtFirst});  // nothing stored yet; up from a new estimate is silent
-    saveEstimate("Alpha", {{"First", "1", "1"}});
-    saveEstimate("Beta", {{"Second", "2", "1"}});
+    saveDocument("Alpha", {{"First", "1", "1"}});
+    saveDocument("Beta", {{"Second", "2", "1"}});
     shown().clear();
 
     arrowDown();
@@ -33,8 +33,8 @@ TEST_F(Stored, TheArrowsStopAtBothEnds) {
 }
 
 TEST_F(Stored, AnEstimateThatIsNotThereLeavesTheTabAsItWas) {
-    saveEstimate("Alpha", {{"First", "1", "1"}});
-    saveEstimate("Beta", {{"Second", "2", "1"}});
+    saveDocument("Alpha", {{"First", "1", "1"}});
+    saveDocument("Beta", {{"Second", "2", "1"}});
     arrowDown();
     execute("update tblEstimates set active = 'No' where estimateNumber = 1001");
     arrowDown();
@@ -45,7 +45,7 @@ TEST_F(Stored, AnEstimateThatIsNotThereLeavesTheTabAsItWas) {
 }
 
 TEST_F(Stored, ALineEditedAndOneDeletedAreWhatIsLoadedAgain) {
-    saveEstimate("Beta", {{"Kept", "3.333", "3"}, {"Edited", "1234.5", "1"}, {"Deleted", "7", "1"}});
+    saveDocument("Beta", {{"Kept", "3.333", "3"}, {"Edited", "1234.5", "1"}, {"Deleted", "7", "1"}});
     arrowDown();
 
     doubleClickRow(1);
@@ -75,7 +75,7 @@ TEST_F(Stored, ALineEditedAndOneDeletedAreWhatIsLoadedAgain) {
 }
 
 TEST_F(Stored, SavingAnUnchangedEstimateChangesNothing) {
-    saveEstimate("Alpha", {{"Odd price", "3.333", "3"}, {"Other", "0.005", "7"}});
+    saveDocument("Alpha", {{"Odd price", "3.333", "3"}, {"Other", "0.005", "7"}});
     execute("update tblEstimates set estimateDate = '2024-02-03 14:15:16' where estimateNumber = 1001");
     const QVariantList before = estimateRows();
 
@@ -88,7 +88,7 @@ TEST_F(Stored, SavingAnUnchangedEstimateChangesNothing) {
 }
 
 TEST_F(Stored, ARefusedSaveKeepsTheEditsOnTheTab) {
-    saveEstimate("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     const QVariantList before = estimateRows();
     arrowDown();
     addLine("Added", "2", "1");
@@ -114,7 +114,7 @@ class FailedSave : public EstimateTest, public ::testing::WithParamInterface<Fai
 
 TEST_P(FailedSave, LeavesNoHeaderWithoutItsLinesAndKeepsTheTab) {
     if (GetParam().stored) {
-        saveEstimate("Alpha", {{"Line", "1", "1"}});
+        saveDocument("Alpha", {{"Line", "1", "1"}});
         arrowDown();
         type("estTerms", "Changed");
     } else {
@@ -157,7 +157,7 @@ class EditorByStatus : public EstimateTest, public ::testing::WithParamInterface
 TEST_P(EditorByStatus, EnablesWhatTheStatusAllows) {
     const StatusCase& c = GetParam();
     if (c.storedStatus) {
-        saveEstimate("Alpha", {{"Line", "1", "1"}});
+        saveDocument("Alpha", {{"Line", "1", "1"}});
         execute("update tblEstimates set status = ? where estimateNumber = 1001", {c.storedStatus});
         arrowDown();
     }

@@ -12,7 +12,7 @@ protected:
     // A new estimate with one unsaved line, or stored estimate 1001 with one unsaved line.
     void showChangedEstimate(bool stored) {
         if (stored) {
-            saveEstimate("Alpha", {{"Stored", "1", "1"}});
+            saveDocument("Alpha", {{"Stored", "1", "1"}});
             arrowDown();
         } else {
             chooseCustomer("Alpha");

@@ -16,8 +16,8 @@ class GoTo : public InvoiceTest, public ::testing::WithParamInterface<GoToCase> 
 protected:
     void SetUp() override {
         InvoiceTest::SetUp();
-        saveInvoice("Alpha", {{"First", "1", "1"}});
-        saveInvoice("Beta", {{"Second", "2", "1"}});
+        saveDocument("Alpha", {{"First", "1", "1"}});
+        saveDocument("Beta", {{"Second", "2", "1"}});
         chooseCustomer("Alpha");
         addLine("Unsaved", "3", "1");
         showPage(app::CustomersPage);
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
 using GoToWindow = InvoiceTest;
 
 TEST_F(GoToWindow, RefusesAnInvoiceThatIsNotLiveAndOpensEmptyAgain) {
-    saveInvoice("Alpha", {{"Line", "1", "1"}});
-    saveInvoice("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     execute("update tblInvoices set active = 'No' where invoiceNumber = 1001");
     invoices::showGoToInvoice();
     invoices::goToInvoice* goTo = invoices::goToInvoice::ifOpen();

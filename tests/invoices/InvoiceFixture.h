@@ -1,12 +1,7 @@
 #pragma once
-// A company made by the first-run code with two customers, an item and a service, its main
-// window open on the Invoice page, and what a person does there.
-#include "Company.h"
-#include "Gestures.h"
-#include "TestEnvironment.h"
-#include "mainwindow/MainWindow.h"
-#include <QStringList>
-#include <gtest/gtest.h>
+// The document fixture (DocumentTabFixture.h) on the Invoice page, its catalogue added through
+// the Inventory and Services pages (WIDGET with 10 in stock).
+#include "DocumentTabFixture.h"
 
 namespace invoices_testing {
 
@@ -17,43 +12,15 @@ using testing_support::scalar;
 inline constexpr const char* kChooseCustomer = "Please select a customer to invoice.";
 inline constexpr const char* kFinishFirst = "Please finish creating this Invoice before saving.";
 
-class InvoiceTest : public ::testing::Test {
+class InvoiceTest : public testing_support::DocumentTabTest {
 protected:
-    // Customers Beta (2: 0.07, "Net 30") and Alpha (5: 0.06, "Net 10"); item WIDGET ("Widget",
-    // "Blue widget", price 12.5, 10 in stock) and service REPAIR ("Repair", "On site", 40).
+    InvoiceTest();
+    // Customers Beta and Alpha; item WIDGET ("Widget", "Blue widget", price 12.5, 10 in stock)
+    // and service REPAIR ("Repair", "On site", 40).
     void SetUp() override;
 
-    void showPage(int page);
-    void type(const char* field, const QString& text) { testing_support::type(window, field, text); }
-    void click(const char* control) { testing_support::click(window, control); }
-    void chooseCustomer(const QString& company);
-    void chooseStatus(const QString& status);
-    // Types the entry fields (a null text leaves a field alone) and presses "Add Item".
-    void addLine(const QString& description, const QString& price, const QString& quantity,
-                 const QString& discount = {});
-    // A saved invoice for `company` with one line per {description, price, quantity}.
-    void saveInvoice(const QString& company, const QList<QStringList>& lines);
-    void arrowUp();
-    void arrowDown();
-    void doubleClickRow(int row) { testing_support::doubleClickRow(window->list("invoiceList"), row); }
-    void clickRow(int row) { testing_support::clickRow(window->list("invoiceList"), row); }
-
-    QString text(const char* control) const;
-    QStringList row(int index) const { return testing_support::listRow(window->list("invoiceList"), index); }
-    int rowCount() const { return window->list("invoiceList")->listCount(); }
-    // Discount, Sub Total, Tax and Total as shown.
-    QStringList totals() const;
     // The In Stock figure the Inventory list shows for `code`.
     QString stockShown(const QString& code) const;
-    bool enabled(const char* control) const { return window->control(control)->isEnabled(); }
-    bool visible(const char* control) const { return window->control(control)->isVisible(); }
-
-    static QStringList& shown() { return testing_support::recorder().shown; }
-    static bool unsaved();
-    // Lets windows closed by the last action really go.
-    static void settle();
-
-    mainwindow::MainWindow* window = nullptr;
 };
 
 }  // namespace invoices_testing

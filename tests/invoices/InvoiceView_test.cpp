@@ -35,8 +35,8 @@ TEST_F(View, ReadsTheShownInvoice) {
 }
 
 TEST_F(View, ThePaidStateChangesTheTabOnlyWhenItShowsThatInvoice) {
-    saveInvoice("Alpha", {{"One", "1", "1"}});
-    saveInvoice("Alpha", {{"Two", "2", "1"}});
+    saveDocument("Alpha", {{"One", "1", "1"}});
+    saveDocument("Alpha", {{"Two", "2", "1"}});
     arrowDown();  // 1002
 
     view().showPaidState(1001, "Paid");

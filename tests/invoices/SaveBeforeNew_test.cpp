@@ -25,7 +25,7 @@ TEST_F(NewInvoice, StartsAtOnceWhenNothingWouldBeLost) {
     EXPECT_TRUE(text("txtPO").isEmpty());
     EXPECT_TRUE(text("txtCode").isEmpty());
 
-    saveInvoice("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     arrowDown();
     click("PushButton8");  // a stored invoice without changes
     EXPECT_EQ(question(), nullptr);
@@ -66,7 +66,7 @@ TEST_F(NewInvoice, YesSavesWithTheChecksOfTheSaveButton) {
 }
 
 TEST_F(NewInvoice, AStoredInvoiceWithUnsavedLinesAsksToo) {
-    saveInvoice("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     arrowDown();
     addLine("Added", "2", "1");
     click("PushButton8");

@@ -27,8 +27,8 @@ TEST_F(Stored, TheArrowsStopAtBothEnds) {
     arrowDown();
     arrowUp();
     EXPECT_EQ(shown(), QStringList{kAtFirst});  // nothing stored yet; up from a new invoice is silent
-    saveInvoice("Alpha", {{"First", "1", "1"}});
-    saveInvoice("Beta", {{"Second", "2", "1"}});
+    saveDocument("Alpha", {{"First", "1", "1"}});
+    saveDocument("Beta", {{"Second", "2", "1"}});
     shown().clear();
 
     arrowDown();
@@ -49,7 +49,7 @@ TEST_F(Stored, TheArrowsStopAtBothEnds) {
 }
 
 TEST_F(Stored, ALoadShowsTheStoredTermsAndTheCustomersPresentRate) {
-    saveInvoice("Beta", {{"Bolts", "2", "3"}});
+    saveDocument("Beta", {{"Bolts", "2", "3"}});
     execute("update tblCustomers set primaryTax = 0.09, customerTerms = 'Net 60' where customerID = 2");
     chooseCustomer("Alpha");
     type("txtDiscount", "2");
@@ -80,7 +80,7 @@ TEST_F(Stored, SavingAnUnchangedInvoiceChangesNothing) {
 }
 
 TEST_F(Stored, ChangedAddedAndDeletedLinesAreStoredAndLoadAgain) {
-    saveInvoice("Alpha", {{"Keep", "10", "1"}, {"Change", "20", "1"}, {"Drop", "30", "1"}});
+    saveDocument("Alpha", {{"Keep", "10", "1"}, {"Change", "20", "1"}, {"Drop", "30", "1"}});
     execute("insert into tblInvoiceItems (lineID, invoiceNumber) values (57, 999)");
     arrowDown();
 
@@ -139,7 +139,7 @@ TEST_F(Stored, VoidingLocksTheEditorAndGivesTheStockBack) {
 }
 
 TEST_F(Stored, ChangesWithoutACustomerAreRefusedAndKept) {
-    saveInvoice("Alpha", {{"Line", "1", "1"}});
+    saveDocument("Alpha", {{"Line", "1", "1"}});
     const QVariantList before = invoiceRows();
     arrowDown();
     chooseCustomer("Select...");
@@ -157,7 +157,7 @@ class FailedWrite : public InvoiceTest, public ::testing::WithParamInterface<boo
 TEST_P(FailedWrite, LeavesTheTabAsItWasAndSaysSoOnce) {
     const bool stored = GetParam();
     if (stored) {
-        saveInvoice("Alpha", {{"Stored", "1", "1"}});
+        saveDocument("Alpha", {{"Stored", "1", "1"}});
         arrowDown();
     }
     chooseCustomer("Beta");

@@ -16,7 +16,7 @@ struct GuardCase {
 class MinimumInvoice : public InvoiceTest, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(MinimumInvoice, GoesDownOnlyFromAboveTheNumberingSeed) {
-    saveInvoice("Alpha", {{"First", "1", "1"}});
+    saveDocument("Alpha", {{"First", "1", "1"}});
     const GuardCase& c = GetParam();
     if (c.shownNumber) window->label("txtInvoiceNumber")->setText(c.shownNumber);
 
@@ -38,7 +38,7 @@ class CreateNewInvoice : public InvoiceTest, public ::testing::WithParamInterfac
 
 TEST_P(CreateNewInvoice, DropsTheShownInvoiceAndEmptiesTheLineEntry) {
     if (GetParam()) {
-        saveInvoice("Alpha", {{"Stored", "1", "1"}});
+        saveDocument("Alpha", {{"Stored", "1", "1"}});
         arrowDown();
     } else {
         chooseCustomer("Alpha");
