@@ -1,4 +1,5 @@
 #include "BareQueries.h"
+#include "BindValue.h"
 #include <QFile>
 #include <chrono>
 #include <sqlite3.h>
@@ -20,22 +21,8 @@ public:
         if (sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
             fail(db_, step.sql);
         int index = 1;
-        for (const QVariant& value : step.parameters) {
-            int result = SQLITE_OK;
-            switch (value.typeId()) {
-            case QMetaType::UnknownType: result = sqlite3_bind_null(statement_, index); break;
-            case QMetaType::Int:
-            case QMetaType::LongLong: result = sqlite3_bind_int64(statement_, index, value.toLongLong()); break;
-            case QMetaType::Double: result = sqlite3_bind_double(statement_, index, value.toDouble()); break;
-            default: {
-                const QByteArray text = value.toString().toUtf8();
-                result = sqlite3_bind_text(statement_, index, text.constData(), static_cast<int>(text.size()),
-                                           SQLITE_TRANSIENT);
-            }
-            }
-            if (result != SQLITE_OK) fail(db_, step.sql);
-            ++index;
-        }
+        for (const QVariant& value : step.parameters)
+            if (bindValue(statement_, index++, value) != SQLITE_OK) fail(db_, step.sql);
     }
     ~Prepared() { sqlite3_finalize(statement_); }
     Prepared(const Prepared&) = delete;

@@ -1,4 +1,5 @@
 #include "BulkInsert.h"
+#include "BindValue.h"
 #include "db/Schema.h"
 #include <QStringList>
 #include <sqlite3.h>
@@ -42,22 +43,8 @@ BulkInsert::~BulkInsert() { sqlite3_finalize(statement_); }
 void BulkInsert::row(std::initializer_list<QVariant> values) {
     if (static_cast<int>(values.size()) != columns_) throw std::runtime_error("wrong number of values");
     int index = 1;
-    for (const QVariant& value : values) {
-        int result = SQLITE_OK;
-        switch (value.typeId()) {
-        case QMetaType::UnknownType: result = sqlite3_bind_null(statement_, index); break;
-        case QMetaType::Int:
-        case QMetaType::LongLong: result = sqlite3_bind_int64(statement_, index, value.toLongLong()); break;
-        case QMetaType::Double: result = sqlite3_bind_double(statement_, index, value.toDouble()); break;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            result = sqlite3_bind_text(statement_, index, text.constData(), static_cast<int>(text.size()),
-                                       SQLITE_TRANSIENT);
-        }
-        }
-        if (result != SQLITE_OK) fail(db_, QStringLiteral("bind"));
-        ++index;
-    }
+    for (const QVariant& value : values)
+        if (bindValue(statement_, index++, value) != SQLITE_OK) fail(db_, QStringLiteral("bind"));
     if (sqlite3_step(statement_) != SQLITE_DONE) fail(db_, QStringLiteral("insert"));
     sqlite3_reset(statement_);
 }
