@@ -145,11 +145,15 @@ void paymentsWindow::checkTotals() {
     label("txtRemaining")->setText(platform::Format((invoiceAmountCents() - paid) / 100.0, kMoney));
 }
 
-void paymentsWindow::listPaymentDetails() {
+std::optional<long long> paymentsWindow::selectedPaymentId() const {
     const platform::Listbox* list = this->list("paymentList");
     const int row = list->listIndex();
+    return row < 0 ? std::nullopt : keyOf(list->cell(row, 0));
+}
+
+void paymentsWindow::listPaymentDetails() {
     const std::optional<long long> invoice = shownInvoice();
-    const std::optional<long long> paymentId = row < 0 ? std::nullopt : keyOf(list->cell(row, 0));
+    const std::optional<long long> paymentId = selectedPaymentId();
     if (!invoice || !paymentId) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
@@ -197,10 +201,8 @@ void paymentsWindow::editPayment() {
 }
 
 void paymentsWindow::deleteSelectedPayment() {
-    const platform::Listbox* list = this->list("paymentList");
-    const int row = list->listIndex();
     const std::optional<long long> invoice = shownInvoice();
-    const std::optional<long long> paymentId = row < 0 ? std::nullopt : keyOf(list->cell(row, 0));
+    const std::optional<long long> paymentId = selectedPaymentId();
     if (!invoice || !paymentId) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;

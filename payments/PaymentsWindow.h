@@ -51,6 +51,8 @@ private:
     void txtDate_Open();
 
     std::optional<long long> shownInvoice() const;
+    // The key of the payment selected in the list; nothing with none selected.
+    std::optional<long long> selectedPaymentId() const;
     double invoiceAmountCents() const;
     QString chosenType() const;
     // The form as a payment of `invoice`; nothing, after a message, when its amount is not a
