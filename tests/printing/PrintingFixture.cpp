@@ -62,15 +62,4 @@ platform::RecordingCanvas PrintingTest::drawn(const printing::PrintedDocument& d
     return canvas;
 }
 
-QList<QStringList> PrintingTest::pagesOf(const platform::RecordingCanvas& canvas) {
-    QList<QStringList> pages{{}};
-    for (const QString& call : canvas.log) {
-        if (call == "page")
-            pages.append(QStringList());
-        else
-            pages.last() << call;
-    }
-    return pages;
-}
-
 }  // namespace printing_testing

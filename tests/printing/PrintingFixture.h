@@ -1,6 +1,7 @@
 #pragma once
 // A company made by the first-run code, with its address, two customers and SQL helpers for
 // stored invoices and estimates; and how a test reads a recorded page.
+#include "CanvasPages.h"
 #include "Company.h"
 #include "TestEnvironment.h"
 #include "platform/printing/RecordingCanvas.h"
@@ -12,6 +13,7 @@
 namespace printing_testing {
 
 using testing_support::execute;
+using testing_support::pagesOf;
 using testing_support::query;
 using testing_support::scalar;
 
@@ -37,8 +39,6 @@ protected:
     static platform::RecordingCanvas drawn(const printing::PrintedDocument& document, printing::PageLayout layout,
                                            const QImage& logo = {});
 
-    // The log split at each new page.
-    static QList<QStringList> pagesOf(const platform::RecordingCanvas& canvas);
     static QStringList& shown() { return testing_support::recorder().shown; }
 };
 

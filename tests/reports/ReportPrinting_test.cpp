@@ -1,3 +1,4 @@
+#include "CanvasPages.h"
 #include "PdfText.h"
 #include "ReportsFixture.h"
 #include "app/ConnectOrReport.h"
@@ -10,6 +11,7 @@ namespace reports_tests {
 namespace {
 
 using platform::RecordingCanvas;
+using testing_support::pagesOf;
 using reports::ReportWindow;
 
 const QStringList kRegisterFurniture = {
@@ -30,17 +32,6 @@ protected:
             addInvoice(1000 + n, "2024-01-05", 1, status);
             addInvoiceLine(1000 + n, 1, n);
         }
-    }
-
-    static QList<QStringList> pagesOf(const RecordingCanvas& canvas) {
-        QList<QStringList> pages{{}};
-        for (const QString& call : canvas.log) {
-            if (call == "page")
-                pages.append(QStringList());
-            else
-                pages.last() << call;
-        }
-        return pages;
     }
 
     static QList<double> rowBaselines(const RecordingCanvas& canvas, int page) {
