@@ -26,13 +26,13 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void TableReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n| action | ms | bare queries ms | ratio | target |\n|---|--:|--:|--:|---|\n");
+    std::printf("\n| action | ms | bare queries ms | ratio | time | ratio ≤ 2 |\n|---|--:|--:|--:|---|---|\n");
     for (const Row& row : rows_) {
         const double ratio = row.bareMilliseconds > 0 ? row.milliseconds / row.bareMilliseconds : 0;
-        const bool fast = row.milliseconds < row.limitMilliseconds;
-        const bool close = !row.ratioCounts || ratio <= 2;
-        std::printf("| %s | %.1f | %.1f | %.1f | %s%s |\n", row.name.c_str(), row.milliseconds, row.bareMilliseconds,
-                    ratio, fast && close ? "met" : "MISSED", row.ratioCounts ? "" : " (time only)");
+        const char* fast = row.milliseconds < row.limitMilliseconds ? "met" : "MISSED";
+        const char* close = !row.ratioCounts ? "(not judged)" : ratio <= 2 ? "met" : "MISSED";
+        std::printf("| %s | %.1f | %.1f | %.1f | %s | %s |\n", row.name.c_str(), row.milliseconds,
+                    row.bareMilliseconds, ratio, fast, close);
     }
     for (const std::string& note : notes_) std::printf("\n%s\n", note.c_str());
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 #pragma once
 // Google Benchmark's console output, and after it one table: each action's median time beside
-// the median time of its bare statements, their ratio, and whether it meets its target.
+// the median time of its bare statements, their ratio, and whether it meets its time limit and
+// stays within twice its bare statements.
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>

@@ -51,6 +51,9 @@ public:
     // Throws std::runtime_error when the result has no such column. Past the last row a
     // field reads as NULL.
     Field field(const QString& name) const;
+    // The same for a name written in the code: a list of thousands of rows reads it without a
+    // new string on every row.
+    Field field(const char* name) const;
     Field idxField(int position) const;  // 1-based, select-list order; throws when out of range
     bool hasField(const QString& name) const;
 

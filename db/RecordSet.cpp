@@ -49,6 +49,13 @@ Field RecordSet::field(const QString& name) const {
     return eof() ? Field() : Field(rows_[row_][index]);
 }
 
+Field RecordSet::field(const char* name) const {
+    const QLatin1StringView plain(name);
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].name.compare(plain, Qt::CaseInsensitive) == 0) return eof() ? Field() : Field(rows_[row_][i]);
+    return field(QString::fromUtf8(name));
+}
+
 Field RecordSet::idxField(int position) const {
     if (position < 1 || position > columns_.size())
         throw std::runtime_error(("no field at position " + QString::number(position)).toStdString());

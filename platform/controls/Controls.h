@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 
 class QKeyEvent;
@@ -180,28 +180,30 @@ protected:
 void setPictureProvider(std::function<QPixmap(const QString&)> provider);
 QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no provider
 
+class ListRows;
+
 // Columns are given as percentages of the list's width; a 0% column is hidden but
 // keeps its data. Rows tinted by the CellBackgroundPaint handler.
-class Listbox : public QTreeWidget, public EventSource {
+class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
     explicit Listbox(QWidget* parent = nullptr);
     void setColumnWidths(const QString& percentages);  // "10%,0%,45%"
     void setHeadings(const QString& joinedByTab);
-    int columnCount() const { return QTreeWidget::columnCount(); }
-    bool isColumnHidden(int column) const { return QTreeWidget::isColumnHidden(column); }
+    QString heading(int column) const;
+    int columnCount() const;
     // Alignment codes: 0 default, 1 left, 2 centred, 3 right.
     void setColumnAlignment(int column, int code);
     int columnAlignment(int column) const;
 
     void addRow(const QStringList& cells);
     void addRow(const QString& firstCell) { addRow(QStringList{firstCell}); }
-    // Adds many rows at the end in one step, with updates suspended: thousands of rows fill at once.
+    // Adds many rows at the end in one step: thousands of rows fill at once.
     void addRows(const QList<QStringList>& rows);
     void insertRow(int row, const QStringList& cells);
     void removeRow(int row);
     void deleteAllRows();
-    int listCount() const { return topLevelItemCount(); }
+    int listCount() const;
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     QString lastAddedRowCell(int column) const { return cell(listCount() - 1, column); }
@@ -214,6 +216,8 @@ public:
     void setRowStyle(int row, bool bold, bool italic);
     bool rowBold(int row) const;
     bool rowItalic(int row) const;
+    // Where the row stands in the viewport, across its shown columns.
+    QRect rowRect(int row) const;
     // What the list fills the cell with before drawing its content, as the
     // CellBackgroundPaint handler answers; invalid when the cell keeps the list's background.
     QColor cellBackground(int row, int column) const;
@@ -222,9 +226,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
-    QTreeWidgetItem* rowItem(int row) const;  // throws std::out_of_range
-    QTreeWidgetItem* newItem(const QStringList& cells) const;
+    int checkedRow(int row) const;  // throws std::out_of_range
+    void setColumnCount(int columns);
     void applyWidths();
+    ListRows* rows_;
     QList<double> percentages_;
     QList<int> alignments_;
 };

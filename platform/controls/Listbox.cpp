@@ -1,8 +1,10 @@
 #include "Controls.h"
+#include "ListRows.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform {
@@ -30,21 +32,11 @@ Qt::Alignment alignmentOf(int code) {
     }
 }
 
-// A row answers its cells' alignment from its list's columns, so a list of thousands of rows
-// keeps no alignment of its own per cell.
-class Row : public QTreeWidgetItem {
-public:
-    explicit Row(const QStringList& cells) : QTreeWidgetItem(cells) {}
-    QVariant data(int column, int role) const override {
-        if (role != Qt::TextAlignmentRole) return QTreeWidgetItem::data(column, role);
-        const auto* list = static_cast<const Listbox*>(treeWidget());
-        return list ? QVariant(alignmentOf(list->columnAlignment(column)).toInt()) : QVariant();
-    }
-};
-
 }  // namespace
 
-Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
+Listbox::Listbox(QWidget* parent)
+    : QTreeView(parent), rows_(new ListRows([this](int column) { return alignmentOf(columnAlignment(column)); }, this)) {
+    setModel(rows_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
@@ -62,12 +54,21 @@ Listbox::Listbox(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegate(new CellDelegate(this));
 }
 
+int Listbox::columnCount() const { return rows_->columnCount(); }
+
+// Hidden columns are set again: a new column count resets the view's columns.
+void Listbox::setColumnCount(int columns) {
+    rows_->setColumnCount(columns);
+    applyWidths();
+}
+
 void Listbox::setHeadings(const QString& joinedByTab) {
     const QStringList headings = joinedByTab.split(QLatin1Char('\t'));
     if (columnCount() < headings.size()) setColumnCount(static_cast<int>(headings.size()));
-    setHeaderLabels(headings);
-    applyWidths();
+    rows_->setHeadings(headings);
 }
+
+QString Listbox::heading(int column) const { return rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
 
 void Listbox::setColumnWidths(const QString& percentages) {
     percentages_.clear();
@@ -84,7 +85,7 @@ void Listbox::setColumnWidths(const QString& percentages) {
 void Listbox::applyWidths() {
     const double total = viewport()->width();
     double sum = 0;
-    for (qsizetype column = 0; column < percentages_.size(); ++column) {
+    for (qsizetype column = 0; column < percentages_.size() && column < columnCount(); ++column) {
         const double share = percentages_[column];
         const int column32 = static_cast<int>(column);
         setColumnHidden(column32, share <= 0);
@@ -96,7 +97,7 @@ void Listbox::applyWidths() {
 }
 
 void Listbox::resizeEvent(QResizeEvent* event) {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     applyWidths();
 }
 
@@ -109,39 +110,27 @@ void Listbox::setColumnAlignment(int column, int code) {
 
 int Listbox::columnAlignment(int column) const { return alignments_.value(column, 0); }
 
-QTreeWidgetItem* Listbox::rowItem(int row) const {
-    QTreeWidgetItem* item = row >= 0 ? topLevelItem(row) : nullptr;
-    if (!item) throw std::out_of_range("list " + objectName().toStdString() + ": no row " + std::to_string(row));
-    return item;
+int Listbox::checkedRow(int row) const {
+    if (row < 0 || row >= listCount())
+        throw std::out_of_range("list " + objectName().toStdString() + ": no row " + std::to_string(row));
+    return row;
 }
+
+int Listbox::listCount() const { return rows_->rowCount(); }
 
 void Listbox::addRow(const QStringList& cells) { insertRow(listCount(), cells); }
 
-QTreeWidgetItem* Listbox::newItem(const QStringList& cells) const {
-    return new Row(cells.size() > columnCount() ? cells.mid(0, columnCount()) : cells);
-}
+void Listbox::addRows(const QList<QStringList>& rows) { rows_->insertAt(listCount(), rows); }
 
-void Listbox::addRows(const QList<QStringList>& rows) {
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const QStringList& cells : rows) items.append(newItem(cells));
-    const bool updating = updatesEnabled();
-    setUpdatesEnabled(false);
-    addTopLevelItems(items);
-    setUpdatesEnabled(updating);
-}
+void Listbox::insertRow(int row, const QStringList& cells) { rows_->insertAt(std::clamp(row, 0, listCount()), {cells}); }
 
-void Listbox::insertRow(int row, const QStringList& cells) {
-    insertTopLevelItem(std::clamp(row, 0, listCount()), newItem(cells));
-}
+void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 
-void Listbox::removeRow(int row) { delete takeTopLevelItem(indexOfTopLevelItem(rowItem(row))); }
+void Listbox::deleteAllRows() { rows_->clearRows(); }
 
-void Listbox::deleteAllRows() { clear(); }
+QString Listbox::cell(int row, int column) const { return rows_->cell(checkedRow(row), column); }
 
-QString Listbox::cell(int row, int column) const { return rowItem(row)->text(column); }
-
-void Listbox::setCell(int row, int column, const QString& text) { rowItem(row)->setText(column, text); }
+void Listbox::setCell(int row, int column, const QString& text) { rows_->setCell(checkedRow(row), column, text); }
 
 int Listbox::listIndex() const {
     int first = -1;
@@ -156,30 +145,40 @@ void Listbox::setListIndex(int row) {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
     }
-    const QModelIndex index = indexFromItem(rowItem(row));
+    const QModelIndex index = rows_->index(checkedRow(row), 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(index);
 }
 
-bool Listbox::selected(int row) const { return rowItem(row)->isSelected(); }
+bool Listbox::selected(int row) const { return selectionModel()->isRowSelected(checkedRow(row), {}); }
 
-void Listbox::setSelected(int row, bool selected) { rowItem(row)->setSelected(selected); }
+void Listbox::setSelected(int row, bool selected) {
+    selectionModel()->select(rows_->index(checkedRow(row), 0),
+                             (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
+}
 
-void Listbox::setRowTag(int row, const QVariant& tag) { rowItem(row)->setData(0, Qt::UserRole, tag); }
+void Listbox::setRowTag(int row, const QVariant& tag) { rows_->setTag(checkedRow(row), tag); }
 
-QVariant Listbox::rowTag(int row) const { return rowItem(row)->data(0, Qt::UserRole); }
+QVariant Listbox::rowTag(int row) const { return rows_->tag(checkedRow(row)); }
 
 void Listbox::setRowStyle(int row, bool bold, bool italic) {
-    QTreeWidgetItem* item = rowItem(row);
     QFont style = font();
     style.setBold(bold);
     style.setItalic(italic);
-    for (int column = 0; column < columnCount(); ++column) item->setFont(column, style);
+    rows_->setFont(checkedRow(row), style);
 }
 
-bool Listbox::rowBold(int row) const { return rowItem(row)->font(0).bold(); }
+bool Listbox::rowBold(int row) const { return rows_->font(checkedRow(row)).bold(); }
 
-bool Listbox::rowItalic(int row) const { return rowItem(row)->font(0).italic(); }
+bool Listbox::rowItalic(int row) const { return rows_->font(checkedRow(row)).italic(); }
+
+QRect Listbox::rowRect(int row) const {
+    QRect rect;
+    for (int column = 0; column < columnCount(); ++column)
+        if (!isColumnHidden(column)) rect = rect.united(visualRect(rows_->index(checkedRow(row), column)));
+    return rect;
+}
 
 QColor Listbox::cellBackground(int row, int column) const {
     QColor background;
@@ -194,11 +193,11 @@ void Listbox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void Listbox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) raiseEvent({.kind = EventKind::DoubleClick, .row = index.row(), .column = index.column()});
 }

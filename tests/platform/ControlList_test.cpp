@@ -46,7 +46,7 @@ TEST_F(ListTest, ZeroPercentColumnsAreHiddenAndKeepTheirData) {
     list->setCell(0, 4, "changed");
     EXPECT_EQ(list->lastAddedRowCell(4), "secret");
     EXPECT_EQ(list->cell(0, 4), "changed");
-    EXPECT_EQ(list->headerItem()->text(3), "Amount");
+    EXPECT_EQ(list->heading(3), "Amount");
 }
 
 TEST_F(ListTest, WidthsArePercentagesOfTheViewportAndFillIt) {
@@ -82,7 +82,7 @@ TEST_F(ListTest, EvenRowsAreTintedOddRowsKeepTheBackground) {
     const QImage shot = list->viewport()->grab().toImage();
     const int x = list->viewport()->width() - 3;  // right end of "Amount", clear of text
     const auto pixelOfRow = [&](int row) {
-        const QRect rect = list->visualItemRect(list->topLevelItem(row));
+        const QRect rect = list->rowRect(row);
         return QColor(shot.pixel(x, rect.center().y()));
     };
     EXPECT_EQ(pixelOfRow(0), tint);
@@ -113,9 +113,9 @@ TEST_F(ListTest, AlignmentCodesApplyToRowsBeforeAndAfter) {
     list->setColumnAlignment(2, 2);
     addRows(1);
     for (int row : {0, 1}) {
-        EXPECT_EQ(list->topLevelItem(row)->textAlignment(3) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        EXPECT_EQ(list->topLevelItem(row)->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_EQ(list->topLevelItem(row)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        EXPECT_EQ(list->model()->index(row, 3).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_EQ(list->model()->index(row, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_EQ(list->model()->index(row, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     }
     EXPECT_EQ(list->columnAlignment(3), 3);
 }
@@ -126,13 +126,13 @@ TEST_F(ListTest, RowsCanBeBoldOrItalic) {
     EXPECT_TRUE(list->rowBold(1));
     EXPECT_FALSE(list->rowItalic(1));
     EXPECT_FALSE(list->rowBold(0));
-    EXPECT_TRUE(list->topLevelItem(1)->font(3).bold());
+    EXPECT_TRUE(list->model()->index(1, 3).data(Qt::FontRole).value<QFont>().bold());
 }
 
 TEST_F(ListTest, DoubleClickReportsTheRow) {
     addRows(3);
     window.show();
-    const QRect rect = list->visualItemRect(list->topLevelItem(1));
+    const QRect rect = list->rowRect(1);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(doubleClicked, QList<int>{1});
     EXPECT_EQ(list->listIndex(), 1);

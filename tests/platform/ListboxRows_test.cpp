@@ -12,8 +12,8 @@ TEST(ListboxRows, ManyRowsAddedAtOnceFollowTheRowsThereAndTakeTheColumnAlignment
     ASSERT_EQ(list.listCount(), 3);
     EXPECT_EQ(list.cell(2, 0), "third");
     EXPECT_EQ(list.cell(1, 1), "2");
-    EXPECT_EQ(list.topLevelItem(2)->columnCount(), 2);
-    EXPECT_EQ(list.topLevelItem(2)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(list.cell(2, 2), "");
+    EXPECT_EQ(list.model()->index(2, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(DocumentReports, RegisterListsEveryInvoiceAboveTheSeedWithItsTotalFromThe
     const platform::Listbox* list = window->reportList();
     const int alignments[] = {1, 1, 1, 3, 3};
     for (int col = 0; col < 5; ++col) EXPECT_EQ(list->columnAlignment(col), alignments[col]) << col;
-    EXPECT_EQ(list->headerItem()->text(3), "Invoice Total");
+    EXPECT_EQ(list->heading(3), "Invoice Total");
 }
 
 struct ListCase {

@@ -14,7 +14,7 @@ QWidget* controlOf(const platform::ControlWindow* window, const char* name) {
 }
 
 QPoint rowCentre(const platform::Listbox* list, int row) {
-    return list->visualItemRect(list->topLevelItem(row)).center();
+    return list->rowRect(row).center();
 }
 
 }  // namespace
