@@ -10,7 +10,7 @@ namespace {
 
 using enum platform::MenuItemKind;
 
-constexpr std::array<platform::MenuItemSpec, 43> kMenuItems{{
+constexpr std::array<platform::MenuItemDefinition, 43> kMenuItems{{
     {"FileMenu", nullptr, Title, "&File", "", true},
     {"newWindow", "FileMenu", Command, "New Viewer Window", "Cmd+N", true},
     {"closeWindow", "FileMenu", Command, "Close", "Cmd+W", true},
@@ -61,21 +61,21 @@ constexpr std::array<platform::MenuItemSpec, 43> kMenuItems{{
     {"aboutCobaltquill", "menuHelp", About, "About Cobaltquill", "", true},
 }};
 
-const platform::MenuItemSpec& specNamed(const char* name) {
-    for (const platform::MenuItemSpec& spec : kMenuItems)
-        if (std::strcmp(spec.name, name) == 0) return spec;
+const platform::MenuItemDefinition& definitionNamed(const char* name) {
+    for (const platform::MenuItemDefinition& entry : kMenuItems)
+        if (std::strcmp(entry.name, name) == 0) return entry;
     throw std::invalid_argument(std::string("no menu item ") + name);
 }
 
 }  // namespace
 
-std::span<const platform::MenuItemSpec> menuItems() { return kMenuItems; }
+std::span<const platform::MenuItemDefinition> menuItems() { return kMenuItems; }
 
 QString menuPath(const char* item) {
     QString path;
-    for (const platform::MenuItemSpec* spec = &specNamed(item); spec;
-         spec = spec->parent ? &specNamed(spec->parent) : nullptr) {
-        const QString caption = QString::fromUtf8(spec->text).remove(QLatin1Char('&'));
+    for (const platform::MenuItemDefinition* entry = &definitionNamed(item); entry;
+         entry = entry->parent ? &definitionNamed(entry->parent) : nullptr) {
+        const QString caption = QString::fromUtf8(entry->text).remove(QLatin1Char('&'));
         path = path.isEmpty() ? caption : caption + QStringLiteral(" > ") + path;
     }
     return path;

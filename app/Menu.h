@@ -8,7 +8,7 @@ namespace app {
 
 // Every item of the bar in build order: titles, then each title's items, submenus
 // followed by their own items.
-std::span<const platform::MenuItemSpec> menuItems();
+std::span<const platform::MenuItemDefinition> menuItems();
 
 // How a person finds `item` on the bar, as its messages name it: "Tools > Reactivate Service".
 QString menuPath(const char* item);

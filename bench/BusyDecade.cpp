@@ -76,7 +76,7 @@ const char* const kServiceUnits[] = {"hour", "visit", "day"};
 const char* const kFreeLines[] = {"Shipping & handling", "Travel expenses — Montréal", "Customer's own materials",
                                   "Frais de déplacement", "Disposal fee", "Rush order surcharge"};
 const char* const kLineComments[] = {"", "", "", "As agreed", "Left at reception", "Per Zoë's request",
-                                     "Ré-expédié", "Customer's spec"};
+                                     "Ré-expédié", "Customer's drawing"};
 
 const QDate kFirstDay(2015, 1, 1);
 constexpr int kDecadeDays = 3652;

@@ -55,15 +55,15 @@ void MenuRouter::clearModel() {
     actions_.clear();
     menus_.clear();
     enabled_.clear();
-    specs_.clear();
+    definitions_.clear();
 }
 
-void MenuRouter::build(std::span<const MenuItemSpec> items) {
+void MenuRouter::build(std::span<const MenuItemDefinition> items) {
     clearModel();
     QSet<QKeySequence> taken;
-    for (const MenuItemSpec& item : items) {
+    for (const MenuItemDefinition& item : items) {
         const QString name = QString::fromUtf8(item.name);
-        specs_ << item;
+        definitions_ << item;
         enabled_[name] = isMenu(item.kind);
         if (!isCommand(item.kind)) continue;
         auto* action = new QAction(QString::fromUtf8(item.text), this);
@@ -108,7 +108,7 @@ QMenuBar* MenuRouter::attachTo(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
     bar->clear();
     QHash<QString, QMenu*> menus;
-    for (const MenuItemSpec& item : specs_) {
+    for (const MenuItemDefinition& item : definitions_) {
         const QString name = QString::fromUtf8(item.name);
         QMenu* parent = item.parent ? menus.value(QString::fromUtf8(item.parent)) : nullptr;
         if (isMenu(item.kind)) {
@@ -135,22 +135,22 @@ bool MenuRouter::hasHandler(QWidget* window, const QString& item) const {
 }
 
 void MenuRouter::updateEnabling() {
-    if (specs_.isEmpty()) return;
+    if (definitions_.isEmpty()) return;
     QWidget* front = frontWindow();
     // Titles stay enabled, so that every menu can open and show its items' state.
-    for (const MenuItemSpec& item : specs_)
+    for (const MenuItemDefinition& item : definitions_)
         if (item.kind != MenuItemKind::Title) enabled_[QString::fromUtf8(item.name)] = false;
     if (auto handler = enableHandlers_.constFind(front); front && handler != enableHandlers_.cend()) {
         const std::function<void()> enable = *handler;  // it may change the registrations
         guarded(enable);
     }
-    for (const MenuItemSpec& item : specs_) {
+    for (const MenuItemDefinition& item : definitions_) {
         const QString name = QString::fromUtf8(item.name);
         if (item.autoEnable && (item.kind == MenuItemKind::Quit || hasHandler(front, name) ||
                                 appHandlers_.contains(name)))
             enabled_[name] = true;
     }
-    for (const MenuItemSpec& item : specs_) applyEnabled(QString::fromUtf8(item.name));
+    for (const MenuItemDefinition& item : definitions_) applyEnabled(QString::fromUtf8(item.name));
 }
 
 void MenuRouter::applyEnabled(const QString& item) {
@@ -161,8 +161,8 @@ void MenuRouter::applyEnabled(const QString& item) {
 }
 
 bool MenuRouter::choose(const QString& item) {
-    const MenuItemSpec* itemSpec = definition(item);
-    if (itemSpec && itemSpec->kind == MenuItemKind::Quit) {
+    const MenuItemDefinition* itemDefinition = definition(item);
+    if (itemDefinition && itemDefinition->kind == MenuItemKind::Quit) {
         quitApplication();
         return true;
     }
@@ -200,12 +200,12 @@ void MenuRouter::setEnabled(const QString& item, bool enabled) {
 
 QStringList MenuRouter::itemNames() const {
     QStringList names;
-    for (const MenuItemSpec& item : specs_) names << QString::fromUtf8(item.name);
+    for (const MenuItemDefinition& item : definitions_) names << QString::fromUtf8(item.name);
     return names;
 }
 
-const MenuItemSpec* MenuRouter::definition(const QString& item) const {
-    for (const MenuItemSpec& candidate : specs_)
+const MenuItemDefinition* MenuRouter::definition(const QString& item) const {
+    for (const MenuItemDefinition& candidate : definitions_)
         if (item == QLatin1String(candidate.name)) return &candidate;
     return nullptr;
 }

@@ -18,7 +18,7 @@ namespace platform {
 
 enum class MenuItemKind { Title, Command, Separator, Submenu, Quit, Preferences, About };
 
-struct MenuItemSpec {
+struct MenuItemDefinition {
     const char* name;
     const char* parent;    // nullptr for a menu title; else the title or submenu it belongs to
     MenuItemKind kind;
@@ -37,8 +37,8 @@ public:
 
     // Builds the model once; a second call replaces it. A key sequence already held by an
     // earlier item is not given to a later one, so every live shortcut has one item.
-    void build(std::span<const MenuItemSpec> items);
-    bool isBuilt() const { return !specs_.isEmpty(); }
+    void build(std::span<const MenuItemDefinition> items);
+    bool isBuilt() const { return !definitions_.isEmpty(); }
 
     void registerApplicationHandler(const QString& item, MenuHandler handler);
     void registerHandler(QWidget* window, const QString& item, MenuHandler handler);
@@ -67,7 +67,7 @@ public:
     bool isEnabled(const QString& item) const;
     void setEnabled(const QString& item, bool enabled);  // for enable handlers
     QStringList itemNames() const;                       // in build order
-    const MenuItemSpec* definition(const QString& item) const;
+    const MenuItemDefinition* definition(const QString& item) const;
     // The key sequence an item answers, as Qt text ("Ctrl+Shift+R"); empty when it has none.
     QString liveShortcut(const QString& item) const;
     QWidget* frontWindow() const;
@@ -82,7 +82,7 @@ private:
     void applyEnabled(const QString& item);
     bool hasHandler(QWidget* window, const QString& item) const;
 
-    QList<MenuItemSpec> specs_;
+    QList<MenuItemDefinition> definitions_;
     QHash<QString, QAction*> actions_;                 // the commands, shared by every bar
     QHash<QString, QList<QPointer<QMenu>>> menus_;     // titles and submenus, one per bar
     QHash<QString, bool> enabled_;

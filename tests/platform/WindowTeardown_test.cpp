@@ -18,7 +18,7 @@ const ControlRow kRows[] = {
      .events = {{{EventKind::GotFocus, "txtCode_GotFocus"}}}},
 };
 
-const MenuItemSpec kMenu[] = {
+const MenuItemDefinition kMenu[] = {
     {"FileMenu", nullptr, MenuItemKind::Title, "File", "", false},
     {"closeWindow", "FileMenu", MenuItemKind::Command, "Close", "Cmd+W", true},
 };
