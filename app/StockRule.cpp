@@ -3,26 +3,33 @@
 
 namespace app {
 
+namespace {
+
+// The rule's two sums for the code that `code` names: a bound parameter or an outer column.
+QString stockSums(const QString& code) {
+    return QStringLiteral("(select SUM(quantity) from tblPurchaseOrderItems where itemID = %1 and status = 'Filled') "
+                          "as filled, "
+                          "(select SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID = %1) "
+                          "as invoiced")
+        .arg(code);
+}
+
+double onHand(const db::RecordSet& sums) {
+    return sums.field("filled").doubleValue() - sums.field("invoiced").doubleValue();
+}
+
+}  // namespace
+
 double stockOnHand(db::Connection& connection, const QString& code) {
-    const double filled = connection.scalarDouble(
-        "select SUM(quantity) from tblPurchaseOrderItems where itemID = ? and status = 'Filled'", {code});
-    const double invoiced = connection.scalarDouble(
-        "select SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID = ?", {code});
-    return filled - invoiced;
+    return onHand(connection.select("select " + stockSums(QStringLiteral("?1")), {code}));
 }
 
 QHash<QString, double> stockOnHandOfItems(db::Connection& connection) {
-    // Each sum is the one stockOnHand reads for the code, a keyed look-up inside this statement.
     QHash<QString, double> stock;
-    for (db::RecordSet items = connection.select(
-             "select distinct i.itemID, "
-             "(select SUM(p.quantity) from tblPurchaseOrderItems p where p.itemID = i.itemID and p.status = 'Filled') "
-             "as filled, "
-             "(select SUM(l.quantity) from tblInvoiceItems l where l.status <> 'Void' and l.itemID = i.itemID) "
-             "as invoiced from tblInventoryItems i where i.itemID is not null");
+    for (db::RecordSet items = connection.select("select distinct i.itemID, " + stockSums(QStringLiteral("i.itemID")) +
+                                                 " from tblInventoryItems i where i.itemID is not null");
          !items.eof(); items.moveNext())
-        stock.insert(items.field("itemID").stringValue(),
-                     items.field("filled").doubleValue() - items.field("invoiced").doubleValue());
+        stock.insert(items.field("itemID").stringValue(), onHand(items));
     return stock;
 }
 
