@@ -7,21 +7,11 @@
 #include "platform/Messages.h"
 
 namespace app {
-namespace {
-
-bool tableExists(db::Connection& connection, const char* table) {
-    return !connection
-                .select("select name from sqlite_master where type = ? and name = ? collate nocase",
-                        {QStringLiteral("table"), QString::fromUtf8(table)})
-                .eof();
-}
-
-}  // namespace
 
 void writeLineRecords(const LineRecordTable& table, const QString& typedDate, long long customerId,
                       const QVector<InvoiceLine>& lines) {
     auto connection = connectOrReport(kConnectIssue);
-    if (!connection || !tableExists(*connection, table.table)) return;
+    if (!connection || !connection->hasTable(QString::fromUtf8(table.table))) return;
 
     QDateTime date = QDateTime::currentDateTime();
     if (const std::optional<QDate> typed = platform::ParseDate(typedDate))

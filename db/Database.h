@@ -140,6 +140,8 @@ public:
     bool error() const { return !errorMessage_.isEmpty(); }
     QString errorMessage() const { return errorMessage_; }
     void close();
+    // Whether the database holds a table of that name, in any letter case.
+    bool hasTable(const QString& name) const { return !tableName(name).isEmpty(); }
 
 private:
     friend class RecordSet;
