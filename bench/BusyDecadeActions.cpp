@@ -367,7 +367,7 @@ private:
             {"Reports: open Customers by Location", "reportCustomerByLocation", "BevelButton31",
              Command::ShowReportCustomerByLocation, {{reports::kCities, {}}}},
             {"Reports: open the Statement", "reportStatement", "BevelButton32", Command::ShowReportStatement,
-             {{reports::kStatementCustomers, {}}}},
+             {{kCustomerChoices, {}}}},
         };
     }
 

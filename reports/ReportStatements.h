@@ -58,19 +58,13 @@ inline constexpr const char* kLinesNamed =
     "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
 
-// Customer statement.
-inline constexpr const char* kStatementCustomers =
-    "select customerID, companyName from tblCustomers where customerID > -1 and active = 'Yes' "
-    "order by companyName";
-
-// The invoice's total as its lines add up (a = quantity × price − discount, plus primaryTax × a)
-// and the sum of its payments, each by the invoice's number.
+// Customer statement: the invoice's total as its lines add up (a = quantity × price − discount,
+// plus primaryTax × a; none without lines) and the sum of its payments, each by the invoice's number.
 inline constexpr const char* kInvoicesOfCustomer =
     "select i.invoiceNumber, i.invoiceDate, "
     "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
     "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
     "from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber)) as total, "
-    "(select COUNT(*) from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber) as lines, "
     "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
     "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
     "where c.customerID = ? order by i.invoiceNumber";

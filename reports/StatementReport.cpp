@@ -2,6 +2,7 @@
 // each with its total, the payments received and what remains; printed with the date range
 // and the sum of what remains.
 #include "app/ConnectOrReport.h"
+#include "app/CustomerPair.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
@@ -22,22 +23,8 @@ constexpr const char* kBeginDateInvalid = "The Beginning Date you entered is not
 constexpr const char* kEndDateInvalid = "The Ending Date you entered is not valid.";
 
 void customerPopupRefresh(ReportWindow& window) {
-    platform::PopupMenu* names = window.popup("customer");
-    platform::PopupMenu* ids = window.popup("customerID");
-    names->deleteAllRows();
-    ids->deleteAllRows();
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    QStringList nameRows{QStringLiteral("Select...")};
-    QStringList idRows{QStringLiteral("0")};
-    for (db::RecordSet customer = connection->select(kStatementCustomers); !customer.eof(); customer.moveNext()) {
-        nameRows << customer.field("companyName").stringValue();
-        idRows << QString::number(customer.field("customerID").int64Value());
-    }
-    connection.reset();
-    names->addRows(nameRows);
-    ids->addRows(idRows);
-    names->setListIndex(0);
+    const app::CustomerPair pair{window.popup("customer"), window.popup("customerID")};
+    if (pair.refill()) pair.names->setListIndex(0);
 }
 
 // A typed date is its midnight; a text that does not parse is reported and leaves `now`.
@@ -49,7 +36,7 @@ QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) 
 
 QStringList statementRow(const db::RecordSet& invoice) {
     const QString total =
-        invoice.field("lines").int64Value() > 0 ? amountText(invoice.field("total").doubleValue()) : QString();
+        invoice.field("total").isNull() ? QString() : amountText(invoice.field("total").doubleValue());
     const double paid = invoice.field("paid").doubleValue();
     // What remains is worked out from the total as shown, to the cent.
     const QString remaining = paid == 0 ? total : amountText(platform::CDbl(total) - paid);
