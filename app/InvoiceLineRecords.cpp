@@ -2,7 +2,6 @@
 
 #include "app/ConnectOrReport.h"
 #include "app/documents/DocumentEditor.h"
-#include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 
@@ -13,11 +12,7 @@ void writeLineRecords(const LineRecordTable& table, const QString& typedDate, lo
     auto connection = connectOrReport(kConnectIssue);
     if (!connection || !connection->hasTable(QString::fromUtf8(table.table))) return;
 
-    QDateTime date = QDateTime::currentDateTime();
-    if (const std::optional<QDate> typed = platform::ParseDate(typedDate))
-        date = QDateTime(*typed, QTime(0, 0));
-    else
-        platform::MsgBox(documents::kDateNotValid);
+    const QDateTime date = documents::typedDateOrNow(typedDate);
 
     const bool written = db::inTransaction(*connection, [&] {
         long long key = connection->nextKey(table.table, table.key);

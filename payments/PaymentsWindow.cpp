@@ -46,19 +46,12 @@ std::optional<long long> keyOf(const QString& text) {
 // A card field holds digits as typed, or the masked number of a loaded payment.
 bool validCardText(const QString& text) { return validateInteger(text) || isMaskedCardNumber(text); }
 
-// A typed date at midnight; one that does not parse is reported and the present moment stands in.
-QDateTime typedDate(const QString& text) {
-    if (const std::optional<QDate> date = platform::ParseDate(text)) return QDateTime(*date, QTime(0, 0));
-    platform::MsgBox(app::documents::kDateNotValid);
-    return QDateTime::currentDateTime();
-}
-
 // The date a paid invoice takes: the one on the Invoice tab while the tab shows this invoice;
 // nothing, so that the invoice keeps its own, while it shows another.
 std::optional<QDateTime> paidInvoiceDate(long long invoice) {
     const app::InvoiceTabView* tab = app::state().invoiceTab();
     if (!tab || tab->invoiceNumber() != invoice) return std::nullopt;
-    return typedDate(tab->invoiceDate());
+    return app::documents::typedDateOrNow(tab->invoiceDate());
 }
 
 }  // namespace
@@ -271,7 +264,7 @@ QString paymentsWindow::chosenType() const {
 std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
     Payment payment;
     payment.invoiceNumber = invoice;
-    payment.date = typedDate(edit("txtDate")->text());
+    payment.date = app::documents::typedDateOrNow(edit("txtDate")->text());
     const QString amount = edit("txtAmount")->text();
     if (!validateDouble(amount) || wholeCents(platform::CDbl(amount)) <= 0) {
         platform::MsgBox(kAmountNotValid);

@@ -7,6 +7,7 @@
 #include "TimerRows.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
+#include "app/CustomerTerms.h"
 #include "app/TabPanel.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
@@ -73,7 +74,7 @@ std::optional<app::InvoiceConversion> ProjectsTab::projectToInvoice() {
 QVector<app::InvoiceLine> ProjectsTab::projectJobsToInvoiceJobs(db::Connection& connection, long long projectId,
                                                                 long long customerId, const QVector<Job>& jobs) {
     return projectInvoiceLines(projectId, projectJobsToInvoiceJobsTotals(connection, jobs),
-                               customerTaxRate(connection, customerId));
+                               app::customerTerms(connection, QString::number(customerId)).taxRate);
 }
 
 QVector<TimedJob> ProjectsTab::projectJobsToInvoiceJobsTotals(db::Connection& connection, const QVector<Job>& jobs) {

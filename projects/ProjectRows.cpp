@@ -56,8 +56,4 @@ double companyBillingRate(db::Connection& connection) {
     return connection.scalarDouble("select billingRate FROM tblCompanyData");
 }
 
-double customerTaxRate(db::Connection& connection, long long customerId) {
-    return connection.scalarDouble("select primaryTax from tblCustomers WHERE customerID = ?", {customerId});
-}
-
 }  // namespace projects

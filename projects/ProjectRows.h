@@ -45,7 +45,5 @@ std::optional<Job> jobById(db::Connection& connection, long long id);
 
 // The default hourly rate of the company row; 0 without one.
 double companyBillingRate(db::Connection& connection);
-// The customer's sales-tax rate (a fraction); 0 when there is no such customer.
-double customerTaxRate(db::Connection& connection, long long customerId);
 
 }  // namespace projects

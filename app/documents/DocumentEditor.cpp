@@ -14,6 +14,12 @@ namespace app::documents {
 
 const char* const kDateNotValid = "The date you entered is not valid.";
 
+QDateTime typedDateOrNow(const QString& text) {
+    if (const std::optional<QDate> date = platform::ParseDate(text)) return QDateTime(*date, QTime(0, 0));
+    platform::MsgBox(kDateNotValid);
+    return QDateTime::currentDateTime();
+}
+
 namespace {
 
 const QString kOpen = QStringLiteral("Open");
@@ -204,14 +210,7 @@ std::optional<DocumentHeader> DocumentEditor::typedHeader(bool stored) const {
     DocumentHeader header;
     header.number = stored ? page_.shownNumber() : 0;
     const QString dateText = page_.text(c.date);
-    if (stored && loaded_ && dateText == loadedDateText_) {
-        header.date = loaded_->date;
-    } else if (const std::optional<QDate> typed = platform::ParseDate(dateText)) {
-        header.date = QDateTime(*typed, QTime(0, 0));
-    } else {
-        platform::MsgBox(kDateNotValid);
-        header.date = QDateTime::currentDateTime();
-    }
+    header.date = stored && loaded_ && dateText == loadedDateText_ ? loaded_->date : typedDateOrNow(dateText);
     header.customerId = static_cast<long long>(platform::CDbl(customer));
     header.terms = page_.text(c.terms);
     header.status = page_.window().popup(QString::fromUtf8(c.status))->text();

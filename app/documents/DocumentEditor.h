@@ -3,6 +3,7 @@
 // status rule, the customer's tax rate, saving (a new document or the changes of a stored one,
 // header and lines in one transaction), and asking before unsaved work is left.
 #include "app/documents/DocumentPage.h"
+#include <QDateTime>
 #include <functional>
 
 namespace db {
@@ -12,6 +13,10 @@ class Connection;
 namespace app::documents {
 
 extern const char* const kDateNotValid;  // "The date you entered is not valid."
+
+// A typed date at midnight; one that does not parse is reported with kDateNotValid and the
+// present moment stands in.
+QDateTime typedDateOrNow(const QString& text);
 
 // What tells the loads apart: the arrows and the go-to window.
 struct LoadOptions {
