@@ -54,7 +54,7 @@ long long EstimateTab::estimateNumber() const { return page_.shownNumber(); }
 
 bool EstimateTab::estimateIsStored() const {
     auto connection = app::connectOrReport(app::kConnectIssue);
-    return connection && page_.shownAgainst(newestNumber(*connection, kEstimateDocument.tables)) == Shown::Stored;
+    return connection && page_.shownIsStored(*connection);
 }
 
 std::optional<long long> EstimateTab::saveIfUnsavedAndReload() { return editor_.saveIfUnsavedAndReload(); }
@@ -81,7 +81,7 @@ std::optional<long long> EstimateTab::determineEstimateSave() { return editor_.s
 std::optional<bool> EstimateTab::shownIsInvoiced() const {
     auto connection = app::connectOrReport(app::kConnectProblem);
     if (!connection) return std::nullopt;
-    return page_.shownAgainst(newestNumber(*connection, kEstimateDocument.tables)) == Shown::Stored &&
+    return page_.shownIsStored(*connection) &&
            estimateInvoiced(*connection, page_.shownNumber());
 }
 

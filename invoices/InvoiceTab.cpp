@@ -58,7 +58,7 @@ long long InvoiceTab::invoiceNumber() const { return page_.shownNumber(); }
 
 bool InvoiceTab::invoiceIsStored() const {
     auto connection = app::connectOrReport(app::kConnectIssue);
-    return connection && page_.shownAgainst(newestNumber(*connection, kInvoiceDocument.tables)) == Shown::Stored;
+    return connection && page_.shownIsStored(*connection);
 }
 
 QString InvoiceTab::invoiceDate() const { return window_.edit("txtDate")->text(); }

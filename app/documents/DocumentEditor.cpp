@@ -238,7 +238,7 @@ bool DocumentEditor::write(db::Connection& connection, DocumentHeader& header, b
 std::optional<long long> DocumentEditor::save() {
     auto connection = connectOrReport(kConnectIssue);
     if (!connection) return std::nullopt;
-    const bool stored = page_.shownAgainst(newestNumber(*connection, page_.kind().tables)) == Shown::Stored;
+    const bool stored = page_.shownIsStored(*connection);
     std::optional<DocumentHeader> header = typedHeader(stored);
     if (!header) return std::nullopt;
     if (!db::inTransaction(*connection, [&] { return write(*connection, *header, stored); })) {
@@ -269,7 +269,7 @@ void DocumentEditor::afterSave() {
 void DocumentEditor::askToSaveThen(std::function<void()> then) {
     auto connection = connectOrReport(kConnectIssue);
     if (!connection) return;
-    const bool stored = page_.shownAgainst(newestNumber(*connection, page_.kind().tables)) == Shown::Stored;
+    const bool stored = page_.shownIsStored(*connection);
     connection.reset();
     const DocumentControls& c = page_.controls();
     const bool madeFromAnother =
@@ -309,7 +309,7 @@ std::optional<long long> DocumentEditor::saveIfUnsavedAndReload() {
     if (!page_.unsaved()) {
         auto connection = connectOrReport(kConnectIssue);
         if (!connection) return std::nullopt;
-        const bool stored = page_.shownAgainst(newestNumber(*connection, page_.kind().tables)) == Shown::Stored;
+        const bool stored = page_.shownIsStored(*connection);
         if (!stored) return std::nullopt;
         return page_.shownNumber();
     }

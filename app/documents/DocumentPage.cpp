@@ -1,5 +1,6 @@
 #include "app/documents/DocumentPage.h"
 
+#include "app/documents/DocumentRows.h"
 #include "platform/Conversions.h"
 #include "platform/controls/ControlWindow.h"
 
@@ -37,6 +38,10 @@ CustomerPair DocumentPage::customerPair() const {
 
 long long DocumentPage::shownNumber() const {
     return static_cast<long long>(platform::CDbl(label(kind_.controls.number)));
+}
+
+bool DocumentPage::shownIsStored(db::Connection& connection) const {
+    return shownAgainst(newestNumber(connection, kind_.tables)) == Shown::Stored;
 }
 
 Shown DocumentPage::shownAgainst(long long newestNumber) const {

@@ -5,6 +5,10 @@
 #include "app/documents/DocumentKind.h"
 #include <initializer_list>
 
+namespace db {
+class Connection;
+}
+
 namespace platform {
 class ControlWindow;
 class EditField;
@@ -42,6 +46,8 @@ public:
 
     long long shownNumber() const;
     Shown shownAgainst(long long newestNumber) const;
+    // Whether the shown number is a stored document's, against the newest one stored.
+    bool shownIsStored(db::Connection& connection) const;
 
     // The four totals of the rows, or four empty labels for a list without rows.
     void showTotals() const;

@@ -33,7 +33,7 @@ void LineEntry::showAdding(bool adding) const {
 std::optional<bool> LineEntry::shownIsStored(const char* connectionFailure) const {
     auto connection = connectOrReport(connectionFailure);
     if (!connection) return std::nullopt;
-    return page_.shownAgainst(newestNumber(*connection, page_.kind().tables)) == Shown::Stored;
+    return page_.shownIsStored(*connection);
 }
 
 void LineEntry::add() {
@@ -151,8 +151,7 @@ void LineEntry::remove() {
     if (!connection) return;
     const DocumentTables& tables = page_.kind().tables;
     const DocumentLine line = lines.line(row);
-    const bool storedLine = page_.shownAgainst(newestNumber(*connection, tables)) == Shown::Stored &&
-                            !lines.markedNew(row) && line.lineId > 0;
+    const bool storedLine = page_.shownIsStored(*connection) && !lines.markedNew(row) && line.lineId > 0;
     if (storedLine && !db::inTransaction(*connection, [&] {
             return deleteDocumentLine(*connection, tables, page_.shownNumber(), line.lineId);
         })) {
