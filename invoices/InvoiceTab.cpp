@@ -75,8 +75,7 @@ QVector<app::InvoiceLine> InvoiceTab::lines() const { return page_.lines().lines
 
 void InvoiceTab::showPaidState(long long invoiceNumber, const QString& status) {
     if (invoiceNumber != page_.shownNumber() || !invoiceIsStored()) return;
-    platform::PopupMenu* popup = window_.popup("popStatus");
-    popup->setListIndex(popup->findText(status, Qt::MatchExactly));
+    window_.popup("popStatus")->selectText(status);
     const bool paid = status == QLatin1String("Paid");
     for (const PaidLockRow& row : kPaidLock) setEnabling(window_, row.control, paid ? row.paid : row.open);
 }

@@ -51,8 +51,7 @@ void ProjectsTab::emptyFields(std::initializer_list<const char*> fields) const {
 }
 
 void ProjectsTab::selectStatus(const QString& status) const {
-    platform::PopupMenu* popup = window_.popup("projectStatus");
-    popup->setListIndex(popup->findText(status, Qt::MatchExactly));
+    window_.popup("projectStatus")->selectText(status);
 }
 
 long long ProjectsTab::shownProjectId() const { return static_cast<long long>(platform::CDbl(text("ttProjectID"))); }

@@ -56,8 +56,7 @@ void DocumentEditor::showStoredButtons() const {
 }
 
 void DocumentEditor::selectStatus(const QString& status) const {
-    platform::PopupMenu* popup = page_.window().popup(QString::fromUtf8(page_.controls().status));
-    popup->setListIndex(popup->findText(status, Qt::MatchExactly));
+    page_.window().popup(QString::fromUtf8(page_.controls().status))->selectText(status);
 }
 
 bool DocumentEditor::newDocument() {

@@ -125,6 +125,8 @@ public:
     QString list(int index) const { return itemText(index); }
     int listIndex() const { return currentIndex(); }
     void setListIndex(int index);
+    // Chooses the entry that reads `text` exactly, or none when no entry does.
+    void selectText(const QString& text) { setListIndex(findText(text, Qt::MatchExactly)); }
     QString text() const;  // the selected item's text, "" with no selection
     void setItems(const QString& joinedByReturn);  // the table's initial items, first one shown
 private:
