@@ -1,5 +1,5 @@
 #include "BareQueries.h"
-#include "BindValue.h"
+#include "db/Statement.h"
 #include <QFile>
 #include <chrono>
 #include <sqlite3.h>
@@ -9,31 +9,14 @@ namespace bench {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3* db, const QString& sql) {
-    throw std::runtime_error((QString::fromUtf8(sqlite3_errmsg(db)) + " in: " + sql).toStdString());
+[[noreturn]] void fail(const QString& error, const QString& sql) {
+    throw std::runtime_error((error + " in: " + sql).toStdString());
 }
 
-// Prepared and bound; finalized when it goes.
-class Prepared {
-public:
-    Prepared(sqlite3* db, const BareStep& step) : db_(db) {
-        const QByteArray sql = step.sql.toUtf8();
-        if (sqlite3_prepare_v2(db_, sql.constData(), static_cast<int>(sql.size()), &statement_, nullptr) != SQLITE_OK)
-            fail(db_, step.sql);
-        int index = 1;
-        for (const QVariant& value : step.parameters)
-            if (bindValue(statement_, index++, value) != SQLITE_OK) fail(db_, step.sql);
-    }
-    ~Prepared() { sqlite3_finalize(statement_); }
-    Prepared(const Prepared&) = delete;
-    Prepared& operator=(const Prepared&) = delete;
-
-    sqlite3_stmt* get() const { return statement_; }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-};
+// Prepared and bound, or thrown.
+void prepare(db::Statement& statement, const BareStep& step) {
+    if (!statement.ok() || !statement.bind(step.parameters)) fail(statement.errorText(), step.sql);
+}
 
 }  // namespace
 
@@ -54,7 +37,8 @@ double BareDatabase::time(const BareQueries& steps) {
     volatile std::size_t touched = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const BareStep& step : steps) {
-        const Prepared statement(db_, step);
+        db::Statement statement(db_, step.sql);
+        prepare(statement, step);
         sqlite3_stmt* stmt = statement.get();
         int result;
         while ((result = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -70,25 +54,16 @@ double BareDatabase::time(const BareQueries& steps) {
                 }
             }
         }
-        if (result != SQLITE_DONE) fail(db_, step.sql);
+        if (result != SQLITE_DONE) fail(QString::fromUtf8(sqlite3_errmsg(db_)), step.sql);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 QVariantList BareDatabase::column(const QString& sql, const QVariantList& parameters) {
-    const Prepared statement(db_, {sql, parameters});
+    db::Statement statement(db_, sql);
+    prepare(statement, {sql, parameters});
     QVariantList values;
-    int result;
-    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        switch (sqlite3_column_type(statement.get(), 0)) {
-        case SQLITE_INTEGER: values << QVariant(qlonglong(sqlite3_column_int64(statement.get(), 0))); break;
-        case SQLITE_FLOAT: values << QVariant(sqlite3_column_double(statement.get(), 0)); break;
-        case SQLITE_NULL: values << QVariant(); break;
-        default:
-            values << QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0))));
-        }
-    }
-    if (result != SQLITE_DONE) fail(db_, sql);
+    if (!statement.run([&] { values << statement.value(0); })) fail(statement.errorText(), sql);
     return values;
 }
 

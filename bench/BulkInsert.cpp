@@ -1,5 +1,5 @@
 #include "BulkInsert.h"
-#include "BindValue.h"
+#include "db/Statement.h"
 #include "db/Schema.h"
 #include <QStringList>
 #include <sqlite3.h>
@@ -22,7 +22,7 @@ const db::TableDefinition& tableNamed(const QString& name) {
 }  // namespace
 
 BulkInsert::BulkInsert(sqlite3* db, const QString& table, std::initializer_list<const char*> columns)
-    : db_(db), columns_(static_cast<int>(columns.size())) {
+    : db_(db) {
     const QStringList known = tableNamed(table).columnNames();
     QStringList names;
     QStringList placeholders;
@@ -32,21 +32,19 @@ BulkInsert::BulkInsert(sqlite3* db, const QString& table, std::initializer_list<
         names << QString::fromUtf8(column);
         placeholders << QStringLiteral("?");
     }
-    const QByteArray sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                               .arg(table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
-                               .toUtf8();
-    if (sqlite3_prepare_v2(db_, sql.constData(), -1, &statement_, nullptr) != SQLITE_OK) fail(db_, "prepare " + table);
+    statement_ = std::make_unique<db::Statement>(
+        db_, QStringLiteral("insert into %1 (%2) values (%3)")
+                 .arg(table, names.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))));
+    if (!statement_->ok()) throw std::runtime_error(("prepare " + table + ": " + statement_->errorText()).toStdString());
 }
 
-BulkInsert::~BulkInsert() { sqlite3_finalize(statement_); }
+BulkInsert::~BulkInsert() = default;
 
 void BulkInsert::row(std::initializer_list<QVariant> values) {
-    if (static_cast<int>(values.size()) != columns_) throw std::runtime_error("wrong number of values");
-    int index = 1;
-    for (const QVariant& value : values)
-        if (bindValue(statement_, index++, value) != SQLITE_OK) fail(db_, QStringLiteral("bind"));
-    if (sqlite3_step(statement_) != SQLITE_DONE) fail(db_, QStringLiteral("insert"));
-    sqlite3_reset(statement_);
+    if (!statement_->bind(QVariantList(values)))
+        throw std::runtime_error(("bind: " + statement_->errorText()).toStdString());
+    if (sqlite3_step(statement_->get()) != SQLITE_DONE) fail(db_, QStringLiteral("insert"));
+    sqlite3_reset(statement_->get());
 }
 
 void executeOrThrow(sqlite3* db, const char* sql) {

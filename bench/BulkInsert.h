@@ -5,8 +5,13 @@
 #include <QVariant>
 #include <initializer_list>
 
+#include <memory>
+
 struct sqlite3;
-struct sqlite3_stmt;
+
+namespace db {
+class Statement;
+}
 
 namespace bench {
 
@@ -22,8 +27,7 @@ public:
 
 private:
     sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-    int columns_ = 0;
+    std::unique_ptr<db::Statement> statement_;
 };
 
 // Runs one statement without values; throws on failure.
