@@ -22,7 +22,7 @@ const ControlRow kInventoryRows[] = {
     {"GroupBox1", ControlKind::GroupBox, nullptr, -1, 20, 46, 560, 197, "Deactivated Inventory Items", {}, {}},
     {"inventoryListBox", ControlKind::Listbox, "GroupBox1", -1, 36, 77, 528, 150,
      "ItemID\tItem Name\tDescription\tUnit\tUnit Cost\tPrice\tIn Stock",
-     {.columnWidths = "12%,15.5%,28%,12%,20.2%,20.2%,12%"},
+     {.columnWidths = "9.77%,15.23%,16.99%,6.45%,19.92%,19.92%,11.72%"},
      {{{EventKind::Open, "inventoryListBox_Open"}, {EventKind::DoubleClick, "inventoryListBox_DoubleClick"}}}},
     {"StaticText2", ControlKind::Label, "GroupBox1", -1, 183, 224, 234, 19, "Double-click an item to edit that item",
      {.textSize = 10, .textAlign = 1}, {}},
