@@ -8,7 +8,7 @@ using E = platform::EventKind;
 
 // Both lists carry ten cells a row; only the first four are shown.
 constexpr const char* kHeadings = "Company Name\tContact Name\tPhone\tEmail";
-constexpr const char* kWidths = "30%,25%,20%,25%,0%,0%,0%,0%,0%,0%";
+constexpr const char* kWidths = "36.9%,20.5%,19.2%,23.4%,0%,0%,0%,0%,0%,0%";
 
 const platform::ControlRow kRows[] = {
     {"GroupBox1", K::GroupBox, nullptr, -1, 20, 14, 655, 237, "Address Book Entries", {}, {}},

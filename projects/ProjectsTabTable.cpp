@@ -17,7 +17,7 @@ constexpr int kIn = -1;  // children of a frame carry no page of their own
 const platform::ControlRow kRows[] = {
     {kProjectsFrame, K::GroupBox, kPanel, kPage, 38, 107, 659, 171, "Time Tracking Projects", {}, {}},
     {"projectList", K::Listbox, kProjectsFrame, kIn, 54, 137, 625, 125,
-     "Project ID\tClient\tStatus\tStarting Date", {.columnWidths = "15%,50%,20%,15%"},
+     "Project ID\tClient\tStatus\tStarting Date", {.columnWidths = "15%,49%,20%,16%"},
      {{{E::DoubleClick, "projectList_DoubleClick"}, {E::CellBackgroundPaint, "projectList_CellBackgroundPaint"}}}},
     {"StaticText21", K::Label, kProjectsFrame, kIn, 208, 258, 316, 20,
      "(Double-click a project to edit or enable Conversion to Invoice...)", {.textSize = 10, .textAlign = 1}, {}},
@@ -45,7 +45,7 @@ const platform::ControlRow kRows[] = {
     {"StaticText107", K::Label, kPanel, kPage, 54, 378, 100, 20, "Service Code:", {}, {}},
     {"ttJobList", K::Listbox, kPanel, kPage, 54, 496, 500, 100,
      "Job ID\tService ID\tJob Description\tStatus\tRate\tTime\tAmount",
-     {.disabled = true, .columnWidths = "0%,15%,35%,15%,10%,10%,15%"},
+     {.disabled = true, .columnWidths = "0%,15.3%,25.3%,12%,11.8%,14.3%,21.3%"},
      {{{E::Open, "ttJobList_Open"},
        {E::DoubleClick, "ttJobList_DoubleClick"},
        {E::CellBackgroundPaint, "ttJobList_CellBackgroundPaint"}}}},

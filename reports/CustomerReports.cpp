@@ -61,14 +61,14 @@ const platform::ControlRow kListControls[] = {
     {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},
     {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
-    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "25%,30%,18%,7%,20%"}, {}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "33.8%,23.9%,17%,6.7%,18.6%"}, {}},
 };
 
 const platform::ControlRow kLocationControls[] = {
     {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},
     {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
-    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "25%,25%,15%,15%,20%"}, {}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "33.8%,19.4%,14.1%,14.3%,18.4%"}, {}},
     {"Location", K::PopupMenu, nullptr, -1, 20, 502, 145, 19, kNoLocation, {}, {{{E::Change, "Location_Change"}}}},
 };
 

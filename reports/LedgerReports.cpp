@@ -95,12 +95,12 @@ void category_Change(ReportWindow& window) {
     listTransactions(window, kTransactionsOfProduct, {ids->text().toLongLong()}, Columns::WithoutCheck);
 }
 
-// The widths the lists are designed with add up to 112%; they are scaled to the list's width,
-// so that no column runs out of sight.
+// Dates and amounts show whole. The check list needs more than its width and scrolls sideways;
+// the other list fits once its always-empty "ID" column gives up its room.
 constexpr const char* kCheckHeadings = "Type\tDate\tCheck\tDescription\tPurchased\tAdditional Info\tAmount\tID";
-constexpr const char* kCheckWidths = "8.93%,8.93%,8.04%,22.32%,13.39%,17.86%,10.71%,9.82%";
+constexpr const char* kCheckWidths = "9.6%,13.9%,11%,25%,15%,20%,18.5%,4.9%";
 constexpr const char* kOtherHeadings = "Type\tDate\tDescription\tPurchased\tAdditional Info\tAmount\tID";
-constexpr const char* kOtherWidths = "8.93%,8.93%,17.86%,22.32%,13.39%,17.86%,10.71%,0%";
+constexpr const char* kOtherWidths = "9.6%,13.9%,17.8%,16.4%,18.9%,18.5%,4.9%,0%";
 
 constexpr std::array<platform::ControlRow, 5> ledgerControls(const char* headings, const char* widths,
                                                              const char* caption) {

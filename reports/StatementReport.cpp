@@ -82,7 +82,7 @@ void setUp(ReportWindow& window) {
 
 const platform::ControlRow kControls[] = {
     {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 477,
-     "Invoice Number\tDate\tInvoice Total\tPayments to Date\tRemaining Total", {.columnWidths = "15%,15%,23%,23%,24%"},
+     "Invoice Number\tDate\tInvoice Total\tPayments to Date\tRemaining Total", {.columnWidths = "16.8%,15%,21.2%,23%,24%"},
      {{{E::Open, "reportList_Open"}}}},
     {"PushButton1", K::PushButton, nullptr, -1, 636, 535, 69, 20, "Close", {.isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},

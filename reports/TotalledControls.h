@@ -10,7 +10,7 @@ constexpr std::array<platform::ControlRow, 5> totalledReportControls(const char*
     using K = platform::ControlKind;
     using E = platform::EventKind;
     return {{
-        {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 477, headings, {.columnWidths = "20%,15%,30%,25%,10%"},
+        {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 477, headings, {.columnWidths = "20%,15%,33.8%,21.2%,10%"},
          {{{E::Open, "reportList_Open"}}}},
         {"PushButton1", K::PushButton, nullptr, -1, 20, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
          {{{E::Action, "PushButton1_Action"}}}},

@@ -185,7 +185,8 @@ QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no pr
 class ListRows;
 
 // Columns are given as percentages of the list's width; a 0% column is hidden but
-// keeps its data. Rows tinted by the CellBackgroundPaint handler.
+// keeps its data. Shares above 100% together scroll sideways; a person widens a shown column
+// by dragging its heading's edge. Rows tinted by the CellBackgroundPaint handler.
 class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
@@ -231,8 +232,10 @@ private:
     int checkedRow(int row) const;  // throws std::out_of_range
     void setColumnCount(int columns);
     void applyWidths();
+    void keepDraggedWidth(int column, int oldWidth, int newWidth);
     ListRows* rows_;
     QList<double> percentages_;
+    bool applyingWidths_ = false;
     QList<int> alignments_;
 };
 

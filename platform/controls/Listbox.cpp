@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
@@ -46,11 +47,13 @@ Listbox::Listbox(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns wider together than the list scroll rather than cut their texts.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     header()->setSectionsMovable(false);
-    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionResized, this, &Listbox::keepDraggedWidth);
     setItemDelegate(new CellDelegate(this));
 }
 
@@ -58,7 +61,10 @@ int Listbox::columnCount() const { return rows_->columnCount(); }
 
 // Hidden columns are set again: a new column count resets the view's columns.
 void Listbox::setColumnCount(int columns) {
-    rows_->setColumnCount(columns);
+    {
+        const QScopedValueRollback<bool> applying(applyingWidths_, true);
+        rows_->setColumnCount(columns);
+    }
     applyWidths();
 }
 
@@ -81,19 +87,29 @@ void Listbox::setColumnWidths(const QString& percentages) {
     applyWidths();
 }
 
-// Widths are cut at rounded running totals, so the shown columns fill the width exactly.
+// Widths are cut at rounded running totals, so shares of 100% fill the width exactly.
+// A hidden data column cannot be dragged open.
 void Listbox::applyWidths() {
+    const QScopedValueRollback<bool> applying(applyingWidths_, true);
     const double total = viewport()->width();
     double sum = 0;
     for (qsizetype column = 0; column < percentages_.size() && column < columnCount(); ++column) {
         const double share = percentages_[column];
         const int column32 = static_cast<int>(column);
         setColumnHidden(column32, share <= 0);
+        header()->setSectionResizeMode(column32, share <= 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
         if (share <= 0) continue;
         const int start = qRound(total * sum / 100);
         sum += share;
         setColumnWidth(column32, qRound(total * sum / 100) - start);
     }
+}
+
+// A column the user widened or narrowed keeps that width as its share when the list's width changes.
+void Listbox::keepDraggedWidth(int column, int, int width) {
+    if (applyingWidths_ || column >= percentages_.size() || percentages_[column] <= 0 || viewport()->width() <= 0)
+        return;
+    percentages_[column] = 100.0 * width / viewport()->width();
 }
 
 void Listbox::resizeEvent(QResizeEvent* event) {

@@ -175,12 +175,14 @@ TEST_F(MainWindowPages, ListsHideExactlyTheirZeroWidthColumnsAndShareTheirWidth)
         ASSERT_EQ(list->columnCount(), widths.size());
         EXPECT_EQ(list->columnCount(), QString::fromUtf8(row->text).split('\t').size());
         int shownWidth = 0;
+        double shares = 0;
         for (int column = 0; column < list->columnCount(); ++column) {
             const bool zero = widths[column].trimmed() == "0%";
             EXPECT_EQ(list->isColumnHidden(column), zero) << "column " << column;
             if (!zero) shownWidth += list->columnWidth(column);
+            shares += widths[column].trimmed().chopped(1).toDouble();
         }
-        EXPECT_NEAR(shownWidth, list->viewport()->width(), list->columnCount());
+        EXPECT_NEAR(shownWidth, list->viewport()->width() * shares / 100, list->columnCount());
     }
 }
 

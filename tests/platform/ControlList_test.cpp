@@ -1,6 +1,9 @@
-// Lists: hidden data columns, percentage widths, alignment, selection and the even-row tint.
+// Lists: hidden data columns, percentage widths, widening by the heading, alignment, selection
+// and the even-row tint.
+#include "Gestures.h"
 #include "platform/controls/ControlWindow.h"
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,6 +19,8 @@ const ControlRow kRows[] = {
                  {EventKind::DoubleClick, "invoiceList_DoubleClick"}}}},
     {.name = "plainList", .kind = ControlKind::Listbox, .left = 10, .top = 220, .width = 300, .height = 100,
      .text = "A\tB", .props = {.columnWidths = "33%,67%", .noHeading = true}},
+    {.name = "wideList", .kind = ControlKind::Listbox, .left = 320, .top = 220, .width = 90, .height = 100,
+     .text = "A\tB", .props = {.columnWidths = "60%,60%"}},
 };
 
 class ListTest : public ::testing::Test {
@@ -61,6 +66,48 @@ TEST_F(ListTest, WidthsArePercentagesOfTheViewportAndFillIt) {
     QApplication::processEvents();
     ASSERT_LT(list->viewport()->width(), width);
     EXPECT_EQ(list->columnWidth(1) + list->columnWidth(2) + list->columnWidth(3), list->viewport()->width());
+}
+
+TEST_F(ListTest, ColumnsWiderThanTheListScrollSideways) {
+    window.show();
+    Listbox* wide = window.list("wideList");
+    const int width = wide->viewport()->width();
+    EXPECT_NEAR(wide->columnWidth(0), width * 0.6, 1);
+    EXPECT_NEAR(wide->columnWidth(1), width * 0.6, 1);
+    EXPECT_EQ(wide->horizontalScrollBar()->maximum(), wide->header()->length() - width);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(ListTest, DraggingAHeadingEdgeWidensItsColumnAndKeepsThatShare) {
+    addRows(3);
+    window.show();
+    const int before = list->columnWidth(1);
+    const int third = list->columnWidth(3);
+    testing_support::dragHeading(list, testing_support::headingEdge(list, 1), 60);
+    QApplication::processEvents();
+    EXPECT_EQ(list->columnWidth(1), before + 60);
+    EXPECT_EQ(list->columnWidth(3), third);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 60);
+
+    const double share = double(list->columnWidth(1)) / list->viewport()->width();
+    addRows(40);  // the vertical scroll bar narrows the viewport; the dragged share stays
+    list->doItemsLayout();
+    QApplication::processEvents();
+    EXPECT_NEAR(list->columnWidth(1), share * list->viewport()->width(), 1);
+}
+
+// Column 0 lies hidden before the first shown column, column 4 after the last.
+TEST_F(ListTest, HiddenDataColumnsCannotBeDraggedOpen) {
+    window.show();
+    const int first = list->columnWidth(1);
+    testing_support::dragHeading(list, 1, 50);
+    EXPECT_TRUE(list->isColumnHidden(0));
+    EXPECT_EQ(list->columnWidth(1), first);
+
+    const int last = list->columnWidth(3);
+    testing_support::dragHeading(list, testing_support::headingEdge(list, 3), 50);
+    EXPECT_TRUE(list->isColumnHidden(4));
+    EXPECT_EQ(list->columnWidth(3), last + 50);
 }
 
 TEST_F(ListTest, HeadingRowCanBeTurnedOff) {

@@ -1,5 +1,6 @@
 #include "Gestures.h"
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QTest>
 #include <stdexcept>
 
@@ -53,6 +54,19 @@ void clickRow(platform::Listbox* list, int row) {
 
 void doubleClickRow(platform::Listbox* list, int row) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+int headingEdge(const platform::Listbox* list, int column) {
+    return list->header()->sectionViewportPosition(column) + list->header()->sectionSize(column) - 1;
+}
+
+void dragHeading(platform::Listbox* list, int x, int dx) {
+    QWidget* row = list->header()->viewport();
+    const int y = row->height() / 2;
+    QTest::mousePress(row, Qt::LeftButton, {}, QPoint(x, y));
+    QTest::mouseMove(row, QPoint(x + dx / 2, y));
+    QTest::mouseMove(row, QPoint(x + dx, y));
+    QTest::mouseRelease(row, Qt::LeftButton, {}, QPoint(x + dx, y));
 }
 
 void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(target, key, modifiers); }

@@ -19,6 +19,10 @@ void choose(platform::PopupMenu* popup, const QString& entry);
 
 void clickRow(platform::Listbox* list, int row);
 void doubleClickRow(platform::Listbox* list, int row);
+// Where a shown column's heading ends, in the heading row: the edge a person drags.
+int headingEdge(const platform::Listbox* list, int column);
+// Presses on the heading row at `x`, drags `dx` pixels sideways and lets go.
+void dragHeading(platform::Listbox* list, int x, int dx);
 
 void press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

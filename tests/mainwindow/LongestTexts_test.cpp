@@ -1,0 +1,142 @@
+// Every list shows the longest texts its columns hold whole, in the list's own font and at its
+// window's size, also while its vertical scroll bar narrows it: 35-character company names,
+// ten-character dates, amounts up to 999,999,999.99, times of many hours, and every heading.
+// A list whose columns need more than its width scrolls sideways to the last of them.
+#include "TestEnvironment.h"
+#include "app/TabPanel.h"
+#include "catalog/ReactivateWindows.h"
+#include "customers/CustomerImport.h"
+#include "mainwindow/MainWindow.h"
+#include "payments/PaymentsWindow.h"
+#include "reports/ReportWindows.h"
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kName = QStringLiteral("Northwestern Industrial Supply Corp");
+const QString kDate = QStringLiteral("12/31/2024");
+const QString kMoney = QStringLiteral("999,999,999.99");
+const QString kTime = QStringLiteral("999:59:59");
+const QString kQuantity = QStringLiteral("1234.25");
+const QString kNumber = QStringLiteral("1234567");
+
+// A column whose texts have no longest form (descriptions, codes, addresses) only shows its heading
+// whole; its sample is empty.
+struct ListCase {
+    const char* where;
+    const char* list;
+    std::function<platform::ControlWindow*()> open;
+    QStringList longest;  // one text per column up to the last shown one
+};
+
+template <class Window>
+platform::ControlWindow* single() {
+    Window* window = Window::instance();
+    platform::showInFront(window);
+    return window;
+}
+
+platform::ControlWindow* mainWindowShowing(const char* list) {
+    mainwindow::MainWindow* window = mainwindow::MainWindow::instance();
+    platform::showInFront(window);
+    platform::TabPanel* panel = window->tabPanel(app::kTabPanelName);
+    for (int page = 0; page < panel->pageCount(); ++page)
+        if (panel->page(page)->isAncestorOf(window->list(list))) panel->setValue(page);
+    return window;
+}
+
+platform::ControlWindow* report(void (*show)(), const char* name) {
+    show();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible()) return qobject_cast<platform::ControlWindow*>(window);
+    return nullptr;
+}
+
+std::function<platform::ControlWindow*()> onMainWindow(const char* list) {
+    return [list] { return mainWindowShowing(list); };
+}
+
+std::function<platform::ControlWindow*()> reportWindow(void (*show)(), const char* name) {
+    return [show, name] { return report(show, name); };
+}
+
+const QStringList kDocumentLine{"", "", "", "", kMoney, kQuantity, kMoney, kMoney};
+const QStringList kCheckLedger{"Deposit", kDate, kNumber, "", "", "", kMoney, ""};
+const QStringList kOtherLedger{"Deposit", kDate, "", "", "", kMoney, "", ""};
+const QStringList kStock{"", "", "", "", kMoney, kMoney, kQuantity};
+const QStringList kCustomerReport{kName, "", "", "", ""};
+
+const ListCase kCases[] = {
+    {"InvoiceTab", "invoiceList", onMainWindow("invoiceList"), kDocumentLine},
+    {"EstimateTab", "estimateList", onMainWindow("estimateList"), kDocumentLine},
+    {"ProjectsTab", "projectList", onMainWindow("projectList"), {kNumber, kName, "Invoiced", kDate}},
+    {"JobList", "ttJobList", onMainWindow("ttJobList"), {"", "", "", "Invoiced", kQuantity, kTime, kMoney}},
+    {"CustomersTab", "customerListBox", onMainWindow("customerListBox"), {"", kName, "", "", ""}},
+    {"InventoryTab", "inventoryListBox", onMainWindow("inventoryListBox"), kStock},
+    {"ServicesTab", "serviceListBox", onMainWindow("serviceListBox"), {"", "", "", "", kMoney, kMoney}},
+    {"ReactivateInventory", "inventoryListBox", single<catalog::confirmReactivateInventory>, kStock},
+    {"ReactivateServices", "serviceListBox", single<catalog::confirmReactivateService>, {"", "", "", "", kMoney}},
+    {"CustomerImport", "cqListBox", single<customers::customerImport>, {kName, "", "", ""}},
+    {"Payments", "paymentList", single<payments::paymentsWindow>, {"", kDate, "Credit", kMoney}},
+    {"CheckReport", "reportList", reportWindow(reports::showReportCheck, "reportCheck"), kCheckLedger},
+    {"ExpendituresReport", "reportList", reportWindow(reports::showReportExpenditures, "reportExpenditures"),
+     kCheckLedger},
+    {"CashReport", "reportList", reportWindow(reports::showReportCash, "reportCash"), kOtherLedger},
+    {"DepositReport", "reportList", reportWindow(reports::showReportDeposit, "reportDeposit"), kOtherLedger},
+    {"ByProductReport", "reportList", reportWindow(reports::showReportByProduct, "reportByProduct"), kOtherLedger},
+    {"InventoryMovement", "reportList", reportWindow(reports::showReportInventoryMovement, "reportInventoryMovement"),
+     {"", "", "", kDate, kNumber, kName, kQuantity, kMoney}},
+    {"InStock", "reportList", reportWindow(reports::showReportInStock, "reportInStock"), kStock},
+    {"Register", "reportList", reportWindow(reports::showReportRegister, "reportRegister"),
+     {kNumber, kDate, kName, kMoney, "Invoiced"}},
+    {"SalesTax", "reportList", reportWindow(reports::showReportSalesTax, "reportSalesTax"),
+     {kNumber, kDate, kName, kMoney, "0.0825"}},
+    {"Statement", "reportList", reportWindow(reports::showReportStatement, "reportStatement"),
+     {kNumber, kDate, kMoney, kMoney, kMoney}},
+    {"CustomerList", "reportList", reportWindow(reports::showReportCustomerList, "reportCustomerList"),
+     kCustomerReport},
+    {"CustomerByLocation", "reportList",
+     reportWindow(reports::showReportCustomerByLocation, "reportCustomerByLocation"),
+     kCustomerReport},
+};
+
+class LongestTexts : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(LongestTexts, ShowWholeInTheirColumns) {
+    const ListCase& listCase = GetParam();
+    platform::ControlWindow* window = listCase.open();
+    ASSERT_NE(window, nullptr);
+    platform::Listbox* list = window->list(listCase.list);
+    QStringList longest = listCase.longest;  // hidden data columns past the shown ones stay empty
+    ASSERT_LE(longest.size(), list->columnCount());
+    while (longest.size() < list->columnCount()) longest << QString();
+    list->deleteAllRows();
+    list->addRows(QList<QStringList>(40, longest));  // enough rows for the vertical scroll bar
+    list->doItemsLayout();
+    QApplication::processEvents();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (list->isColumnHidden(column)) continue;
+        SCOPED_TRACE("column " + list->heading(column).toStdString());
+        EXPECT_LE(list->header()->sectionSizeHint(column), list->columnWidth(column));
+        if (!longest[column].isEmpty()) {
+            EXPECT_LE(list->sizeHintForIndex(list->model()->index(0, column)).width(), list->columnWidth(column));
+        }
+    }
+    const int outOfSight = std::max(0, list->header()->length() - list->viewport()->width());
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), outOfSight);
+}
+
+std::string caseName(const ::testing::TestParamInfo<ListCase>& info) {
+    return info.param.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryList, LongestTexts, ::testing::ValuesIn(kCases), caseName);
+
+}  // namespace
