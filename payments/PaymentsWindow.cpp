@@ -51,7 +51,7 @@ bool validCardText(const QString& text) { return validateInteger(text) || isMask
 std::optional<QDateTime> paidInvoiceDate(long long invoice) {
     const app::InvoiceTabView* tab = app::state().invoiceTab();
     if (!tab || tab->invoiceNumber() != invoice) return std::nullopt;
-    return app::documents::typedDateOrNow(tab->invoiceDate());
+    return app::documents::typedDateOrToday(tab->invoiceDate());
 }
 
 }  // namespace
@@ -264,7 +264,7 @@ QString paymentsWindow::chosenType() const {
 std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
     Payment payment;
     payment.invoiceNumber = invoice;
-    payment.date = app::documents::typedDateOrNow(edit("txtDate")->text());
+    payment.date = app::documents::typedDateOrToday(edit("txtDate")->text());
     const QString amount = edit("txtAmount")->text();
     if (!validateDouble(amount) || wholeCents(platform::CDbl(amount)) <= 0) {
         platform::MsgBox(kAmountNotValid);

@@ -14,10 +14,10 @@ namespace app::documents {
 
 const char* const kDateNotValid = "The date you entered is not valid.";
 
-QDateTime typedDateOrNow(const QString& text) {
-    if (const std::optional<QDate> date = platform::ParseDate(text)) return QDateTime(*date, QTime(0, 0));
-    platform::MsgBox(kDateNotValid);
-    return QDateTime::currentDateTime();
+QDateTime typedDateOrToday(const QString& text) {
+    const std::optional<QDate> date = platform::ParseDate(text);
+    if (!date) platform::MsgBox(kDateNotValid);
+    return QDateTime(date.value_or(QDate::currentDate()), QTime(0, 0));
 }
 
 namespace {
@@ -209,7 +209,7 @@ std::optional<DocumentHeader> DocumentEditor::typedHeader(bool stored) const {
     DocumentHeader header;
     header.number = stored ? page_.shownNumber() : 0;
     const QString dateText = page_.text(c.date);
-    header.date = stored && loaded_ && dateText == loadedDateText_ ? loaded_->date : typedDateOrNow(dateText);
+    header.date = stored && loaded_ && dateText == loadedDateText_ ? loaded_->date : typedDateOrToday(dateText);
     header.customerId = static_cast<long long>(platform::CDbl(customer));
     header.terms = page_.text(c.terms);
     header.status = page_.window().popup(QString::fromUtf8(c.status))->text();

@@ -14,9 +14,9 @@ namespace app::documents {
 
 extern const char* const kDateNotValid;  // "The date you entered is not valid."
 
-// A typed date at midnight; one that does not parse is reported with kDateNotValid and the
-// present moment stands in.
-QDateTime typedDateOrNow(const QString& text);
+// A typed date at midnight; one that does not parse is reported with kDateNotValid and today
+// stands in, at midnight too.
+QDateTime typedDateOrToday(const QString& text);
 
 // What tells the loads apart: the arrows and the go-to window.
 struct LoadOptions {
