@@ -7,6 +7,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/DocumentTabViews.h"
 #include "app/Menu.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "app/documents/DocumentEditor.h"
 #include "db/Database.h"
@@ -265,12 +266,16 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
     Payment payment;
     payment.invoiceNumber = invoice;
     payment.date = app::documents::typedDateOrToday(edit("txtDate")->text());
-    const QString amount = edit("txtAmount")->text();
-    if (!validateDouble(amount) || wholeCents(platform::CDbl(amount)) <= 0) {
+    const app::TypedNumber amount = app::readTypedNumber(edit("txtAmount")->text(), app::NumberForm::Decimal);
+    if (amount.verdict == app::TypedNumber::Verdict::TooLarge) {
+        platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
+        return std::nullopt;
+    }
+    if (!amount.accepted() || wholeCents(amount.value) <= 0) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
     }
-    payment.amount = platform::CDbl(amount);
+    payment.amount = amount.value;
     payment.type = chosenType();
     payment.checkNumber = edit("txtCheck")->text();
     payment.cardNumber = edit("txtCard")->text();

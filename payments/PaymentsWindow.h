@@ -56,7 +56,7 @@ private:
     double invoiceAmountCents() const;
     QString chosenType() const;
     // The form as a payment of `invoice`; nothing, after a message, when its amount is not a
-    // number above zero.
+    // number above zero, or is above the largest amount.
     std::optional<Payment> typedPayment(long long invoice) const;
     // Writes `change` and the invoice's paid state in one transaction; the state written, or
     // nothing when a write failed (reported).
