@@ -22,6 +22,7 @@ const char* const kAmountNotValid = "Please enter the payment amount as a number
 const char* const kAmountOverBalance =
     "You have entered an amount greater than the remaining balance on this invoice. Please enter the correct amount.";
 const char* const kSelectPaymentToDelete = "Please select the payment you wish to delete.";
+const char* const kInvoiceVoided = "This invoice has been voided and takes no more payments.";
 
 namespace {
 
@@ -53,6 +54,10 @@ std::optional<QDateTime> paidInvoiceDate(long long invoice) {
     const app::InvoiceTabView* tab = app::state().invoiceTab();
     if (!tab || tab->invoiceNumber() != invoice) return std::nullopt;
     return app::documents::typedDateOrToday(tab->invoiceDate());
+}
+
+paymentsWindow::Change writtenIf(bool written) {
+    return written ? paymentsWindow::Change::Written : paymentsWindow::Change::Failed;
 }
 
 }  // namespace
@@ -110,8 +115,18 @@ void paymentsWindow::savePayment() {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
-    const std::optional<PaidState> state = changePayments(
-        *connection, *invoice, [&](db::Connection& writing) { return insertPayment(writing, *payment).has_value(); });
+    bool voided = false;
+    const std::optional<PaidState> state = changePayments(*connection, *invoice, [&](db::Connection& writing) {
+        // The invoice may have been voided since the window was opened for it.
+        voided = invoiceStatus(writing, *invoice) == QLatin1String("Void");
+        if (voided) return Change::Refused;
+        return writtenIf(insertPayment(writing, *payment).has_value());
+    });
+    if (voided) {
+        platform::MsgBox(kInvoiceVoided);
+        showPaidState(*invoice, PaidState::Void);
+        return;
+    }
     if (!state) return;
     emptyForm();
     showPaidState(*invoice, *state);
@@ -187,8 +202,8 @@ void paymentsWindow::editPayment() {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
-    const std::optional<PaidState> state =
-        changePayments(*connection, *invoice, [&](db::Connection& writing) { return updatePayment(writing, *payment); });
+    const std::optional<PaidState> state = changePayments(
+        *connection, *invoice, [&](db::Connection& writing) { return writtenIf(updatePayment(writing, *payment)); });
     if (!state) return;
     leaveEditMode();
     showPaidState(*invoice, *state);
@@ -201,7 +216,7 @@ void paymentsWindow::deleteSelectedPayment() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     const std::optional<PaidState> state = changePayments(*connection, *invoice, [&](db::Connection& writing) {
-        return deletePayment(writing, *invoice, *paymentId);
+        return writtenIf(deletePayment(writing, *invoice, *paymentId));
     });
     connection.reset();
     listPayments();
@@ -284,17 +299,19 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
 }
 
 std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connection, long long invoice,
-                                                        const std::function<bool(db::Connection&)>& change) {
+                                                        const std::function<Change(db::Connection&)>& change) {
     const std::optional<QDateTime> paidDate = paidInvoiceDate(invoice);
     const double amount = invoiceAmountCents();
     std::optional<PaidState> state;
+    Change outcome = Change::Failed;
     const bool written = db::inTransaction(connection, [&] {
-        if (!change(connection)) return false;
+        outcome = change(connection);
+        if (outcome != Change::Written) return false;
         state = sumPayments(connection, invoice, amount, paidDate);
         return state.has_value();
     });
     if (written) return state;
-    platform::MsgBox(platform::kUnexpectedErrorText);
+    if (outcome != Change::Refused) platform::MsgBox(platform::kUnexpectedErrorText);
     return std::nullopt;
 }
 
