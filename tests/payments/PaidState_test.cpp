@@ -129,6 +129,16 @@ TEST_F(PaidState, AnInvoiceVoidedSinceTheWindowOpenedTakesNoPayment) {
     EXPECT_EQ(text("txtAmount"), "25");
 }
 
+TEST_F(PaidState, TheDeletionQuestionOpensAtTheSizeOfTheOtherQuestions) {
+    showNewInvoice("40");
+    openPayments();
+    pay("10");
+    testing_support::clickRow(payments()->list("paymentList"), 0);
+    click("PushButton1");
+    ASSERT_NE(payments::confirmPaymentDelete::ifOpen(), nullptr);
+    EXPECT_EQ(payments::confirmPaymentDelete::ifOpen()->size(), QSize(350, 85));
+}
+
 TEST_F(PaidState, DeletionTakesExactlyTheSelectedPayment) {
     const long long invoice = showNewInvoice("100");
     openPayments();
