@@ -81,5 +81,36 @@ TEST_F(NewEstimate, AStoredEstimateWithEditedLinesAsksToo) {
     EXPECT_EQ(text("estEstimateNumber"), "1002");
 }
 
+TEST_F(NewEstimate, TheArrowsAskBeforeAnAddedLineIsLost) {
+    saveDocument("Alpha", {{"First", "1", "1"}});
+    saveDocument("Beta", {{"Second", "2", "1"}});
+    arrowDown();
+    EXPECT_EQ(question(), nullptr) << "a new estimate without lines is left unasked";
+    addLine("Added", "5", "1");
+
+    arrowDown();
+    ASSERT_NE(question(), nullptr);
+    question()->close();  // stays
+    settle();
+    EXPECT_EQ(text("estEstimateNumber"), "1002");
+    EXPECT_EQ(rowCount(), 2);
+
+    arrowUp();  // the newest already: the stop message, nothing is left
+    EXPECT_EQ(question(), nullptr);
+    arrowDown();
+    answer("saveNo");
+    EXPECT_EQ(text("estEstimateNumber"), "1001");
+    EXPECT_EQ(query("select description from tblEstimateItems order by lineID"), (QVariantList{"First", "Second"}));
+
+    arrowUp();
+    addLine("Added", "5", "1");
+    arrowDown();
+    answer("saveYes");
+    EXPECT_EQ(text("estEstimateNumber"), "1001");
+    EXPECT_EQ(query("select description from tblEstimateItems where estimateNumber = 1002 order by lineID"),
+              (QVariantList{"Second", "Added"}));
+    EXPECT_FALSE(unsaved());
+}
+
 }  // namespace
 }  // namespace estimates_testing
