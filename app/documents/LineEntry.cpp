@@ -207,8 +207,11 @@ void LineEntry::remove() {
 
     lines.remove(row);
     page_.showTotals();
-    page_.setUnsaved(true);
-    if (storedLine) emit state().documentSaved(page_.kind().document);
+    // A stored line is gone from the database already: nothing is left to save for it.
+    if (storedLine)
+        emit state().documentSaved(page_.kind().document);
+    else
+        page_.setUnsaved(true);
 }
 
 void LineEntry::boxClicked(CodeKind kind) {

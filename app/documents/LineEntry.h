@@ -2,7 +2,8 @@
 // The line entry of a document tab: the entry fields become a row of the line list ("Add
 // Item"), a row goes back into them (double-click) and returns edited ("Edit Item"), a row is
 // deleted ("Delete Entry"), and a code is looked up in the catalogue (the "Item" and "Service"
-// boxes). Each change recomputes the totals and marks the document changed.
+// boxes). Each change recomputes the totals and marks the document changed, but for a deleted
+// stored line, which is written at once.
 #include "app/documents/CatalogueLookup.h"
 #include "app/documents/DocumentPage.h"
 
@@ -22,7 +23,8 @@ public:
     // row and the fields as they were, for a number the line may not take.
     void edit();
     // The selected row leaves the list; a stored line of the shown stored document also leaves
-    // the database, at once.
+    // the database, at once, and leaves nothing unsaved behind; any other row marks the
+    // document changed.
     void remove();
     // A click on the "Item" or "Service" box: the other box unticks when this one is ticked,
     // then the typed code is looked up as this box's kind.

@@ -112,5 +112,17 @@ TEST_F(NewEstimate, TheArrowsAskBeforeAnAddedLineIsLost) {
     EXPECT_FALSE(unsaved());
 }
 
+TEST_F(NewEstimate, DeletingAStoredLineLeavesNothingToAskAbout) {
+    saveDocument("Alpha", {{"Kept", "1", "1"}, {"Deleted", "2", "1"}});
+    arrowDown();
+    clickRow(1);
+    click("estimateDeleteEntry");
+    EXPECT_FALSE(unsaved());
+    click("PushButton29");
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_EQ(text("estEstimateNumber"), "1002");
+    EXPECT_EQ(query("select description from tblEstimateItems"), QVariantList{"Kept"});
+}
+
 }  // namespace
 }  // namespace estimates_testing
