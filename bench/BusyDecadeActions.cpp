@@ -191,7 +191,8 @@ private:
                     // The number is checked against a live invoice before the shown one is left.
                     return BareQueries{{kMinInvoice, {}},
                                        {kMaxInvoice, {}},
-                                       {"select invoiceNumber from tblInvoices where active = 'Yes' and invoiceNumber = ?",
+                                       {"select invoiceNumber from tblInvoices "
+                                        "where active = 'Yes' and invoiceNumber = ?",
                                         {self->invoice_}},
                                        {kMaxInvoice, {}}} +
                            invoiceQueries(self->invoice_);
@@ -210,7 +211,9 @@ private:
                     settle();
                 },
                 // Leaving the shown invoice asks whether it is stored.
-                [self] { return BareQueries{{kMinInvoice, {}}, {kMaxInvoice, {}}} + invoiceQueries(self->invoice_ - 1); },
+                [self] {
+                    return BareQueries{{kMinInvoice, {}}, {kMaxInvoice, {}}} + invoiceQueries(self->invoice_ - 1);
+                },
                 [] {}};
     }
 
@@ -273,7 +276,9 @@ private:
                     settle();
                 },
                 // Leaving the shown estimate asks whether it is stored.
-                [self] { return BareQueries{{kMinEstimate, {}}, {kMaxEstimate, {}}} + estimateQueries(self->estimate_); },
+                [self] {
+                    return BareQueries{{kMinEstimate, {}}, {kMaxEstimate, {}}} + estimateQueries(self->estimate_);
+                },
                 [] {}};
     }
 

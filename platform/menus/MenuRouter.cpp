@@ -164,12 +164,12 @@ void MenuRouter::applyEnabled(const QString& item) {
 bool MenuRouter::choose(const QString& item) {
     const MenuItemDefinition* itemDefinition = definition(item);
     if (itemDefinition && itemDefinition->kind == MenuItemKind::Quit) {
-        if (!quitQuestion_) {
+        if (quitQuestion_) {
+            const QuitQuestion question = quitQuestion_;  // a copy: it may be replaced meanwhile
+            guarded([this, &question] { question([this] { quitApplication(); }); });
+        } else {
             quitApplication();
-            return true;
         }
-        const QuitQuestion question = quitQuestion_;
-        guarded([this, &question] { question([this] { quitApplication(); }); });
         return true;
     }
     QWidget* front = frontWindow();

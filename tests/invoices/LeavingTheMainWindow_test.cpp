@@ -37,7 +37,9 @@ protected:
         settle();
     }
     int page() const { return window->tabPanel(app::kTabPanelName)->value(); }
-    static int stored(const char* table) { return scalar(QStringLiteral("select COUNT(*) from %1").arg(table)).toInt(); }
+    static int stored(const char* table) {
+        return scalar(QStringLiteral("select COUNT(*) from %1").arg(table)).toInt();
+    }
 
     int quits = 0;
 };
