@@ -12,7 +12,7 @@ void writeLineRecords(const LineRecordTable& table, const QString& typedDate, lo
     auto connection = connectOrReport(kConnectIssue);
     if (!connection || !connection->hasTable(QString::fromUtf8(table.table))) return;
 
-    const QDateTime date = documents::typedDateOrNow(typedDate);
+    const QDateTime date = documents::typedDateOrToday(typedDate);
 
     const bool written = db::inTransaction(*connection, [&] {
         long long key = connection->nextKey(table.table, table.key);

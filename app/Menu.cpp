@@ -1,5 +1,8 @@
 #include "app/Menu.h"
 
+#include "app/AppState.h"
+#include "app/MainWindowView.h"
+
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -83,7 +86,15 @@ QString menuPath(const char* item) {
 
 platform::MenuRouter& Menu() {
     platform::MenuRouter& router = platform::MenuRouter::instance();
-    if (!router.isBuilt()) router.build(kMenuItems);
+    if (router.isBuilt()) return router;
+    router.build(kMenuItems);
+    // Quitting is a way out of the documents too: their unsaved work is asked about first.
+    router.setQuitQuestion([](std::function<void()> quit) {
+        if (MainWindowView* mainWindow = state().mainWindow())
+            mainWindow->leaveDocumentsThen(std::move(quit));
+        else
+            quit();
+    });
     return router;
 }
 

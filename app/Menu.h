@@ -13,7 +13,8 @@ std::span<const platform::MenuItemDefinition> menuItems();
 // How a person finds `item` on the bar, as its messages name it: "Tools > Reactivate Service".
 QString menuPath(const char* item);
 
-// The bar's single model, built on the first call; later calls return the same one.
+// The bar's single model, built on the first call; later calls return the same one. Its Quit
+// asks the main window's document tabs about their unsaved work first.
 platform::MenuRouter& Menu();
 
 }  // namespace app

@@ -171,7 +171,7 @@ private:
 
     // Picks a stored invoice, as the go-to window would, without timing it.
     void loadInvoice(long long number) {
-        invoices::openInvoiceTab()->navigateTo(number);
+        invoices::openInvoiceTab()->goTo(number, [](app::documents::LoadResult) {});
         showPage(app::InvoicePage);
         settle();
     }
@@ -187,7 +187,16 @@ private:
                     click(invoices::goToInvoice::ifOpen(), "PushButton1");
                     settle();
                 },
-                [self] { return BareQueries{{kMinInvoice, {}}, {kMaxInvoice, {}}} + invoiceQueries(self->invoice_); },
+                [self] {
+                    // The number is checked against a live invoice before the shown one is left.
+                    return BareQueries{{kMinInvoice, {}},
+                                       {kMaxInvoice, {}},
+                                       {"select invoiceNumber from tblInvoices "
+                                        "where active = 'Yes' and invoiceNumber = ?",
+                                        {self->invoice_}},
+                                       {kMaxInvoice, {}}} +
+                           invoiceQueries(self->invoice_);
+                },
                 [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }};
     }
 
@@ -201,7 +210,11 @@ private:
                     click(self->window_.arrows("invoiceNavigate")->findChild<QToolButton*>("down"));
                     settle();
                 },
-                [self] { return BareQueries{{kMinInvoice, {}}} + invoiceQueries(self->invoice_ - 1); }, [] {}};
+                // Leaving the shown invoice asks whether it is stored.
+                [self] {
+                    return BareQueries{{kMinInvoice, {}}, {kMaxInvoice, {}}} + invoiceQueries(self->invoice_ - 1);
+                },
+                [] {}};
     }
 
     // Customer and five lines, three items and two services, typed as a person does.
@@ -262,7 +275,11 @@ private:
                     click(self->window_.arrows("estimateNavigate")->findChild<QToolButton*>("down"));
                     settle();
                 },
-                [self] { return BareQueries{{kMinEstimate, {}}} + estimateQueries(self->estimate_); }, [] {}};
+                // Leaving the shown estimate asks whether it is stored.
+                [self] {
+                    return BareQueries{{kMinEstimate, {}}, {kMaxEstimate, {}}} + estimateQueries(self->estimate_);
+                },
+                [] {}};
     }
 
     long long newestEstimate() { return database_.column(kMaxEstimate).value(0).toLongLong(); }
@@ -328,6 +345,7 @@ private:
                     const QVariantList invoice{self->invoice_};
                     return BareQueries{{"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
                                        {"begin immediate", {}},
+                                       {"select status from tblInvoices where invoiceNumber = ?", invoice},
                                        {"insert into tblPayments (paymentID, invoiceNumber, paymentDate, paymentAmount, "
                                         "paymentType) values ((select MAX(paymentID) + 1 from tblPayments), ?, "
                                         "'2025-01-02 00:00:00', 0.01, 'Cash')",

@@ -3,6 +3,7 @@
 #include "EstimateDocument.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
+#include "app/TabPanel.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
@@ -65,6 +66,10 @@ void EstimateTab::mainWindowActivated() {
         window_.popup("estStatus")->setEnabled(true);
         window_.popup("estCustomer")->setEnabled(true);
     }
+}
+
+void EstimateTab::leaveThen(std::function<void()> then) {
+    editor_.leaveThen(std::move(then), [this] { window_.tabPanel(app::kTabPanelName)->setValue(app::EstimatePage); });
 }
 
 void EstimateTab::newEstimateNumber() { editor_.newDocument(); }

@@ -29,6 +29,11 @@ public:
 
     // The main window came to the front: an open estimate's status and customer can be changed.
     void mainWindowActivated();
+    // Whether leaving the shown estimate would lose work; nothing when the connection failed.
+    std::optional<bool> holdsWorkToLose() const { return editor_.holdsWorkToLose(); }
+    // Runs `then` once the shown estimate's work is saved or given up; the Estimate page comes
+    // to the front before its question is asked.
+    void leaveThen(std::function<void()> then);
 
     void newEstimateNumber();
     // A new estimate with the line entry emptied, the shown one dropped unasked.

@@ -49,7 +49,6 @@ void goToInvoice::selectInvoice() {
     }
     const long long first = app::documents::firstNumber(*connection, kInvoiceDocument.tables);
     const long long newest = app::documents::newestNumber(*connection, kInvoiceDocument.tables);
-    connection.reset();
 
     // The text is read as a number only once it is plain digits.
     const QString typed = edit("txtInvoiceNumber")->text();
@@ -63,14 +62,21 @@ void goToInvoice::selectInvoice() {
         platform::MsgBox(kNumberBeforeFirst);
         return;
     }
+    // Told before the shown invoice's work is asked about, not after.
+    if (!app::documents::isLiveDocument(*connection, kInvoiceDocument.tables, number)) {
+        platform::MsgBox(kNumberUnknown);
+        return;
+    }
+    connection.reset();
     InvoiceTab* tab = openInvoiceTab();
     if (!tab) return;
-    switch (tab->navigateTo(number)) {
-    case app::documents::LoadResult::Missing: platform::MsgBox(kNumberUnknown); return;
-    case app::documents::LoadResult::Loaded: tab->bringToFront(); break;
-    case app::documents::LoadResult::Failed: break;
-    }
-    dismiss();
+    tab->goTo(number, [](app::documents::LoadResult result) {
+        if (result == app::documents::LoadResult::Missing) {
+            platform::MsgBox(kNumberUnknown);
+            return;
+        }
+        platform::SingleWindow<goToInvoice>::closeIfOpen();
+    });
 }
 
 void showGoToInvoice() { platform::showInFront(goToInvoice::instance()); }

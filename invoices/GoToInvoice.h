@@ -15,8 +15,9 @@ public:
     static goToInvoice* ifOpen() { return platform::SingleWindow<goToInvoice>::ifOpen(); }
 
     // "Go...": a whole number in plain digits, within the stored invoices, that a live invoice
-    // has, is loaded on the Invoice tab, which comes to the front, and the window closes. Any
-    // other text is refused with a message and stays in the field.
+    // has, is loaded on the Invoice tab, which comes to the front, and the window closes; the
+    // shown invoice's unsaved work is asked about first. Any other text is refused with a
+    // message and stays in the field.
     void selectInvoice();
 
 private:

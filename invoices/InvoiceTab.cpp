@@ -143,8 +143,16 @@ void InvoiceTab::minimumInvoice() {
         platform::MsgBox("This is your first invoice.");
 }
 
-LoadResult InvoiceTab::navigateTo(long long number) {
-    return editor_.load(number, {.unlockPopups = true, .emptyEntryFields = false});
+void InvoiceTab::goTo(long long number, std::function<void(LoadResult)> loaded) {
+    leaveThen([this, number, loaded] {
+        const LoadResult result = editor_.load(number, {.unlockPopups = true, .emptyEntryFields = false});
+        if (result == LoadResult::Loaded) bringToFront();
+        loaded(result);
+    });
+}
+
+void InvoiceTab::leaveThen(std::function<void()> then) {
+    editor_.leaveThen(std::move(then), [this] { bringToFront(); });
 }
 
 void InvoiceTab::changeInvoiceStatus() { editor_.statusChanged(); }

@@ -43,8 +43,15 @@ public:
     void navigateDown();
     // The down arrow behind a guard for a number at or below the numbering seed row.
     void minimumInvoice();
-    // The go-to window's load of a number it has checked; the entry fields keep their text.
-    app::documents::LoadResult navigateTo(long long number);
+    // The go-to window's load of a number it has checked, once the shown invoice's work is
+    // saved or given up; the entry fields keep their text. `loaded` hears how the load went;
+    // a loaded invoice comes to the front.
+    void goTo(long long number, std::function<void(app::documents::LoadResult)> loaded);
+    // Whether leaving the shown invoice would lose work; nothing when the connection failed.
+    std::optional<bool> holdsWorkToLose() const { return editor_.holdsWorkToLose(); }
+    // Runs `then` once the shown invoice's work is saved or given up; the Invoice page comes to
+    // the front before its question is asked.
+    void leaveThen(std::function<void()> then);
     void changeInvoiceStatus();
     void checkInvoiceStatus();
     // A new invoice with the line entry emptied, the shown one dropped unasked.

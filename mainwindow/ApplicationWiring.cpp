@@ -17,7 +17,15 @@ namespace {
 class MainWindowAccess : public app::MainWindowView {
 public:
     void show() override { platform::showInFront(MainWindow::instance()); }
-    void close() override { platform::SingleWindow<MainWindow>::closeIfOpen(); }
+    void close() override {
+        if (MainWindow* open = platform::SingleWindow<MainWindow>::ifOpen()) open->closeUnasked();
+    }
+    void leaveDocumentsThen(std::function<void()> then) override {
+        if (MainWindow* open = platform::SingleWindow<MainWindow>::ifOpen())
+            open->leaveDocumentsThen(std::move(then));
+        else
+            then();
+    }
     void refreshAllPages() override { MainWindow::instance()->refreshAllPages(); }
 };
 

@@ -20,7 +20,9 @@
 #include "platform/ErrorGuard.h"
 #include "projects/ProjectsTab.h"
 #include "projects/ProjectsTabTable.h"
+#include <QCloseEvent>
 #include <QEvent>
+#include <QPointer>
 
 namespace mainwindow {
 
@@ -92,6 +94,30 @@ void MainWindow::checkTabPreference() {
 
 QString MainWindow::formatCurrency(double amount, bool withDollarSign) {
     return platform::Format(amount, withDollarSign ? "\\$#,###,###.00" : "#,###,###.00");
+}
+
+void MainWindow::leaveDocumentsThen(std::function<void()> then) {
+    invoiceTab_->leaveThen([this, then] { estimateTab_->leaveThen(then); });
+}
+
+void MainWindow::closeUnasked() {
+    closingUnasked_ = true;
+    platform::SingleWindow<MainWindow>::closeIfOpen();
+    closingUnasked_ = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closingUnasked_ || !(invoiceTab_->holdsWorkToLose().value_or(false) ||
+                             estimateTab_->holdsWorkToLose().value_or(false))) {
+        ControlWindow::closeEvent(event);
+        return;
+    }
+    // The window closes once the questions are answered, after this event: a close cannot
+    // start inside its own close event.
+    event->ignore();
+    leaveDocumentsThen([window = QPointer<MainWindow>(this)] {
+        if (window) window->closeUnasked();
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event) {

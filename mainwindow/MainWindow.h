@@ -2,6 +2,7 @@
 // The hub of the program: the tab panel with its seven pages, each page's operations held
 // by a class of its own folder, and the menu commands answered while it is in front.
 #include "platform/controls/ControlWindow.h"
+#include <functional>
 #include <memory>
 
 namespace customers {
@@ -40,6 +41,12 @@ public:
     estimates::EstimateTab& estimateTab() const { return *estimateTab_; }
     projects::ProjectsTab& projectsTab() const { return *projectsTab_; }
 
+    // Runs `then` once neither document tab holds unsaved work: the Invoice tab's question,
+    // then the Estimate tab's, each asked only where work would be lost.
+    void leaveDocumentsThen(std::function<void()> then);
+    // Closes the window without asking: for code that replaces what the tabs show.
+    void closeUnasked();
+
     void checkTabPreference();
     // Fills every page from the database: at opening, and once the first run has created it.
     void refreshAllPages();
@@ -47,6 +54,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The close box and "Close" ask about the document tabs' unsaved work first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void openEvent();
@@ -61,6 +70,7 @@ private:
     std::unique_ptr<estimates::EstimateTab> estimateTab_;
     std::unique_ptr<projects::ProjectsTab> projectsTab_;
     std::unique_ptr<ReportsTab> reportsTab_;
+    bool closingUnasked_ = false;
 };
 
 }  // namespace mainwindow

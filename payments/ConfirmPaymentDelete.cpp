@@ -27,6 +27,8 @@ confirmPaymentDelete::confirmPaymentDelete() : ControlWindow(QStringLiteral("Ple
     on("deleteYes_Action", [this] { deleteYes_Action(); });
     on("deleteNo_Action", [this] { deleteNo_Action(); });
     build(kRows);
+    // Shown without a size of its own, a resizable window opens at least 100 high.
+    resize(content()->size());
     centerOnMainScreen();
 }
 

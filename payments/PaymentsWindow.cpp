@@ -7,6 +7,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/DocumentTabViews.h"
 #include "app/Menu.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "app/documents/DocumentEditor.h"
 #include "db/Database.h"
@@ -21,6 +22,7 @@ const char* const kAmountNotValid = "Please enter the payment amount as a number
 const char* const kAmountOverBalance =
     "You have entered an amount greater than the remaining balance on this invoice. Please enter the correct amount.";
 const char* const kSelectPaymentToDelete = "Please select the payment you wish to delete.";
+const char* const kInvoiceVoided = "This invoice has been voided and takes no more payments.";
 
 namespace {
 
@@ -51,7 +53,11 @@ bool validCardText(const QString& text) { return validateInteger(text) || isMask
 std::optional<QDateTime> paidInvoiceDate(long long invoice) {
     const app::InvoiceTabView* tab = app::state().invoiceTab();
     if (!tab || tab->invoiceNumber() != invoice) return std::nullopt;
-    return app::documents::typedDateOrNow(tab->invoiceDate());
+    return app::documents::typedDateOrToday(tab->invoiceDate());
+}
+
+paymentsWindow::Change writtenIf(bool written) {
+    return written ? paymentsWindow::Change::Written : paymentsWindow::Change::Failed;
 }
 
 }  // namespace
@@ -109,8 +115,18 @@ void paymentsWindow::savePayment() {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
-    const std::optional<PaidState> state = changePayments(
-        *connection, *invoice, [&](db::Connection& writing) { return insertPayment(writing, *payment).has_value(); });
+    bool voided = false;
+    const std::optional<PaidState> state = changePayments(*connection, *invoice, [&](db::Connection& writing) {
+        // The invoice may have been voided since the window was opened for it.
+        voided = invoiceStatus(writing, *invoice) == QLatin1String("Void");
+        if (voided) return Change::Refused;
+        return writtenIf(insertPayment(writing, *payment).has_value());
+    });
+    if (voided) {
+        platform::MsgBox(kInvoiceVoided);
+        showPaidState(*invoice, PaidState::Void);
+        return;
+    }
     if (!state) return;
     emptyForm();
     showPaidState(*invoice, *state);
@@ -186,8 +202,8 @@ void paymentsWindow::editPayment() {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
-    const std::optional<PaidState> state =
-        changePayments(*connection, *invoice, [&](db::Connection& writing) { return updatePayment(writing, *payment); });
+    const std::optional<PaidState> state = changePayments(
+        *connection, *invoice, [&](db::Connection& writing) { return writtenIf(updatePayment(writing, *payment)); });
     if (!state) return;
     leaveEditMode();
     showPaidState(*invoice, *state);
@@ -200,7 +216,7 @@ void paymentsWindow::deleteSelectedPayment() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     const std::optional<PaidState> state = changePayments(*connection, *invoice, [&](db::Connection& writing) {
-        return deletePayment(writing, *invoice, *paymentId);
+        return writtenIf(deletePayment(writing, *invoice, *paymentId));
     });
     connection.reset();
     listPayments();
@@ -264,13 +280,17 @@ QString paymentsWindow::chosenType() const {
 std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
     Payment payment;
     payment.invoiceNumber = invoice;
-    payment.date = app::documents::typedDateOrNow(edit("txtDate")->text());
-    const QString amount = edit("txtAmount")->text();
-    if (!validateDouble(amount) || wholeCents(platform::CDbl(amount)) <= 0) {
+    payment.date = app::documents::typedDateOrToday(edit("txtDate")->text());
+    const app::TypedNumber amount = app::readTypedNumber(edit("txtAmount")->text(), app::NumberForm::Decimal);
+    if (amount.verdict == app::TypedNumber::Verdict::TooLarge) {
+        platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
+        return std::nullopt;
+    }
+    if (!amount.accepted() || wholeCents(amount.value) <= 0) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
     }
-    payment.amount = platform::CDbl(amount);
+    payment.amount = amount.value;
     payment.type = chosenType();
     payment.checkNumber = edit("txtCheck")->text();
     payment.cardNumber = edit("txtCard")->text();
@@ -279,17 +299,19 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
 }
 
 std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connection, long long invoice,
-                                                        const std::function<bool(db::Connection&)>& change) {
+                                                        const std::function<Change(db::Connection&)>& change) {
     const std::optional<QDateTime> paidDate = paidInvoiceDate(invoice);
     const double amount = invoiceAmountCents();
     std::optional<PaidState> state;
+    Change outcome = Change::Failed;
     const bool written = db::inTransaction(connection, [&] {
-        if (!change(connection)) return false;
+        outcome = change(connection);
+        if (outcome != Change::Written) return false;
         state = sumPayments(connection, invoice, amount, paidDate);
         return state.has_value();
     });
     if (written) return state;
-    platform::MsgBox(platform::kUnexpectedErrorText);
+    if (outcome != Change::Refused) platform::MsgBox(platform::kUnexpectedErrorText);
     return std::nullopt;
 }
 

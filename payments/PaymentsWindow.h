@@ -13,6 +13,7 @@ extern const char* const kSelectPaymentType;      // "Please select a type of pa
 extern const char* const kAmountNotValid;         // "Please enter the payment amount as a number ..."
 extern const char* const kAmountOverBalance;      // "You have entered an amount greater than the ..."
 extern const char* const kSelectPaymentToDelete;  // "Please select the payment you wish to delete."
+extern const char* const kInvoiceVoided;          // "This invoice has been voided and takes no more payments."
 
 class paymentsWindow : public platform::ControlWindow {
     Q_OBJECT
@@ -21,13 +22,21 @@ public:
     static paymentsWindow* instance() { return platform::SingleWindow<paymentsWindow>::get(); }
     static paymentsWindow* ifOpen() { return platform::SingleWindow<paymentsWindow>::ifOpen(); }
 
+    // What a change of payments came to inside its transaction.
+    enum class Change {
+        Written,
+        Refused,  // nothing to write; the caller tells why
+        Failed,
+    };
+
     // Takes stored invoice `invoiceNumber` with its amount; new payments only while it is
     // open. A payment of another invoice loaded for editing is dropped.
     void showInvoice(long long invoiceNumber, double amount, bool open);
 
     // Shows the detail fields of the chosen type.
     void determinePaymentType();
-    // A new payment from the form, held to the remaining balance.
+    // A new payment from the form, held to the remaining balance; refused when the stored
+    // invoice is "Void" by then.
     void savePayment();
     void listPayments();
     // The payment total and the remaining balance.
@@ -56,12 +65,12 @@ private:
     double invoiceAmountCents() const;
     QString chosenType() const;
     // The form as a payment of `invoice`; nothing, after a message, when its amount is not a
-    // number above zero.
+    // number above zero, or is above the largest amount.
     std::optional<Payment> typedPayment(long long invoice) const;
     // Writes `change` and the invoice's paid state in one transaction; the state written, or
-    // nothing when a write failed (reported).
+    // nothing when `change` refused or a write failed (reported).
     std::optional<PaidState> changePayments(db::Connection& connection, long long invoice,
-                        const std::function<bool(db::Connection&)>& change);
+                                            const std::function<Change(db::Connection&)>& change);
     // "Apply Payment" only for an open invoice; the Invoice tab follows when it shows it.
     void showPaidState(long long invoice, PaidState state);
     void emptyForm();

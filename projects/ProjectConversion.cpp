@@ -19,6 +19,8 @@ namespace projects {
 namespace {
 
 constexpr const char* kOpenTimers = "You have open timers running. Please close out these jobs before proceeding.";
+constexpr const char* kNoJobs = "This Project has no jobs to convert to an Invoice.";
+constexpr const char* kAlreadyInvoiced = "This Project has already been converted to an Invoice.";
 
 // Whether the invoice on the Invoice tab was made from the project already.
 bool onInvoice(const app::InvoiceTabView& invoiceTab, long long projectId) {
@@ -56,8 +58,12 @@ std::optional<app::InvoiceConversion> ProjectsTab::projectToInvoice() {
     const std::optional<StoredProject> project = projectById(*connection, shownProjectId());
     const QVector<Job> jobs = project ? projectJobs(*connection, project->id) : QVector<Job>();
     // Nothing to bill, or billed already: an invoice is made from a project once.
-    if (jobs.isEmpty() || project->status == "Invoiced") {
-        platform::Beep();
+    if (jobs.isEmpty()) {
+        platform::MsgBox(kNoJobs);
+        return std::nullopt;
+    }
+    if (project->status == "Invoiced") {
+        platform::MsgBox(kAlreadyInvoiced);
         return std::nullopt;
     }
     if (anyRunning(*connection, jobs)) {

@@ -14,10 +14,10 @@ namespace app::documents {
 
 const char* const kDateNotValid = "The date you entered is not valid.";
 
-QDateTime typedDateOrNow(const QString& text) {
-    if (const std::optional<QDate> date = platform::ParseDate(text)) return QDateTime(*date, QTime(0, 0));
-    platform::MsgBox(kDateNotValid);
-    return QDateTime::currentDateTime();
+QDateTime typedDateOrToday(const QString& text) {
+    const std::optional<QDate> date = platform::ParseDate(text);
+    if (!date) platform::MsgBox(kDateNotValid);
+    return QDateTime(date.value_or(QDate::currentDate()), QTime(0, 0));
 }
 
 namespace {
@@ -138,7 +138,7 @@ void DocumentEditor::browseUp() {
         return;
     }
     if (shown > newest) return;
-    load(shown + 1, kBrowsing);
+    leaveFor(shown + 1);
 }
 
 void DocumentEditor::browseDown() {
@@ -151,7 +151,11 @@ void DocumentEditor::browseDown() {
         platform::MsgBox(page_.kind().messages.atFirst);
         return;
     }
-    load(shown - 1, kBrowsing);
+    leaveFor(shown - 1);
+}
+
+void DocumentEditor::leaveFor(long long number) {
+    askToSaveThen([this, number] { load(number, kBrowsing); });
 }
 
 void DocumentEditor::statusChanged() {
@@ -209,7 +213,7 @@ std::optional<DocumentHeader> DocumentEditor::typedHeader(bool stored) const {
     DocumentHeader header;
     header.number = stored ? page_.shownNumber() : 0;
     const QString dateText = page_.text(c.date);
-    header.date = stored && loaded_ && dateText == loadedDateText_ ? loaded_->date : typedDateOrNow(dateText);
+    header.date = stored && loaded_ && dateText == loadedDateText_ ? loaded_->date : typedDateOrToday(dateText);
     header.customerId = static_cast<long long>(platform::CDbl(customer));
     header.terms = page_.text(c.terms);
     header.status = page_.window().popup(QString::fromUtf8(c.status))->text();
@@ -265,19 +269,38 @@ void DocumentEditor::afterSave() {
     page_.window().popup(QString::fromUtf8(page_.controls().customer))->setFocus();
 }
 
-void DocumentEditor::askToSaveThen(std::function<void()> then) {
-    auto connection = connectOrReport(kConnectIssue);
-    if (!connection) return;
-    const bool stored = page_.shownIsStored(*connection);
-    connection.reset();
+std::optional<bool> DocumentEditor::holdsWorkToLose() const {
+    if (page_.unsaved()) return true;
     const DocumentControls& c = page_.controls();
     const bool madeFromAnother =
         platform::CDbl(page_.label(c.fromEstimate)) > 0 || platform::CDbl(page_.label(c.fromProject)) > 0;
-    const bool ask = page_.unsaved() || (!stored && (page_.lines().count() > 0 || madeFromAnother));
-    if (!ask) {
+    if (page_.lines().count() == 0 && !madeFromAnother) return false;
+    // Lines or a source on a document not stored yet are work too.
+    auto connection = connectOrReport(kConnectIssue);
+    if (!connection) return std::nullopt;
+    return !page_.shownIsStored(*connection);
+}
+
+void DocumentEditor::askToSaveThen(std::function<void()> then) {
+    const std::optional<bool> ask = holdsWorkToLose();
+    if (!ask) return;
+    if (*ask)
+        askThen(std::move(then));
+    else
+        then();
+}
+
+void DocumentEditor::leaveThen(std::function<void()> then, const std::function<void()>& beforeAsking) {
+    // Without the database nothing could be saved: the way out stays open.
+    if (!holdsWorkToLose().value_or(false)) {
         then();
         return;
     }
+    beforeAsking();
+    askThen(std::move(then));
+}
+
+void DocumentEditor::askThen(std::function<void()> then) {
     SaveBeforeNew* question = page_.kind().saveBeforeNew();
     // The tab goes with the main window; an answer given after that does nothing.
     const QPointer<platform::ControlWindow> tab(&page_.window());

@@ -14,9 +14,9 @@ namespace app::documents {
 
 extern const char* const kDateNotValid;  // "The date you entered is not valid."
 
-// A typed date at midnight; one that does not parse is reported with kDateNotValid and the
-// present moment stands in.
-QDateTime typedDateOrNow(const QString& text);
+// A typed date at midnight; one that does not parse is reported with kDateNotValid and today
+// stands in, at midnight too.
+QDateTime typedDateOrToday(const QString& text);
 
 // What tells the loads apart: the arrows and the go-to window.
 struct LoadOptions {
@@ -49,7 +49,8 @@ public:
     // stored state, locked unless "Open", with the stored terms and the customer's present rate
     // for lines added later, and no unsaved changes.
     LoadResult load(long long number, const LoadOptions& options);
-    // The arrows: the document one above or one below the shown one, with their stops.
+    // The arrows: the document one above or one below the shown one, with their stops; work
+    // that would be lost is asked about first (askToSaveThen).
     void browseUp();
     void browseDown();
 
@@ -67,10 +68,17 @@ public:
     // success the tab starts a new document and the saved number is returned; on a refusal
     // or a failure (reported once) the tab keeps everything.
     std::optional<long long> save();
+    // Whether leaving the shown document would lose work: it has unsaved changes, or it is new
+    // and holds lines or was made from another document. Nothing when the connection failed
+    // (reported).
+    std::optional<bool> holdsWorkToLose() const;
     // Runs `then` at once, or after the document's save-before-new window was answered: "Yes"
-    // runs it only when the save succeeded, "No" runs it. It asks when the document has
-    // unsaved changes, or when it is new and holds lines or was made from another document.
+    // runs it only when the save succeeded, "No" runs it, closing the window runs neither. It
+    // asks when leaving would lose work; nothing runs when the connection failed (reported).
     void askToSaveThen(std::function<void()> then);
+    // The same for a way out that must stay open, closing and quitting: a failed connection
+    // counts as nothing to lose. `beforeAsking` runs just before the question shows.
+    void leaveThen(std::function<void()> then, const std::function<void()>& beforeAsking);
     // The "New" button: a new document, asking first when work would be lost.
     void startNew();
     // Saves when there are unsaved changes and loads the saved document again by its number.
@@ -83,6 +91,10 @@ private:
     void showNewButtons() const;
     void showStoredButtons() const;
     void selectStatus(const QString& status) const;
+    // Loads `number` once the shown document's work is saved or given up.
+    void leaveFor(long long number);
+    // Shows the save-before-new window; its answers lead on to `then` (see askToSaveThen).
+    void askThen(std::function<void()> then);
     std::optional<DocumentHeader> typedHeader(bool stored) const;
     bool write(db::Connection& connection, DocumentHeader& header, bool stored) const;
     void afterSave();

@@ -89,6 +89,10 @@ long long firstNumber(db::Connection& connection, const DocumentTables& tables) 
     return connection.previousKey(tables.headers, tables.number) + 2;
 }
 
+bool isLiveDocument(db::Connection& connection, const DocumentTables& tables, long long number) {
+    return !connection.select(tables.selectHeader, {kLive, number}).eof();
+}
+
 std::optional<StoredDocument> storedDocument(db::Connection& connection, const DocumentTables& tables,
                                              long long number) {
     const db::RecordSet header = connection.select(tables.selectHeader, {kLive, number});

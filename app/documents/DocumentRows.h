@@ -50,6 +50,8 @@ long long newestNumber(db::Connection& connection, const DocumentTables& tables)
 // MIN(number) + 1: the first real document, one above the numbering seed row.
 long long firstNumber(db::Connection& connection, const DocumentTables& tables);
 
+// Whether document `number` has a live header.
+bool isLiveDocument(db::Connection& connection, const DocumentTables& tables, long long number);
 // The live document `number` with its lines; nothing when it has no live header.
 std::optional<StoredDocument> storedDocument(db::Connection& connection, const DocumentTables& tables,
                                              long long number);

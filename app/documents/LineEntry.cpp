@@ -1,11 +1,13 @@
 #include "app/documents/LineEntry.h"
 
 #include "app/ConnectOrReport.h"
+#include "app/TypedNumber.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
+#include <cmath>
 
 namespace app::documents {
 
@@ -15,6 +17,29 @@ namespace {
 QString fieldAmount(double value) { return platform::Format(value, "######0.00"); }
 
 bool customerChosen(const QString& id) { return !id.isEmpty() && id != QLatin1String("0"); }
+
+// The entry fields whose numbers a line keeps, in the order their refusals are told.
+struct NumberField {
+    const char* DocumentControls::*control;
+    NumberForm form;
+    const char* name;  // as the refusal names it
+    double DocumentLine::*value;
+};
+
+const NumberField kNumberFields[] = {
+    {&DocumentControls::price, NumberForm::Decimal, "price", &DocumentLine::price},
+    {&DocumentControls::quantity, NumberForm::Decimal, "quantity", &DocumentLine::quantity},
+    {&DocumentControls::discount, NumberForm::Decimal, "discount", &DocumentLine::discount},
+    {&DocumentControls::taxRate, NumberForm::Rate, "tax rate", &DocumentLine::taxRate},
+};
+
+QString lineTooLarge() { return QStringLiteral("This line would come to more than %1.").arg(largestAmountText()); }
+
+// Its amount and its amount with tax both fit a money cell.
+bool fitsMoneyCells(const DocumentLine& line) {
+    const double amount = lineAmount(line);
+    return std::fabs(amount) <= kLargestAmount && std::fabs(amount + lineTax(line)) <= kLargestAmount;
+}
 
 }  // namespace
 
@@ -48,6 +73,8 @@ void LineEntry::add() {
         untickBoxes();
         return;
     }
+    DocumentLine line;
+    if (!readNumbers(line, false)) return;
     const std::optional<bool> stored = shownIsStored(kConnectIssue);
     if (!stored) {
         untickBoxes();
@@ -56,17 +83,12 @@ void LineEntry::add() {
 
     const platform::ControlWindow& window = page_.window();
     const QString code = page_.text(c.code).toUpper();
-    DocumentLine line;
     if (window.check(QString::fromUtf8(c.itemBox))->value())
         line.itemCode = code;
     else if (window.check(QString::fromUtf8(c.serviceBox))->value())
         line.serviceCode = code;
     line.description = page_.text(c.description);
-    line.price = platform::CDbl(page_.text(c.price));
-    line.quantity = platform::CDbl(page_.text(c.quantity));
-    line.taxRate = platform::CDbl(page_.text(c.taxRate));
     line.comments = page_.text(c.comments);
-    line.discount = platform::CDbl(page_.text(c.discount));
     line.projectId = static_cast<long long>(platform::CDbl(page_.label(c.fromProject)));
     const LineTexts texts{page_.text(c.price), page_.text(c.quantity), page_.text(c.taxRate), page_.text(c.discount)};
 
@@ -102,8 +124,36 @@ void LineEntry::pick() {
     page_.setText(c.taxRate, lines.cell(row, columns.taxRate));
     page_.setText(c.comments, line.comments);
     page_.setText(c.discount, *stored ? fieldAmount(line.discount) : lines.cell(row, columns.discount));
-    picked_ = {page_.text(c.price), line.price, page_.text(c.discount), line.discount};
+    picked_.clear();
+    for (const NumberField& field : kNumberFields)
+        picked_.append({c.*field.control, page_.text(c.*field.control), line.*field.value});
     showAdding(false);
+}
+
+std::optional<double> LineEntry::keptAsPicked(const char* field, const QString& text) const {
+    for (const Picked& picked : picked_)
+        if (picked.field == field && picked.text == text) return picked.value;
+    return std::nullopt;
+}
+
+bool LineEntry::readNumbers(DocumentLine& line, bool editing) const {
+    const DocumentControls& c = page_.controls();
+    for (const NumberField& field : kNumberFields) {
+        const QString text = page_.text(c.*field.control);
+        if (const std::optional<double> kept = editing ? keptAsPicked(c.*field.control, text) : std::nullopt) {
+            line.*field.value = *kept;
+            continue;
+        }
+        const TypedNumber number = readTypedNumber(text, field.form);
+        if (!number.accepted()) {
+            platform::MsgBox(refusalOf(number, field.form, QString::fromUtf8(field.name)));
+            return false;
+        }
+        line.*field.value = number.value;
+    }
+    if (fitsMoneyCells(line)) return true;
+    platform::MsgBox(lineTooLarge());
+    return false;
 }
 
 void LineEntry::edit() {
@@ -114,26 +164,21 @@ void LineEntry::edit() {
     const DocumentControls& c = page_.controls();
     const platform::ControlWindow& window = page_.window();
     DocumentLine line = lines.line(row);
+    if (!readNumbers(line, true)) return;
     const QString code = page_.text(c.code).toUpper();
     if (window.check(QString::fromUtf8(c.itemBox))->value())
         line.itemCode = code;
     else if (window.check(QString::fromUtf8(c.serviceBox))->value())
         line.serviceCode = code;
     line.description = page_.text(c.description);
-    const QString priceText = page_.text(c.price);
-    line.price = priceText == picked_.priceText ? picked_.price : platform::CDbl(priceText);
-    line.quantity = platform::CDbl(page_.text(c.quantity));
     line.seconds = platform::CDbl(page_.label(c.totalSeconds));
-    line.taxRate = platform::CDbl(page_.text(c.taxRate));
     line.comments = page_.text(c.comments);
-    const QString discountText = page_.text(c.discount);
-    line.discount = discountText == picked_.discountText ? picked_.discount : platform::CDbl(discountText);
-    const LineTexts texts{priceText, page_.text(c.quantity), page_.text(c.taxRate), discountText};
+    const LineTexts texts{page_.text(c.price), page_.text(c.quantity), page_.text(c.taxRate), page_.text(c.discount)};
 
     lines.rewrite(row, line, texts);
     page_.showTotals();
     page_.emptyFields({c.code, c.description, c.price, c.quantity, c.comments, c.discount});
-    picked_ = {};
+    picked_.clear();
     page_.setUnsaved(true);
     showAdding(true);
     untickBoxes();
@@ -162,8 +207,11 @@ void LineEntry::remove() {
 
     lines.remove(row);
     page_.showTotals();
-    page_.setUnsaved(true);
-    if (storedLine) emit state().documentSaved(page_.kind().document);
+    // A stored line is gone from the database already: nothing is left to save for it.
+    if (storedLine)
+        emit state().documentSaved(page_.kind().document);
+    else
+        page_.setUnsaved(true);
 }
 
 void LineEntry::boxClicked(CodeKind kind) {

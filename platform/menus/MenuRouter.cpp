@@ -46,6 +46,7 @@ void MenuRouter::reset() {
     router.windowHandlers_.clear();
     router.enableHandlers_.clear();
     router.quit_ = nullptr;
+    router.quitQuestion_ = nullptr;
 }
 
 void MenuRouter::clearModel() {
@@ -163,7 +164,12 @@ void MenuRouter::applyEnabled(const QString& item) {
 bool MenuRouter::choose(const QString& item) {
     const MenuItemDefinition* itemDefinition = definition(item);
     if (itemDefinition && itemDefinition->kind == MenuItemKind::Quit) {
-        quitApplication();
+        if (quitQuestion_) {
+            const QuitQuestion question = quitQuestion_;  // a copy: it may be replaced meanwhile
+            guarded([this, &question] { question([this] { quitApplication(); }); });
+        } else {
+            quitApplication();
+        }
         return true;
     }
     QWidget* front = frontWindow();
@@ -189,6 +195,8 @@ void MenuRouter::quitApplication() {
 }
 
 void MenuRouter::setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+
+void MenuRouter::setQuitQuestion(QuitQuestion question) { quitQuestion_ = std::move(question); }
 
 bool MenuRouter::isEnabled(const QString& item) const { return enabled_.value(item); }
 

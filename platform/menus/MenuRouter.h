@@ -56,13 +56,17 @@ public:
     // Runs before a menu opens, when the front window changes and before a shortcut is matched.
     void updateEnabling();
     // Runs the front window's handler for `item`, else the application's; false when none ran.
-    // The Quit item's own action quits the application. A handler that throws is reported
-    // as an unexpected error.
+    // The Quit item's own action quits the application, after the quit question when one is
+    // set. A handler that throws is reported as an unexpected error.
     bool choose(const QString& item);
 
     // Ends the event loop at once: no window is asked, nothing is written.
     void quitApplication();
     void setQuitAction(std::function<void()> quit);  // empty restores the real one (tests)
+    // What the Quit item asks first: `question` is handed the quit and runs it once nothing
+    // stands in the way, or never, when the user stays. Empty: Quit quits at once.
+    using QuitQuestion = std::function<void(std::function<void()> quit)>;
+    void setQuitQuestion(QuitQuestion question);
 
     bool isEnabled(const QString& item) const;
     void setEnabled(const QString& item, bool enabled);  // for enable handlers
@@ -90,6 +94,7 @@ private:
     QHash<QWidget*, QHash<QString, MenuHandler>> windowHandlers_;
     QHash<QWidget*, std::function<void()>> enableHandlers_;
     std::function<void()> quit_;
+    QuitQuestion quitQuestion_;
 };
 
 }  // namespace platform

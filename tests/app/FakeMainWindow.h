@@ -7,10 +7,14 @@ namespace app_testing {
 
 class FakeMainWindow : public app::MainWindowView {
 public:
-    QStringList calls;  // "show", "close", "refresh", in order
+    QStringList calls;  // "show", "close", "leave", "refresh", in order
 
     void show() override { calls << QStringLiteral("show"); }
     void close() override { calls << QStringLiteral("close"); }
+    void leaveDocumentsThen(std::function<void()> then) override {
+        calls << QStringLiteral("leave");
+        then();
+    }
     void refreshAllPages() override { calls << QStringLiteral("refresh"); }
 };
 

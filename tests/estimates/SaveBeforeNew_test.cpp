@@ -81,5 +81,48 @@ TEST_F(NewEstimate, AStoredEstimateWithEditedLinesAsksToo) {
     EXPECT_EQ(text("estEstimateNumber"), "1002");
 }
 
+TEST_F(NewEstimate, TheArrowsAskBeforeAnAddedLineIsLost) {
+    saveDocument("Alpha", {{"First", "1", "1"}});
+    saveDocument("Beta", {{"Second", "2", "1"}});
+    arrowDown();
+    EXPECT_EQ(question(), nullptr) << "a new estimate without lines is left unasked";
+    addLine("Added", "5", "1");
+
+    arrowDown();
+    ASSERT_NE(question(), nullptr);
+    question()->close();  // stays
+    settle();
+    EXPECT_EQ(text("estEstimateNumber"), "1002");
+    EXPECT_EQ(rowCount(), 2);
+
+    arrowUp();  // the newest already: the stop message, nothing is left
+    EXPECT_EQ(question(), nullptr);
+    arrowDown();
+    answer("saveNo");
+    EXPECT_EQ(text("estEstimateNumber"), "1001");
+    EXPECT_EQ(query("select description from tblEstimateItems order by lineID"), (QVariantList{"First", "Second"}));
+
+    arrowUp();
+    addLine("Added", "5", "1");
+    arrowDown();
+    answer("saveYes");
+    EXPECT_EQ(text("estEstimateNumber"), "1001");
+    EXPECT_EQ(query("select description from tblEstimateItems where estimateNumber = 1002 order by lineID"),
+              (QVariantList{"Second", "Added"}));
+    EXPECT_FALSE(unsaved());
+}
+
+TEST_F(NewEstimate, DeletingAStoredLineLeavesNothingToAskAbout) {
+    saveDocument("Alpha", {{"Kept", "1", "1"}, {"Deleted", "2", "1"}});
+    arrowDown();
+    clickRow(1);
+    click("estimateDeleteEntry");
+    EXPECT_FALSE(unsaved());
+    click("PushButton29");
+    EXPECT_EQ(question(), nullptr);
+    EXPECT_EQ(text("estEstimateNumber"), "1002");
+    EXPECT_EQ(query("select description from tblEstimateItems"), QVariantList{"Kept"});
+}
+
 }  // namespace
 }  // namespace estimates_testing

@@ -1,6 +1,7 @@
 // The "Go To Invoice" window: what it accepts, what it refuses, and the load it makes.
 #include "InvoiceFixture.h"
 #include "app/TabPanel.h"
+#include "invoices/ConfirmSaveInvoice.h"
 #include "invoices/GoToInvoice.h"
 #include <QTest>
 
@@ -41,8 +42,14 @@ TEST_P(GoTo, ChecksTheTextThenTheRangeThenTheInvoice) {
         EXPECT_EQ(text("txtInvoiceNumber"), "1003");
         EXPECT_EQ(row(0)[3], "Unsaved");
         EXPECT_EQ(scalar("select COUNT(*) from tblInvoices"), 3);
+        EXPECT_EQ(invoices::confirmSaveInvoice::ifOpen(), nullptr) << "nothing to ask about a refused number";
         return;
     }
+    // The unsaved invoice is asked about before it is left; "No" gives it up.
+    ASSERT_NE(invoices::confirmSaveInvoice::ifOpen(), nullptr);
+    EXPECT_EQ(window->tabPanel(app::kTabPanelName)->value(), app::InvoicePage);
+    testing_support::click(invoices::confirmSaveInvoice::ifOpen(), "saveNo");
+    settle();
     EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     EXPECT_EQ(invoices::goToInvoice::ifOpen(), nullptr);
     EXPECT_EQ(window->tabPanel(app::kTabPanelName)->value(), app::InvoicePage);
@@ -82,6 +89,34 @@ TEST_F(GoToWindow, RefusesAnInvoiceThatIsNotLiveAndOpensEmptyAgain) {
     EXPECT_EQ(invoices::goToInvoice::ifOpen(), nullptr);
     invoices::showGoToInvoice();
     EXPECT_TRUE(invoices::goToInvoice::ifOpen()->edit("txtInvoiceNumber")->text().isEmpty());
+}
+
+TEST_F(GoToWindow, TheQuestionsAnswersCarryTheWayOutThrough) {
+    saveDocument("Alpha", {{"Stored", "1", "1"}});
+    chooseCustomer("Beta");
+    addLine("Unsaved", "3", "1");
+    invoices::showGoToInvoice();
+    invoices::goToInvoice* goTo = invoices::goToInvoice::ifOpen();
+    testing_support::type(goTo, "txtInvoiceNumber", "1001");
+
+    testing_support::click(goTo, "PushButton1");
+    ASSERT_NE(invoices::confirmSaveInvoice::ifOpen(), nullptr);
+    invoices::confirmSaveInvoice::ifOpen()->close();  // stays
+    settle();
+    EXPECT_EQ(invoices::goToInvoice::ifOpen(), goTo);
+    EXPECT_EQ(text("txtInvoiceNumber"), "1002");
+    EXPECT_EQ(row(0)[3], "Unsaved");
+    EXPECT_TRUE(unsaved());
+
+    testing_support::click(goTo, "PushButton1");
+    testing_support::click(invoices::confirmSaveInvoice::ifOpen(), "saveYes");
+    settle();
+    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(query("select description from tblInvoiceItems where invoiceNumber = 1002"), QVariantList{"Unsaved"});
+    EXPECT_EQ(invoices::goToInvoice::ifOpen(), nullptr);
+    EXPECT_EQ(text("txtInvoiceNumber"), "1001");
+    EXPECT_EQ(row(0)[3], "Stored");
+    EXPECT_FALSE(unsaved());
 }
 
 }  // namespace

@@ -199,6 +199,16 @@ TEST_F(Entry, DeletingARowOfANewInvoiceTouchesNoStoredLine) {
     EXPECT_EQ(scalar("select COUNT(*) from tblInvoiceItems"), 0);
 }
 
+TEST_F(Entry, ARefusedDateIsStoredAsTodayAtMidnight) {
+    chooseCustomer("Alpha");
+    addLine("Line", "1", "1");
+    type("txtDate", "not a date");
+    click("invoiceSave");
+    EXPECT_EQ(shown(), QStringList{"The date you entered is not valid."});
+    EXPECT_EQ(scalar("select invoiceDate from tblInvoices where invoiceNumber = 1001"),
+              QDate::currentDate().toString("yyyy-MM-dd") + " 00:00:00");
+}
+
 TEST_F(Entry, AUserChoiceOfCustomerSurvivesACustomerRefresh) {
     chooseCustomer("Beta");
     type("txtTerms", "Net 45");

@@ -8,6 +8,8 @@
 #include "app/TabPanel.h"
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "estimates/ConfirmSaveEstimate.h"
+#include "invoices/ConfirmSaveInvoice.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "mainwindow/HelpScriptFacade.h"
 #include "mainwindow/MainWindow.h"
@@ -442,12 +444,17 @@ TEST(MainWindowMenus, EditPasteKeepsToTheFieldsLimit) {
     EXPECT_EQ(field->text(), "Pens: " + QString(35, 'x'));
 }
 
-TEST(MainWindowMenus, CloseDropsUnsavedWorkAndANewWindowStartsClean) {
+TEST(MainWindowMenus, CloseAsksAboutUnsavedWorkAndANewWindowStartsClean) {
     MainWindow* window = openInFront();
     app::state().setUnsavedChanges(Document::Invoice, true);
     app::state().setUnsavedChanges(Document::Estimate, true);
     QPointer<MainWindow> closing = window;
     ASSERT_TRUE(platform::MenuRouter::instance().choose("closeWindow"));
+    EXPECT_FALSE(closing.isNull());
+    ASSERT_NE(invoices::confirmSaveInvoice::ifOpen(), nullptr);
+    testing_support::click(invoices::confirmSaveInvoice::ifOpen(), "saveNo");
+    ASSERT_NE(estimates::confirmSaveEstimate::ifOpen(), nullptr);
+    testing_support::click(estimates::confirmSaveEstimate::ifOpen(), "saveNo");
     EXPECT_TRUE(recorder().shown.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull());

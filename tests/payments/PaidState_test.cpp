@@ -113,6 +113,32 @@ TEST_F(PaidState, AVoidInvoiceStaysVoidWhateverItsPayments) {
     EXPECT_EQ(window->label("txtInvoiceNumber")->text().toLongLong(), invoice + 1) << "the tab keeps its new invoice";
 }
 
+TEST_F(PaidState, AnInvoiceVoidedSinceTheWindowOpenedTakesNoPayment) {
+    const long long invoice = showNewInvoice("40");
+    openPayments();
+    testing_support::choose(window->popup("popStatus"), "Void");
+    testing_support::click(window, "invoiceSaveChanges");
+    ASSERT_TRUE(enabled("applyPayment")) << "the window still offers it";
+    shown().clear();
+
+    pay("25");
+    EXPECT_EQ(shown(), QStringList{payments::kInvoiceVoided});
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(storedStatus(invoice), (QStringList{"Void", "Void"}));
+    EXPECT_FALSE(enabled("applyPayment"));
+    EXPECT_EQ(text("txtAmount"), "25");
+}
+
+TEST_F(PaidState, TheDeletionQuestionOpensAtTheSizeOfTheOtherQuestions) {
+    showNewInvoice("40");
+    openPayments();
+    pay("10");
+    testing_support::clickRow(payments()->list("paymentList"), 0);
+    click("PushButton1");
+    ASSERT_NE(payments::confirmPaymentDelete::ifOpen(), nullptr);
+    EXPECT_EQ(payments::confirmPaymentDelete::ifOpen()->size(), QSize(350, 85));
+}
+
 TEST_F(PaidState, DeletionTakesExactlyTheSelectedPayment) {
     const long long invoice = showNewInvoice("100");
     openPayments();

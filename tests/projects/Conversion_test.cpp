@@ -78,13 +78,24 @@ TEST_F(Conversion, IsRefusedWhileAJobRunsForAnInvoicedProjectAndWithoutJobs) {
     convert(2);
     click("timeNewJob");  // the button stays enabled for a project not stored yet
     click("convertToInvoiceButton");
-    EXPECT_EQ(testing_support::recorder().beeps, 2);
-    EXPECT_EQ(shown(), QStringList{kOpenTimers});
+    EXPECT_EQ(testing_support::recorder().beeps, 0);
+    EXPECT_EQ(shown(), (QStringList{kOpenTimers, kNoJobs, kNoJobs}));
     EXPECT_EQ(page(), app::ProjectsPage);
     EXPECT_EQ(invoiceRows(), 0);
     EXPECT_EQ(text("txtFromProject"), "");
     EXPECT_EQ(query("select status from tblProjects where projectID > 1000 order by projectID"),
               (QVariantList{"Open", "Invoiced", "Open"}));
+}
+
+TEST_F(Conversion, AProjectInvoicedSinceItWasLoadedSaysSo) {
+    storeProject(1001, 5, "Open", {{"DESIGN", 60, 3600}});
+    window->projectsTab().projectListRefresh();
+    doubleClickProject(0);
+    execute("update tblProjects set status = 'Invoiced' where projectID = 1001");
+    click("convertToInvoiceButton");
+    EXPECT_EQ(shown(), QStringList{"This Project has already been converted to an Invoice."});
+    EXPECT_EQ(testing_support::recorder().beeps, 0);
+    EXPECT_EQ(invoiceRows(), 0);
 }
 
 TEST_F(Conversion, AProjectAlreadyOnTheInvoiceTabIsNotConvertedAgain) {

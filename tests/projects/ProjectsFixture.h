@@ -21,6 +21,7 @@ inline constexpr const char* kSelectCustomer = "Please select a Customer to asso
 inline constexpr const char* kNoOpenTimers = "You have no open timers.";
 inline constexpr const char* kOpenTimers =
     "You have open timers running. Please close out these jobs before proceeding.";
+inline constexpr const char* kNoJobs = "This Project has no jobs to convert to an Invoice.";
 
 // 5 March 2024, 9:00 in local time, as the clock reads it.
 double morning();
