@@ -17,6 +17,10 @@ void startUp() {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Cobaltquill"));
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
+    // The desktop matches the windows to the installed entry: by the desktop file name (the
+    // app_id on Wayland) and by the application name (the window class on X11).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.marovane.cobaltquill"));
+    QGuiApplication::setApplicationName(QStringLiteral("cobaltquill"));
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });

@@ -2,6 +2,7 @@
 #include "EditCommands.h"
 #include "HelpScriptFacade.h"
 #include "MainWindow.h"
+#include "UserGuideFolder.h"
 #include "app/AppState.h"
 #include "app/TabPanel.h"
 #include "help/RunRuvEvaz.h"
@@ -86,8 +87,8 @@ void MainWindow::enableMenuItems() {
 }
 
 void MainWindow::selectHelp() {
-    // Beside the executable, wherever the program was started from.
-    const QDir helpFolder(QCoreApplication::applicationDirPath() + "/Help");
+    // Found from the executable's place, wherever the program was started from.
+    const QDir helpFolder(userGuideFolder(QCoreApplication::applicationDirPath()));
     help::RunRuvEvaz(helpFolder.path(), "Cobaltquill User Guide", helpFolder.filePath("001-Introduction.html"),
                      &helpScriptFacade());
 }

@@ -1,6 +1,8 @@
-// Draws the application's pictures into pictures/*.png. The PNGs are kept in the repository;
-// run this only to change a drawing:
-//   QT_QPA_PLATFORM=offscreen build/draw_pictures resources/pictures
+// Draws the application's pictures into pictures/*.png and its desktop icon into a hicolor tree
+// of icons. The PNGs are kept in the repository; run this only to change a drawing:
+//   QT_QPA_PLATFORM=offscreen build/draw_pictures resources/pictures packaging/icons
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -21,14 +23,19 @@ const QColor kGold(0xe3, 0xb0, 0x3c);
 
 using Drawing = std::function<void(QPainter&, double w, double h)>;
 
-void save(const QString& folder, const char* name, int w, int h, const Drawing& draw) {
+// The desktop knows the program by this name: its entry, its metadata and its icon.
+const QString kApplicationId = QStringLiteral("com.marovane.cobaltquill");
+
+void save(const QString& folder, const QString& name, int w, int h, const Drawing& draw) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p, w, h);
     p.end();
-    image.save(folder + "/" + name + ".png");
+    const QString path = folder + "/" + name + ".png";
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path);
 }
 
 // A sheet of paper with a folded top-right corner.
@@ -101,11 +108,48 @@ void layoutPage(QPainter& p, double w, double h, const std::function<void(QPaint
     p.drawLine(QPointF(sheet.right() - 22, sheet.bottom() - 9), QPointF(sheet.right() - 7, sheet.bottom() - 9));
 }
 
+// The program's emblem, a quill on a page on a cobalt tile, in a 144 x 155 frame.
+void emblem(QPainter& p) {
+    const QRectF tile(8, 12, 128, 128);
+    QLinearGradient shade(tile.topLeft(), tile.bottomRight());
+    shade.setColorAt(0, kCobaltLight);
+    shade.setColorAt(1, kCobalt.darker(120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawRoundedRect(tile, 24, 24);
+    page(p, QRectF(34.5, 30.5, 62, 84), 16);
+    textLines(p, 42, 50, 44, 8, 8, 3);
+    // The quill: a feather laid across the page, its nib on the last line.
+    QPainterPath feather;
+    feather.moveTo(60, 124);
+    feather.cubicTo(70, 90, 100, 50, 128, 24);
+    feather.cubicTo(124, 58, 104, 92, 60, 124);
+    p.setBrush(QColor(0xfa, 0xfb, 0xff));
+    p.setPen(QPen(kCobalt.darker(150), 2));
+    p.drawPath(feather);
+    p.setPen(QPen(kCobalt.darker(150), 1.5));
+    p.drawLine(QPointF(62, 121), QPointF(120, 36));
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(60, 124), QPointF(55, 134));
+}
+
+// The emblem alone on a square canvas: the desktop's icon of the program.
+void desktopIcon(const QString& folder, int size) {
+    save(folder, QStringLiteral("%1x%1/apps/%2").arg(size).arg(kApplicationId), size, size,
+         [size](QPainter& p, double, double) {
+             p.scale(size / 144.0, size / 144.0);
+             p.translate(0, -4);
+             emblem(p);
+         });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QString icons = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(".");
+    for (const int size : {48, 128, 256}) desktopIcon(icons, size);
 
     save(folder, "IncomeTypes", 36, 32, [](QPainter& p, double, double) {
         for (int i = 0; i < 4; ++i) {
@@ -138,30 +182,7 @@ int main(int argc, char** argv) {
         p.drawLine(QPointF(11, base + 0.5), QPointF(46, base + 0.5));
     });
 
-    save(folder, "InAppIcon", 144, 155, [](QPainter& p, double w, double h) {
-        const QRectF tile(8, 12, w - 16, w - 16);
-        QLinearGradient shade(tile.topLeft(), tile.bottomRight());
-        shade.setColorAt(0, kCobaltLight);
-        shade.setColorAt(1, kCobalt.darker(120));
-        p.setPen(Qt::NoPen);
-        p.setBrush(shade);
-        p.drawRoundedRect(tile, 24, 24);
-        page(p, QRectF(34.5, 30.5, 62, 84), 16);
-        textLines(p, 42, 50, 44, 8, 8, 3);
-        // The quill: a feather laid across the page, its nib on the last line.
-        QPainterPath feather;
-        feather.moveTo(60, 124);
-        feather.cubicTo(70, 90, 100, 50, 128, 24);
-        feather.cubicTo(124, 58, 104, 92, 60, 124);
-        p.setBrush(QColor(0xfa, 0xfb, 0xff));
-        p.setPen(QPen(kCobalt.darker(150), 2));
-        p.drawPath(feather);
-        p.setPen(QPen(kCobalt.darker(150), 1.5));
-        p.drawLine(QPointF(62, 121), QPointF(120, 36));
-        p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(60, 124), QPointF(55, 134));
-        (void)h;
-    });
+    save(folder, "InAppIcon", 144, 155, [](QPainter& p, double, double) { emblem(p); });
 
     save(folder, "bookgreen", 16, 16, [](QPainter& p, double, double) {
         p.setPen(QPen(kGreen.darker(150), 1));

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Starts PROGRAM offscreen as a new user (an empty home) with the first-run probe loaded, and
+# prints what the probe saw: run-with-probe.sh PROGRAM PROBE_PLUGIN_FOLDER
+set -euo pipefail
+program=$1 probes=$2
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+  QT_QPA_PLATFORM=offscreen QT_PLUGIN_PATH="$probes" QT_QPA_GENERIC_PLUGINS=cobaltquillfirstrunprobe \
+  "$program"
