@@ -33,7 +33,8 @@ public:
     QString dataFolder() const { return root_.filePath("config/Cobaltquill Data"); }
     QString backupFolder() const { return root_.filePath("stick"); }
 
-    // `killAt` > 0: killed just before that write-side call; 0: the calls only counted.
+    // With `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0
+    // it only counts them.
     Run run(const QStringList& arguments, std::optional<int> killAt = std::nullopt) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", root_.filePath("config"));
