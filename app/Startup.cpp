@@ -8,6 +8,7 @@
 #include "app/Pictures.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
+#include "platform/files/SettledFolder.h"
 #include <QGuiApplication>
 
 namespace app {
@@ -24,9 +25,13 @@ void startUp() {
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });
-    // Before the main window reads its pages: a database from before the indexes, or restored
-    // from such a backup, gets them once.
-    if (db::dataFolderExists()) makeLookupIndexes();
+    // Before the main window reads its pages: a backup, restore or logo change that a crash cut
+    // short is finished or rolled back, and a database from before the indexes, or restored from
+    // such a backup, gets them once.
+    if (db::dataFolderExists()) {
+        platform::SettledFolder(db::dataFolderPath()).settle(db::dataFileNames());
+        makeLookupIndexes();
+    }
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     platform::defer([&application] { application.Event_Open(); });
 }

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/DatabaseFile.h"
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
@@ -11,7 +12,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -22,45 +22,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcDatabase, "cobaltquill.database")
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-// The database file as it is opened: a regular file, never through a symbolic link, and
-// owner-only. Held while SQLite opens the same name, so that a file swapped in between is
-// noticed; as an O_PATH descriptor, whose closing leaves the locks SQLite holds on the file alone.
-class DatabaseFile {
-public:
-    explicit DatabaseFile(const QByteArray& path) {
-        fd_ = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0 || ::fstat(fd_, &opened_) != 0) {
-            error_ = QStringLiteral("cannot open the database file: ") + systemError();
-        } else if (S_ISLNK(opened_.st_mode)) {
-            error_ = QStringLiteral("the database file is a symbolic link");
-        } else if (!S_ISREG(opened_.st_mode)) {
-            error_ = QStringLiteral("the database file is not a regular file");
-        } else if ((opened_.st_mode & 07777) != 0600 &&
-                   ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), 0600) != 0) {
-            // The data stays usable; the mode is worth a trace.
-            qCWarning(lcDatabase).noquote() << "cannot make the database file owner-only:" << systemError();
-        }
-    }
-    ~DatabaseFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    DatabaseFile(const DatabaseFile&) = delete;
-    DatabaseFile& operator=(const DatabaseFile&) = delete;
-
-    QString error() const { return error_; }
-    // True when `path` still names this very file, itself and not through a link.
-    bool stillNamedBy(const QByteArray& path) const {
-        struct stat named {};
-        return ::lstat(path.constData(), &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == opened_.st_dev &&
-               named.st_ino == opened_.st_ino;
-    }
-
-private:
-    int fd_ = -1;
-    struct stat opened_ {};
-    QString error_;
-};
 
 }  // namespace
 

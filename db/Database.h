@@ -20,6 +20,8 @@ QString dataFolderPath();     // $XDG_CONFIG_HOME/Cobaltquill Data
 QString databaseFilePath();   // .../CobaltquillDatabase.rsd
 QString logoFilePath();       // .../logo.tif
 bool dataFolderExists();      // a file of that name counts too
+// The files that together are the stored state, by their names in the data folder and in a backup.
+QStringList dataFileNames();
 
 // One field value: NULL reads as "" / 0 / invalid date.
 class Field {

@@ -14,6 +14,10 @@ QString databaseFilePath() { return QDir(dataFolderPath()).filePath(QStringLiter
 
 QString logoFilePath() { return QDir(dataFolderPath()).filePath(QStringLiteral("logo.tif")); }
 
+QStringList dataFileNames() {
+    return {QFileInfo(databaseFilePath()).fileName(), QFileInfo(logoFilePath()).fileName()};
+}
+
 bool dataFolderExists() { return QFileInfo::exists(dataFolderPath()); }
 
 }  // namespace db

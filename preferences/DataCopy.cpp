@@ -1,55 +1,73 @@
 #include "DataCopy.h"
-#include "StagedFiles.h"
 #include "db/Database.h"
 #include "db/DatabaseFileCheck.h"
-#include <QDir>
-#include <QFile>
+#include "db/ExclusiveUse.h"
+#include "platform/files/StagedFiles.h"
 #include <QFileInfo>
-#include <sys/stat.h>
 
 namespace preferences {
 
 namespace {
 
+using platform::SettledFolder;
+using platform::StagedFiles;
+using Staging = platform::StagedFiles::Staging;
+
 QString databaseName() { return QFileInfo(db::databaseFilePath()).fileName(); }
 QString logoName() { return QFileInfo(db::logoFilePath()).fileName(); }
 
-// The same folder however it is reached: symlinks resolved, compared by device and inode.
-bool sameFolder(const QString& first, const QString& second) {
-    struct stat a {};
-    struct stat b {};
-    return ::stat(QFile::encodeName(first).constData(), &a) == 0 &&
-           ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// The data folder first, then the other one: every operation locks them in this order.
+bool settleBoth(SettledFolder& data, SettledFolder& other) {
+    return data.settle(db::dataFileNames()) && other.settle(db::dataFileNames());
 }
 
-// A missing logo is normal (none chosen yet): then the destination keeps none either.
+// A missing logo is normal (none chosen yet): then the destination keeps none either. A link,
+// a FIFO or a folder in its place is no logo, and stops the copy.
 bool stageLogo(StagedFiles& staged, const QString& logo) {
-    if (!QFileInfo::exists(logo)) {
-        staged.stageRemoval(logoName());
-        return true;
+    switch (staged.stage(logo, logoName())) {
+    case Staging::Staged: return true;
+    case Staging::Missing: staged.stageRemoval(logoName()); return true;
+    case Staging::NotRegular:
+    case Staging::Failed: break;
     }
-    return staged.stage(logo, logoName());
+    return false;
 }
 
 }  // namespace
 
 CopyFault backupInto(const QString& folder) {
-    if (sameFolder(folder, db::dataFolderPath())) return CopyFault::DataFolderChosen;
-    StagedFiles staged(folder);
-    const bool copied =
-        staged.stage(db::databaseFilePath(), databaseName()) && stageLogo(staged, db::logoFilePath()) && staged.commit();
+    SettledFolder data(db::dataFolderPath());
+    SettledFolder backup(folder);
+    if (backup.isSameFolder(data)) return CopyFault::DataFolderChosen;
+    if (!settleBoth(data, backup)) return CopyFault::CopyFailed;
+    StagedFiles staged(backup);
+    const bool copied = staged.stage(db::databaseFilePath(), databaseName()) == Staging::Staged &&
+                        stageLogo(staged, db::logoFilePath()) && staged.commit();
     return copied ? CopyFault::None : CopyFault::CopyFailed;
 }
 
-CopyFault stageRestore(const QString& folder, StagedFiles& staged) {
-    if (sameFolder(folder, db::dataFolderPath())) return CopyFault::DataFolderChosen;
-    const QDir backup(folder);
-    const QString database = backup.filePath(databaseName());
-    if (!QFileInfo(database).isFile()) return CopyFault::NoBackupThere;
-    if (!db::isSoundDatabaseFile(database, {QStringLiteral("tblCompanyData"), QStringLiteral("tblInvoices")}))
+CopyFault restoreBackup(const QString& folder, const std::function<void()>& beforeSwap) {
+    SettledFolder data(db::dataFolderPath());
+    SettledFolder backup(folder);
+    if (backup.isSameFolder(data)) return CopyFault::DataFolderChosen;
+    if (!backup.isOpen()) return CopyFault::NoBackupThere;
+    if (!settleBoth(data, backup)) return CopyFault::CopyFailed;
+    StagedFiles staged(data);
+    switch (staged.stage(backup.filePath(databaseName()), databaseName())) {
+    case Staging::Staged: break;
+    case Staging::Missing:
+    case Staging::NotRegular: return CopyFault::NoBackupThere;
+    case Staging::Failed: return CopyFault::CopyFailed;
+    }
+    // The copy is checked, not the backup: it is what goes in place.
+    if (!db::isSoundDatabaseFile(staged.stagedPath(databaseName()),
+                                 {QStringLiteral("tblCompanyData"), QStringLiteral("tblInvoices")}))
         return CopyFault::BackupUnreadable;
-    const bool copied = staged.stage(database, databaseName()) && stageLogo(staged, backup.filePath(logoName()));
-    return copied ? CopyFault::None : CopyFault::CopyFailed;
+    if (!stageLogo(staged, backup.filePath(logoName()))) return CopyFault::CopyFailed;
+    const db::ExclusiveUse live(db::databaseFilePath());
+    if (live.inUse()) return CopyFault::DataInUse;
+    beforeSwap();
+    return staged.commit() ? CopyFault::None : CopyFault::CopyFailed;
 }
 
 }  // namespace preferences

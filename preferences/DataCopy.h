@@ -1,17 +1,18 @@
 #pragma once
 // The copies behind "Backup Data" and "Restore Data": the database file and the logo, between
-// the data folder and a folder the user chose, under their live names.
+// the data folder and a folder the user chose, under their live names, and both changed as one
+// step or neither.
 #include <QString>
+#include <functional>
 
 namespace preferences {
-
-class StagedFiles;
 
 enum class CopyFault {
     None,
     DataFolderChosen,  // the chosen folder is the data folder itself, however it was reached
-    NoBackupThere,     // restore: no database file in the chosen folder
+    NoBackupThere,     // restore: no database file in the chosen folder, or a link or a FIFO in its place
     BackupUnreadable,  // restore: the file there is no sound Cobaltquill database
+    DataInUse,         // restore: another program holds the live database
     CopyFailed,
 };
 
@@ -19,8 +20,9 @@ enum class CopyFault {
 // only when the data folder does.
 CopyFault backupInto(const QString& folder);
 
-// Checks the backup in `folder`, then copies it into the data folder under temporary names
-// in `staged`, to be committed once nothing uses the live files. The live files are untouched.
-CopyFault stageRestore(const QString& folder, StagedFiles& staged);
+// Checks the backup in `folder` and copies it beside the live files; then, with the live
+// database held so that no other program uses it, runs `beforeSwap` and puts the copies in
+// place of the live files. The live files are untouched unless the result is None.
+CopyFault restoreBackup(const QString& folder, const std::function<void()>& beforeSwap);
 
 }  // namespace preferences

@@ -1,11 +1,9 @@
 #include "DataWindows.h"
 #include "DataCopy.h"
-#include "StagedFiles.h"
 #include "app/AppState.h"
 #include "app/LookupIndexes.h"
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
-#include "db/Database.h"
 #include "platform/Messages.h"
 #include <array>
 
@@ -47,6 +45,7 @@ QString faultText(CopyFault fault, const char* failed) {
     case CopyFault::DataFolderChosen: return QString::fromUtf8(kDataFolderChosen);
     case CopyFault::NoBackupThere: return QString::fromUtf8(kNoBackupThere);
     case CopyFault::BackupUnreadable: return QString::fromUtf8(kBackupUnreadable);
+    case CopyFault::DataInUse: return QString::fromUtf8(kDataInUse);
     case CopyFault::None:
     case CopyFault::CopyFailed: break;
     }
@@ -62,6 +61,9 @@ const char* const kDataFolderChosen =
 const char* const kNoBackupThere = "The folder you chose holds no Cobaltquill backup. Your data has not been changed.";
 const char* const kBackupUnreadable =
     "The backup in the folder you chose cannot be read as Cobaltquill data. Your data has not been changed.";
+const char* const kDataInUse =
+    "Your Cobaltquill data is in use by another program, so it cannot be restored now. Please close that "
+    "program and try again. Your data has not been changed.";
 const char* const kBackupFailed =
     "Your Cobaltquill files could not be copied to the location you specified. A backup already there has not "
     "been changed.";
@@ -104,22 +106,19 @@ void restoreWindow::restoreData() {
 }
 
 bool restoreWindow::restoreFrom(const QString& folder) {
-    StagedFiles staged(db::dataFolderPath());
-    const CopyFault fault = stageRestore(folder, staged);
-    if (fault != CopyFault::None) {
-        platform::MsgBox(faultText(fault, kRestoreFailed));
-        return false;
-    }
+    app::MainWindowView* mainWindow = app::state().mainWindow();
+    bool closed = false;
     // Nothing may use the live files while they are swapped; the new main window reads
     // every page afresh from what is then in place.
-    app::MainWindowView* mainWindow = app::state().mainWindow();
-    if (mainWindow) mainWindow->close();
-    const bool restored = staged.commit();
+    const CopyFault fault = restoreBackup(folder, [&] {
+        if (mainWindow) mainWindow->close();
+        closed = true;
+    });
     // A backup from before the indexes gets them before anything reads it.
-    if (restored) app::makeLookupIndexes();
-    platform::MsgBox(QString::fromUtf8(restored ? kRestoreDone : kRestoreFailed));
-    if (mainWindow) mainWindow->show();
-    return restored;
+    if (fault == CopyFault::None) app::makeLookupIndexes();
+    platform::MsgBox(fault == CopyFault::None ? QString::fromUtf8(kRestoreDone) : faultText(fault, kRestoreFailed));
+    if (closed && mainWindow) mainWindow->show();
+    return fault == CopyFault::None;
 }
 
 }  // namespace preferences

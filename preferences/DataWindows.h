@@ -10,6 +10,7 @@ extern const char* const kRestoreDone;       // "Your Cobaltquill files have bee
 extern const char* const kDataFolderChosen;
 extern const char* const kNoBackupThere;
 extern const char* const kBackupUnreadable;
+extern const char* const kDataInUse;
 extern const char* const kBackupFailed;
 extern const char* const kRestoreFailed;
 

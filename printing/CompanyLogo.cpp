@@ -1,24 +1,12 @@
 #include "printing/CompanyLogo.h"
 #include "db/Database.h"
-#include <QFile>
+#include "platform/files/StagedFiles.h"
+#include <QFileInfo>
 #include <QImageReader>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <unistd.h>
 
 namespace printing {
 
 namespace {
-
-bool copyInto(const QString& source, QTemporaryFile& staged) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    while (!in.atEnd()) {
-        const QByteArray block = in.read(1 << 16);
-        if (block.isEmpty() || staged.write(block) != block.size()) return false;
-    }
-    return in.error() == QFileDevice::NoError && staged.flush() && ::fsync(staged.handle()) == 0;
-}
 
 bool readsAsTiff(const QString& path) {
     QImageReader reader(path);
@@ -35,15 +23,13 @@ QImage companyLogo() {
 }
 
 LogoChange installLogo(const QString& chosenFile) {
-    const QString logo = db::logoFilePath();
-    QTemporaryFile staged(db::dataFolderPath() + QStringLiteral("/logo-XXXXXX.tif"));
-    if (!staged.open() || !copyInto(chosenFile, staged)) return LogoChange::CopyFailed;
-    staged.close();
-    if (!readsAsTiff(staged.fileName())) return LogoChange::NotATiffPicture;
-    if (std::rename(QFile::encodeName(staged.fileName()).constData(), QFile::encodeName(logo).constData()) != 0)
-        return LogoChange::CopyFailed;
-    staged.setAutoRemove(false);
-    return LogoChange::Installed;
+    const QString logo = QFileInfo(db::logoFilePath()).fileName();
+    platform::SettledFolder data(db::dataFolderPath());
+    if (!data.settle(db::dataFileNames())) return LogoChange::CopyFailed;
+    platform::StagedFiles staged(data);
+    if (staged.stage(chosenFile, logo) != platform::StagedFiles::Staging::Staged) return LogoChange::CopyFailed;
+    if (!readsAsTiff(staged.stagedPath(logo))) return LogoChange::NotATiffPicture;
+    return staged.commit() ? LogoChange::Installed : LogoChange::CopyFailed;
 }
 
 }  // namespace printing

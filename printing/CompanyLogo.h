@@ -12,7 +12,7 @@ QImage companyLogo();
 enum class LogoChange {
     Installed,
     NotATiffPicture,  // the chosen file does not read as a TIFF picture
-    CopyFailed,
+    CopyFailed,       // also a link, a FIFO or a folder chosen: only a regular file is taken
 };
 
 // Puts a copy of `chosenFile` in place of the logo: copied into the data folder under a

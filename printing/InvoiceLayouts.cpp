@@ -51,7 +51,7 @@ void closeWindow() { platform::SingleWindow<invoiceLayouts>::closeIfOpen(); }
 }  // namespace
 
 const char* const invoiceLayouts::kLogoInstalled =
-    "The file you selected has been moved to your Cobaltquill Data. You can now print Estimates and Invoices with "
+    "The file you selected has been copied to your Cobaltquill Data. You can now print Estimates and Invoices with "
     "your logo displayed.";
 const char* const invoiceLayouts::kLogoNotTiff =
     "The file you selected could not be read as a TIFF picture. Your logo has not been changed.";

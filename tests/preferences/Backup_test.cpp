@@ -1,4 +1,5 @@
 // "Backup Data": the backup in the chosen folder, replaced all or nothing, and refusals.
+#include "HangLimit.h"
 #include "PreferencesFixture.h"
 #include "db/Database.h"
 #include "platform/menus/MenuRouter.h"
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace preferences_tests {
 namespace {
@@ -128,6 +130,47 @@ TEST_P(BrokenBackup, SaysSoAndLeavesTheOldBackupAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Backup, BrokenBackup,
                          ::testing::Values(Breakage{"FolderWhereTheLogoGoes", folderAtTheLogo, nothingToMend},
                                            Breakage{"FileSizeLimit", fileSizeLimit, liftFileSizeLimit}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What may stand under a live file's name without being one: a link, whose target could be any
+// file of the user's, and a FIFO, which no reader gets past.
+struct StandIn {
+    const char* name;
+    const QString& file;
+    bool fifo;
+};
+
+void PrintTo(const StandIn& c, std::ostream* os) { *os << c.name; }
+
+class StandInBackup : public Backup, public ::testing::WithParamInterface<StandIn> {};
+
+TEST_P(StandInBackup, IsRefusedAtOnceAndTheOldBackupStays) {
+    const testing_support::HangLimit limit;
+    writeLogo("old logo");
+    backUp(folder);
+    const QByteArray oldDatabase = bytes(inFolder(kDatabase));
+    const QString secret = QDir(testing_support::dataHome()).filePath("secret");
+    ASSERT_TRUE(QFile::copy(db::databaseFilePath(), secret));
+    const QString live = QDir(db::dataFolderPath()).filePath(GetParam().file);
+    ASSERT_TRUE(QFile::remove(live));
+    if (GetParam().fifo)
+        ASSERT_EQ(::mkfifo(QFile::encodeName(live).constData(), 0600), 0);
+    else
+        ASSERT_TRUE(QFile::link(secret, live));
+    shown().clear();
+
+    backUp(folder);
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupFailed));
+    EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(bytes(inFolder(kDatabase)), oldDatabase);
+    EXPECT_EQ(bytes(inFolder(kLogo)), "old logo");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, StandInBackup,
+                         ::testing::Values(StandIn{"LinkAsTheLogo", kLogo, false}, StandIn{"FifoAsTheLogo", kLogo, true},
+                                           StandIn{"LinkAsTheDatabase", kDatabase, false},
+                                           StandIn{"FifoAsTheDatabase", kDatabase, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {

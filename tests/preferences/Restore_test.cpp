@@ -1,5 +1,6 @@
 // "Restore Data": the backup back in place under a new main window, and the folders it refuses
 // with the live files left byte for byte as they were and the window open for another choice.
+#include "HangLimit.h"
 #include "PreferencesFixture.h"
 #include "app/TabPanel.h"
 #include "db/Database.h"
@@ -8,8 +9,11 @@
 #include "preferences/PreferenceWindows.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+#include <QProcess>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace preferences_tests {
 namespace {
@@ -132,6 +136,39 @@ TEST_F(Restore, ASwapThatBreaksOffPutsTheLiveFilesBackUnderANewMainWindow) {
     EXPECT_NE(restoreWindow::ifOpen(), nullptr);
 }
 
+// Another program in the middle of a write: the restore waits as long as the program's own
+// connections wait for a lock, then refuses, and the other program's write lands in the live file.
+TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
+    addCustomer("Backed Up");
+    writeFile(db::logoFilePath(), "live logo");
+    backUpInto(folder);
+    addCustomer("Added Later");
+    const QByteArray database = bytes(db::databaseFilePath());
+    const QPointer<mainwindow::MainWindow> before = mainWindow();
+    QProcess other;
+    other.start("sqlite3", {db::databaseFilePath()});
+    ASSERT_TRUE(other.waitForStarted());
+    other.write("begin immediate;\n"
+                "insert into tblCustomers (customerID, companyName, active) values (99, 'Other Program', 'Yes');\n"
+                "select 'holding';\n");
+    QByteArray said;
+    while (!said.contains("holding") && other.waitForReadyRead()) said += other.readAllStandardOutput();
+    ASSERT_TRUE(said.contains("holding"));
+
+    restoreFrom(folder);
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kDataInUse));
+    EXPECT_EQ(bytes(db::databaseFilePath()), database);
+    EXPECT_EQ(bytes(db::logoFilePath()), "live logo");
+    EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kDatabase + "-journal", kLogo}));
+    EXPECT_EQ(mainWindow(), before.data());
+    EXPECT_NE(restoreWindow::ifOpen(), nullptr);
+    other.write("commit;\n.quit\n");
+    ASSERT_TRUE(other.waitForFinished());
+    EXPECT_EQ(scalar("select companyName from tblCustomers where customerID = 99"), "Other Program");
+    EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
+}
+
 // Folders a restore refuses before it touches anything.
 struct Refusal {
     const char* name;
@@ -156,12 +193,33 @@ void databaseOfAnotherProgram(const QString& folder) {
     ASSERT_TRUE(other.execute("create table tblCompanyData (companyID integer primary key)"));
 }
 void folderNamedLikeTheDatabase(const QString& folder) { ASSERT_TRUE(QDir(folder).mkpath(kDatabase)); }
+// A link, whose target could be any file, and a FIFO, which no reader gets past, where a
+// backup file belongs; beside a sound backup database where the logo stands in.
+void standIn(const QString& path, bool fifo) {
+    QFile::remove(path);
+    if (fifo) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        const QString target = QDir(testing_support::dataHome()).filePath("elsewhere");
+        ASSERT_TRUE(QFile::copy(QFileInfo(path).fileName() == kLogo ? db::logoFilePath() : db::databaseFilePath(), target));
+        ASSERT_TRUE(QFile::link(target, path));
+    }
+}
+void linkAsTheDatabase(const QString& folder) { standIn(QDir(folder).filePath(kDatabase), false); }
+void fifoAsTheDatabase(const QString& folder) { standIn(QDir(folder).filePath(kDatabase), true); }
+void soundBackupWith(const QString& folder, bool fifoAsLogo) {
+    ASSERT_TRUE(QFile::copy(db::databaseFilePath(), QDir(folder).filePath(kDatabase)));
+    standIn(QDir(folder).filePath(kLogo), fifoAsLogo);
+}
+void linkAsTheLogo(const QString& folder) { soundBackupWith(folder, false); }
+void fifoAsTheLogo(const QString& folder) { soundBackupWith(folder, true); }
 
 void PrintTo(const Refusal& refusal, std::ostream* os) { *os << refusal.name; }
 
 class RefusedRestore : public Restore, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedRestore, LeavesTheLiveFilesAndTheMainWindowAlone) {
+    const testing_support::HangLimit limit;
     const Refusal& refusal = GetParam();
     addCustomer("Live Customer");
     writeFile(db::logoFilePath(), "live logo");
@@ -189,7 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"TextFile", textFileNamedLikeTheDatabase, false, preferences::kBackupUnreadable},
                       Refusal{"EmptyFile", emptyFileNamedLikeTheDatabase, false, preferences::kBackupUnreadable},
                       Refusal{"OtherTables", databaseOfAnotherProgram, false, preferences::kBackupUnreadable},
-                      Refusal{"DataFolder", emptyFolder, true, preferences::kDataFolderChosen}),
+                      Refusal{"DataFolder", emptyFolder, true, preferences::kDataFolderChosen},
+                      Refusal{"LinkAsTheDatabase", linkAsTheDatabase, false, preferences::kNoBackupThere},
+                      Refusal{"FifoAsTheDatabase", fifoAsTheDatabase, false, preferences::kNoBackupThere},
+                      Refusal{"LinkAsTheLogo", linkAsTheLogo, false, preferences::kRestoreFailed},
+                      Refusal{"FifoAsTheLogo", fifoAsTheLogo, false, preferences::kRestoreFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

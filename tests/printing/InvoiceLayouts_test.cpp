@@ -1,6 +1,7 @@
 // "Choose an Output Option": the stored layout on opening, choosing by picture or radio
 // button, Save and Cancel, and bringing in the logo.
 #include "Gestures.h"
+#include "HangLimit.h"
 #include "PrintingFixture.h"
 #include "db/Database.h"
 #include "mainwindow/ApplicationWiring.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 namespace printing_testing {
 namespace {
@@ -133,7 +135,8 @@ TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheCho
     testing_support::recorder().chooserAnswers << chosen;
     testing_support::click(window, "PushButton2");
 
-    EXPECT_EQ(shown(), QStringList{invoiceLayouts::kLogoInstalled});
+    EXPECT_EQ(shown(), QStringList{"The file you selected has been copied to your Cobaltquill Data. You can now print "
+                                   "Estimates and Invoices with your logo displayed."});
     EXPECT_EQ(bytesOf(logo), content);
     EXPECT_EQ(bytesOf(chosen), content);
     EXPECT_EQ(QFileInfo(logo).permissions() & 0x0077, 0);  // nobody's but the owner's
@@ -151,6 +154,7 @@ TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheCho
 }
 
 TEST_F(LayoutChooser, AFileThatIsNotATiffPictureLeavesThePreviousLogoAndSaysSo) {
+    const testing_support::HangLimit limit;
     const QString logo = tiffAt(db::logoFilePath(), 40, Qt::red);
     const QByteArray previous = bytesOf(logo);
     const QString png = testing_support::dataHome() + "/logo.png";
@@ -161,6 +165,12 @@ TEST_F(LayoutChooser, AFileThatIsNotATiffPictureLeavesThePreviousLogoAndSaysSo) 
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("II*\0not really a picture", 24));
     }
+    // A link to a sound TIFF picture, which could as well lead to any other file, and a FIFO,
+    // which no reader gets past: neither is taken.
+    const QString link = testing_support::dataHome() + "/linked.tif";
+    ASSERT_TRUE(QFile::link(tiffAt(testing_support::dataHome() + "/target.tif", 60), link));
+    const QString fifo = testing_support::dataHome() + "/fifo.tif";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     struct Case {
         QString chosen;
         const char* message;
@@ -170,6 +180,8 @@ TEST_F(LayoutChooser, AFileThatIsNotATiffPictureLeavesThePreviousLogoAndSaysSo) 
         {broken, invoiceLayouts::kLogoNotTiff},
         {testing_support::dataHome() + "/gone.tif", invoiceLayouts::kLogoNotCopied},
         {testing_support::dataHome(), invoiceLayouts::kLogoNotCopied},
+        {link, invoiceLayouts::kLogoNotCopied},
+        {fifo, invoiceLayouts::kLogoNotCopied},
         {QString(), nullptr},  // the chooser cancelled
     };
     invoiceLayouts* window = open();

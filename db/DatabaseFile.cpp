@@ -1,0 +1,43 @@
+#include "db/DatabaseFile.h"
+#include <QLoggingCategory>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDatabaseFile, "cobaltquill.database")
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+}  // namespace
+
+DatabaseFile::DatabaseFile(const QByteArray& path) {
+    fd_ = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 || ::fstat(fd_, &opened_) != 0) {
+        error_ = QStringLiteral("cannot open the database file: ") + systemError();
+    } else if (S_ISLNK(opened_.st_mode)) {
+        error_ = QStringLiteral("the database file is a symbolic link");
+    } else if (!S_ISREG(opened_.st_mode)) {
+        error_ = QStringLiteral("the database file is not a regular file");
+    } else if ((opened_.st_mode & 07777) != 0600 &&
+               ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), 0600) != 0) {
+        // The data stays usable; the mode is worth a trace.
+        qCWarning(lcDatabaseFile).noquote() << "cannot make the database file owner-only:" << systemError();
+    }
+}
+
+DatabaseFile::~DatabaseFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool DatabaseFile::stillNamedBy(const QByteArray& path) const {
+    struct stat named {};
+    return ::lstat(path.constData(), &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == opened_.st_dev &&
+           named.st_ino == opened_.st_ino;
+}
+
+}  // namespace db

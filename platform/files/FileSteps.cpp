@@ -1,0 +1,107 @@
+#include "platform/files/FileSteps.h"
+#include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+constexpr int kNameAttempts = 16;
+
+QString randomSuffix() { return QString::number(QRandomGenerator::global()->generate64(), 36); }
+
+bool lstatIn(int folder, const QString& name, struct stat& info) {
+    return ::fstatat(folder, native(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+}  // namespace
+
+QByteArray native(const QString& name) { return QFile::encodeName(name); }
+
+bool exists(int folder, const QString& name) {
+    struct stat info {};
+    return lstatIn(folder, name, info);
+}
+
+bool isDirectory(int folder, const QString& name) {
+    struct stat info {};
+    return lstatIn(folder, name, info) && S_ISDIR(info.st_mode);
+}
+
+bool removeIfPresent(int folder, const QString& name) {
+    return ::unlinkat(folder, native(name).constData(), 0) == 0 || errno == ENOENT;
+}
+
+bool renameIn(int folder, const QString& from, const QString& to) {
+    return ::renameat(folder, native(from).constData(), folder, native(to).constData()) == 0;
+}
+
+void flushFolder(int folder) { ::fsync(folder); }
+
+QString unusedName(int folder, const QString& prefix) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = prefix + randomSuffix();
+        if (!exists(folder, name) && errno == ENOENT) return name;
+    }
+    return {};
+}
+
+int createUnique(int folder, const QString& prefix, QString& created) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString name = prefix + randomSuffix();
+        const int fd =
+            ::openat(folder, native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            created = name;
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+bool hasSuffixAfter(const QString& name, const QString& prefix) {
+    if (!name.startsWith(prefix) || name.size() == prefix.size()) return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            return false;
+    }
+    return true;
+}
+
+QStringList entryNames(int folder) {
+    QStringList names;
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return names;
+    DIR* listing = ::fdopendir(fd);
+    if (!listing) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QLatin1String(".") && name != QLatin1String("..")) names << name;
+    }
+    ::closedir(listing);
+    return names;
+}
+
+bool writeAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+}  // namespace platform::files

@@ -1,0 +1,35 @@
+#pragma once
+// The small POSIX steps that the file code of this folder is made of, on names inside a folder
+// held open as a descriptor, so that nothing can move the folder from under a step.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform::files {
+
+QByteArray native(const QString& name);
+
+// Whether anything stands under `name`: links, FIFOs and folders count.
+bool exists(int folder, const QString& name);
+bool isDirectory(int folder, const QString& name);
+// True when nothing stands under `name` any more.
+bool removeIfPresent(int folder, const QString& name);
+bool renameIn(int folder, const QString& from, const QString& to);
+// Makes the folder's entries durable. Some folders (a FAT stick) cannot be flushed; their
+// files are.
+void flushFolder(int folder);
+
+// `prefix` followed by a random suffix of digits and small letters, naming nothing yet.
+QString unusedName(int folder, const QString& prefix);
+// A new, empty file of the owner's only under `prefix` and a random suffix, opened for
+// writing; -1 on failure.
+int createUnique(int folder, const QString& prefix, QString& created);
+// Whether `name` is `prefix` followed by such a suffix.
+bool hasSuffixAfter(const QString& name, const QString& prefix);
+
+// The names the folder holds, "." and ".." left out.
+QStringList entryNames(int folder);
+
+bool writeAll(int fd, const char* data, qsizetype size);
+
+}  // namespace platform::files

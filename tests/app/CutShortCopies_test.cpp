@@ -1,0 +1,51 @@
+// What a backup, a restore or a logo change cut short by a crash left in the data folder: the
+// next start-up clears it, puts back an earlier file whose name is gone, and leaves the user's
+// own files alone.
+#include "Company.h"
+#include "FakeMainWindow.h"
+#include "app/Startup.h"
+#include "db/Database.h"
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST(CutShortCopies, StartUpClearsThemAndPutsBackAnEarlierFileWhoseNameIsGone) {
+    testing_support::createCompany();
+    const QDir data(db::dataFolderPath());
+    const QByteArray database = [] {
+        QFile file(db::databaseFilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"logo.tif.previous-3k9", "earlier logo"},  // no logo.tif: it goes back
+        {"CobaltquillDatabase.rsd.previous-a1", "an earlier database"},
+        {"CobaltquillDatabase.rsd.partial-zz0", "half a copy"},
+        {"logo.tif.partial-q7", "half a logo"},
+        {".cobaltquill-swap.partial-5m", "forw"},
+        {"notes.txt", "the user's"},
+        {"logo.tif.partial-Mine", "the user's too"},
+    };
+    for (const auto& [name, content] : files) writeFile(data.filePath(name), content);
+
+    app_testing::LinkedApplication application;
+    app::startUp();
+
+    EXPECT_EQ(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"CobaltquillDatabase.rsd", "logo.tif", "logo.tif.partial-Mine", "notes.txt"}));
+    QFile logo(db::logoFilePath());
+    ASSERT_TRUE(logo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(logo.readAll(), "earlier logo");
+    QFile kept(db::databaseFilePath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), database);
+}
+
+}  // namespace

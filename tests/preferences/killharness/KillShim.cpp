@@ -1,0 +1,174 @@
+// Preloaded into a process of the kill harness: kills the process with SIGKILL just before its
+// N-th write-side system call (COBALTQUILL_KILL_AT=N), counting only between the process's calls
+// of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
+// writing to a regular file, flushing, creating or truncating, renaming, linking, unlinking.
+#include <atomic>
+#include <cstdarg>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<bool> armed{false};
+std::atomic<long> calls{0};
+long killAt = 0;
+
+void beforeWriteSideCall() {
+    if (!armed.load()) return;
+    if (calls.fetch_add(1) + 1 == killAt) ::kill(::getpid(), SIGKILL);
+}
+
+// Writes to pipes, sockets and event descriptors are the event loop's, not the files'.
+void beforeWriteTo(int fd) {
+    struct stat info {};
+    if (armed.load() && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) beforeWriteSideCall();
+}
+
+template <typename Function> Function next(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+mode_t modeOf(int flags, va_list arguments) {
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+}
+
+bool creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0; }
+
+}  // namespace
+
+extern "C" {
+
+void cobaltquill_kill_harness_arm() {
+    const char* at = std::getenv("COBALTQUILL_KILL_AT");
+    killAt = at ? std::atol(at) : 0;
+    calls = 0;
+    armed = true;
+}
+
+void cobaltquill_kill_harness_disarm() { armed = false; }
+
+long cobaltquill_kill_harness_calls() { return calls.load(); }
+
+ssize_t write(int fd, const void* data, size_t size) {
+    beforeWriteTo(fd);
+    return next<ssize_t (*)(int, const void*, size_t)>("write")(fd, data, size);
+}
+
+ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) {
+    beforeWriteTo(fd);
+    return next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, data, size, offset);
+}
+
+ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset) {
+    beforeWriteTo(fd);
+    return next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64")(fd, data, size, offset);
+}
+
+ssize_t writev(int fd, const struct iovec* vectors, int count) {
+    beforeWriteTo(fd);
+    return next<ssize_t (*)(int, const struct iovec*, int)>("writev")(fd, vectors, count);
+}
+
+int fsync(int fd) {
+    beforeWriteSideCall();
+    return next<int (*)(int)>("fsync")(fd);
+}
+
+int fdatasync(int fd) {
+    beforeWriteSideCall();
+    return next<int (*)(int)>("fdatasync")(fd);
+}
+
+int ftruncate(int fd, off_t length) {
+    beforeWriteSideCall();
+    return next<int (*)(int, off_t)>("ftruncate")(fd, length);
+}
+
+int ftruncate64(int fd, off64_t length) {
+    beforeWriteSideCall();
+    return next<int (*)(int, off64_t)>("ftruncate64")(fd, length);
+}
+
+int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    if (creates(flags)) beforeWriteSideCall();
+    return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    if (creates(flags)) beforeWriteSideCall();
+    return next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    if (creates(flags)) beforeWriteSideCall();
+    return next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+}
+
+int openat64(int folder, const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    if (creates(flags)) beforeWriteSideCall();
+    return next<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
+}
+
+int rename(const char* from, const char* to) {
+    beforeWriteSideCall();
+    return next<int (*)(const char*, const char*)>("rename")(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    beforeWriteSideCall();
+    return next<int (*)(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    beforeWriteSideCall();
+    return next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder,
+                                                                                       to, flags);
+}
+
+int link(const char* from, const char* to) {
+    beforeWriteSideCall();
+    return next<int (*)(const char*, const char*)>("link")(from, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
+    beforeWriteSideCall();
+    return next<int (*)(int, const char*, int, const char*, int)>("linkat")(fromFolder, from, toFolder, to, flags);
+}
+
+int unlink(const char* path) {
+    beforeWriteSideCall();
+    return next<int (*)(const char*)>("unlink")(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    beforeWriteSideCall();
+    return next<int (*)(int, const char*, int)>("unlinkat")(folder, path, flags);
+}
+
+int mkdir(const char* path, mode_t mode) {
+    beforeWriteSideCall();
+    return next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+}  // extern "C"

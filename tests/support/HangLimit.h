@@ -1,0 +1,16 @@
+#pragma once
+// For a test whose fault would be a hang (a read that waits on a FIFO for ever): the test
+// process dies after `seconds` instead of waiting for the suite's own time-out.
+#include <unistd.h>
+
+namespace testing_support {
+
+class HangLimit {
+public:
+    explicit HangLimit(unsigned seconds = 30) { ::alarm(seconds); }
+    ~HangLimit() { ::alarm(0); }
+    HangLimit(const HangLimit&) = delete;
+    HangLimit& operator=(const HangLimit&) = delete;
+};
+
+}  // namespace testing_support
