@@ -36,7 +36,22 @@ TEST(PrintedPage, APageMovesIntoThePrintableAreaOfAPrinterThatCannotPrintToTheEd
         {QMarginsF(18, 18, 18, 18), QPointF(0, 18)},  // within the layouts' own left margin
         {QMarginsF(25, 12, 10, 40), QPointF(5, 12)},
     };
-    for (const auto& [unprintable, shift] : cases) EXPECT_EQ(platform::printableShift(unprintable), shift);
+    for (const auto& [unprintable, shift] : cases) {
+        EXPECT_EQ(platform::printableShift(unprintable), shift);
+        const QString pdf = testing_support::dataHome() + "/shifted.pdf";
+        recorder().printAnswers << pdf;
+        recorder().unprintableMargins = unprintable;
+        std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog("Shifted");
+        ASSERT_TRUE(canvas);
+        canvas->setTextSize(24);
+        canvas->drawString("Title", 215, 20);
+        canvas.reset();
+        const QVector<testing_support::PdfWord> words = testing_support::pdfWords(pdf);
+        ASSERT_EQ(words.size(), 1);
+        EXPECT_NEAR(words[0].xMin, 215 + shift.x(), 0.1);
+        EXPECT_NEAR(words[0].yMax, 20 + shift.y(), 6);  // the baseline, with the descent below it
+        EXPECT_GT(words[0].yMax, 20 + shift.y());
+    }
 }
 
 }  // namespace
