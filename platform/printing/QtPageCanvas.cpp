@@ -125,7 +125,8 @@ std::unique_ptr<PageCanvas> openPrinterDialog(const QString& documentName, QWidg
     printer->setPageSize(localePaper(QLocale()));
     printer->setDocName(documentName);
     if (!messages().printDialog(*printer, parent)) return nullptr;
-    // The dialog may have chosen another printer: the origin stays at the paper's corner.
+    // The dialog may have chosen another printer: the painter starts from the paper's corner
+    // again, and the canvas moves the page into that printer's printable area.
     printer->setFullPage(true);
     auto canvas = std::make_unique<QtPageCanvas>(std::move(printer));
     if (!canvas->isActive()) return nullptr;
