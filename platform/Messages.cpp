@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -69,6 +70,10 @@ bool RecordingMessages::printDialog(QPrinter& printer, QWidget*) {
     if (pdf.isEmpty()) return printAnswer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    layout.setMinimumMargins(unprintableMargins);
+    printer.setPageLayout(layout);
     return true;
 }
 

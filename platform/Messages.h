@@ -1,6 +1,7 @@
 #pragma once
 // Every message box, beep, file or folder chooser and print dialog goes through here,
 // so tests can record what the user would have seen and answer choosers from a queue.
+#include <QMarginsF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     // Answers of printDialog, front first, before the two above: a file path prints to that
     // PDF file, an empty one cancels.
     QStringList printAnswers;
+    // What the printer of an answered dialog cannot print on, in points; none for a PDF file.
+    QMarginsF unprintableMargins;
     int printDialogs = 0;       // how often printDialog was shown
 
     void msgBox(const QString& text) override { shown << text; }

@@ -1,13 +1,19 @@
 #include "printing/DocumentPages.h"
 #include "platform/Conversions.h"
 #include "platform/printing/PageCanvas.h"
+#include "platform/printing/TextRoom.h"
 #include "printing/PrintedDocumentRows.h"
+#include <algorithm>
 
 namespace printing {
 
 namespace {
 
 using app::documents::DocumentLine;
+using platform::endBeforeRule;
+using platform::kTextGap;
+using platform::roomBetween;
+using platform::TextRoom;
 
 // What a page starts in: the printing platform's default font and size.
 constexpr const char* kPageFont = "System";
@@ -35,6 +41,8 @@ constexpr int kRowsPerPage = 18;
 constexpr int kPriceRight = 433;
 constexpr int kAmountRight = 563;
 constexpr int kTotalsLeft = 477;
+constexpr int kDescriptionQuantitySeparator = 320;
+constexpr int kPriceRateSeparator = 435;
 
 // What sets an invoice page apart from an estimate page.
 struct DocumentVariant {
@@ -75,6 +83,11 @@ struct TotalRow {
 constexpr TotalRow kTotalRows[] = {
     {"Discount: ", 420, 665}, {"Subtotal: ", 422, 685}, {"Sales Tax: ", 414, 705}, {"Amount Due: ", 397, 725}};
 
+// The terms stand left of the totals' labels on the same baselines.
+constexpr int kTermsX = 25;
+constexpr TextRoom kTermsLabelRoom{kTermsX, kTotalRows[0].labelX - kTextGap};
+constexpr TextRoom kTermsRoom{kTermsX, kTotalRows[1].labelX - kTextGap};
+
 class PagePrinter {
 public:
     PagePrinter(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout, const QImage& logo)
@@ -104,15 +117,19 @@ public:
 
 private:
     // An empty value draws nothing; labels and lines are drawn whatever they frame.
-    void value(const QString& text, double x, double y) {
-        if (!text.isEmpty()) canvas_.drawString(text, x, y);
+    void value(const QString& text, double x, double y, TextRoom room) {
+        if (!text.isEmpty()) platform::drawInRoom(canvas_, text, x, y, room);
     }
-    void rightAligned(const QString& text, int rightEdge, double y) {
-        value(text, rightEdge - kCharacterWidth * text.size(), y);
+    void label(const char* text, double x, double y, TextRoom room) {
+        platform::drawInRoom(canvas_, QString::fromUtf8(text), x, y, room);
     }
-    void boldLabel(const char* text, double x, double y) {
+    void rightAligned(const QString& text, int rightEdge, double y, TextRoom column) {
+        const TextRoom room{column.left, std::min<double>(column.right, rightEdge)};
+        value(text, rightEdge - kCharacterWidth * text.size(), y, room);
+    }
+    void boldLabel(const char* text, double x, double y, TextRoom room) {
         canvas_.setBold(true);
-        canvas_.drawString(QString::fromUtf8(text), x, y);
+        label(text, x, y, room);
         canvas_.setBold(false);
     }
 
@@ -151,30 +168,34 @@ private:
             canvas_.drawLine(x, kTableTop, x, kTableBottom);
     }
 
+    // The number block ends where the double rule below it ends.
     void drawNumberBlock() {
         const int labelX = variant_.labelX;
-        boldLabel(variant_.numberLabel, labelX, 20);
-        value(platform::Str(document_.number), labelX + 5, 35);
+        const TextRoom room{double(labelX), endBeforeRule(kRight)};
+        boldLabel(variant_.numberLabel, labelX, 20, room);
+        value(platform::Str(document_.number), labelX + 5, 35, room);
         if (!variant_.dateAndOrder) return;
-        boldLabel("Invoice Date:", labelX, 55);
-        value(document_.date, labelX + 5, 70);
-        boldLabel("Purchase Order:", labelX, 90);
-        value(document_.poNumber, labelX + 5, 105);
+        boldLabel("Invoice Date:", labelX, 55, room);
+        value(document_.date, labelX + 5, 70, room);
+        boldLabel("Purchase Order:", labelX, 90, room);
+        value(document_.poNumber, labelX + 5, 105, room);
     }
 
+    // The heading ends where the number block beside it begins.
     void drawCompanyHeading() {
+        const double right = variant_.labelX - kTextGap;
         canvas_.setBold(true);
         canvas_.setItalic(true);
         canvas_.setTextSize(kHeadingSize);
-        value(document_.company.name, kLeft, 20);
+        value(document_.company.name, kLeft, 20, {kLeft, right});
         canvas_.setTextSize(kTextSize);
         canvas_.setBold(false);
         canvas_.setItalic(false);
-        value(document_.company.line1, 25, 40);
+        value(document_.company.line1, 25, 40, {25, right});
         QStringList below;
         if (!document_.company.line2.isEmpty()) below << document_.company.line2;
         below << cityLine(document_.company) << document_.companyPhone << document_.companyEmail;
-        for (int index = 0; index < below.size(); ++index) value(below[index], 25, 55 + 15 * index);
+        for (int index = 0; index < below.size(); ++index) value(below[index], 25, 55 + 15 * index, {25, right});
     }
 
     void drawDoubleRule() {
@@ -184,62 +205,84 @@ private:
         canvas_.drawLine(kLeft, kRuleY + 4, kRight, kRuleY + 4);
     }
 
+    // Only the parts of the address that exist, so that a missing part leaves no stray comma.
     static QString cityLine(const PrintedAddress& address) {
-        return address.city + ", " + address.stateProvince + ", " + address.postalCode;
+        QStringList parts{address.city, address.stateProvince, address.postalCode};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
     }
 
+    // The caption stands in the gap of the top edge; the texts stay inside the frame.
     void drawBox(const AddressBox& box, const PrintedAddress& address) {
         canvas_.drawLine(box.left, kBoxTop, box.left + 10, kBoxTop);
-        boldLabel(box.caption, box.left + 10, kBoxTop + 4);
+        boldLabel(box.caption, box.left + 10, kBoxTop + 4, {box.left + 10.0, endBeforeRule(box.captionEnd)});
         canvas_.drawLine(box.captionEnd, kBoxTop, box.right, kBoxTop);
         canvas_.drawLine(box.left, kBoxTop, box.left, kBoxBottom);
         canvas_.drawLine(box.left, kBoxBottom, box.right, kBoxBottom);
         canvas_.drawLine(box.right, kBoxTop, box.right, kBoxBottom);
-        value(address.name, box.left + 5, 165);
-        value(address.line1, box.left + 10, 180);
+        const double right = endBeforeRule(box.right);
+        value(address.name, box.left + 5, 165, {box.left + 5.0, right});
+        value(address.line1, box.left + 10, 180, {box.left + 10.0, right});
         QStringList below;
         if (!address.line2.isEmpty()) below << address.line2;
         below << cityLine(address);
-        for (int index = 0; index < below.size(); ++index) value(below[index], box.left + 10, 195 + 15 * index);
+        for (int index = 0; index < below.size(); ++index)
+            value(below[index], box.left + 10, 195 + 15 * index, {box.left + 10.0, right});
     }
+
+    // Each heading and each cell keeps to its column of the item table.
+    TextRoom descriptionColumn() const { return roomBetween(kLeft, kDescriptionQuantitySeparator); }
+    TextRoom quantityColumn() const {
+        return roomBetween(kDescriptionQuantitySeparator, variant_.quantityPriceSeparator);
+    }
+    TextRoom priceColumn() const { return roomBetween(variant_.quantityPriceSeparator, kPriceRateSeparator); }
+    TextRoom rateColumn() const { return roomBetween(kPriceRateSeparator, kTotalsLeft); }
+    TextRoom amountColumn() const { return roomBetween(kTotalsLeft, kRight); }
 
     void drawColumnHeadings() {
         canvas_.setBold(true);
-        const std::pair<const char*, int> headings[] = {
-            {"Description", 25}, {"Qty", 325}, {"Price", variant_.priceHeadingX}, {"Tax %", 440}, {"Amount", 495}};
-        for (const auto& [heading, x] : headings) canvas_.drawString(QString::fromUtf8(heading), x, kHeadingY);
+        const std::tuple<const char*, int, TextRoom> headings[] = {{"Description", 25, descriptionColumn()},
+                                                                   {"Qty", 325, quantityColumn()},
+                                                                   {"Price", variant_.priceHeadingX, priceColumn()},
+                                                                   {"Tax %", 440, rateColumn()},
+                                                                   {"Amount", 495, amountColumn()}};
+        for (const auto& [heading, x, column] : headings) label(heading, x, kHeadingY, column);
         canvas_.setBold(false);
     }
 
     // The amount printed on a line carries its tax, so that the lines add up to the Amount Due.
+    // Every line starts in the text font, the first one too.
     void drawRow(const DocumentLine& line, int y) {
-        value(line.description, 25, y);
+        canvas_.setTextFont(kTextFont);
+        value(line.description, 25, y, descriptionColumn());
         canvas_.setTextFont(kNumberFont);
-        rightAligned(platform::Str(line.quantity), variant_.quantityRight, y);
-        rightAligned(platform::Format(line.price, kAmountMask), kPriceRight, y);
+        rightAligned(platform::Str(line.quantity), variant_.quantityRight, y, quantityColumn());
+        rightAligned(platform::Format(line.price, kAmountMask), kPriceRight, y, priceColumn());
         canvas_.setTextSize(kRateSize);
         const QString rate = platform::Str(line.taxRate);
-        rightAligned(rate, rate == QLatin1String("0") ? variant_.rateRight - 3 : variant_.rateRight, y);
+        rightAligned(rate, rate == QLatin1String("0") ? variant_.rateRight - 3 : variant_.rateRight, y, rateColumn());
         canvas_.setTextSize(kTextSize);
-        rightAligned(platform::Format(lineAmount(line) + lineTax(line), kAmountMask), kAmountRight, y);
+        rightAligned(platform::Format(lineAmount(line) + lineTax(line), kAmountMask), kAmountRight, y, amountColumn());
         canvas_.setTextFont(kTextFont);
     }
 
     void drawTerms() {
-        canvas_.drawString(QStringLiteral("Terms:"), 25, 665);
-        value(document_.terms, 25, 685);
+        label("Terms:", kTermsX, 665, kTermsLabelRoom);
+        value(document_.terms, kTermsX, 685, kTermsRoom);
     }
 
     void drawTotals() {
         canvas_.drawLine(kRight, kTableBottom, kRight, 730);
         canvas_.drawLine(kTotalsLeft, kTableBottom, kTotalsLeft, 730);
         for (int y : {730, 670, 690, 710}) canvas_.drawLine(kTotalsLeft, y, kRight, y);
-        for (const TotalRow& row : kTotalRows) canvas_.drawString(QString::fromUtf8(row.label), row.labelX, row.y);
+        for (const TotalRow& row : kTotalRows)
+            label(row.label, row.labelX, row.y, {double(row.labelX), endBeforeRule(kTotalsLeft)});
         const app::documents::DocumentTotals totals = app::documents::totalsOf(document_.lines);
         const double values[] = {totals.discount, totals.subTotal, totals.tax, totals.total()};
         canvas_.setTextFont(kNumberFont);
         for (int index = 0; index < 4; ++index)
-            rightAligned(platform::Format(values[index], kAmountMask), kAmountRight, kTotalRows[index].y);
+            rightAligned(platform::Format(values[index], kAmountMask), kAmountRight, kTotalRows[index].y,
+                         amountColumn());
         canvas_.setTextFont(kTextFont);
     }
 

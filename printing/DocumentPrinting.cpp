@@ -14,7 +14,9 @@ void printDocument(app::Document document, PageLayout layout, long long number) 
         printed = printedDocument(*connection, document, number);
     }
     const QImage logo = layout == PageLayout::WithLogo ? companyLogo() : QImage();
-    const std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog();
+    const QString name = document == app::Document::Invoice ? QStringLiteral("Invoice %1")
+                                                            : QStringLiteral("Estimate %1");
+    const std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog(name.arg(number));
     if (!canvas) return;
     drawDocumentPages(*canvas, printed, layout, logo);
 }

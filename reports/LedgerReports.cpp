@@ -56,10 +56,14 @@ QStringList ledgerRow(const db::RecordSet& transaction, Columns columns) {
 }
 
 // The total is the sum of the transactions the list shows, so that the window and the
-// printout agree.
+// printout agree. Where nothing can be read the list keeps its rows and the total reads zero,
+// as the ledger's sum of nothing does.
 void listTransactions(ReportWindow& window, const char* statement, const QVariantList& parameters, Columns columns) {
     auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
+    if (!connection) {
+        window.setTotalText(currency(0, true));
+        return;
+    }
     window.setRows({});
     QList<QStringList> rows;
     double total = 0;

@@ -7,6 +7,12 @@
 
 namespace reports {
 
+// The frame of every page.
+constexpr int kFrameLeft = 20;
+constexpr int kFrameTop = 95;
+constexpr int kFrameRight = 565;
+constexpr int kFrameBottom = 650;
+
 struct PrintText {
     const char* text;
     int x;

@@ -2,16 +2,14 @@
 #include "platform/Conversions.h"
 #include "platform/controls/Controls.h"
 #include "platform/printing/PageCanvas.h"
+#include "platform/printing/TextRoom.h"
 #include "reports/ReportText.h"
+#include <algorithm>
 
 namespace reports {
 
 namespace {
 
-constexpr int kFrameLeft = 20;
-constexpr int kFrameTop = 95;
-constexpr int kFrameRight = 565;
-constexpr int kFrameBottom = 650;
 constexpr int kTitleY = 20;
 constexpr int kHeadingY = 85;
 constexpr int kFirstRowY = 110;
@@ -23,8 +21,32 @@ constexpr int kBoxTextY = 665;
 constexpr int kCharacterWidth = 7;
 constexpr const char* kHeadFont = "Lucida Grande";
 
+using platform::drawInRoom;
+using platform::TextRoom;
+
 int rightAligned(int rightEdge, const QString& measured) {
     return rightEdge - kCharacterWidth * static_cast<int>(measured.size());
+}
+
+// The column of the frame that holds x, between the separators or the frame's sides around it.
+TextRoom columnAt(const PrintLayout& layout, double x) {
+    double left = kFrameLeft;
+    double right = kFrameRight;
+    for (int separator : layout.separators) {
+        if (separator < x)
+            left = std::max<double>(left, separator);
+        else
+            right = std::min<double>(right, separator);
+    }
+    return platform::roomBetween(left, right);
+}
+
+// A cell keeps to its column; a right-aligned one ends at its right edge.
+void drawCell(platform::PageCanvas& canvas, const PrintLayout& layout, const RowStep& step, const QString& text,
+              int y) {
+    TextRoom room = columnAt(layout, step.x);
+    if (step.right) room.right = std::min<double>(room.right, step.x);
+    drawInRoom(canvas, text, step.right ? rightAligned(step.x, text) : step.x, y, room);
 }
 
 void drawPageHead(platform::PageCanvas& canvas, const PrintedList& printed) {
@@ -37,10 +59,11 @@ void drawPageHead(platform::PageCanvas& canvas, const PrintedList& printed) {
     for (int x : layout.separators) canvas.drawLine(x, kFrameTop, x, kFrameBottom);
     canvas.setTextFont(kHeadFont);
     canvas.setTextSize(24);
-    canvas.drawString(layout.title.text, layout.title.x, kTitleY);
+    drawInRoom(canvas, layout.title.text, layout.title.x, kTitleY, {double(layout.title.x), platform::endBeforeRule(kFrameRight)});
     canvas.setTextSize(12);
     if (printed.pageHeadExtra) printed.pageHeadExtra(canvas);
-    for (const PrintText& heading : layout.headings) canvas.drawString(heading.text, heading.x, kHeadingY);
+    for (const PrintText& heading : layout.headings)
+        drawInRoom(canvas, heading.text, heading.x, kHeadingY, columnAt(layout, heading.x));
 }
 
 void drawRow(platform::PageCanvas& canvas, const PrintedList& printed, int row, int y) {
@@ -51,7 +74,7 @@ void drawRow(platform::PageCanvas& canvas, const PrintedList& printed, int row, 
         }
         QString text = printed.list.cell(row, step.column);
         if (step.cut > 0) text = text.left(step.cut) + QString::fromUtf8(step.cutMark);
-        canvas.drawString(text, step.right ? rightAligned(step.x, text) : step.x, y);
+        drawCell(canvas, printed.layout, step, text, y);
     }
 }
 
@@ -65,9 +88,12 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed) {
                                                                : columnSum(printed.list, box.sumColumn);
     const QString value = amountText(total);
     canvas.setTextFont(box.font);
-    canvas.drawString(box.label.text, box.label.x, kBoxTextY);
-    canvas.drawString(value, rightAligned(box.valueRight, box.measuredOnPlainNumber ? platform::Str(total) : value),
-                      kBoxTextY);
+    drawInRoom(canvas, box.label.text, box.label.x, kBoxTextY, {double(box.label.x), platform::endBeforeRule(box.left)});
+    // A value measured on its plain number is wider than measured: it may take the box up to its side.
+    TextRoom valueRoom = platform::roomBetween(box.left, box.right);
+    if (!box.measuredOnPlainNumber) valueRoom.right = box.valueRight;
+    drawInRoom(canvas, value, rightAligned(box.valueRight, box.measuredOnPlainNumber ? platform::Str(total) : value),
+               kBoxTextY, valueRoom);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void ReportWindow::onGuarded(const QString& name, std::function<void()> work) {
 void ReportWindow::printReport() {
     // Nothing printed comes from the database; a file that cannot be opened still stops the print.
     if (!app::connectOrReport(app::kConnectIssue)) return;
-    std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog(this);
+    std::unique_ptr<platform::PageCanvas> canvas =
+        platform::openPrinterDialog(QString::fromUtf8(report_.print.title.text), this);
     if (canvas) printOn(*canvas);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 #include "platform/printing/PageCanvas.h"
+#include "platform/printing/TextRoom.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -62,14 +63,21 @@ void listInvoices(ReportWindow& window) {
     window.setRows(rows);
 }
 
-// Every page heads the list with the date range as the fields hold it when printing.
+// Every page heads the list with the date range as the fields hold it when printing; each
+// text ends before the next begins, the last one above the frame's right side.
 void drawDateRange(ReportWindow& window, platform::PageCanvas& canvas) {
     const QString beginText = window.edit("txtBeginDate")->text();
     const int shift = 7 * static_cast<int>(beginText.size());
-    canvas.drawString("Date Range:", 175, 40);
-    canvas.drawString(beginText, 250, 40);
-    canvas.drawString("to", 260 + shift, 40);
-    canvas.drawString(window.edit("txtEndDate")->text(), 280 + shift, 40);
+    const std::pair<QString, double> texts[] = {{QStringLiteral("Date Range:"), 175},
+                                                {beginText, 250},
+                                                {QStringLiteral("to"), 260 + shift},
+                                                {window.edit("txtEndDate")->text(), 280 + shift}};
+    for (std::size_t index = 0; index < std::size(texts); ++index) {
+        const auto& [text, x] = texts[index];
+        const double right = index + 1 < std::size(texts) ? texts[index + 1].second - platform::kTextGap
+                                                           : platform::endBeforeRule(kFrameRight);
+        platform::drawInRoom(canvas, text, x, 40, {x, right});
+    }
 }
 
 void setUp(ReportWindow& window) {

@@ -5,6 +5,7 @@
 // of one point.
 #include <QSizeF>
 #include <QString>
+#include <limits>
 #include <memory>
 
 class QImage;
@@ -27,7 +28,12 @@ public:
     virtual void setPenHeight(double points) = 0;
 
     // One line of text with its left end at x and its baseline at y; never wrapped or clipped.
-    virtual void drawString(const QString& text, double x, double baseline) = 0;
+    void drawString(const QString& text, double x, double baseline) {
+        drawString(text, x, baseline, std::numeric_limits<double>::infinity());
+    }
+    // The same, narrowed horizontally where it is wider than `maxWidth`; blanks at its end
+    // take no room.
+    virtual void drawString(const QString& text, double x, double baseline, double maxWidth) = 0;
     // The width `text` takes in the current font, for right alignment and centring.
     virtual double stringWidth(const QString& text) const = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
@@ -40,9 +46,10 @@ public:
     virtual QSizeF pageSize() const = 0;
 };
 
-// Shows the print dialog through platform::messages(), so tests answer it. Returns the first
-// page of the printout, or nullptr when the user cancels or the printer cannot be opened.
-// The printout is complete when the canvas is destroyed.
-std::unique_ptr<PageCanvas> openPrinterDialog(QWidget* parent = nullptr);
+// Shows the print dialog through platform::messages(), so tests answer it, on the paper of the
+// locale and with `documentName` as the printout's name (the dialog proposes it for a PDF
+// file). Returns the first page of the printout, or nullptr when the user cancels or the
+// printer cannot be opened. The printout is complete when the canvas is destroyed.
+std::unique_ptr<PageCanvas> openPrinterDialog(const QString& documentName, QWidget* parent = nullptr);
 
 }  // namespace platform

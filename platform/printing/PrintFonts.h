@@ -1,16 +1,39 @@
 #pragma once
-// The printouts name fonts of the platform they were designed on; each is printed in an
-// installed font with the same character widths.
+// The printouts name fonts of the platform they were designed on. Each prints in an installed
+// face of the widths the layouts were drawn for: the proportional names in Liberation Sans or
+// Serif, which have Helvetica's and Times's widths, and the fixed-width names narrowed to 7
+// points a character at size 12, the width by which the layouts right-align their numbers.
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 namespace platform {
 
-// "Arial" -> Liberation Sans, "Courier" -> Liberation Mono, "Times" -> Liberation Serif,
-// "Monaco" -> DejaVu Sans Mono; any other name -> DejaVu Sans.
+// "Courier" -> Liberation Mono, "Monaco" -> DejaVu Sans Mono, "Times" -> Liberation Serif;
+// "Arial", "Lucida Grande", "System" and any other name -> Liberation Sans.
 QString printFontFamily(const QString& name);
 
-// The font of that name at `pixelSize` pixels, unhinted, so that what is measured is what is drawn.
-QFont printFont(const QString& name, int pixelSize, bool bold, bool italic);
+// A font of the printouts in one size and style, as it is printed and measured.
+class PrintedFont {
+public:
+    PrintedFont(const QString& name, int size, bool bold, bool italic);
+
+    // The installed face at `size` pixels, unhinted, so that what is measured is what is drawn;
+    // on the printed page a pixel is a point.
+    const QFont& font() const { return font_; }
+    // The horizontal scale the face is printed at: below 1 for the narrowed fixed-width faces.
+    double stretch() const { return stretch_; }
+    // The advance of `text` in points, stretch included.
+    double width(const QString& text) const;
+    // The ink of `text` drawn from the origin along its baseline, stretch included.
+    QRectF inkBounds(const QString& text) const;
+    // The horizontal scale, on top of the stretch, that keeps `text` within `maxWidth`: 1 where
+    // it fits. Blanks at its end take no room.
+    double narrowing(const QString& text, double maxWidth) const;
+
+private:
+    QFont font_;
+    double stretch_ = 1;
+};
 
 }  // namespace platform

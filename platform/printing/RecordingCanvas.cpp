@@ -1,4 +1,5 @@
 #include "platform/printing/RecordingCanvas.h"
+#include "platform/printing/PrintFonts.h"
 #include <QImage>
 
 namespace platform {
@@ -33,19 +34,28 @@ void RecordingCanvas::setItalic(bool on) {
     log << "italic " + QString::number(on);
 }
 
-void RecordingCanvas::setPenWidth(double points) { log << "pen width " + QString::number(points); }
-
-void RecordingCanvas::setPenHeight(double points) { log << "pen height " + QString::number(points); }
-
-void RecordingCanvas::drawString(const QString& text, double x, double baseline) {
-    log << "text " + numbers({x, baseline}) + ' ' + text;
-    texts.append({text, x, baseline, pages - 1, font_, size_, bold_, italic_});
+void RecordingCanvas::setPenWidth(double points) {
+    penWidth_ = points;
+    log << "pen width " + QString::number(points);
 }
 
-double RecordingCanvas::stringWidth(const QString& text) const { return 0.6 * size_ * text.size(); }
+void RecordingCanvas::setPenHeight(double points) {
+    penHeight_ = points;
+    log << "pen height " + QString::number(points);
+}
+
+void RecordingCanvas::drawString(const QString& text, double x, double baseline, double maxWidth) {
+    log << "text " + numbers({x, baseline}) + ' ' + text;
+    texts.append({text, x, baseline, pages - 1, font_, size_, bold_, italic_, maxWidth});
+}
+
+double RecordingCanvas::stringWidth(const QString& text) const {
+    return PrintedFont(font_, size_, bold_, italic_).width(text);
+}
 
 void RecordingCanvas::drawLine(double x1, double y1, double x2, double y2) {
     log << "line " + numbers({x1, y1, x2, y2});
+    lines.append({x1, y1, x2, y2, pages - 1, penWidth_, penHeight_});
 }
 
 void RecordingCanvas::drawPicture(const QImage& picture, double x, double y) {

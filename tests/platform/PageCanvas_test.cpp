@@ -14,15 +14,15 @@ using testing_support::recorder;
 struct FontCase {
     const char* name;     // as the printouts name it
     const char* pdfFont;  // the installed font that prints it
-    double advance;       // of one character at size 12, for the fixed-width ones
+    bool fixedWidth;      // printed 7 points a character at size 12
 };
 
 const FontCase kFonts[] = {
-    {"Monaco", "DejaVuSansMono", 7.224},
-    {"Courier", "LiberationMono", 7.2},
-    {"Arial", "LiberationSans", 0},
-    {"Times", "LiberationSerif", 0},
-    {"Lucida Grande", "DejaVuSans", 0},
+    {"Monaco", "DejaVuSansMono", true},
+    {"Courier", "LiberationMono", true},
+    {"Arial", "LiberationSans", false},
+    {"Times", "LiberationSerif", false},
+    {"Lucida Grande", "LiberationSans", false},
 };
 
 const PdfWord* findWord(const QVector<PdfWord>& words, const QString& text) {
@@ -34,7 +34,7 @@ const PdfWord* findWord(const QVector<PdfWord>& words, const QString& text) {
 TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
     const QString pdf = testing_support::dataHome() + "/canvas.pdf";
     recorder().printAnswers << pdf;
-    std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog();
+    std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog("Canvas");
     ASSERT_TRUE(canvas);
     canvas->setTextSize(12);
     double y = 110;
@@ -46,6 +46,7 @@ TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
         y += 17;
     }
     canvas->setTextFont("Lucida Grande");
+    canvas->drawString("Narrowed ", 25, y, 30);
     canvas->setTextSize(24);
     canvas->drawString("Title", 215, 20);
     canvas->nextPage();
@@ -64,11 +65,14 @@ TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
         EXPECT_LT(left->yMin, y);
         EXPECT_GT(left->yMax, y);
         EXPECT_LT(left->yMax - y, 4.5);  // the descent of a 12-point font
-        if (font.advance > 0) {
-            EXPECT_NEAR(left->xMax - left->xMin, 7 * font.advance, 0.1);
+        if (font.fixedWidth) {
+            EXPECT_NEAR(left->xMax - left->xMin, 7 * 7, 0.1);
         }
         y += 17;
     }
+    const PdfWord* narrowed = findWord(words, "Narrowed");
+    ASSERT_TRUE(narrowed);
+    EXPECT_NEAR(narrowed->xMax - narrowed->xMin, 30, 0.5);  // the blank at its end takes no room
     const PdfWord* title = findWord(words, "Title");
     ASSERT_TRUE(title);
     EXPECT_NEAR(title->xMin, 215, 0.1);
@@ -89,18 +93,26 @@ TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
 
 TEST(PageCanvas, CancelledDialogPrintsNothing) {
     recorder().printAnswers << QString();
-    EXPECT_FALSE(platform::openPrinterDialog());
+    EXPECT_FALSE(platform::openPrinterDialog("Cancelled"));
     EXPECT_EQ(recorder().printDialogs, 1);
 }
 
-TEST(PrintFonts, OneInstalledStandInPerName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Arial", "Liberation Sans"},  {"courier", "Liberation Mono"}, {"Times", "Liberation Serif"},
-        {"Monaco", "DejaVu Sans Mono"}, {"Lucida Grande", "DejaVu Sans"}, {"System", "DejaVu Sans"},
+TEST(PrintFonts, OneInstalledStandInPerNameWithTheWidthsTheLayoutsCountWith) {
+    struct Case {
+        const char* name;
+        const char* family;
+        double digitWidth;  // of "0" at size 12, as printed
     };
-    for (const auto& [name, family] : cases) {
-        EXPECT_EQ(platform::printFontFamily(name), family) << name;
-        EXPECT_EQ(QFontInfo(platform::printFont(name, 12, false, false)).family(), family) << name;
+    const Case cases[] = {
+        {"Arial", "Liberation Sans", 6.674},     {"courier", "Liberation Mono", 7},
+        {"Times", "Liberation Serif", 6},        {"Monaco", "DejaVu Sans Mono", 7},
+        {"Lucida Grande", "Liberation Sans", 6.674}, {"System", "Liberation Sans", 6.674},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::printFontFamily(c.name), c.family) << c.name;
+        const platform::PrintedFont font(c.name, 12, false, false);
+        EXPECT_EQ(QFontInfo(font.font()).family(), c.family) << c.name;
+        EXPECT_NEAR(font.width("0000000000"), 10 * c.digitWidth, 0.2) << c.name;
     }
 }
 

@@ -64,13 +64,13 @@ TEST_F(DocumentPages, TheStandardLayoutDrawsTheWorkedExampleCallByCall) {
                                         "bold 0",
                                         "italic 0",
                                         "text 25 40 1 Main Street",
-                                        "text 25 55 Springfield, , 12345",
+                                        "text 25 55 Springfield, 12345",
                                         "text 25 70 555-0100",
                                         "text 25 85 info@example.com"};
     // (2 × 10 − 1) × 1.06: the amount carries its tax and its discount.
-    const QStringList row = {"text 25 290 Widget", "font Courier",       "text 366 290 2",     "text 398 290 10.00",
-                             "size 10",            "text 452 290 0.06", "size 12",            "text 528 290 20.14",
-                             "font Arial"};
+    const QStringList row = {"font Arial", "text 25 290 Widget", "font Courier",     "text 366 290 2",
+                             "text 398 290 10.00", "size 10", "text 452 290 0.06", "size 12",
+                             "text 528 290 20.14", "font Arial"};
     const QStringList terms = {"text 25 665 Terms:", "text 25 685 Net 30"};  // the invoice's, not the customer's
     const QStringList totalValues = {"font Courier", "text 535 665 1.00", "text 528 685 19.00", "text 535 705 1.14",
                                      "text 528 725 20.14", "font Arial"};
@@ -90,7 +90,7 @@ TEST_F(DocumentPages, TheStandardLayoutDrawsTheWorkedExampleCallByCall) {
     const Drawn states[] = {
         {"Invoice Number:", "System", 12, true, false}, {"1001", "System", 12, false, false},
         {"Marovane Tools", "System", 16, true, true},   {" Bill To ", "System", 12, true, false},
-        {"Widget", "System", 12, false, false},         {"0.06", "Courier", 10, false, false},
+        {"Widget", "Arial", 12, false, false},          {"0.06", "Courier", 10, false, false},
         {"20.14", "Courier", 12, false, false},         {"Terms:", "Arial", 12, false, false},
         {"Amount Due: ", "Arial", 12, false, false},
     };
@@ -120,7 +120,7 @@ TEST_F(DocumentPages, EachLayoutHasItsOwnHeadingAndBoxes) {
     const QStringList invoiceNumbers = {"466 20 Invoice Number:", "471 35 1001",     "466 55 Invoice Date:",
                                         "471 70 3/5/2024",        "466 90 Purchase Order:", "471 105 77"};
     const QStringList estimateNumber = {"456 20 Estimate Number:", "461 35 1001"};
-    const QStringList company = {"20 20 Marovane Tools", "25 40 1 Main Street", "25 55 Springfield, , 12345",
+    const QStringList company = {"20 20 Marovane Tools", "25 40 1 Main Street", "25 55 Springfield, 12345",
                                  "25 70 555-0100", "25 85 info@example.com"};
     const QStringList betaBoxes = {"30 144  Bill To ",     "25 165 Beta",       "30 180 2 Bill Road",
                                    "30 195 Suite 5",       "30 210 Bill City, BC, B1", "345 144  Ship To ",
@@ -129,10 +129,10 @@ TEST_F(DocumentPages, EachLayoutHasItsOwnHeadingAndBoxes) {
                                     "30 195 Alpha Town, AT, A5", "345 144  Ship To ", "340 165 Alpha",
                                     "345 180 5 Alpha Way", "345 195 Alpha Town, AT, A5"};
     const QStringList remitToBeta = {"30 144  Remit To ", "25 165 Marovane Tools", "30 180 1 Main Street",
-                                     "30 195 Springfield, , 12345", "345 144  Bill To ", "340 165 Beta",
+                                     "30 195 Springfield, 12345", "345 144  Bill To ", "340 165 Beta",
                                      "345 180 2 Bill Road", "345 195 Suite 5", "345 210 Bill City, BC, B1"};
     const QStringList remitToAlpha = {"30 144  Remit To ", "25 165 Marovane Tools", "30 180 1 Main Street",
-                                      "30 195 Springfield, , 12345", "345 144  Bill To ", "340 165 Alpha",
+                                      "30 195 Springfield, 12345", "345 144  Bill To ", "340 165 Alpha",
                                       "345 180 5 Alpha Way", "345 195 Alpha Town, AT, A5"};
     struct Case {
         app::Document document;
@@ -190,7 +190,7 @@ TEST_F(DocumentPages, ADocumentWithoutLinesKeepsThePageFontForTermsAndTotalLabel
     const QStringList head = headTexts(canvas);
     // The placeholder customer: its name and a city line of separators.
     EXPECT_TRUE(head.contains("25 165 Select...")) << head.join('|').toStdString();
-    EXPECT_TRUE(head.contains("30 195 Select Location..., , "));
+    EXPECT_TRUE(head.contains("30 195 Select Location..."));
     EXPECT_FALSE(head.contains("471 70 "));  // an empty value draws nothing
     QStringList fonts;
     for (const RecordingCanvas::Text& text : canvas.texts)

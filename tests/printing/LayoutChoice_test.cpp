@@ -143,12 +143,13 @@ TEST_F(LayoutChoice, EachLayoutAndEachStateOfTheDocument) {
                     texts << word.text;
                 }
                 const QString number = QString::number(*tab.savedAs);
+                EXPECT_EQ(testing_support::pdfTitle(pdf), (invoice ? "Invoice " : "Estimate ") + number);
                 EXPECT_TRUE(words.contains(QString("%1 %2").arg(invoice ? 471 : 461).arg(number)));
                 EXPECT_TRUE(words.contains(QString("25 %1").arg(invoice ? "Invoice" : "Estimate")));
                 EXPECT_TRUE(texts.join(' ').contains(QString("line %1").arg(number)));
                 EXPECT_EQ(words.contains("20 Marovane"), chosen == 1);  // the company heading
-                EXPECT_EQ(words.contains("34 Remit"), chosen == 2);
-                EXPECT_EQ(words.contains("349 Ship"), chosen != 2);
+                EXPECT_EQ(words.contains("33 Remit"), chosen == 2);
+                EXPECT_EQ(words.contains("348 Ship"), chosen != 2);
             }
         }
     }

@@ -85,7 +85,7 @@ TEST_F(PrintButton, PrintsAChangedStoredInvoiceByItsOwnNumberWithTextsInPlaceAnd
     EXPECT_TRUE(wordAt(words, "Invoice", 466, 20));
     EXPECT_TRUE(wordAt(words, "1001", 471, 35));
     EXPECT_TRUE(wordAt(words, "Marovane", 20, 20, 16));
-    EXPECT_TRUE(wordAt(words, "Bill", 34.2, 144));  // after the caption's leading blank
+    EXPECT_TRUE(wordAt(words, "Bill", 33.3, 144));  // after the caption's leading blank
     EXPECT_TRUE(wordAt(words, "Beta", 25, 165));
     EXPECT_TRUE(wordAt(words, "First", 25, 290));
     EXPECT_TRUE(wordAt(words, "Widget", 25, 310));
@@ -99,14 +99,17 @@ TEST_F(PrintButton, PrintsAChangedStoredInvoiceByItsOwnNumberWithTextsInPlaceAnd
                      return w.text == "Second" || w.text == "Third";
                  }));
 
-    QStringList fonts;
     const QString pdf = testing_support::dataHome() + "/invoice.pdf";
+    EXPECT_EQ(testing_support::pdfTitle(pdf), "Invoice 1001");
+    QStringList fonts;
     for (const testing_support::PdfFont& font : testing_support::pdfFonts(pdf)) {
         EXPECT_TRUE(font.embedded) << font.name.toStdString();
         fonts << font.name;
     }
-    for (const char* family : {"LiberationMono", "LiberationSans", "DejaVuSans"})
-        EXPECT_FALSE(fonts.filter(family).isEmpty()) << family;
+    fonts.removeDuplicates();
+    fonts.sort();
+    EXPECT_EQ(fonts,
+              (QStringList{"LiberationMono", "LiberationSans", "LiberationSans-Bold", "LiberationSans-BoldItalic"}));
 }
 
 TEST_F(PrintButton, ANewInvoiceIsSavedLoadedBackAndPrintedUnderItsNumber) {
@@ -143,7 +146,7 @@ TEST_F(PrintButton, TheLayoutWithLogoPrintsTheLogoPicture) {
     chooseCustomer("Beta");
     addLine("Logo line", "1", "1");
     const QVector<PdfWord> words = print();
-    EXPECT_TRUE(wordAt(words, "Remit", 34.2, 144));
+    EXPECT_TRUE(wordAt(words, "Remit", 33.3, 144));
     EXPECT_TRUE(wordAt(words, "Marovane", 25, 165));
     const QString pdf = testing_support::dataHome() + "/invoice.pdf";
     const QStringList images = testing_support::runTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);

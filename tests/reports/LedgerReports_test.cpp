@@ -1,6 +1,9 @@
 #include "ReportsFixture.h"
+#include "app/ConnectOrReport.h"
+#include "db/Database.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
+#include <QFile>
 
 namespace reports_tests {
 namespace {
@@ -75,6 +78,33 @@ TEST_F(LedgerReports, ByProductOffersTheProductsAndListsEveryTypeOfTheChosenOne)
     choose(window, "category", "Select...");
     EXPECT_EQ(window->reportList()->listCount(), 0);
     EXPECT_EQ(window->totalText(), "$.00");
+}
+
+// Nothing could be summed: the total reads zero, and the list keeps the rows it had.
+TEST_F(LedgerReports, AnUnreachableDatabaseIsReportedAndLeavesAZeroTotal) {
+    ReportWindow* byProduct = open(reports::showReportByProduct, "reportByProduct");
+    ASSERT_TRUE(byProduct);
+    choose(byProduct, "category", "Paper");
+    ASSERT_TRUE(QFile::remove(db::databaseFilePath()));
+    choose(byProduct, "category", "Ink");
+    EXPECT_EQ(shown(), QStringList{app::kConnectIssue});
+    EXPECT_EQ(column(byProduct, 7), (QStringList{"2", "4", "6"}));
+    EXPECT_EQ(byProduct->totalText(), "$.00");
+
+    const std::pair<void (*)(), const char*> windows[] = {{reports::showReportCheck, "reportCheck"},
+                                                          {reports::showReportCash, "reportCash"},
+                                                          {reports::showReportDebit, "reportDebit"},
+                                                          {reports::showReportDeposit, "reportDeposit"},
+                                                          {reports::showReportExpenditures, "reportExpenditures"}};
+    for (const auto& [show, name] : windows) {
+        SCOPED_TRACE(name);
+        shown().clear();
+        ReportWindow* window = open(show, name);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(shown(), QStringList{app::kConnectIssue});
+        EXPECT_EQ(window->reportList()->listCount(), 0);
+        EXPECT_EQ(window->totalText(), "$.00");
+    }
 }
 
 TEST_F(LedgerReports, PrintsAmountsInCourierAndSumsThemInTheBox) {

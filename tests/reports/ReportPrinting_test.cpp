@@ -138,10 +138,11 @@ TEST_F(ReportPrinting, PrintButtonPrintsThePdfTheDialogAskedFor) {
     EXPECT_TRUE(at("Paid", 485, 144));
     EXPECT_TRUE(at("Total:", 325, 665));
     EXPECT_TRUE(at("1,237.50", 452 - 7 * 6, 665));  // measured on "1237.5"
+    EXPECT_EQ(testing_support::pdfTitle(pdf), "Invoice Register");
     const QVector<testing_support::PdfFont> fonts = testing_support::pdfFonts(pdf);
     EXPECT_EQ(fonts.size(), 2);
     for (const testing_support::PdfFont& font : fonts) {
-        EXPECT_TRUE(font.name == "DejaVuSans" || font.name == "DejaVuSansMono") << font.name.toStdString();
+        EXPECT_TRUE(font.name == "LiberationSans" || font.name == "DejaVuSansMono") << font.name.toStdString();
         EXPECT_TRUE(font.embedded);
     }
 }

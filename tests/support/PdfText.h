@@ -49,6 +49,12 @@ inline int pdfPageCount(const QString& path) {
     return pages.match(runTool("pdfinfo", {path})).captured(1).toInt();
 }
 
+// The printout's name, which the print dialog proposes for the file.
+inline QString pdfTitle(const QString& path) {
+    static const QRegularExpression title(R"(Title:\s+([^\n]*))");
+    return title.match(runTool("pdfinfo", {path})).captured(1);
+}
+
 struct PdfFont {
     QString name;  // without the subset prefix
     bool embedded = false;

@@ -1,0 +1,12 @@
+#include "platform/printing/TextRoom.h"
+#include "platform/printing/PageCanvas.h"
+#include <algorithm>
+
+namespace platform {
+
+void drawInRoom(PageCanvas& canvas, const QString& text, double x, double baseline, TextRoom room) {
+    const double left = std::max(x, room.left);
+    canvas.drawString(text, left, baseline, room.right - left);
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// Every text of every printed report keeps to its room, measured with the ink of the fonts it
+// prints in, when each field holds the longest value it takes.
+#include "PrintClashes.h"
+#include "ReportsFixture.h"
+#include "platform/printing/RecordingCanvas.h"
+#include "reports/ReportWindows.h"
+
+namespace reports_tests {
+namespace {
+
+using reports::ReportWindow;
+
+// The widest letters, as many as a field takes.
+QString widest(int length) { return QString(length, QLatin1Char('W')); }
+
+constexpr double kLargest = 999999999.99;
+constexpr const char* kDate = "2024-12-18";
+
+struct Printout {
+    void (*show)();
+    const char* name;
+};
+
+class ReportFit : public ReportsFixture, public ::testing::WithParamInterface<Printout> {
+protected:
+    void SetUp() override {
+        ReportsFixture::SetUp();
+        const QString name = widest(35);
+        addCustomer(1, name, name, "Yes", name);
+        execute("update tblCustomers set billAddressLine1 = ?, customerPhone = ? where customerID = 1", {name, name});
+        int number = 1001;
+        for (const char* status : {"Open", "Paid", "Void"}) {
+            addInvoice(number, kDate, 1, status);
+            addInvoiceLine(number, 1, kLargest, 0, 0, widest(12), widest(41), status);
+            addInvoiceLine(number, 99999.5, 0.01, 0, 0.08375, widest(12), widest(41), status);
+            addPayment(number, kLargest);
+            ++number;
+        }
+        addEstimate(1001, kDate, 1, "Open");
+        addEstimateLine(1001, 1, kLargest);
+        addEstimate(1002, kDate, 1, "Invoiced");
+        addEstimateLine(1002, 1, kLargest);
+        addItem(widest(12), widest(41), kLargest, kLargest);
+        execute("update tblInventoryItems set itemDescription = ?, unit = ?", {widest(41), widest(35)});
+        addFilledPurchaseLine(widest(12), 99999.5);
+        addLedgerProduct(1, name);
+        for (const char* type : {"Check", "Cash", "Debit", "Deposit"}) addTransaction(type, kLargest, 1, name, name);
+        execute("update tblLedgerTransaction set Additional = ?, Date = ?", {name, QString(kDate) + " 00:00:00"});
+    }
+
+    // What a person chooses before printing the reports that list nothing until then.
+    static void choose(ReportWindow* window) {
+        const QString name = window->objectName();
+        if (name == "reportCustomerByLocation") ReportsFixture::choose(window, "Location", widest(35));
+        if (name == "reportInventoryMovement") ReportsFixture::choose(window, "inventoryProduct", widest(41));
+        if (name == "reportByProduct") ReportsFixture::choose(window, "category", widest(35));
+        if (name == "reportStatement") {
+            ReportsFixture::choose(window, "customer", widest(35));
+            type(window, "txtBeginDate", "12/01/2024");
+            type(window, "txtEndDate", "12/31/2024");
+            click(window, "PushButton2");
+        }
+    }
+};
+
+TEST_P(ReportFit, ThePrintoutOfTheLongestValuesReadsCleanly) {
+    ReportWindow* window = open(GetParam().show, GetParam().name);
+    ASSERT_TRUE(window);
+    choose(window);
+    ASSERT_GT(window->reportList()->listCount(), 0);
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    const QStringList clashes = testing_support::printClashes(canvas);
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportFit,
+    ::testing::Values(Printout{reports::showReportRegister, "reportRegister"},
+                      Printout{reports::showReportOpenInvoices, "reportOpenInvoices"},
+                      Printout{reports::showReportPaidInvoices, "reportPaidInvoices"},
+                      Printout{reports::showReportVoidInvoices, "reportVoidInvoices"},
+                      Printout{reports::showReportEstimateList, "reportEstimateList"},
+                      Printout{reports::showReportInvoicedEstimates, "reportInvoicedEstimates"},
+                      Printout{reports::showReportSalesTax, "reportSalesTax"},
+                      Printout{reports::showReportCustomerList, "reportCustomerList"},
+                      Printout{reports::showReportCustomerByLocation, "reportCustomerByLocation"},
+                      Printout{reports::showReportStatement, "reportStatement"},
+                      Printout{reports::showReportInStock, "reportInStock"},
+                      Printout{reports::showReportInventoryMovement, "reportInventoryMovement"},
+                      Printout{reports::showReportCheck, "reportCheck"},
+                      Printout{reports::showReportCash, "reportCash"},
+                      Printout{reports::showReportDebit, "reportDebit"},
+                      Printout{reports::showReportDeposit, "reportDeposit"},
+                      Printout{reports::showReportByProduct, "reportByProduct"},
+                      Printout{reports::showReportExpenditures, "reportExpenditures"}),
+    [](const ::testing::TestParamInfo<Printout>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace reports_tests
