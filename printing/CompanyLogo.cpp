@@ -1,6 +1,8 @@
 #include "printing/CompanyLogo.h"
 #include "db/Database.h"
+#include "platform/files/RegularFile.h"
 #include "platform/files/StagedFiles.h"
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,7 +19,14 @@ bool readsAsTiff(const QString& path) {
 }  // namespace
 
 QImage companyLogo() {
-    QImageReader reader(db::logoFilePath());
+    // Read like any source the program copies: a FIFO or a link put there by hand must not
+    // hang or redirect a print.
+    const platform::RegularFile file(db::logoFilePath());
+    QByteArray bytes;
+    constexpr qsizetype kLargestLogo = 64 * 1024 * 1024;
+    if (file.state() != platform::RegularFile::State::Opened || !file.readAll(bytes, kLargestLogo)) return {};
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }

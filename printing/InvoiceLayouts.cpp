@@ -36,7 +36,7 @@ const std::array<platform::ControlRow, 11> kControls{{
     {"PushButton2", ControlKind::PushButton, nullptr, -1, 19, 216, 126, 20, "Choose Logo File", {},
      {{{EventKind::Action, "PushButton2_Action"}}}},
     {"StaticText2", ControlKind::Label, nullptr, -1, 19, 242, 195, 38,
-     "You must use a TIFF format graphic file. Once selected,the file will be moved to your Cobaltquill Data "
+     "You must use a TIFF format graphic file. Once selected,the file will be copied to your Cobaltquill Data "
      "folder.",
      ControlProps{.textSize = 10, .multiline = true}, {}},
     {"PushButton3", ControlKind::PushButton, nullptr, -1, 412, 216, 77, 20, "Cancel", ControlProps{.isCancel = true},

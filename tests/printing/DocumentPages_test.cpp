@@ -1,12 +1,16 @@
 // The printed pages as the recording canvas sees them: every call of the worked example, each
 // layout's heading and boxes, the logo, and lines that run over several pages.
+#include "HangLimit.h"
 #include "PrintingFixture.h"
+#include "db/Database.h"
 #include "platform/Conversions.h"
 #include "printing/CompanyLogo.h"
-#include "db/Database.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
+#include <sys/stat.h>
 
 namespace printing_testing {
 namespace {
@@ -224,7 +228,25 @@ TEST_F(DocumentPages, TheLogoStandsAtTheTopLeftWhenItReadsAsAPicture) {
         {"absent", [&] { QFile::remove(logoPath); }, false},
         {"corrupt", [&] { writeBytes(QByteArray("II*\0garbage", 11)); }, false},
         {"empty", [&] { writeBytes({}); }, false},
+        // Put there by hand: neither may hang the print or lend it another file's picture.
+        {"fifo",
+         [&] {
+             QFile::remove(logoPath);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(logoPath).constData(), 0600), 0);
+         },
+         false},
+        {"link to a picture",
+         [&] {
+             QFile::remove(logoPath);
+             const QString elsewhere = QFileInfo(logoPath).dir().filePath("elsewhere.tif");
+             QImage picture(60, 40, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             ASSERT_TRUE(picture.save(elsewhere, "TIFF"));
+             ASSERT_TRUE(QFile::link(elsewhere, logoPath));
+         },
+         false},
     };
+    const testing_support::HangLimit hangLimit;
     QStringList withoutLogo;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
