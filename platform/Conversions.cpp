@@ -73,6 +73,17 @@ Mask parseMask(const QString& text) {
     return mask;
 }
 
+// Lists format thousands of cells with one mask: it is parsed once. (Used on the event thread only.)
+const Mask& parsedMask(const QString& mask) {
+    static QString lastMask;
+    static Mask lastParsed;
+    if (mask != lastMask) {
+        lastParsed = parseMask(mask);
+        lastMask = mask;
+    }
+    return lastParsed;
+}
+
 // Length of the longest number at the start of `text`: sign, digits, point, digits, exponent.
 qsizetype leadingNumberLength(const QByteArray& text) {
     qsizetype i = 0;
@@ -190,7 +201,7 @@ std::function<double()>& clockOverride() {
 
 QString Format(double value, const QString& mask) {
     if (!std::isfinite(value)) return QString::number(value);
-    const Mask parsed = parseMask(mask);
+    const Mask& parsed = parsedMask(mask);
     auto [whole, fraction] = roundDecimalText(shortestFixedDigits(value), parsed.decimals);
 
     whole.erase(0, whole.find_first_not_of('0'));
@@ -198,10 +209,28 @@ QString Format(double value, const QString& mask) {
         whole.insert(0, parsed.minimumWholeDigits - whole.size(), '0');
     const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
                         fraction.find_first_not_of('0') == std::string::npos;
+    const std::string digits = parsed.grouping ? groupThousands(whole) : whole;
 
-    QString text = parsed.prefix + QString::fromStdString(parsed.grouping ? groupThousands(whole) : whole);
-    if (parsed.decimals > 0) text += u'.' + QString::fromStdString(fraction);
-    return value < 0 && !isZero ? u'-' + text : text;
+    QString text;
+    text.reserve(1 + parsed.prefix.size() + qsizetype(digits.size()) + 1 + qsizetype(fraction.size()));
+    if (value < 0 && !isZero) text += u'-';
+    text += parsed.prefix;
+    text += QLatin1String(digits.data(), qsizetype(digits.size()));
+    if (parsed.decimals > 0) {
+        text += u'.';
+        text += QLatin1String(fraction.data(), qsizetype(fraction.size()));
+    }
+    return text;
+}
+
+double Rounded(double value, int decimals) {
+    // Format shows these as words, which read back as 0.
+    if (!std::isfinite(value)) return 0;
+    const auto [whole, fraction] = roundDecimalText(shortestFixedDigits(value), decimals);
+    const std::string digits = fraction.empty() ? whole : whole + '.' + fraction;
+    double number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return value < 0 ? -number : number;
 }
 
 QString Str(double value) {

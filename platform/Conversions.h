@@ -13,6 +13,10 @@ namespace platform {
 // value's shortest decimal text; never prints "-0.00".
 QString Format(double value, const QString& mask);
 
+// The number that Format shows for `value` at `decimals` places, as CDbl reads it back, without
+// making the text: sums of thousands of amounts as shown.
+double Rounded(double value, int decimals);
+
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
 QString Str(double value);
 QString Str(long long value);

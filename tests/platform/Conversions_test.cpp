@@ -1,5 +1,7 @@
 #include "platform/Conversions.h"
 
+#include <cmath>
+#include <limits>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -222,3 +224,13 @@ TEST(ClockSeconds, ComesFromTheInstalledClock) {
 }
 
 }  // namespace
+
+TEST(Rounded, IsTheNumberFormatShowsReadBack) {
+    for (double x : {0.0, 2.675, -2.675, 1.005, 999.995, 0.125, 0.004, -0.004, 1234.5, -98765.43, 0.1 + 0.2,
+                     123456789.125, 1e-7, 5e20}) {
+        EXPECT_EQ(Rounded(x, 2), CDbl(Format(x, "#,###,##0.00"))) << x;
+        EXPECT_EQ(Rounded(x, 0), CDbl(Format(x, "######0"))) << x;
+    }
+    EXPECT_EQ(Rounded(std::numeric_limits<double>::infinity(), 2), 0);
+    EXPECT_EQ(Rounded(std::nan(""), 2), 0);
+}
