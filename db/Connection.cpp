@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/DocumentTotal.h"
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
@@ -113,7 +114,7 @@ bool Connection::open(const QString& path) {
             return false;
         }
     }
-    if (!applySafeSettings(db_)) {
+    if (!applySafeSettings(db_) || !addDocumentTotalFunction(db_)) {
         failWithDatabaseText();
         close();
         return false;

@@ -38,6 +38,17 @@ private:
 };
 
 class Connection;
+class Statement;
+
+// The current row of a select stepped by Connection::forEachRow, read by 0-based position in the
+// select list, each value as a record set's field reads it.
+class RowReader {
+public:
+    explicit RowReader(const Statement& statement) : statement_(statement) {}
+    Field field(int position) const;
+private:
+    const Statement& statement_;
+};
 
 // All rows of a select, held in memory (the statement is finished when select returns),
 // with a cursor on the first row. Writes go through the connection that selected it,
@@ -117,6 +128,10 @@ public:
     // Runs a select with bound parameters ("?" placeholders). Throws std::runtime_error
     // when the statement cannot run.
     RecordSet select(const QString& sql, const QVariantList& parameters = {});
+    // Steps through the rows of a select without keeping them, for lists of thousands of rows:
+    // `row` reads the current row and must not use the database; the statement is finished when
+    // this returns. Throws std::runtime_error when the statement cannot run.
+    void forEachRow(const QString& sql, const QVariantList& parameters, const std::function<void(const RowReader&)>& row);
     // Reads IdxField 1 of an aggregate select; NULL (no rows) reads 0.
     long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});
