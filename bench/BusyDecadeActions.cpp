@@ -85,6 +85,12 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
     return steps;
 }
 
+// A report of documents: the customers' names, the documents of `status`, and their totals.
+BareQueries documentListQueries(const char* documents, const QVariant& status, const char* totals,
+                                const QVariantList& totalsParameters) {
+    return {{reports::kCustomerNames, {}}, {documents, {status}}, {totals, totalsParameters}};
+}
+
 struct ReportLaunch {
     const char* name;
     const char* window;  // the report window's object name
@@ -349,17 +355,22 @@ private:
         using app::Command;
         return {
             {"Reports: open the Register", "reportRegister", "BevelButton27", Command::ShowReportRegister,
-             {{reports::kInvoiceRows, {QVariant()}}}, kLongListRatioLimit},
+             documentListQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}), kLongListRatioLimit},
             {"Reports: open Open Invoices", "reportOpenInvoices", "BevelButton26", Command::ShowReportOpenInvoices,
-             {{reports::kInvoiceRows, {QStringLiteral("Open")}}}, kLongListRatioLimit},
+             documentListQueries(reports::kInvoiceRows, QStringLiteral("Open"), reports::kInvoiceTotalsOfStatus,
+                             {QStringLiteral("Open")}),
+             kLongListRatioLimit},
             {"Reports: open Paid Invoices", "reportPaidInvoices", "BevelButton25", Command::ShowReportPaidInvoices,
-             {{reports::kInvoiceRows, {QStringLiteral("Paid")}}}, kLongListRatioLimit},
+             documentListQueries(reports::kInvoiceRows, QStringLiteral("Paid"), reports::kInvoiceTotals, {}), kLongListRatioLimit},
             {"Reports: open Void Invoices", "reportVoidInvoices", nullptr, Command::ShowReportVoidInvoices,
-             {{reports::kInvoiceRows, {QStringLiteral("Void")}}}, kLongListRatioLimit},
+             documentListQueries(reports::kInvoiceRows, QStringLiteral("Void"), reports::kInvoiceTotalsOfStatus,
+                             {QStringLiteral("Void")}),
+             kLongListRatioLimit},
             {"Reports: open the Estimate List", "reportEstimateList", "BevelButton22", Command::ShowReportEstimateList,
-             {{reports::kEstimateRows, {QVariant()}}}, kLongListRatioLimit},
+             documentListQueries(reports::kEstimateRows, QVariant(), reports::kEstimateTotals, {}), kLongListRatioLimit},
             {"Reports: open Invoiced Estimates", "reportInvoicedEstimates", "BevelButton28",
-             Command::ShowReportInvoicedEstimates, {{reports::kEstimateRows, {QStringLiteral("Invoiced")}}}, kLongListRatioLimit},
+             Command::ShowReportInvoicedEstimates, documentListQueries(reports::kEstimateRows, QStringLiteral("Invoiced"), reports::kEstimateTotals, {}),
+             kLongListRatioLimit},
             {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
              {{reports::kOpenInvoiceLines, {}}}, kLongListRatioLimit},
             {"Reports: open In Stock", "reportInStock", "BevelButton1", Command::ShowReportInStock,
@@ -439,7 +450,7 @@ private:
                     reportWindow("reportRegister").printOn(*self->canvas_);
                 },
                 // Printing reads no database: its yardstick is the statement that gives the printed rows.
-                [] { return BareQueries{{reports::kInvoiceRows, {QVariant()}}}; },
+                [] { return documentListQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}); },
                 [self] {
                     self->canvas_.reset();
                     closeTopLevel("reportRegister");

@@ -2,6 +2,7 @@
 // one row per document above the numbering seed row, its total worked out from its lines.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "platform/controls/Controls.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -12,21 +13,69 @@ namespace reports {
 
 namespace {
 
+// What a report lists: the documents, and their totals from all lines or from the lines of the
+// documents of its status.
+struct DocumentList {
+    const char* documents;
+    const char* totals;
+    bool totalsOfStatus;
+};
+constexpr DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, false};
+constexpr DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, true};
+constexpr DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, false};
+
+constexpr int kTotalColumn = 3;
+
+QHash<long long, QString> customerNames(db::Connection& connection) {
+    QHash<long long, QString> names;
+    connection.forEachRow(kCustomerNames, {}, [&names](const db::RowReader& customer) {
+        names.insert(customer.field(0).int64Value(), customer.field(1).stringValue());
+    });
+    return names;
+}
+
+// The documents' rows, their totals NULL; a customer's name is one text shared by its rows.
+QList<QVariantList> documentRows(db::Connection& connection, const char* statement, const QVariant& status) {
+    const QHash<long long, QString> names = customerNames(connection);
+    QList<QVariantList> rows;
+    connection.forEachRow(QString::fromUtf8(statement), {status}, [&](const db::RowReader& document) {
+        // As a join on the key: a customer key that is no stored number names no customer.
+        const db::Field customer = document.field(2);
+        if (customer.raw().typeId() != QMetaType::LongLong) return;
+        const auto name = names.constFind(customer.int64Value());
+        if (name == names.cend()) return;
+        rows.append({document.field(0).int64Value(), dateValue(document.field(1)), *name, QVariant(),
+                     document.field(3).stringValue()});
+    });
+    return rows;
+}
+
+// Both passes come in number order, so each total finds its row by walking on.
+void mergeTotals(db::Connection& connection, const DocumentList& list, const QVariant& status,
+                 QList<QVariantList>& rows) {
+    qsizetype row = 0;
+    const QVariantList parameters = list.totalsOfStatus ? QVariantList{status} : QVariantList{};
+    connection.forEachRow(QString::fromUtf8(list.totals), parameters, [&](const db::RowReader& total) {
+        const long long number = total.field(0).int64Value();
+        while (row < rows.size() && rows[row][0].toLongLong() < number) ++row;
+        if (row < rows.size() && rows[row][0].toLongLong() == number)
+            rows[row][kTotalColumn] = total.field(1).doubleValue();
+    });
+}
+
 // The window total adds the totals as shown; with no row it stays empty.
-void listDocuments(ReportWindow& window, const char* statement, const QVariant& status) {
+void listDocuments(ReportWindow& window, const DocumentList& documents, const QVariant& status) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     window.setRows({});
-    QList<QStringList> rows;
-    for (db::RecordSet found = connection->select(QString::fromUtf8(statement), {status}); !found.eof();
-         found.moveNext()) {
-        rows.append({QString::number(found.field("number").int64Value()), dateText(found.field("date")),
-                     found.field("companyName").stringValue(),
-                     found.field("total").isNull() ? QString() : amountText(found.field("total").doubleValue()),
-                     found.field("status").stringValue()});
-    }
-    window.setRows(rows);
-    if (!rows.isEmpty()) window.setTotalText(amountText(columnSum(*window.reportList(), 3)));
+    platform::Listbox* list = window.reportList();
+    list->setColumnFormat(1, platform::shortDateCell);
+    list->setColumnFormat(kTotalColumn, platform::moneyCell);
+    QList<QVariantList> rows = documentRows(*connection, documents.documents, status);
+    mergeTotals(*connection, documents, status, rows);
+    connection.reset();
+    window.setRows(std::move(rows));
+    if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, kTotalColumn)));
 }
 
 constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\tCustomer\tInvoice Total\tStatus");
@@ -59,13 +108,14 @@ constexpr PrintLayout kPaidPrint{{"Paid Invoices", 225}, kInvoiceHeadings, kSepa
 constexpr PrintLayout kVoidPrint{{"Void Invoices", 225}, kInvoiceHeadings, kSeparators, kVoidRowSteps, &kVoidTotal};
 constexpr PrintLayout kEstimatePrint{{"Estimate List", 225}, kEstimateHeadings, kSeparators, kRowSteps, &kStatusTotal};
 
-void registerReport(ReportWindow& window) { listDocuments(window, kInvoiceRows, QVariant()); }
-void listOpenInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Open")); }
-void listPaidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Paid")); }
-void listVoidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Void")); }
-void estimateListReport(ReportWindow& window) { listDocuments(window, kEstimateRows, QVariant()); }
+// Most invoices are paid, and most estimates invoiced: their totals come from all the lines.
+void registerReport(ReportWindow& window) { listDocuments(window, kEveryInvoice, QVariant()); }
+void listOpenInvoices(ReportWindow& window) { listDocuments(window, kFewInvoices, QStringLiteral("Open")); }
+void listPaidInvoices(ReportWindow& window) { listDocuments(window, kEveryInvoice, QStringLiteral("Paid")); }
+void listVoidInvoices(ReportWindow& window) { listDocuments(window, kFewInvoices, QStringLiteral("Void")); }
+void estimateListReport(ReportWindow& window) { listDocuments(window, kEveryEstimate, QVariant()); }
 void invoicedEstimatesReport(ReportWindow& window) {
-    listDocuments(window, kEstimateRows, QStringLiteral("Invoiced"));
+    listDocuments(window, kEveryEstimate, QStringLiteral("Invoiced"));
 }
 
 const ReportDescriptor kRegister{
