@@ -23,7 +23,7 @@ void prepare(db::Statement& statement, const BareStep& step) {
 
 BareDatabase::BareDatabase(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, "pragma synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
         !db::addDocumentTotalFunction(db_)) {
         sqlite3_close(db_);

@@ -101,7 +101,9 @@ bool Connection::open(const QString& path) {
             fail(file.error());
             return false;
         }
-        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        // Each connection serves one operation on the event thread: the engine need not lock it
+        // on every call.
+        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
             fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
                                      : QString::fromUtf8(sqlite3_errmsg(db_)));

@@ -1,6 +1,7 @@
 #pragma once
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -46,6 +48,14 @@ class RowReader {
 public:
     explicit RowReader(const Statement& statement) : statement_(statement) {}
     Field field(int position) const;
+    // Without a field in between, for the columns of thousands of rows: a key stored as an
+    // integer (nothing for any other value), and a number (NULL reads as 0).
+    std::optional<long long> key(int position) const;
+    double number(int position) const;
+    // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
+    QByteArrayView text(int position) const;
+    // The day of a stored date, read from its bytes; invalid for anything else.
+    QDate day(int position) const;
 private:
     const Statement& statement_;
 };

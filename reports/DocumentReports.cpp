@@ -8,6 +8,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
 #include "reports/TotalledControls.h"
+#include <vector>
 
 namespace reports {
 
@@ -34,32 +35,58 @@ QHash<long long, QString> customerNames(db::Connection& connection) {
     return names;
 }
 
-// The documents' rows, their totals NULL; a customer's name is one text shared by its rows.
-QList<QVariantList> documentRows(db::Connection& connection, const char* statement, const QVariant& status) {
-    const QHash<long long, QString> names = customerNames(connection);
+// The few texts that thousands of rows repeat (a status): each is made once and shared.
+class RepeatedTexts {
+public:
+    QString text(const db::RowReader& row, int position) {
+        const QByteArrayView bytes = row.text(position);
+        if (bytes.isNull()) return row.field(position).stringValue();
+        for (const auto& [utf8, text] : texts_)
+            if (utf8 == bytes) return text;
+        const QString text = QString::fromUtf8(bytes);
+        if (texts_.size() < kKept) texts_.emplace_back(bytes.toByteArray(), text);
+        return text;
+    }
+private:
+    static constexpr std::size_t kKept = 16;
+    std::vector<std::pair<QByteArray, QString>> texts_;
+};
+
+// The documents' rows, in number order, their totals NULL; a customer's name is one text shared
+// by its rows.
+struct DocumentRows {
     QList<QVariantList> rows;
+    std::vector<long long> numbers;  // of the rows, for the totals to find theirs
+};
+
+DocumentRows documentRows(db::Connection& connection, const char* statement, const QVariant& status) {
+    const QHash<long long, QString> names = customerNames(connection);
+    RepeatedTexts statuses;
+    DocumentRows documents;
     connection.forEachRow(QString::fromUtf8(statement), {status}, [&](const db::RowReader& document) {
-        // As a join on the key: a customer key that is no stored number names no customer.
-        const db::Field customer = document.field(2);
-        if (customer.raw().typeId() != QMetaType::LongLong) return;
-        const auto name = names.constFind(customer.int64Value());
+        // As a join on the key: a customer key that is no stored integer names no customer.
+        const std::optional<long long> customer = document.key(2);
+        if (!customer) return;
+        const auto name = names.constFind(*customer);
         if (name == names.cend()) return;
-        rows.append({document.field(0).int64Value(), dateValue(document.field(1)), *name, QVariant(),
-                     document.field(3).stringValue()});
+        const long long number = document.field(0).int64Value();
+        documents.rows.append({number, dayValue(document.day(1)), *name, QVariant(), statuses.text(document, 3)});
+        documents.numbers.push_back(number);
     });
-    return rows;
+    return documents;
 }
 
 // Both passes come in number order, so each total finds its row by walking on.
 void mergeTotals(db::Connection& connection, const DocumentList& list, const QVariant& status,
-                 QList<QVariantList>& rows) {
-    qsizetype row = 0;
+                 DocumentRows& documents) {
+    std::size_t row = 0;
+    const std::vector<long long>& numbers = documents.numbers;
     const QVariantList parameters = list.totalsOfStatus ? QVariantList{status} : QVariantList{};
     connection.forEachRow(QString::fromUtf8(list.totals), parameters, [&](const db::RowReader& total) {
         const long long number = total.field(0).int64Value();
-        while (row < rows.size() && rows[row][0].toLongLong() < number) ++row;
-        if (row < rows.size() && rows[row][0].toLongLong() == number)
-            rows[row][kTotalColumn] = total.field(1).doubleValue();
+        while (row < numbers.size() && numbers[row] < number) ++row;
+        if (row < numbers.size() && numbers[row] == number)
+            documents.rows[qsizetype(row)][kTotalColumn] = total.number(1);
     });
 }
 
@@ -71,10 +98,10 @@ void listDocuments(ReportWindow& window, const DocumentList& documents, const QV
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(1, platform::shortDateCell);
     list->setColumnFormat(kTotalColumn, platform::moneyCell);
-    QList<QVariantList> rows = documentRows(*connection, documents.documents, status);
+    DocumentRows rows = documentRows(*connection, documents.documents, status);
     mergeTotals(*connection, documents, status, rows);
     connection.reset();
-    window.setRows(std::move(rows));
+    window.setRows(std::move(rows.rows));
     if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, kTotalColumn)));
 }
 

@@ -46,7 +46,7 @@ void movementListRefresh(ReportWindow& window) {
     QList<QVariantList> rows;
     connection->forEachRow(kLinesNamed, {window.popup("inventoryProduct")->text()}, [&rows](const db::RowReader& line) {
         rows.append({line.field(0).stringValue(), line.field(1).stringValue(), line.field(2).stringValue(),
-                     dateValue(line.field(3)), line.field(4).int64Value(), line.field(5).stringValue(),
+                     dayValue(line.day(3)), line.field(4).int64Value(), line.field(5).stringValue(),
                      line.field(6).doubleValue(), line.field(7).doubleValue()});
     });
     window.setRows(std::move(rows));

@@ -7,10 +7,9 @@ namespace reports {
 
 QString amountText(double value) { return platform::Format(value, QStringLiteral("#,###,##0.00")); }
 
-QVariant dateValue(const db::Field& field) {
-    const QDate day = platform::FromStoredDate(field.stringValue());
-    return day.isValid() ? QVariant(day) : QVariant();
-}
+QVariant dayValue(const QDate& day) { return day.isValid() ? QVariant(day) : QVariant(); }
+
+QVariant dateValue(const db::Field& field) { return dayValue(platform::FromStoredDate(field.stringValue())); }
 
 double columnSum(const platform::Listbox& list, int column) {
     double sum = 0;

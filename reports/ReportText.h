@@ -1,5 +1,6 @@
 #pragma once
 // The values the report lists hold, and the figures summed from them.
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -14,7 +15,9 @@ namespace reports {
 
 // "#,###,##0.00": the amounts of every list but the ledger's.
 QString amountText(double value);
-// The day of a stored date, for a list cell shown as the short date; NULL when none is stored.
+// A day for a list cell shown as the short date; NULL for none (an invalid date).
+QVariant dayValue(const QDate& day);
+// The day of a stored date, for such a cell.
 QVariant dateValue(const db::Field& field);
 // The sum of one column's amounts as the list shows them, each to the cent (a cell without an
 // amount counts 0; a text cell counts the number it reads as).

@@ -25,7 +25,7 @@ void listInvoices(ReportWindow& window) {
     connection->forEachRow(kOpenInvoiceLines, {}, [&rows](const db::RowReader& line) {
         const double rate = line.field(6).doubleValue();
         const double tax = rate * (line.field(4).doubleValue() * line.field(3).doubleValue() - line.field(5).doubleValue());
-        rows.append({line.field(0).int64Value(), dateValue(line.field(1)), line.field(2).stringValue(), tax, rate});
+        rows.append({line.field(0).int64Value(), dayValue(line.day(1)), line.field(2).stringValue(), tax, rate});
     });
     window.setRows(std::move(rows));
     if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, 3)));
