@@ -10,6 +10,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/ValueRow.h"
 
 namespace customers {
 
@@ -59,7 +60,7 @@ void CustomersTab::customerListRefresh() {
     QList<QVariantList> rows;
     rows.reserve(customers.size());
     for (const CustomerListRow& customer : customers)
-        rows.append({customer.id, customer.companyName, customer.city, customer.state, customer.phone});
+        rows.append(platform::valueRow(customer.id, customer.companyName, customer.city, customer.state, customer.phone));
     list->addValueRows(std::move(rows));
 }
 

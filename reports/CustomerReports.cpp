@@ -2,6 +2,8 @@
 // order they were added, with their address and phone.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -21,8 +23,9 @@ void listCustomers(ReportWindow& window, const char* statement, const QVariantLi
     if (!connection) return;
     QList<QVariantList> rows;
     connection->forEachRow(QString::fromUtf8(statement), parameters, [&rows](const db::RowReader& customer) {
-        rows.append({customer.field(0).stringValue(), customer.field(1).stringValue(), customer.field(2).stringValue(),
-                     customer.field(3).stringValue(), customer.field(4).stringValue()});
+        rows.append(platform::valueRow(customer.field(0).stringValue(), customer.field(1).stringValue(),
+                                       customer.field(2).stringValue(), customer.field(3).stringValue(),
+                                       customer.field(4).stringValue()));
     });
     window.setRows(std::move(rows));
 }

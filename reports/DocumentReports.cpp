@@ -3,6 +3,7 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -69,8 +70,10 @@ DocumentRows documentRows(db::Connection& connection, const char* statement, con
         if (!customer) return;
         const auto name = names.constFind(*customer);
         if (name == names.cend()) return;
-        const long long number = document.field(0).int64Value();
-        documents.rows.append({number, dayValue(document.day(1)), *name, QVariant(), statuses.text(document, 3)});
+        // The document's number is its table's integer key.
+        const long long number = document.key(0).value_or(0);
+        documents.rows.append(
+            platform::valueRow(number, dayValue(document.day(1)), *name, QVariant(), statuses.text(document, 3)));
         documents.numbers.push_back(number);
     });
     return documents;

@@ -3,6 +3,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/StockRule.h"
 #include "db/Database.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -29,8 +30,9 @@ void inventoryListRefresh(ReportWindow& window) {
     QList<QVariantList> rows;
     connection->forEachRow(kItems, {}, [&](const db::RowReader& item) {
         const QString code = item.field(0).stringValue();
-        rows.append({code, item.field(1).stringValue(), item.field(2).stringValue(), item.field(3).stringValue(),
-                     item.field(4).doubleValue(), item.field(5).doubleValue(), stock.value(code)});
+        rows.append(platform::valueRow(code, item.field(1).stringValue(), item.field(2).stringValue(),
+                                       item.field(3).stringValue(), item.field(4).doubleValue(),
+                                       item.field(5).doubleValue(), stock.value(code)));
     });
     window.setRows(std::move(rows));
 }

@@ -2,6 +2,7 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -25,7 +26,8 @@ void listInvoices(ReportWindow& window) {
     connection->forEachRow(kOpenInvoiceLines, {}, [&rows](const db::RowReader& line) {
         const double rate = line.field(6).doubleValue();
         const double tax = rate * (line.field(4).doubleValue() * line.field(3).doubleValue() - line.field(5).doubleValue());
-        rows.append({line.field(0).int64Value(), dayValue(line.day(1)), line.field(2).stringValue(), tax, rate});
+        rows.append(platform::valueRow(line.field(0).int64Value(), dayValue(line.day(1)), line.field(2).stringValue(),
+                                       tax, rate));
     });
     window.setRows(std::move(rows));
     if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, 3)));
