@@ -3,6 +3,7 @@
 // which folders that may not include each other reach each other: the main window, the
 // document tabs' views, and the commands of Command.h. Signals tell followers what changed.
 #include "app/Command.h"
+#include "app/CustomerChoices.h"
 #include "platform/ErrorGuard.h"
 #include <QObject>
 #include <array>
@@ -49,6 +50,9 @@ public:
     void setEstimateTab(EstimateTabView* view) { estimateTab_ = view; }
     void withdrawEstimateTab(const EstimateTabView* view);
 
+    // The customers that every customer pop-up shows.
+    CustomerChoicesModel& customerChoices() { return customerChoices_; }
+
     // Connects `follower` to `signal` for as long as `context` lives. A follower that throws is
     // reported on its own and keeps the ones after it from being skipped.
     template <class Signal> void follow(Signal signal, QObject* context, std::function<void()> follower) {
@@ -73,6 +77,7 @@ private:
     MainWindowView* mainWindow_ = nullptr;
     InvoiceTabView* invoiceTab_ = nullptr;
     EstimateTabView* estimateTab_ = nullptr;
+    CustomerChoicesModel customerChoices_;
 };
 
 inline AppState& state() { return AppState::instance(); }

@@ -1,7 +1,7 @@
 #include "app/CustomerPair.h"
 
+#include "app/AppState.h"
 #include "app/ConnectOrReport.h"
-#include "app/CustomerChoices.h"
 #include "platform/controls/Controls.h"
 
 namespace app {
@@ -16,7 +16,7 @@ void CustomerPair::selectById(const QString& id) const {
 
 QString CustomerPair::chosenId() const { return ids->text(); }
 
-bool CustomerPair::refill() const {
+bool CustomerPair::refillOwnEntries() const {
     names->deleteAllRows();
     ids->deleteAllRows();
     auto connection = connectOrReport(kConnectIssue);
@@ -32,6 +32,18 @@ bool CustomerPair::refill() const {
     }
     names->addRows(companyNames);
     ids->addRows(customerIds);
+    return true;
+}
+
+bool CustomerPair::refill() const {
+    CustomerChoicesModel& choices = state().customerChoices();
+    if (!choices.refresh()) {
+        names->deleteAllRows();
+        ids->deleteAllRows();
+        return false;
+    }
+    names->showEntriesOf(&choices, CustomerChoicesModel::kNameColumn);
+    ids->showEntriesOf(&choices, CustomerChoicesModel::kIdColumn);
     return true;
 }
 

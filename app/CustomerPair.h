@@ -19,10 +19,13 @@ struct CustomerPair {
     void selectById(const QString& id) const;
     // The hidden pop-up's text: "" when it has no selection.
     QString chosenId() const;
-    // Empties both pop-ups and fills each in one pass with "Select..." / "0" and the live
-    // customers (app/CustomerChoices.h), choosing nothing. False when the connection failed
-    // (reported): both pop-ups stay empty.
+    // Reads the customers into the choices that the main window's pairs share ("Select..." / "0"
+    // and the live customers, app/CustomerChoices.h) and shows them in both pop-ups, choosing
+    // nothing. False when the connection failed (reported): both pop-ups are left empty.
     bool refill() const;
+    // The same with entries of the pair's own, for a window that reads the customers once, when
+    // it opens, and keeps them.
+    bool refillOwnEntries() const;
 };
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "BareQueries.h"
+#include "db/DocumentTotal.h"
 #include "db/Statement.h"
 #include <QFile>
 #include <chrono>
@@ -22,8 +23,9 @@ void prepare(db::Statement& statement, const BareStep& step) {
 
 BareDatabase::BareDatabase(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db_, "pragma synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db_, "pragma synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !db::addDocumentTotalFunction(db_)) {
         sqlite3_close(db_);
         throw std::runtime_error("cannot open " + name.toStdString());
     }

@@ -17,7 +17,8 @@ using BareQueries = QVector<BareStep>;
 
 class BareDatabase {
 public:
-    // Read-write, with the program's durability (synchronous FULL) and busy timeout.
+    // Read-write, with the program's threading mode, durability (synchronous FULL), busy timeout
+    // and SQL functions.
     explicit BareDatabase(const QString& path);
     ~BareDatabase();
     BareDatabase(const BareDatabase&) = delete;

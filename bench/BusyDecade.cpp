@@ -79,6 +79,7 @@ const char* const kLineComments[] = {"", "", "", "As agreed", "Left at reception
                                      "Ré-expédié", "Customer's drawing"};
 
 const QDate kFirstDay(2015, 1, 1);
+constexpr int kNameTries = 50;
 constexpr int kDecadeDays = 3652;
 
 QString stored(const QDate& day) { return platform::StoredDateTime(QDateTime(day, QTime(0, 0))); }
@@ -147,10 +148,13 @@ private:
         customers_.resize(size_.customers + 1);
         for (int id = 1; id <= size_.customers; ++id) {
             QString name;
+            int tries = 0;
             do {
                 name = QString::fromUtf8(random_.pick(kPrefixes)) + QString::fromUtf8(random_.pick(kSurnames)) + ' ' +
                        QString::fromUtf8(random_.pick(kTrades));
-            } while (names.contains(name));
+            } while (names.contains(name) && ++tries < kNameTries);
+            // More customers than the names can make: a branch number sets them apart.
+            if (names.contains(name)) name += ' ' + QString::number(id);
             names.insert(name);
             const City& city = random_.pick(kCities);
             const QString street = QString::number(random_.between(1, 999)) + ' ' + QString::fromUtf8(random_.pick(kStreets));

@@ -18,6 +18,15 @@ struct BusyDecadeSize {
     int jobs = 10000;
 };
 
+// What start-up fills, at its longest: many customers and items, and no document.
+inline constexpr BusyDecadeSize kLongLists{.customers = 20000, .items = 10000, .services = 0, .invoices = 0,
+                                           .invoiceLines = 0, .payments = 0, .estimates = 0, .estimateLines = 0,
+                                           .projects = 0, .jobs = 0};
+// A company just created: nothing but what the first run writes.
+inline constexpr BusyDecadeSize kNewCompany{.customers = 0, .items = 0, .services = 0, .invoices = 0,
+                                            .invoiceLines = 0, .payments = 0, .estimates = 0, .estimateLines = 0,
+                                            .projects = 0, .jobs = 0};
+
 // Every numbering starts here, as the first-run form is filled in.
 inline constexpr int kFirstNumber = 1001;
 

@@ -1,4 +1,5 @@
 #include "BusyDecadeActions.h"
+#include "CountingCanvas.h"
 #include "Gestures.h"
 #include "Random.h"
 #include "app/AppState.h"
@@ -7,7 +8,6 @@
 #include "invoices/InvoiceTab.h"
 #include "mainwindow/MainWindow.h"
 #include "payments/PaymentsWindow.h"
-#include "platform/printing/RecordingCanvas.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
@@ -85,13 +85,23 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
     return steps;
 }
 
+// A report of documents: the customers' names, the documents of `status`, and their totals.
+BareQueries documentListQueries(const char* documents, const QVariant& status, const char* totals,
+                                const QVariantList& totalsParameters) {
+    return {{reports::kCustomerNames, {}}, {documents, {status}}, {totals, totalsParameters}};
+}
+
 struct ReportLaunch {
     const char* name;
     const char* window;  // the report window's object name
     const char* button;  // on the Reports page; nullptr: only the menu reaches it
     app::Command command;
     BareQueries bare;
+    double ratioLimit = 2;
 };
+
+// The reports that list thousands of rows cost little more than their statements.
+constexpr double kLongListRatioLimit = 1.5;
 
 QWidget* topLevel(const char* objectName) {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -363,25 +373,30 @@ private:
         using app::Command;
         return {
             {"Reports: open the Register", "reportRegister", "BevelButton27", Command::ShowReportRegister,
-             {{reports::kInvoiceRows, {QVariant()}}}},
+             documentListQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}), kLongListRatioLimit},
             {"Reports: open Open Invoices", "reportOpenInvoices", "BevelButton26", Command::ShowReportOpenInvoices,
-             {{reports::kInvoiceRows, {QStringLiteral("Open")}}}},
+             documentListQueries(reports::kInvoiceRows, QStringLiteral("Open"), reports::kInvoiceTotalsOfStatus,
+                             {QStringLiteral("Open")}),
+             kLongListRatioLimit},
             {"Reports: open Paid Invoices", "reportPaidInvoices", "BevelButton25", Command::ShowReportPaidInvoices,
-             {{reports::kInvoiceRows, {QStringLiteral("Paid")}}}},
+             documentListQueries(reports::kInvoiceRows, QStringLiteral("Paid"), reports::kInvoiceTotals, {}), kLongListRatioLimit},
             {"Reports: open Void Invoices", "reportVoidInvoices", nullptr, Command::ShowReportVoidInvoices,
-             {{reports::kInvoiceRows, {QStringLiteral("Void")}}}},
+             documentListQueries(reports::kInvoiceRows, QStringLiteral("Void"), reports::kInvoiceTotalsOfStatus,
+                             {QStringLiteral("Void")}),
+             kLongListRatioLimit},
             {"Reports: open the Estimate List", "reportEstimateList", "BevelButton22", Command::ShowReportEstimateList,
-             {{reports::kEstimateRows, {QVariant()}}}},
+             documentListQueries(reports::kEstimateRows, QVariant(), reports::kEstimateTotals, {}), kLongListRatioLimit},
             {"Reports: open Invoiced Estimates", "reportInvoicedEstimates", "BevelButton28",
-             Command::ShowReportInvoicedEstimates, {{reports::kEstimateRows, {QStringLiteral("Invoiced")}}}},
+             Command::ShowReportInvoicedEstimates, documentListQueries(reports::kEstimateRows, QStringLiteral("Invoiced"), reports::kEstimateTotals, {}),
+             kLongListRatioLimit},
             {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
-             {{reports::kOpenInvoiceLines, {}}}},
+             {{reports::kOpenInvoiceLines, {}}}, kLongListRatioLimit},
             {"Reports: open In Stock", "reportInStock", "BevelButton1", Command::ShowReportInStock,
-             {{reports::kItems, {}}, {kStockIn, {}}, {kStockOut, {}}}},
+             {{reports::kItems, {}}, {kStockIn, {}}, {kStockOut, {}}}, kLongListRatioLimit},
             {"Reports: open Inventory Movement", "reportInventoryMovement", "BevelButton29",
              Command::ShowReportInventoryMovement, {{reports::kItemNames, {}}}},
             {"Reports: open the Customer List", "reportCustomerList", "BevelButton30", Command::ShowReportCustomerList,
-             {{reports::kActiveCustomers, {}}}},
+             {{reports::kActiveCustomers, {}}}, kLongListRatioLimit},
             {"Reports: open Customers by Location", "reportCustomerByLocation", "BevelButton31",
              Command::ShowReportCustomerByLocation, {{reports::kCities, {}}}},
             {"Reports: open the Statement", "reportStatement", "BevelButton32", Command::ShowReportStatement,
@@ -403,7 +418,7 @@ private:
                     self->launch(report);
                     settle();
                 },
-                [report] { return report.bare; }, [report] { closeTopLevel(report.window); }};
+                [report] { return report.bare; }, [report] { closeTopLevel(report.window); }, report.ratioLimit};
     }
 
     void openReportUntimed(const char* objectName) {
@@ -446,14 +461,14 @@ private:
     }
 
     TimedAction printRegister(const std::shared_ptr<Actions>& self) {
-        return {"Register: print to the recording canvas", 3,
+        return {"Register: print every page", 3,
                 [self] { self->openReportUntimed("reportRegister"); },
                 [self] {
-                    self->canvas_ = std::make_unique<platform::RecordingCanvas>();
+                    self->canvas_ = std::make_unique<CountingCanvas>();
                     reportWindow("reportRegister").printOn(*self->canvas_);
                 },
                 // Printing reads no database: its yardstick is the statement that gives the printed rows.
-                [] { return BareQueries{{reports::kInvoiceRows, {QVariant()}}}; },
+                [] { return documentListQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}); },
                 [self] {
                     self->canvas_.reset();
                     closeTopLevel("reportRegister");
@@ -476,7 +491,7 @@ private:
     long long estimate_ = 0;
     QStringList documentItems_;
     QStringList documentServices_;
-    std::unique_ptr<platform::RecordingCanvas> canvas_;
+    std::unique_ptr<CountingCanvas> canvas_;
 };
 
 }  // namespace

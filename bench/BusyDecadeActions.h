@@ -19,6 +19,7 @@ struct TimedAction {
     std::function<void()> run;      // timed: the gesture, and the events it leaves, painted
     std::function<BareQueries()> bare;  // the statements the run needs, for the run just done
     std::function<void()> tidy;     // untimed, after each run
+    double ratioLimit = 2;          // the largest ratio to the bare statements that meets the target
 };
 
 // What start-up reads: every page of the main window.

@@ -4,6 +4,7 @@
 //      [benchmark options]
 // (scripts/bench.sh generates the database once and runs it).
 #include "BareQueries.h"
+#include "BusyDecade.h"
 #include "BusyDecadeActions.h"
 #include "OffscreenNotices.h"
 #include "StartupProbe.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr double kStartupLimitMs = 500;
 constexpr double kActionLimitMs = 100;
+// Start-up on the longest lists against start-up on a new company.
+constexpr double kLongListsRatioLimit = 1.3;
 
 // The value of "--name=value", taken out of the arguments that Google Benchmark reads.
 QString takeArgument(int& argc, char** argv, const char* prefix) {
@@ -49,10 +52,15 @@ QString takeArgument(int& argc, char** argv, const char* prefix) {
 int repetitionsOverride = 0;
 int repetitions(int own) { return repetitionsOverride > 0 ? repetitionsOverride : own; }
 
-// A data folder of its own in `home`, holding a copy of `database`, as $XDG_CONFIG_HOME.
-void installCopy(const QString& database, const QTemporaryDir& home) {
+// `home` as $XDG_CONFIG_HOME, for this process's connections and what it starts.
+void useHome(const QTemporaryDir& home) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+}
+
+// A data folder of its own in `home`, holding a copy of `database`.
+void installCopy(const QString& database, const QTemporaryDir& home) {
+    useHome(home);
     const QString folder = db::dataFolderPath();
     if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) ||
         !QFile::copy(database, db::databaseFilePath()) ||
@@ -60,24 +68,52 @@ void installCopy(const QString& database, const QTemporaryDir& home) {
         qFatal("cannot copy %s", qPrintable(database));
 }
 
-void setCounters(benchmark::State& state, double bareSeconds, double limitMs, bool ratioCounts) {
-    state.counters[bench::kBareCounter] = bareSeconds * 1000;
-    state.counters[bench::kLimitCounter] = limitMs;
-    state.counters[bench::kRatioCountsCounter] = ratioCounts ? 1 : 0;
+// A company of `size` in `home`, made by the program's own first run.
+void writeCompany(const QTemporaryDir& home, const bench::BusyDecadeSize& size) {
+    useHome(home);
+    bench::writeBusyDecade(1, size);
 }
 
-void registerStartup(const QString& executable, bench::BareDatabase& database) {
-    benchmark::RegisterBenchmark("Start-up to a usable main window", [executable, &database](benchmark::State& state) {
+// `ratioLimit` 0: the ratio to the yardstick is not judged.
+void setCounters(benchmark::State& state, double yardstickSeconds, double limitMs, double ratioLimit) {
+    state.counters[bench::kBareCounter] = yardstickSeconds * 1000;
+    state.counters[bench::kLimitCounter] = limitMs;
+    state.counters[bench::kRatioLimitCounter] = ratioLimit;
+}
+
+void registerStartup(const QString& executable, const QString& home, bench::BareDatabase& database) {
+    benchmark::RegisterBenchmark("Start-up to a usable main window", [executable, home, &database](benchmark::State& state) {
         double bare = 0;
         for (auto _ : state) {
-            state.SetIterationTime(bench::timeStartup(executable).seconds);
+            state.SetIterationTime(bench::timeStartup(executable, home).seconds);
             bare += database.time(bench::startupQueries());
         }
-        setCounters(state, bare / static_cast<double>(state.iterations()), kStartupLimitMs, false);
+        setCounters(state, bare / static_cast<double>(state.iterations()), kStartupLimitMs, 0);
     })
         ->UseManualTime()
         ->Iterations(1)
         ->Repetitions(repetitions(5))
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Side by side, one after the other in each run: start-up on the longest lists, and start-up on
+// a new company as its yardstick.
+void registerLongListsStartup(const QString& executable, const QString& longLists, const QString& newCompany) {
+    benchmark::RegisterBenchmark(
+        "Start-up with 20,000 customers and 10,000 items, against a new company",
+        [executable, longLists, newCompany](benchmark::State& state) {
+            double yardstick = 0;
+            for (auto _ : state) {
+                state.SetIterationTime(bench::timeStartup(executable, longLists).seconds);
+                yardstick += bench::timeStartup(executable, newCompany).seconds;
+            }
+            setCounters(state, yardstick / static_cast<double>(state.iterations()), kStartupLimitMs,
+                        kLongListsRatioLimit);
+        })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions(7))
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
 }
@@ -103,7 +139,7 @@ void registerAction(const bench::TimedAction& action, bench::BareDatabase& datab
             action.tidy();
         }
         reportMessages(name, messages);
-        setCounters(state, bare / static_cast<double>(state.iterations()), kActionLimitMs, true);
+        setCounters(state, bare / static_cast<double>(state.iterations()), kActionLimitMs, action.ratioLimit);
     })
         ->UseManualTime()
         ->Iterations(1)
@@ -134,15 +170,23 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::dropOffscreenNotices();
     const QTemporaryDir home;
-    installCopy(database, home);
+    const QTemporaryDir longLists;
+    const QTemporaryDir newCompany;
 
     mainwindow::wireApplication();
     platform::GuardedApplication application(argc, argv);
     platform::MessageRecorderScope messages;
     const QString executable = QCoreApplication::applicationFilePath();
+    writeCompany(longLists, bench::kLongLists);
+    writeCompany(newCompany, bench::kNewCompany);
+    messages.recorder().shown.clear();  // what the first runs said when they made the companies
+    installCopy(database, home);
 
     // The first start on a database may build what later starts find in place.
-    const bench::StartupRun first = bench::timeStartup(executable);
+    const bench::StartupRun first = bench::timeStartup(executable, home.path());
+    bench::timeStartup(executable, longLists.path());
+    bench::timeStartup(executable, newCompany.path());
+    const bench::StartupRun withRegister = bench::timeStartup(executable, home.path(), bench::ProbeEnd::RegisterOpen);
 
     app::startUp();
     bench::settle();
@@ -150,18 +194,20 @@ int main(int argc, char** argv) {
     if (!window) qFatal("the main window did not open");
     bench::BareDatabase bare(db::databaseFilePath());
 
-    registerStartup(executable, bare);
+    registerStartup(executable, home.path(), bare);
+    registerLongListsStartup(executable, longLists.path(), newCompany.path());
     for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare)) registerAction(action, bare, messages.recorder());
 
     bench::TableReporter reporter;
     reporter.addNote("First start on this copy of the database: " + std::to_string(std::lround(first.seconds * 1000)) +
                      " ms.");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nPeak memory: start-up %ld MiB; this process after every action %ld MiB.\n",
-                peakKib(RUSAGE_CHILDREN) / 1024, peakKib(RUSAGE_SELF) / 1024);
+    std::printf("\nPeak memory: start-up %ld MiB; start-up with the Register opened %ld MiB; this process after "
+                "every action %ld MiB.\n",
+                first.peakKib / 1024, withRegister.peakKib / 1024, peakKib(RUSAGE_SELF) / 1024);
     benchmark::Shutdown();
     // The windows go with the process; their teardown is not what is measured.
-    QDir(home.path()).removeRecursively();
+    for (const QTemporaryDir* folder : {&home, &longLists, &newCompany}) QDir(folder->path()).removeRecursively();
     std::fflush(stdout);
     std::_Exit(0);
 }

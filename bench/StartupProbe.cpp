@@ -1,26 +1,42 @@
 #include "StartupProbe.h"
 #include "OffscreenNotices.h"
+#include "app/AppState.h"
 #include "app/Startup.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
+#include <vector>
 
 namespace bench {
 
+namespace {
+
+constexpr const char* kRegisterArgument = "--register-open";
+
+[[noreturn]] void answer(const char* text) {
+    std::puts(text);
+    std::fflush(stdout);
+    _exit(1);
+}
+
+}  // namespace
+
 int runStartupProbe(int argc, char** argv) {
+    const bool openRegister = argc > 2 && std::strcmp(argv[2], kRegisterArgument) == 0;
     dropOffscreenNotices();
     mainwindow::wireApplication();
     platform::GuardedApplication application(argc, argv);
@@ -28,14 +44,16 @@ int runStartupProbe(int argc, char** argv) {
     platform::MessageRecorderScope messages;
     app::startUp();
     // Runs after the application's deferred Open event.
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [openRegister] {
         mainwindow::MainWindow* window = platform::SingleWindow<mainwindow::MainWindow>::ifOpen();
-        if (!window || !window->isVisible()) {
-            std::puts("failed: no main window");
-            std::fflush(stdout);
-            _exit(1);
-        }
+        if (!window || !window->isVisible()) answer("failed: no main window");
         window->repaint();
+        if (openRegister) {
+            if (!app::state().run(app::Command::ShowReportRegister)) answer("failed: no Register");
+            // Two passes: what the first pass handles (layouts) posts the paints.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("ready %ld\n", usage.ru_maxrss);
@@ -45,7 +63,15 @@ int runStartupProbe(int argc, char** argv) {
     return application.exec();
 }
 
-StartupRun timeStartup(const QString& executable) {
+StartupRun timeStartup(const QString& executable, const QString& configHome, ProbeEnd end) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    std::vector<QByteArray> variables;
+    for (const QString& variable : environment.toStringList()) variables.push_back(QFile::encodeName(variable));
+    std::vector<char*> environmentPointers;
+    for (QByteArray& variable : variables) environmentPointers.push_back(variable.data());
+    environmentPointers.push_back(nullptr);
+
     int channel[2];
     if (pipe(channel) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
@@ -53,27 +79,30 @@ StartupRun timeStartup(const QString& executable) {
     posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, channel[0]);
     const QByteArray program = QFile::encodeName(executable);
-    char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(kStartupProbeArgument), nullptr};
+    char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(kStartupProbeArgument),
+                               end == ProbeEnd::RegisterOpen ? const_cast<char*>(kRegisterArgument) : nullptr,
+                               nullptr};
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environ);
+    const int spawned =
+        posix_spawn(&child, program.constData(), &actions, nullptr, arguments, environmentPointers.data());
     posix_spawn_file_actions_destroy(&actions);
     close(channel[1]);
     if (spawned != 0) {
         close(channel[0]);
         throw std::runtime_error("cannot start " + program.toStdString());
     }
-    std::string answer;
+    std::string reply;
     char byte = 0;
-    while (read(channel[0], &byte, 1) == 1 && byte != '\n') answer += byte;
+    while (read(channel[0], &byte, 1) == 1 && byte != '\n') reply += byte;
     const auto ready = std::chrono::steady_clock::now();
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
 
     long peak = 0;
-    if (std::sscanf(answer.c_str(), "ready %ld", &peak) != 1) throw std::runtime_error("start-up failed: " + answer);
+    if (std::sscanf(reply.c_str(), "ready %ld", &peak) != 1) throw std::runtime_error("start-up failed: " + reply);
     return {std::chrono::duration<double>(ready - start).count(), peak};
 }
 

@@ -7,8 +7,15 @@ namespace bench {
 
 inline constexpr const char* kStartupProbeArgument = "--startup-probe";
 
+// What the probe does once the main window is on screen, before it answers.
+enum class ProbeEnd {
+    MainWindow,    // nothing more
+    RegisterOpen,  // opens the Register report, as its button does
+};
+
 // The child's side: starts the program as main() does, and once the main window has opened and
-// painted, writes "ready <peak KiB>" to standard output and ends at once.
+// painted (and the Register is open, when asked), writes "ready <peak KiB>" to standard output
+// and ends at once.
 int runStartupProbe(int argc, char** argv);
 
 struct StartupRun {
@@ -16,8 +23,9 @@ struct StartupRun {
     long peakKib = 0;  // the child's peak resident memory
 };
 
-// Launches `executable` as a probe (with this process's environment) and waits for it to be ready.
+// Launches `executable` as a probe on the data folder of `configHome` (as $XDG_CONFIG_HOME; the
+// rest of this process's environment goes with it) and waits for it to be ready.
 // Throws std::runtime_error when it fails.
-StartupRun timeStartup(const QString& executable);
+StartupRun timeStartup(const QString& executable, const QString& configHome, ProbeEnd end = ProbeEnd::MainWindow);
 
 }  // namespace bench

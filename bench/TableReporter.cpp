@@ -20,19 +20,24 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (!median && !single) continue;
         rows_.push_back({run.run_name.function_name, run.GetAdjustedRealTime(), counter(run, kBareCounter),
-                         counter(run, kLimitCounter), counter(run, kRatioCountsCounter) != 0});
+                         counter(run, kLimitCounter), counter(run, kRatioLimitCounter)});
     }
 }
 
 void TableReporter::Finalize() {
     ConsoleReporter::Finalize();
-    std::printf("\n| action | ms | bare queries ms | ratio | time | ratio ≤ 2 |\n|---|--:|--:|--:|---|---|\n");
+    std::printf("\n| action | ms | yardstick ms | ratio | time | ratio limit | ratio |\n"
+                "|---|--:|--:|--:|---|--:|---|\n");
     for (const Row& row : rows_) {
         const double ratio = row.bareMilliseconds > 0 ? row.milliseconds / row.bareMilliseconds : 0;
         const char* fast = row.milliseconds < row.limitMilliseconds ? "met" : "MISSED";
-        const char* close = !row.ratioCounts ? "(not judged)" : ratio <= 2 ? "met" : "MISSED";
-        std::printf("| %s | %.1f | %.1f | %.1f | %s | %s |\n", row.name.c_str(), row.milliseconds,
-                    row.bareMilliseconds, ratio, fast, close);
+        if (row.ratioLimit <= 0) {
+            std::printf("| %s | %.1f | %.1f | %.1f | %s | — | (not judged) |\n", row.name.c_str(), row.milliseconds,
+                        row.bareMilliseconds, ratio, fast);
+            continue;
+        }
+        std::printf("| %s | %.1f | %.1f | %.1f | %s | %.1f | %s |\n", row.name.c_str(), row.milliseconds,
+                    row.bareMilliseconds, ratio, fast, row.ratioLimit, ratio <= row.ratioLimit ? "met" : "MISSED");
     }
     for (const std::string& note : notes_) std::printf("\n%s\n", note.c_str());
     std::fflush(stdout);

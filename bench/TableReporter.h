@@ -1,7 +1,7 @@
 #pragma once
 // Google Benchmark's console output, and after it one table: each action's median time beside
-// the median time of its bare statements, their ratio, and whether it meets its time limit and
-// stays within twice its bare statements.
+// the median time of its yardstick (its bare statements, or the run it is set against), their
+// ratio, and whether it meets its time limit and stays within its ratio limit.
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ private:
         double milliseconds = 0;
         double bareMilliseconds = 0;
         double limitMilliseconds = 0;
-        bool ratioCounts = true;
+        double ratioLimit = 0;  // 0: the ratio is not judged
     };
     std::vector<Row> rows_;
     std::vector<std::string> notes_;
@@ -31,6 +31,6 @@ private:
 // Counters each benchmark sets, read back by the table.
 inline constexpr const char* kBareCounter = "bare_ms";
 inline constexpr const char* kLimitCounter = "limit_ms";
-inline constexpr const char* kRatioCountsCounter = "ratio_counts";
+inline constexpr const char* kRatioLimitCounter = "ratio_limit";
 
 }  // namespace bench

@@ -3,8 +3,6 @@
 
 namespace catalog {
 
-QString amountForList(double value) { return platform::Format(value, "#,###,##0.00"); }
-
 QString amountForField(double value) {
     const QString twoDecimals = platform::Format(value, "######0.00");
     return platform::CDbl(twoDecimals) == value ? twoDecimals : platform::Str(value);

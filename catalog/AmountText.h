@@ -4,9 +4,6 @@
 
 namespace catalog {
 
-// The tab lists' money text, "#,###,##0.00".
-QString amountForList(double value);
-
 // "######0.00" when that text reads back as the stored value, else the full number,
 // so that loading and saving a record never rounds it.
 QString amountForField(double value);

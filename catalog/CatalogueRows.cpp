@@ -7,6 +7,7 @@ namespace {
 // What differs between the two tables.
 struct Table {
     const char* selectByCode;
+    // The list's columns, read by place: code, name, description, unit, cost, price.
     const char* selectInState;
     const char* insertInto;
     const char* code;
@@ -15,10 +16,12 @@ struct Table {
 };
 
 constexpr Table kItems{"select * FROM [tblInventoryItems] WHERE itemID = ? order by lineID",
-                       "select * FROM tblInventoryItems WHERE itemID <> ? and Active = ? order by lineID",
+                       "select itemID, itemName, itemDescription, unit, unitCost, unitPrice FROM tblInventoryItems "
+                       "WHERE itemID <> ? and Active = ? order by lineID",
                        "tblInventoryItems", "itemID", "itemName", "itemDescription"};
 constexpr Table kServices{"select * FROM [tblServices] WHERE serviceID = ? order by lineID",
-                          "select * FROM tblServices WHERE serviceID <> ? and active = ? order by lineID",
+                          "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice FROM tblServices "
+                          "WHERE serviceID <> ? and active = ? order by lineID",
                           "tblServices", "serviceID", "serviceName", "serviceDescription"};
 
 const Table& tableOf(Catalogue catalogue) { return catalogue == Catalogue::Items ? kItems : kServices; }
@@ -39,9 +42,10 @@ CatalogueEntry entryOf(const db::RecordSet& row, const Table& table) {
 QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
     const Table& table = tableOf(catalogue);
     QVector<CatalogueEntry> entries;
-    for (db::RecordSet rows = connection.select(table.selectInState, {placeholderCode(catalogue), state}); !rows.eof();
-         rows.moveNext())
-        entries.append(entryOf(rows, table));
+    connection.forEachRow(table.selectInState, {placeholderCode(catalogue), state}, [&entries](const db::RowReader& row) {
+        entries.append({row.field(0).stringValue(), row.field(1).stringValue(), row.field(2).stringValue(),
+                        row.field(3).stringValue(), row.field(4).doubleValue(), row.field(5).doubleValue()});
+    });
     return entries;
 }
 

@@ -16,6 +16,15 @@
 
 namespace catalog {
 
+namespace {
+
+// The list's columns of numbers: code, name, description and unit come first.
+constexpr int kCostColumn = 4;
+constexpr int kPriceColumn = 5;
+constexpr int kStockColumn = 6;
+
+}  // namespace
+
 const CatalogueTabKind kInventoryTab{
     .catalogue = Catalogue::Items,
     .codeField = "txtItemID",
@@ -140,15 +149,17 @@ void CatalogueTab::listRefresh() {
     const QVector<CatalogueEntry> entries = entriesInState(*connection, kind_.catalogue, QStringLiteral("Yes"));
     const QHash<QString, double> stock = kind_.stockField ? app::stockOnHandOfItems(*connection) : QHash<QString, double>();
     connection.reset();
-    QList<QStringList> rows;
+    list->setColumnFormat(kCostColumn, platform::moneyCell);
+    list->setColumnFormat(kPriceColumn, platform::moneyCell);
+    list->setColumnFormat(kStockColumn, platform::plainNumberCell);
+    QList<QVariantList> rows;
     rows.reserve(entries.size());
     for (const CatalogueEntry& entry : entries) {
-        QStringList cells{entry.code, entry.name, entry.description, entry.unit, amountForList(entry.unitCost),
-                          amountForList(entry.unitPrice)};
-        if (kind_.stockField) cells << platform::Str(stock.value(entry.code));
-        rows.append(cells);
+        QVariantList cells{entry.code, entry.name, entry.description, entry.unit, entry.unitCost, entry.unitPrice};
+        if (kind_.stockField) cells << stock.value(entry.code);
+        rows.append(std::move(cells));
     }
-    list->addRows(rows);
+    list->addValueRows(std::move(rows));
 }
 
 bool CatalogueTab::saveEntry() {

@@ -1,8 +1,8 @@
 #include "CustomerImport.h"
 #include "CustomerImportNote.h"
 #include "CustomerImportTable.h"
+#include "CustomerPopups.h"
 #include "ImportRows.h"
-#include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
@@ -84,7 +84,7 @@ void customerImport::saveCQContact() {
         return;
     }
     connection.reset();
-    emit app::state().customersChanged();
+    announceCustomersChanged();
     platform::MsgBox(kImported);
     close();
 }

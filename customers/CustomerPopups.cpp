@@ -22,4 +22,10 @@ void refreshCustomerPair(const app::CustomerPair& pair) {
     pair.names->setListIndex(0);
 }
 
+void announceCustomersChanged() {
+    app::AppState& state = app::state();
+    const app::CustomerChoicesModel::SingleReading customers(state.customerChoices());
+    emit state.customersChanged();
+}
+
 }  // namespace customers

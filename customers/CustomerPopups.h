@@ -1,5 +1,6 @@
 #pragma once
-// Fills the document tabs' paired customer pop-ups (app/CustomerPair.h) with the live customers.
+// Fills the document tabs' paired customer pop-ups (app/CustomerPair.h) with the live customers,
+// and tells every follower when the customers changed.
 namespace app {
 struct CustomerPair;
 }
@@ -11,5 +12,8 @@ namespace customers {
 // keeps its rate and terms; otherwise "Select..." is chosen, which raises the visible pop-up's
 // Change as a user's choice does. On a failed connection (reported) both pop-ups stay empty.
 void refreshCustomerPair(const app::CustomerPair& pair);
+
+// Raises customersChanged, the customer pop-ups that refill on it sharing one reading.
+void announceCustomersChanged();
 
 }  // namespace customers

@@ -37,16 +37,13 @@ constexpr const char* kSecondaryTaxColumn = "postTotalTax";
 
 QVector<CustomerListRow> listedCustomers(db::Connection& connection) {
     QVector<CustomerListRow> customers;
-    for (db::RecordSet rows = connection.select(
-             "select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
-             "FROM tblCustomers WHERE customerID > ? AND active = ? ORDER BY companyName",
-             {0, QStringLiteral("Yes")});
-         !rows.eof(); rows.moveNext()) {
-        customers.append({rows.field("customerID").int64Value(), rows.field("companyName").stringValue(),
-                          rows.field("billAddressCity").stringValue(),
-                          rows.field("billAddressStateProvince").stringValue(),
-                          rows.field("customerPhone").stringValue()});
-    }
+    connection.forEachRow("select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
+                          "FROM tblCustomers WHERE customerID > ? AND active = ? ORDER BY companyName",
+                          {0, QStringLiteral("Yes")}, [&customers](const db::RowReader& row) {
+                              customers.append({row.field(0).int64Value(), row.field(1).stringValue(),
+                                                row.field(2).stringValue(), row.field(3).stringValue(),
+                                                row.field(4).stringValue()});
+                          });
     return customers;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/ValueRow.h"
 
 namespace customers {
 
@@ -56,11 +57,11 @@ void CustomersTab::customerListRefresh() {
     if (!connection) return;
     const QVector<CustomerListRow> customers = listedCustomers(*connection);
     connection.reset();
-    QList<QStringList> rows;
+    QList<QVariantList> rows;
     rows.reserve(customers.size());
     for (const CustomerListRow& customer : customers)
-        rows.append({QString::number(customer.id), customer.companyName, customer.city, customer.state, customer.phone});
-    list->addRows(rows);
+        rows.append(platform::valueRow(customer.id, customer.companyName, customer.city, customer.state, customer.phone));
+    list->addValueRows(std::move(rows));
 }
 
 void CustomersTab::customerPopupRefresh() {
@@ -136,14 +137,14 @@ bool CustomersTab::companyNameGiven() const {
 void CustomersTab::customerSave_Action() {
     if (!companyNameGiven()) return;
     saveCustomer();
-    emit app::state().customersChanged();
+    announceCustomersChanged();
 }
 
 void CustomersTab::customerEdit_Action() {
     // An update must not blank a stored customer's name.
     if (!companyNameGiven()) return;
     editCustomers();
-    emit app::state().customersChanged();
+    announceCustomersChanged();
 }
 
 void CustomersTab::customerListBox_DoubleClick() { listCustomerDetails(); }

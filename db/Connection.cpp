@@ -1,5 +1,6 @@
 #include "db/Database.h"
 #include "db/DatabaseFile.h"
+#include "db/DocumentTotal.h"
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
@@ -61,7 +62,9 @@ bool Connection::open(const QString& path) {
             fail(file.error());
             return false;
         }
-        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        // Each connection serves one operation on the event thread: the engine need not lock it
+        // on every call.
+        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
             fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
                                      : QString::fromUtf8(sqlite3_errmsg(db_)));
@@ -74,7 +77,7 @@ bool Connection::open(const QString& path) {
             return false;
         }
     }
-    if (!applySafeSettings(db_)) {
+    if (!applySafeSettings(db_) || !addDocumentTotalFunction(db_)) {
         failWithDatabaseText();
         close();
         return false;

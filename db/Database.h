@@ -1,6 +1,7 @@
 #pragma once
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -10,6 +11,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -40,6 +42,25 @@ private:
 };
 
 class Connection;
+class Statement;
+
+// The current row of a select stepped by Connection::forEachRow, read by 0-based position in the
+// select list, each value as a record set's field reads it.
+class RowReader {
+public:
+    explicit RowReader(const Statement& statement) : statement_(statement) {}
+    Field field(int position) const;
+    // Without a field in between, for the columns of thousands of rows: a key stored as an
+    // integer (nothing for any other value), and a number (NULL reads as 0).
+    std::optional<long long> key(int position) const;
+    double number(int position) const;
+    // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
+    QByteArrayView text(int position) const;
+    // The day of a stored date, read from its bytes; invalid for anything else.
+    QDate day(int position) const;
+private:
+    const Statement& statement_;
+};
 
 // All rows of a select, held in memory (the statement is finished when select returns),
 // with a cursor on the first row. Writes go through the connection that selected it,
@@ -119,6 +140,10 @@ public:
     // Runs a select with bound parameters ("?" placeholders). Throws std::runtime_error
     // when the statement cannot run.
     RecordSet select(const QString& sql, const QVariantList& parameters = {});
+    // Steps through the rows of a select without keeping them, for lists of thousands of rows:
+    // `row` reads the current row and must not use the database; the statement is finished when
+    // this returns. Throws std::runtime_error when the statement cannot run.
+    void forEachRow(const QString& sql, const QVariantList& parameters, const std::function<void(const RowReader&)>& row);
     // Reads IdxField 1 of an aggregate select; NULL (no rows) reads 0.
     long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});

@@ -70,6 +70,8 @@ void MainWindow::openEvent() {
 }
 
 void MainWindow::refreshAllPages() {
+    // The pages' customer pop-ups share one reading of the customers.
+    const app::CustomerChoicesModel::SingleReading customers(app::state().customerChoices());
     // Each step reports its own failure; none of them stops the ones after it.
     const std::function<void()> steps[] = {
         [this] { invoiceTab_->newInvoiceNumber(); },

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -71,6 +72,17 @@ Mask parseMask(const QString& text) {
     }
     if (i < text.size()) mask.decimals = static_cast<int>(text.size()) - i - 1;
     return mask;
+}
+
+// Lists format thousands of cells with one mask: it is parsed once. (Used on the event thread only.)
+const Mask& parsedMask(const QString& mask) {
+    static QString lastMask;
+    static Mask lastParsed;
+    if (mask != lastMask) {
+        lastParsed = parseMask(mask);
+        lastMask = mask;
+    }
+    return lastParsed;
 }
 
 // Length of the longest number at the start of `text`: sign, digits, point, digits, exponent.
@@ -190,7 +202,7 @@ std::function<double()>& clockOverride() {
 
 QString Format(double value, const QString& mask) {
     if (!std::isfinite(value)) return QString::number(value);
-    const Mask parsed = parseMask(mask);
+    const Mask& parsed = parsedMask(mask);
     auto [whole, fraction] = roundDecimalText(shortestFixedDigits(value), parsed.decimals);
 
     whole.erase(0, whole.find_first_not_of('0'));
@@ -198,10 +210,44 @@ QString Format(double value, const QString& mask) {
         whole.insert(0, parsed.minimumWholeDigits - whole.size(), '0');
     const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
                         fraction.find_first_not_of('0') == std::string::npos;
+    const std::string digits = parsed.grouping ? groupThousands(whole) : whole;
 
-    QString text = parsed.prefix + QString::fromStdString(parsed.grouping ? groupThousands(whole) : whole);
-    if (parsed.decimals > 0) text += u'.' + QString::fromStdString(fraction);
-    return value < 0 && !isZero ? u'-' + text : text;
+    QString text;
+    text.reserve(1 + parsed.prefix.size() + qsizetype(digits.size()) + 1 + qsizetype(fraction.size()));
+    if (value < 0 && !isZero) text += u'-';
+    text += parsed.prefix;
+    text += QLatin1String(digits.data(), qsizetype(digits.size()));
+    if (parsed.decimals > 0) {
+        text += u'.';
+        text += QLatin1String(fraction.data(), qsizetype(fraction.size()));
+    }
+    return text;
+}
+
+double Rounded(double value, int decimals) {
+    // Format shows these as words, which read back as 0.
+    if (!std::isfinite(value)) return 0;
+    // The shortest digits, rounded in place; the place in front takes a carry. Fixed notation of
+    // the largest double has 309 digits.
+    std::array<char, 400> buffer{};
+    char* const first = buffer.data() + 1;
+    char* end = std::to_chars(first, buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed).ptr;
+    char* const point = std::find(first, end, '.');
+    // No more decimals than shown: the text shown reads back as the value itself.
+    if (end - point - 1 <= decimals) return value;
+    const bool roundUp = point[1 + decimals] >= '5';
+    end = decimals > 0 ? point + 1 + decimals : point;
+    char* start = first;
+    if (roundUp) {
+        char* digit = end - 1;
+        for (; digit >= first && (*digit == '9' || *digit == '.'); --digit)
+            if (*digit == '9') *digit = '0';
+        if (digit >= first) ++*digit;
+        else *--start = '1';
+    }
+    double number = 0;
+    std::from_chars(start, end, number);
+    return value < 0 ? -number : number;
 }
 
 QString Str(double value) {
@@ -236,14 +282,43 @@ QString StoredDateTime(const QDateTime& moment) {
 
 namespace {
 
-// "YYYY-MM-DD HH:MM:SS", read by position: a format-driven parse is slow in lists of thousands.
-bool storedParts(const QString& text, QDate& day, QTime& time) {
-    const QString trimmed = text.trimmed();
+char16_t unit(QChar c) { return c.unicode(); }
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+
+// The number of `count` ASCII digits from `at`; -1 when one is no digit.
+template <typename View> int digitsAt(View text, qsizetype at, qsizetype count) {
+    int number = 0;
+    for (qsizetype i = at; i < at + count; ++i) {
+        const char16_t c = unit(text[i]);
+        if (c < u'0' || c > u'9') return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
+
+// "YYYY-MM-DD HH:MM:SS", read by position as the ISO readers of dates and times read it (any
+// punctuation between the date's parts; 24:00:00 is midnight): a format-driven parse is slow in
+// lists of thousands.
+template <typename View> bool storedParts(View text, QDate& day, QTime& time) {
     constexpr qsizetype kLength = 19;
-    if (trimmed.size() != kLength || trimmed[10] != u' ') return false;
-    day = QDate::fromString(QStringView(trimmed).left(10), Qt::ISODate);
-    time = QTime::fromString(QStringView(trimmed).mid(11), Qt::ISODate);
+    if (text.size() != kLength || unit(text[10]) != u' ' || !QChar(unit(text[4])).isPunct() ||
+        !QChar(unit(text[7])).isPunct() || unit(text[13]) != u':' || unit(text[16]) != u':')
+        return false;
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int date = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = digitsAt(text, 17, 2);
+    if (year <= 0 || month < 0 || date < 0 || hour < 0 || minute < 0 || second < 0) return false;
+    day = QDate(year, month, date);
+    const bool endOfDay = hour == 24 && minute == 0 && second == 0;
+    time = endOfDay ? QTime(0, 0) : QTime(hour, minute, second);
     return day.isValid() && time.isValid();
+}
+
+bool storedParts(const QString& text, QDate& day, QTime& time) {
+    return storedParts(QStringView(text).trimmed(), day, time);
 }
 
 }  // namespace
@@ -258,6 +333,12 @@ QDate FromStoredDate(const QString& text) {
     QDate day;
     QTime time;
     return storedParts(text, day, time) ? day : QDate();
+}
+
+QDate FromStoredDateUtf8(QByteArrayView utf8) {
+    QDate day;
+    QTime time;
+    return storedParts(utf8.trimmed(), day, time) ? day : QDate();
 }
 
 double ClockSeconds() {

@@ -1,6 +1,7 @@
 #pragma once
 // Number, text, date and clock conversions, fixed to "," grouping and "." decimals
 // whatever the user's locale, so stored and printed amounts never change meaning.
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -12,6 +13,10 @@ namespace platform {
 // "\$#,###,###.00" and "#,###,###.00". Rounds half away from zero on the
 // value's shortest decimal text; never prints "-0.00".
 QString Format(double value, const QString& mask);
+
+// The number that Format shows for `value` at `decimals` places, as CDbl reads it back, without
+// making the text: sums of thousands of amounts as shown.
+double Rounded(double value, int decimals);
 
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
 QString Str(double value);
@@ -33,6 +38,7 @@ QString StoredDateTime(const QDateTime& moment);
 QDateTime FromStoredDateTime(const QString& text);  // invalid when empty or unreadable
 // The day of a stored moment, without its time of day: cheap enough for lists of thousands.
 QDate FromStoredDate(const QString& text);
+QDate FromStoredDateUtf8(QByteArrayView utf8);  // the same, read from the stored text's bytes
 
 // Seconds since the Unix epoch, as a double, from a clock tests can replace.
 double ClockSeconds();

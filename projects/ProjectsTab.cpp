@@ -63,12 +63,13 @@ void ProjectsTab::projectListRefresh() {
     if (!connection) return;
     const QVector<ListedProject> projects = listedProjects(*connection);
     connection.reset();
-    QList<QStringList> rows;
+    list->setColumnFormat(3, platform::shortDateCell);
+    QList<QVariantList> rows;
     rows.reserve(projects.size());
     for (const ListedProject& project : projects)
-        rows.append({platform::Str(project.id), project.companyName, project.status,
-                     project.projectDate.isValid() ? platform::ShortDate(project.projectDate) : QString()});
-    list->addRows(rows);
+        rows.append({project.id, project.companyName, project.status,
+                     project.projectDate.isValid() ? QVariant(project.projectDate) : QVariant()});
+    list->addValueRows(std::move(rows));
 }
 
 void ProjectsTab::ttCustomerRefresh() {

@@ -2,6 +2,8 @@
 // order they were added, with their address and phone.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -19,15 +21,13 @@ void listCustomers(ReportWindow& window, const char* statement, const QVariantLi
     window.setRows({});
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    QList<QStringList> rows;
-    for (db::RecordSet customer = connection->select(QString::fromUtf8(statement), parameters); !customer.eof();
-         customer.moveNext()) {
-        rows.append({customer.field("companyName").stringValue(), customer.field("billAddressLine1").stringValue(),
-                     customer.field("billAddressCity").stringValue(),
-                     customer.field("billAddressStateProvince").stringValue(),
-                     customer.field("customerPhone").stringValue()});
-    }
-    window.setRows(rows);
+    QList<QVariantList> rows;
+    connection->forEachRow(QString::fromUtf8(statement), parameters, [&rows](const db::RowReader& customer) {
+        rows.append(platform::valueRow(customer.field(0).stringValue(), customer.field(1).stringValue(),
+                                       customer.field(2).stringValue(), customer.field(3).stringValue(),
+                                       customer.field(4).stringValue()));
+    });
+    window.setRows(std::move(rows));
 }
 
 void customerListRefresh(ReportWindow& window) { listCustomers(window, kActiveCustomers, {}); }

@@ -2,7 +2,8 @@
 // one row per document above the numbering seed row, its total worked out from its lines.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
-#include "reports/ReportStatements.h"
+#include "platform/controls/Controls.h"
+#include "reports/DocumentRows.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -13,20 +14,17 @@ namespace reports {
 namespace {
 
 // The window total adds the totals as shown; with no row it stays empty.
-void listDocuments(ReportWindow& window, const char* statement, const QVariant& status) {
+void listDocuments(ReportWindow& window, const DocumentList& documents, const QVariant& status) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     window.setRows({});
-    QList<QStringList> rows;
-    for (db::RecordSet found = connection->select(QString::fromUtf8(statement), {status}); !found.eof();
-         found.moveNext()) {
-        rows.append({QString::number(found.field("number").int64Value()), dateText(found.field("date")),
-                     found.field("companyName").stringValue(),
-                     found.field("total").isNull() ? QString() : amountText(found.field("total").doubleValue()),
-                     found.field("status").stringValue()});
-    }
-    window.setRows(rows);
-    if (!rows.isEmpty()) window.setTotalText(amountText(columnSum(*window.reportList(), 3)));
+    platform::Listbox* list = window.reportList();
+    list->setColumnFormat(1, platform::shortDateCell);
+    list->setColumnFormat(kDocumentTotalColumn, platform::moneyCell);
+    QList<QVariantList> rows = documentRows(*connection, documents, status);
+    connection.reset();
+    window.setRows(std::move(rows));
+    if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, kDocumentTotalColumn)));
 }
 
 constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\tCustomer\tInvoice Total\tStatus");
@@ -59,13 +57,14 @@ constexpr PrintLayout kPaidPrint{{"Paid Invoices", 225}, kInvoiceHeadings, kSepa
 constexpr PrintLayout kVoidPrint{{"Void Invoices", 225}, kInvoiceHeadings, kSeparators, kVoidRowSteps, &kVoidTotal};
 constexpr PrintLayout kEstimatePrint{{"Estimate List", 225}, kEstimateHeadings, kSeparators, kRowSteps, &kStatusTotal};
 
-void registerReport(ReportWindow& window) { listDocuments(window, kInvoiceRows, QVariant()); }
-void listOpenInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Open")); }
-void listPaidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Paid")); }
-void listVoidInvoices(ReportWindow& window) { listDocuments(window, kInvoiceRows, QStringLiteral("Void")); }
-void estimateListReport(ReportWindow& window) { listDocuments(window, kEstimateRows, QVariant()); }
+// Most invoices are paid, and most estimates invoiced: their totals come from all the lines.
+void registerReport(ReportWindow& window) { listDocuments(window, kEveryInvoice, QVariant()); }
+void listOpenInvoices(ReportWindow& window) { listDocuments(window, kFewInvoices, QStringLiteral("Open")); }
+void listPaidInvoices(ReportWindow& window) { listDocuments(window, kEveryInvoice, QStringLiteral("Paid")); }
+void listVoidInvoices(ReportWindow& window) { listDocuments(window, kFewInvoices, QStringLiteral("Void")); }
+void estimateListReport(ReportWindow& window) { listDocuments(window, kEveryEstimate, QVariant()); }
 void invoicedEstimatesReport(ReportWindow& window) {
-    listDocuments(window, kEstimateRows, QStringLiteral("Invoiced"));
+    listDocuments(window, kEveryEstimate, QStringLiteral("Invoiced"));
 }
 
 const ReportDescriptor kRegister{

@@ -3,7 +3,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/StockRule.h"
 #include "db/Database.h"
-#include "platform/Conversions.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -23,30 +23,35 @@ void inventoryListRefresh(ReportWindow& window) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     const QHash<QString, double> stock = app::stockOnHandOfItems(*connection);
-    QList<QStringList> rows;
-    for (db::RecordSet item = connection->select(kItems); !item.eof(); item.moveNext()) {
-        const QString code = item.field("itemID").stringValue();
-        rows.append({code, item.field("itemName").stringValue(), item.field("itemDescription").stringValue(),
-                     item.field("unit").stringValue(), amountText(item.field("unitCost").doubleValue()),
-                     amountText(item.field("unitPrice").doubleValue()), platform::Str(stock.value(code))});
-    }
-    window.setRows(rows);
+    platform::Listbox* list = window.reportList();
+    list->setColumnFormat(4, platform::moneyCell);
+    list->setColumnFormat(5, platform::moneyCell);
+    list->setColumnFormat(6, platform::plainNumberCell);
+    QList<QVariantList> rows;
+    connection->forEachRow(kItems, {}, [&](const db::RowReader& item) {
+        const QString code = item.field(0).stringValue();
+        rows.append(platform::valueRow(code, item.field(1).stringValue(), item.field(2).stringValue(),
+                                       item.field(3).stringValue(), item.field(4).doubleValue(),
+                                       item.field(5).doubleValue(), stock.value(code)));
+    });
+    window.setRows(std::move(rows));
 }
 
 void movementListRefresh(ReportWindow& window) {
     window.setRows({});
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    QList<QStringList> rows;
-    for (db::RecordSet line = connection->select(kLinesNamed, {window.popup("inventoryProduct")->text()});
-         !line.eof(); line.moveNext()) {
-        rows.append({line.field("itemID").stringValue(), line.field("description").stringValue(),
-                     line.field("comments").stringValue(), dateText(line.field("invoiceDate")),
-                     QString::number(line.field("invoiceNumber").int64Value()),
-                     line.field("companyName").stringValue(), platform::Str(line.field("quantity").doubleValue()),
-                     amountText(line.field("price").doubleValue())});
-    }
-    window.setRows(rows);
+    platform::Listbox* list = window.reportList();
+    list->setColumnFormat(3, platform::shortDateCell);
+    list->setColumnFormat(6, platform::plainNumberCell);
+    list->setColumnFormat(7, platform::moneyCell);
+    QList<QVariantList> rows;
+    connection->forEachRow(kLinesNamed, {window.popup("inventoryProduct")->text()}, [&rows](const db::RowReader& line) {
+        rows.append({line.field(0).stringValue(), line.field(1).stringValue(), line.field(2).stringValue(),
+                     dayValue(line.day(3)), line.field(4).int64Value(), line.field(5).stringValue(),
+                     line.field(6).doubleValue(), line.field(7).doubleValue()});
+    });
+    window.setRows(std::move(rows));
 }
 
 void productRefresh(ReportWindow& window) {

@@ -41,9 +41,9 @@ enum class Columns {
     WithoutCheck,  // Type, Date, Description, Purchased, Additional Info, Amount, ID, the hidden key
 };
 
-QStringList ledgerRow(const db::RecordSet& transaction, Columns columns) {
+QVariantList ledgerRow(const db::RecordSet& transaction, Columns columns) {
     const QString type = transaction.field("Type").stringValue();
-    const QString date = dateText(transaction.field("Date"));
+    const QVariant date = dateValue(transaction.field("Date"));
     const QString description = transaction.field("Description").stringValue();
     const QString product = transaction.field("productName").stringValue();
     const QString additional = transaction.field("Additional").stringValue();
@@ -65,14 +65,15 @@ void listTransactions(ReportWindow& window, const char* statement, const QVarian
         return;
     }
     window.setRows({});
-    QList<QStringList> rows;
+    window.reportList()->setColumnFormat(1, platform::shortDateCell);
+    QList<QVariantList> rows;
     double total = 0;
     for (db::RecordSet transaction = connection->select(QString::fromUtf8(statement), parameters);
          !transaction.eof(); transaction.moveNext()) {
         rows.append(ledgerRow(transaction, columns));
         total += transaction.field("Amount").doubleValue();
     }
-    window.setRows(rows);
+    window.setRows(std::move(rows));
     window.setTotalText(currency(total, true));
 }
 

@@ -1,30 +1,39 @@
 #pragma once
 // The statements behind the reports' lists and pop-ups, in one place so that the benchmark
-// times the very text the reports run.
+// times the very text the reports run. The lists read each row's columns by their place in
+// the select list.
 
 namespace reports {
 
-// Invoice and estimate reports.
-// A line adds its amount a = quantity × price − discount and its tax primaryTax × a, a missing
-// value counting 0; a document without lines has no total. Each listed document sums its own
-// lines, a keyed look-up. ?1: the status listed, or NULL for every status.
+// Invoice and estimate reports. Every customer's name, for the documents to look theirs up.
+inline constexpr const char* kCustomerNames = "select customerID, companyName from tblCustomers";
+
+// The documents above the numbering seed row, by number, with their customer's key (a document
+// whose customer row is missing is not listed). ?1: the status listed, or NULL for every status.
 inline constexpr const char* kInvoiceRows =
-    "select d.invoiceNumber as number, d.invoiceDate as date, c.companyName, d.status, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblInvoiceItems l where l.invoiceNumber = d.invoiceNumber)) as total "
-    "from tblInvoices d join tblCustomers c on c.customerID = d.customerID "
-    "where d.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "and (?1 is null or d.status = ?1) order by d.invoiceNumber";
+    "select invoiceNumber, invoiceDate, customerID, status from tblInvoices "
+    "where invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and (?1 is null or status = ?1) order by invoiceNumber";
 
 inline constexpr const char* kEstimateRows =
-    "select d.estimateNumber as number, d.estimateDate as date, c.companyName, d.status, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblEstimateItems l where l.estimateNumber = d.estimateNumber)) as total "
-    "from tblEstimates d join tblCustomers c on c.customerID = d.customerID "
-    "where d.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
-    "and (?1 is null or d.status = ?1) order by d.estimateNumber";
+    "select estimateNumber, estimateDate, customerID, status from tblEstimates "
+    "where estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
+    "and (?1 is null or status = ?1) order by estimateNumber";
+
+// The documents' totals by number, as their lines add up (documentTotal, db/DocumentTotal.h); a
+// document without lines has none. Every document's in one pass over the lines' index, or, for
+// a status few documents have, those documents' through their own lines (?1: the status).
+inline constexpr const char* kInvoiceTotals =
+    "select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) from tblInvoiceItems "
+    "group by invoiceNumber order by invoiceNumber";
+inline constexpr const char* kInvoiceTotalsOfStatus =
+    "select d.invoiceNumber, documentTotal(l.quantity, l.price, l.discount, l.primaryTax) "
+    "from tblInvoices d join tblInvoiceItems l on l.invoiceNumber = d.invoiceNumber "
+    "where d.status = ?1 group by d.invoiceNumber order by d.invoiceNumber";
+
+inline constexpr const char* kEstimateTotals =
+    "select estimateNumber, documentTotal(quantity, price, discount, primaryTax) from tblEstimateItems "
+    "group by estimateNumber order by estimateNumber";
 
 // Sales tax report.
 inline constexpr const char* kOpenInvoiceLines =
@@ -58,13 +67,12 @@ inline constexpr const char* kLinesNamed =
     "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
 
-// Customer statement: the invoice's total as its lines add up (a = quantity × price − discount,
-// plus primaryTax × a; none without lines) and the sum of its payments, each by the invoice's number.
+// Customer statement: the invoice's total as its lines add up (documentTotal; none without lines)
+// and the sum of its payments, each by the invoice's number.
 inline constexpr const char* kInvoicesOfCustomer =
     "select i.invoiceNumber, i.invoiceDate, "
-    "(select SUM(a + rate * a) from (select ifnull(primaryTax, 0) as rate, "
-    "ifnull(quantity, 0) * ifnull(price, 0) - ifnull(discount, 0) as a "
-    "from tblInvoiceItems l where l.invoiceNumber = i.invoiceNumber)) as total, "
+    "(select documentTotal(quantity, price, discount, primaryTax) from tblInvoiceItems l "
+    "where l.invoiceNumber = i.invoiceNumber) as total, "
     "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
     "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
     "where c.customerID = ? order by i.invoiceNumber";

@@ -7,14 +7,17 @@ namespace reports {
 
 QString amountText(double value) { return platform::Format(value, QStringLiteral("#,###,##0.00")); }
 
-QString dateText(const db::Field& field) {
-    const QDate day = platform::FromStoredDate(field.stringValue());
-    return day.isValid() ? platform::ShortDate(day) : QString();
-}
+QVariant dayValue(const QDate& day) { return day.isValid() ? QVariant(day) : QVariant(); }
+
+QVariant dateValue(const db::Field& field) { return dayValue(platform::FromStoredDate(field.stringValue())); }
 
 double columnSum(const platform::Listbox& list, int column) {
     double sum = 0;
-    for (int row = 0; row < list.listCount(); ++row) sum += platform::CDbl(list.cell(row, column));
+    for (int row = 0; row < list.listCount(); ++row) {
+        const QVariant value = list.value(row, column);
+        if (value.typeId() == QMetaType::Double) sum += platform::Rounded(value.toDouble(), 2);
+        else if (!value.isNull()) sum += platform::CDbl(value.toString());
+    }
     return sum;
 }
 

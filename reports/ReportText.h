@@ -1,6 +1,8 @@
 #pragma once
-// The texts the report lists show, and the figures read back from them.
+// The values the report lists hold, and the figures summed from them.
+#include <QDate>
 #include <QString>
+#include <QVariant>
 
 namespace db {
 class Field;
@@ -13,9 +15,12 @@ namespace reports {
 
 // "#,###,##0.00": the amounts of every list but the ledger's.
 QString amountText(double value);
-// The system's short date of a stored date; empty when none is stored.
-QString dateText(const db::Field& field);
-// The sum of one column's cells read back as numbers (an empty cell counts 0).
+// A day for a list cell shown as the short date; NULL for none (an invalid date).
+QVariant dayValue(const QDate& day);
+// The day of a stored date, for such a cell.
+QVariant dateValue(const db::Field& field);
+// The sum of one column's amounts as the list shows them, each to the cent (a cell without an
+// amount counts 0; a text cell counts the number it reads as).
 double columnSum(const platform::Listbox& list, int column);
 
 }  // namespace reports

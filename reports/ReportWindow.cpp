@@ -63,10 +63,10 @@ void ReportWindow::reportList_Open() {
             list->setColumnAlignment(static_cast<int>(column), code);
 }
 
-void ReportWindow::setRows(const QList<QStringList>& rows) {
+void ReportWindow::setRows(QList<QVariantList> rows) {
     platform::Listbox* list = reportList();
     list->deleteAllRows();
-    list->addRows(rows);
+    list->addValueRows(std::move(rows));
 }
 
 QString ReportWindow::totalText() const {

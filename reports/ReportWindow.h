@@ -36,8 +36,9 @@ public:
     static ReportWindow* ifOpen(const ReportDescriptor& report);  // nullptr when none is open
 
     platform::Listbox* reportList() const { return list(QStringLiteral("reportList")); }
-    // Empties the list and fills it with `rows`, in one pass.
-    void setRows(const QList<QStringList>& rows);
+    // Empties the list and fills it with `rows` of raw values, in one pass; the list's column
+    // formats make the texts shown.
+    void setRows(QList<QVariantList> rows);
     // The total under the list; empty in a window without one.
     QString totalText() const;
     void setTotalText(const QString& text);

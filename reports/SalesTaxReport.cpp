@@ -1,7 +1,8 @@
 // The sales tax report: one row per line of every open invoice, with the line's tax.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
-#include "platform/Conversions.h"
+#include "platform/controls/Controls.h"
+#include "platform/controls/ValueRow.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -17,16 +18,19 @@ void listInvoices(ReportWindow& window) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     window.setRows({});
-    QList<QStringList> rows;
-    for (db::RecordSet line = connection->select(kOpenInvoiceLines); !line.eof(); line.moveNext()) {
-        const double rate = line.field("primaryTax").doubleValue();
-        const double tax = rate * (line.field("quantity").doubleValue() * line.field("price").doubleValue() -
-                                   line.field("discount").doubleValue());
-        rows.append({QString::number(line.field("invoiceNumber").int64Value()), dateText(line.field("invoiceDate")),
-                     line.field("companyName").stringValue(), amountText(tax), platform::Str(rate)});
-    }
-    window.setRows(rows);
-    if (!rows.isEmpty()) window.setTotalText(amountText(columnSum(*window.reportList(), 3)));
+    platform::Listbox* list = window.reportList();
+    list->setColumnFormat(1, platform::shortDateCell);
+    list->setColumnFormat(3, platform::moneyCell);
+    list->setColumnFormat(4, platform::plainNumberCell);
+    QList<QVariantList> rows;
+    connection->forEachRow(kOpenInvoiceLines, {}, [&rows](const db::RowReader& line) {
+        const double rate = line.field(6).doubleValue();
+        const double tax = rate * (line.field(4).doubleValue() * line.field(3).doubleValue() - line.field(5).doubleValue());
+        rows.append(platform::valueRow(line.field(0).int64Value(), dayValue(line.day(1)), line.field(2).stringValue(),
+                                       tax, rate));
+    });
+    window.setRows(std::move(rows));
+    if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, 3)));
 }
 
 constexpr auto kControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");

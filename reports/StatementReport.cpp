@@ -25,7 +25,7 @@ constexpr const char* kEndDateInvalid = "The Ending Date you entered is not vali
 
 void customerPopupRefresh(ReportWindow& window) {
     const app::CustomerPair pair{window.popup("customer"), window.popup("customerID")};
-    if (pair.refill()) pair.names->setListIndex(0);
+    if (pair.refillOwnEntries()) pair.names->setListIndex(0);
 }
 
 // A typed date is its midnight; a text that does not parse is reported and leaves `now`.
@@ -35,14 +35,15 @@ QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) 
     return now;
 }
 
-QStringList statementRow(const db::RecordSet& invoice) {
-    const QString total =
-        invoice.field("total").isNull() ? QString() : amountText(invoice.field("total").doubleValue());
+QVariantList statementRow(const db::RecordSet& invoice) {
+    const db::Field total = invoice.field("total");
+    const QVariant shownTotal = total.isNull() ? QVariant() : QVariant(total.doubleValue());
     const double paid = invoice.field("paid").doubleValue();
     // What remains is worked out from the total as shown, to the cent.
-    const QString remaining = paid == 0 ? total : amountText(platform::CDbl(total) - paid);
-    return {QString::number(invoice.field("invoiceNumber").int64Value()), dateText(invoice.field("invoiceDate")),
-            total, paid == 0 ? QStringLiteral("0.00") : amountText(paid), remaining};
+    const QVariant remaining =
+        paid == 0 ? shownTotal : QVariant(platform::Rounded(total.doubleValue(), 2) - paid);
+    return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal, paid,
+            remaining};
 }
 
 void listInvoices(ReportWindow& window) {
@@ -53,14 +54,17 @@ void listInvoices(ReportWindow& window) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     window.setRows({});
-    QList<QStringList> rows;
+    platform::Listbox* list = window.reportList();
+    list->setColumnFormat(1, platform::shortDateCell);
+    for (int column : {2, 3, 4}) list->setColumnFormat(column, platform::moneyCell);
+    QList<QVariantList> rows;
     for (db::RecordSet invoice = connection->select(kInvoicesOfCustomer, {customerID}); !invoice.eof();
          invoice.moveNext()) {
         // An invoice without a date lies in no range.
         const QDateTime dated = invoice.field("invoiceDate").dateValue();
         if (dated.isValid() && begin < dated && dated < end) rows.append(statementRow(invoice));
     }
-    window.setRows(rows);
+    window.setRows(std::move(rows));
 }
 
 // Every page heads the list with the date range as the fields hold it when printing; each

@@ -1,6 +1,7 @@
 #pragma once
 // The controls that control tables create. Each behaves as the system expects of
 // its counterpart; event semantics live here, once.
+#include "CellFormat.h"
 #include "ControlEvent.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,6 +122,10 @@ public:
     // Adds many rows at the end in one step: thousands of entries fill at once.
     void addRows(const QStringList& texts);
     void deleteAllRows();
+    // Shows the rows of a model that other pop-ups show too (its `column`), choosing nothing.
+    // When that model is refilled, the pop-up keeps the entry with the same Qt::UserRole key, or
+    // none, and raises no Change. Adding or deleting rows gives the pop-up rows of its own again.
+    void showEntriesOf(QAbstractItemModel* entries, int column);
     int listCount() const { return count(); }
     QString list(int index) const { return itemText(index); }
     int listIndex() const { return currentIndex(); }
@@ -130,7 +135,10 @@ public:
     QString text() const;  // the selected item's text, "" with no selection
     void setItems(const QString& joinedByReturn);  // the table's initial items, first one shown
 private:
-    bool quiet_ = false;  // set while rows are cleared or added
+    void useOwnEntries();
+    bool quiet_ = false;  // set while rows are cleared or added, or the shared entries refilled
+    QList<QMetaObject::Connection> sharedEntries_;  // while showing a shared model
+    QVariant keptKey_;  // the key of the entry chosen when the shared model began to refill
 };
 
 // Action fires on a user click only; setValue never raises it.
@@ -186,7 +194,9 @@ class ListRows;
 
 // Columns are given as percentages of the list's width; a 0% column is hidden but
 // keeps its data. Shares above 100% together scroll sideways; a person widens a shown column
-// by dragging its heading's edge. Rows tinted by the CellBackgroundPaint handler.
+// by dragging its heading's edge. Rows tinted by the CellBackgroundPaint handler. A cell holds
+// a raw value (a text, a number, a date); its column's format makes the text shown when it is
+// shown.
 class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
@@ -198,16 +208,22 @@ public:
     // Alignment codes: 0 default, 1 left, 2 centred, 3 right.
     void setColumnAlignment(int column, int code);
     int columnAlignment(int column) const;
+    // How the column shows its values other than texts, which show as themselves; a column
+    // without a format shows a value as its plain text.
+    void setColumnFormat(int column, CellFormat format);
 
     void addRow(const QStringList& cells);
     void addRow(const QString& firstCell) { addRow(QStringList{firstCell}); }
     // Adds many rows at the end in one step: thousands of rows fill at once.
     void addRows(const QList<QStringList>& rows);
+    // The same for rows of raw values, shown through the columns' formats.
+    void addValueRows(QList<QVariantList> rows);
     void insertRow(int row, const QStringList& cells);
     void removeRow(int row);
     void deleteAllRows();
     int listCount() const;
-    QString cell(int row, int column) const;
+    QString cell(int row, int column) const;  // the text shown
+    QVariant value(int row, int column) const;
     void setCell(int row, int column, const QString& text);
     QString lastAddedRowCell(int column) const { return cell(listCount() - 1, column); }
     int listIndex() const;             // -1 when no row is selected

@@ -13,9 +13,9 @@ QVariant ListRows::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     const Row& row = rows_[index.row()];
     switch (role) {
-    case Qt::DisplayRole: return row.cells.value(index.column());
+    case Qt::DisplayRole: return text(row.values.value(index.column()), index.column());
     case Qt::TextAlignmentRole: return int(alignment_(index.column()));
-    case Qt::FontRole: return row.styled ? QVariant(row.font) : QVariant();
+    case Qt::FontRole: return font(row);
     case Qt::UserRole: return index.column() == 0 ? row.tag : QVariant();
     default: return {};
     }
@@ -31,7 +31,7 @@ void ListRows::setColumnCount(int columns) {
     beginResetModel();
     columns_ = columns;
     for (Row& row : rows_)
-        if (row.cells.size() > columns_) row.cells.resize(columns_);
+        if (row.values.size() > columns_) row.values.resize(columns_);
     endResetModel();
 }
 
@@ -40,14 +40,42 @@ void ListRows::setHeadings(const QStringList& headings) {
     if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
-void ListRows::insertAt(int row, const QList<QStringList>& rows) {
+void ListRows::setColumnFormat(int column, CellFormat format) {
+    if (column < 0) return;
+    if (formats_.size() <= column) formats_.resize(column + 1, nullptr);
+    formats_[column] = format;
+    if (!rows_.isEmpty() && column < columns_)
+        emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column), {Qt::DisplayRole});
+}
+
+QString ListRows::text(const QVariant& value, int column) const {
+    if (value.typeId() == QMetaType::QString) return value.toString();
+    if (const CellFormat format = formats_.value(column)) return format(value);
+    return value.toString();
+}
+
+// Only the weight and slant are set: the view resolves the rest from the list's own font.
+QVariant ListRows::font(const Row& row) const {
+    if (!(row.style & kStyled)) return {};
+    QFont style;
+    style.setBold(row.style & kBold);
+    style.setItalic(row.style & kItalic);
+    return style;
+}
+
+void ListRows::insertAt(int row, QList<QVariantList> rows) {
     if (rows.isEmpty()) return;
     beginInsertRows({}, row, row + int(rows.size()) - 1);
-    QList<Row> added;
-    added.reserve(rows.size());
-    for (const QStringList& cells : rows) added.append({cells.size() > columns_ ? cells.first(columns_) : cells, {}, {}, false});
-    rows_.insert(row, added.size(), Row{});
-    std::move(added.begin(), added.end(), rows_.begin() + row);
+    for (QVariantList& values : rows)
+        if (values.size() > columns_) values.resize(columns_);
+    if (rows_.isEmpty()) {
+        rows_.reserve(rows.size());
+        for (QVariantList& values : rows) rows_.append({std::move(values), {}, 0});
+    } else {
+        rows_.insert(row, rows.size(), Row{});
+        auto target = rows_.begin() + row;
+        for (QVariantList& values : rows) (target++)->values = std::move(values);
+    }
     endInsertRows();
 }
 
@@ -60,26 +88,28 @@ void ListRows::removeAt(int row) {
 void ListRows::clearRows() {
     beginResetModel();
     rows_.clear();
+    rows_.squeeze();
     endResetModel();
 }
 
-const QString& ListRows::cell(int row, int column) const {
-    static const QString none;
-    const QStringList& cells = rows_[row].cells;
-    return column >= 0 && column < cells.size() ? cells[column] : none;
+const QVariant& ListRows::value(int row, int column) const {
+    static const QVariant none;
+    const QVariantList& values = rows_[row].values;
+    return column >= 0 && column < values.size() ? values[column] : none;
 }
 
-void ListRows::setCell(int row, int column, const QString& text) {
+QString ListRows::cell(int row, int column) const { return text(value(row, column), column); }
+
+void ListRows::setValue(int row, int column, const QVariant& value) {
     if (column < 0) return;
-    QStringList& cells = rows_[row].cells;
-    if (cells.size() <= column) cells.resize(column + 1);
-    cells[column] = text;
+    QVariantList& values = rows_[row].values;
+    if (values.size() <= column) values.resize(column + 1);
+    values[column] = value;
     if (column < columns_) emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
-void ListRows::setFont(int row, const QFont& font) {
-    rows_[row].font = font;
-    rows_[row].styled = true;
+void ListRows::setStyle(int row, bool bold, bool italic) {
+    rows_[row].style = quint8(kStyled | (bold ? kBold : 0) | (italic ? kItalic : 0));
     emit dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::FontRole});
 }
 

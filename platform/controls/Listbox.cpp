@@ -25,6 +25,8 @@ private:
     Listbox* list_;
 };
 
+QVariantList valuesOf(const QStringList& cells) { return {cells.begin(), cells.end()}; }
+
 Qt::Alignment alignmentOf(int code) {
     switch (code) {
     case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
@@ -134,11 +136,22 @@ int Listbox::checkedRow(int row) const {
 
 int Listbox::listCount() const { return rows_->rowCount(); }
 
+void Listbox::setColumnFormat(int column, CellFormat format) { rows_->setColumnFormat(column, format); }
+
 void Listbox::addRow(const QStringList& cells) { insertRow(listCount(), cells); }
 
-void Listbox::addRows(const QList<QStringList>& rows) { rows_->insertAt(listCount(), rows); }
+void Listbox::addRows(const QList<QStringList>& rows) {
+    QList<QVariantList> values;
+    values.reserve(rows.size());
+    for (const QStringList& cells : rows) values.append(valuesOf(cells));
+    addValueRows(std::move(values));
+}
 
-void Listbox::insertRow(int row, const QStringList& cells) { rows_->insertAt(std::clamp(row, 0, listCount()), {cells}); }
+void Listbox::addValueRows(QList<QVariantList> rows) { rows_->insertAt(listCount(), std::move(rows)); }
+
+void Listbox::insertRow(int row, const QStringList& cells) {
+    rows_->insertAt(std::clamp(row, 0, listCount()), {valuesOf(cells)});
+}
 
 void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 
@@ -146,7 +159,9 @@ void Listbox::deleteAllRows() { rows_->clearRows(); }
 
 QString Listbox::cell(int row, int column) const { return rows_->cell(checkedRow(row), column); }
 
-void Listbox::setCell(int row, int column, const QString& text) { rows_->setCell(checkedRow(row), column, text); }
+QVariant Listbox::value(int row, int column) const { return rows_->value(checkedRow(row), column); }
+
+void Listbox::setCell(int row, int column, const QString& text) { rows_->setValue(checkedRow(row), column, text); }
 
 int Listbox::listIndex() const {
     int first = -1;
@@ -178,16 +193,11 @@ void Listbox::setRowTag(int row, const QVariant& tag) { rows_->setTag(checkedRow
 
 QVariant Listbox::rowTag(int row) const { return rows_->tag(checkedRow(row)); }
 
-void Listbox::setRowStyle(int row, bool bold, bool italic) {
-    QFont style = font();
-    style.setBold(bold);
-    style.setItalic(italic);
-    rows_->setFont(checkedRow(row), style);
-}
+void Listbox::setRowStyle(int row, bool bold, bool italic) { rows_->setStyle(checkedRow(row), bold, italic); }
 
-bool Listbox::rowBold(int row) const { return rows_->font(checkedRow(row)).bold(); }
+bool Listbox::rowBold(int row) const { return rows_->bold(checkedRow(row)); }
 
-bool Listbox::rowItalic(int row) const { return rows_->font(checkedRow(row)).italic(); }
+bool Listbox::rowItalic(int row) const { return rows_->italic(checkedRow(row)); }
 
 QRect Listbox::rowRect(int row) const {
     QRect rect;

@@ -100,5 +100,21 @@ TEST_F(CustomerPopups, ChoosingAnEstimatesCustomerCopiesItsRateOnlyWhileTheSwitc
     EXPECT_TRUE(app::state().taxSwitch());
 }
 
+TEST_F(CustomerPopups, EveryTabsPairOffersASavedCustomerWithItsIdInStep) {
+    saveCustomer(window, "Aardvark", "Agen");
+
+    const app::CustomerPair pairs[] = {invoicePair(), estimatePair(),
+                                       {window->popup("projectCustomer"), window->popup("projectCustomerID")}};
+    for (const app::CustomerPair& pair : pairs) {
+        SCOPED_TRACE(pair.names->objectName().toStdString());
+        EXPECT_EQ(items(pair.names), (QStringList{"Select...", "Aardvark", "Alpha", "Beta"}));
+        EXPECT_EQ(items(pair.ids), (QStringList{"0", "8", "5", "2"}));
+    }
+    for (const app::CustomerPair& pair : {invoicePair(), estimatePair()}) {
+        testing_support::choose(pair.names, "Aardvark");
+        EXPECT_EQ(pair.chosenId(), "8");
+    }
+}
+
 }  // namespace
 }  // namespace customers_testing

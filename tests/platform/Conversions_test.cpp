@@ -1,5 +1,7 @@
 #include "platform/Conversions.h"
 
+#include <cmath>
+#include <limits>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -209,8 +211,25 @@ TEST(StoredDateTime, UnreadableTextIsInvalid) {
     EXPECT_FALSE(FromStoredDateTime("").isValid());
     EXPECT_FALSE(FromStoredDateTime("yesterday").isValid());
     EXPECT_FALSE(FromStoredDateTime("2024-02-30 10:00:00").isValid());
-    for (const char* text : {"", "2024-03-09", "2024-03-09T07:08:09", "2024-03-09 25:00:00", "2024-02-30 10:00:00"})
+    for (const char* text : {"", "2024-03-09", "2024-03-09T07:08:09", "2024-03-09 25:00:00", "2024-02-30 10:00:00",
+                             "0000-03-09 07:08:09", "2024-03-09 07:08:6x"}) {
         EXPECT_FALSE(FromStoredDate(text).isValid()) << text;
+        EXPECT_FALSE(FromStoredDateUtf8(text).isValid()) << text;
+    }
+}
+
+TEST(StoredDateTime, TheDayReadsTheSameFromTheStoredBytes) {
+    const struct {
+        const char* stored;
+        QDate day;
+    } cases[] = {{"2024-03-09 07:08:09", {2024, 3, 9}},
+                 {" 2024-12-31 00:00:00 ", {2024, 12, 31}},
+                 {"2024/02/29 23:59:59", {2024, 2, 29}},
+                 {"2024-03-09 24:00:00", {2024, 3, 9}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FromStoredDate(QString::fromUtf8(c.stored)), c.day) << c.stored;
+        EXPECT_EQ(FromStoredDateUtf8(c.stored), c.day) << c.stored;
+    }
 }
 
 TEST(ClockSeconds, ComesFromTheInstalledClock) {
@@ -222,3 +241,13 @@ TEST(ClockSeconds, ComesFromTheInstalledClock) {
 }
 
 }  // namespace
+
+TEST(Rounded, IsTheNumberFormatShowsReadBack) {
+    for (double x : {0.0, 2.675, -2.675, 1.005, 999.995, 0.125, 0.004, -0.004, 1234.5, -98765.43, 0.1 + 0.2,
+                     123456789.125, 1e-7, 5e20}) {
+        EXPECT_EQ(Rounded(x, 2), CDbl(Format(x, "#,###,##0.00"))) << x;
+        EXPECT_EQ(Rounded(x, 0), CDbl(Format(x, "######0"))) << x;
+    }
+    EXPECT_EQ(Rounded(std::numeric_limits<double>::infinity(), 2), 0);
+    EXPECT_EQ(Rounded(std::nan(""), 2), 0);
+}

@@ -1,4 +1,6 @@
+#include "platform/Conversions.h"
 #include "platform/controls/Controls.h"
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +16,63 @@ TEST(ListboxRows, ManyRowsAddedAtOnceFollowTheRowsThereAndTakeTheColumnAlignment
     EXPECT_EQ(list.cell(1, 1), "2");
     EXPECT_EQ(list.cell(2, 2), "");
     EXPECT_EQ(list.model()->index(2, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST(ListboxRows, RowsOfValuesKeepTheValuesAndShowTheirColumnsFormats) {
+    platform::Listbox list;
+    list.setHeadings("Number\tDate\tTotal\tCount");
+    list.setColumnFormat(1, platform::shortDateCell);
+    list.setColumnFormat(2, platform::moneyCell);
+    list.setColumnFormat(3, platform::plainNumberCell);
+    list.addValueRows({{1001LL, QDate(2024, 3, 5), 1234.5, 2.5}, {1002LL, QVariant(), QVariant(), 12.0}});
+
+    EXPECT_EQ(list.cell(0, 0), "1001");
+    EXPECT_EQ(list.cell(0, 1), platform::ShortDate(QDate(2024, 3, 5)));
+    EXPECT_EQ(list.cell(0, 2), "1,234.50");
+    EXPECT_EQ(list.cell(0, 3), "2.5");
+    EXPECT_EQ((QStringList{list.cell(1, 1), list.cell(1, 2), list.cell(1, 3)}), (QStringList{"", "", "12"}));
+    EXPECT_EQ(list.model()->index(0, 2).data(Qt::DisplayRole).toString(), "1,234.50");
+    EXPECT_EQ(list.value(0, 2), QVariant(1234.5));
+    EXPECT_EQ(list.value(0, 1), QVariant(QDate(2024, 3, 5)));
+
+    list.setCell(1, 2, "typed");
+    EXPECT_EQ(list.cell(1, 2), "typed");
+}
+
+int formatted = 0;
+QString countedMoney(const QVariant& amount) {
+    ++formatted;
+    return platform::moneyCell(amount);
+}
+
+TEST(ListboxRows, AListOfManyRowsMakesTheTextsOfTheRowsItShowsOnly) {
+    platform::Listbox list;
+    list.setHeadings("Number\tTotal");
+    list.setColumnFormat(1, countedMoney);
+    QList<QVariantList> rows;
+    for (int row = 0; row < 20000; ++row) rows.append({row, row * 1.25});
+    list.addValueRows(std::move(rows));
+    list.resize(300, 200);
+    list.show();
+    formatted = 0;
+    list.grab();
+    QApplication::processEvents();
+
+    EXPECT_GT(formatted, 0);
+    EXPECT_LT(formatted, 500);
+    EXPECT_EQ(list.cell(19999, 1), "24,998.75");
+}
+
+TEST(ListboxRows, AStyledRowKeepsTheListsFontAndTakesItsWeightAndSlant) {
+    platform::Listbox list;
+    list.setFont(QFont("DejaVu Sans", 17));
+    list.addRows({{"plain"}, {"marked"}});
+    list.setRowStyle(1, true, true);
+    const QFont shown = list.model()->index(1, 0).data(Qt::FontRole).value<QFont>().resolve(list.font());
+    EXPECT_TRUE(shown.bold());
+    EXPECT_TRUE(shown.italic());
+    EXPECT_EQ(shown.pointSize(), 17);
+    EXPECT_FALSE(list.model()->index(0, 0).data(Qt::FontRole).isValid());
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "db/Database.h"
+#include "db/Statement.h"
+#include "platform/Conversions.h"
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace db {
+
+Field RowReader::field(int position) const { return Field(statement_.value(position)); }
+
+std::optional<long long> RowReader::key(int position) const {
+    sqlite3_stmt* row = statement_.get();
+    if (sqlite3_column_type(row, position) != SQLITE_INTEGER) return std::nullopt;
+    return sqlite3_column_int64(row, position);
+}
+
+double RowReader::number(int position) const { return sqlite3_column_double(statement_.get(), position); }
+
+QByteArrayView RowReader::text(int position) const {
+    sqlite3_stmt* row = statement_.get();
+    if (sqlite3_column_type(row, position) != SQLITE_TEXT) return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, position));
+    return {bytes, sqlite3_column_bytes(row, position)};
+}
+
+QDate RowReader::day(int position) const {
+    const QByteArrayView stored = text(position);
+    return stored.isNull() ? QDate() : platform::FromStoredDateUtf8(stored);
+}
+
+void Connection::forEachRow(const QString& sql, const QVariantList& parameters,
+                            const std::function<void(const RowReader&)>& row) {
+    if (!db_) {
+        fail(QStringLiteral("not connected"));
+        throw std::runtime_error("select without a database connection");
+    }
+    Statement statement(db_, sql);
+    const RowReader reader(statement);
+    if (!statement.ok() || !statement.bind(parameters) || !statement.run([&] { row(reader); })) {
+        fail(statement.errorText());
+        throw std::runtime_error(("select failed: " + errorMessage_ + " in: " + sql).toStdString());
+    }
+}
+
+}  // namespace db

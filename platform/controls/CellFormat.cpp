@@ -1,0 +1,32 @@
+#include "CellFormat.h"
+#include "platform/Conversions.h"
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+
+namespace platform {
+
+// A list shows the same days again and again: each day's text is made once for the locale in
+// force. (Lists live on the event thread only.)
+QString shortDateCell(const QVariant& day) {
+    const QDate date = day.toDate();
+    if (!date.isValid()) return {};
+    constexpr qsizetype kDaysKept = 20000;
+    static QLocale madeFor(QLocale::C);
+    static QHash<qint64, QString> texts;
+    if (const QLocale locale; locale != madeFor) {
+        texts.clear();
+        madeFor = locale;
+    }
+    if (const auto found = texts.constFind(date.toJulianDay()); found != texts.cend()) return *found;
+    if (texts.size() >= kDaysKept) texts.clear();
+    return *texts.insert(date.toJulianDay(), ShortDate(date));
+}
+
+QString plainNumberCell(const QVariant& number) { return number.isNull() ? QString() : Str(number.toDouble()); }
+
+QString moneyCell(const QVariant& amount) {
+    return amount.isNull() ? QString() : Format(amount.toDouble(), QStringLiteral("#,###,##0.00"));
+}
+
+}  // namespace platform

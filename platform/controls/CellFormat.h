@@ -1,0 +1,18 @@
+#pragma once
+// How a list column makes the text of a cell from the cell's raw value, and the formats the
+// lists share. Each shows nothing for NULL.
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+using CellFormat = QString (*)(const QVariant& value);
+
+// A date as the system's short date.
+QString shortDateCell(const QVariant& day);
+// A number as Str writes it ("12", "0.5").
+QString plainNumberCell(const QVariant& number);
+// A sum of money as "#,###,##0.00".
+QString moneyCell(const QVariant& amount);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// The rows of the invoice and estimate reports, read from the database: one per document above
+// the numbering seed row, with its raw values (number, day, customer's name, total, status).
+#include <QList>
+#include <QVariantList>
+
+namespace db {
+class Connection;
+}
+
+namespace reports {
+
+// What a report lists: the documents, and their totals from all lines or from the lines of the
+// documents of its status.
+struct DocumentList {
+    const char* documents;
+    const char* totals;
+    bool totalsOfStatus;
+};
+extern const DocumentList kEveryInvoice;
+extern const DocumentList kFewInvoices;
+extern const DocumentList kEveryEstimate;
+
+inline constexpr int kDocumentTotalColumn = 3;
+
+// The documents of `status` (NULL: every status) in number order, each with its total (NULL for a
+// document without lines). Throws std::runtime_error when a statement cannot run.
+QList<QVariantList> documentRows(db::Connection& connection, const DocumentList& list, const QVariant& status);
+
+}  // namespace reports
