@@ -10,7 +10,7 @@ class CountingCanvas : public platform::RecordingCanvas {
 public:
     void setTextFont(const QString&) override { ++calls; }
     void setTextSize(int) override { ++calls; }
-    void drawString(const QString& text, double, double) override {
+    void drawString(const QString& text, double, double, double) override {
         ++calls;
         characters += text.size();
     }

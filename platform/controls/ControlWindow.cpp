@@ -1,4 +1,5 @@
 #include "ControlWindow.h"
+#include "TextFit.h"
 #include "platform/ErrorGuard.h"
 #include "platform/menus/MenuRouter.h"
 #include <QApplication>
@@ -33,14 +34,8 @@ Qt::Alignment horizontalAlignment(int textAlign) {
     }
 }
 
-// The stand-in for the system font runs wider than the original: a caption that would be
-// clipped is drawn a pixel size smaller, as many times as it takes.
 void fitCaption(QWidget* widget, const QString& caption, int room) {
-    constexpr int kSmallestPixelSize = 8;
-    QFont font = widget->font();
-    while (font.pixelSize() > kSmallestPixelSize && QFontMetrics(font).horizontalAdvance(caption) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    widget->setFont(font);
+    widget->setFont(fittedFont(widget->font(), caption, room));
 }
 
 int indicatorRoom(const QWidget* widget, QStyle::PixelMetric indicator, QStyle::PixelMetric spacing) {
@@ -187,10 +182,10 @@ void ControlWindow::applyProperties(QWidget* widget, const ControlRow& row) {
     if (auto* label = qobject_cast<Label*>(widget)) {
         // A caption that overlaps a control must not take the clicks meant for it.
         label->setAttribute(Qt::WA_TransparentForMouseEvents, !bindsEvent(row, EventKind::MouseDown));
-        label->setText(text);
         label->setWordWrap(props.multiline);
+        label->setTableFont(label->font());
+        label->setText(text);
         label->setAlignment(horizontalAlignment(props.textAlign) | (props.multiline ? Qt::AlignTop : Qt::AlignVCenter));
-        if (!props.multiline) fitCaption(label, text, row.width);
     } else if (auto* field = qobject_cast<EditField*>(widget)) {
         field->setText(text);
         field->setAlignment(horizontalAlignment(props.textAlign) | Qt::AlignVCenter);

@@ -45,9 +45,16 @@ class Label : public QLabel, public EventSource {
 public:
     explicit Label(QWidget* parent = nullptr);
     QString text() const { return QLabel::text(); }
-    void setText(const QString& text) { QLabel::setText(text); }
+    // A single-line text too wide for the label is drawn smaller, never cut: a cut total
+    // would show another figure.
+    void setText(const QString& text);
+    // The font the label's texts start from before they are fitted.
+    void setTableFont(const QFont& font);
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+private:
+    void fitText();
+    QFont tableFont_;
 };
 
 // Single-line field. LimitText limits typing only; setText keeps the whole text.
