@@ -97,6 +97,18 @@ TEST_F(WindowTest, CaptionsAreNeverClipped) {
     EXPECT_LT(button->fontMetrics().horizontalAdvance(button->caption()), button->width());
 }
 
+// A total set by code that is wider than its label shrinks like a caption: cut, it would read as
+// another figure. A shorter text then shows in the table's font again.
+TEST_F(WindowTest, TextsSetLaterShrinkRatherThanCutAndGrowBackWhenShorter) {
+    Label* label = window.label("StaticText8");  // 60 wide, bold at 12 pixels
+    label->setText("103,703.49");
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_LT(label->font().pixelSize(), 12);
+    EXPECT_TRUE(label->font().bold());
+    label->setText("0.00");
+    EXPECT_EQ(label->font().pixelSize(), 12);
+}
+
 TEST_F(WindowTest, OpenHandlersRunInTableOrderAfterAllControlsExist) {
     EXPECT_EQ(opened, (QStringList{"estimateCode", "invoiceList"}));
     EXPECT_TRUE(listExistedAtOpen);
