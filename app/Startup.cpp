@@ -27,11 +27,13 @@ void startUp() {
     platform::defer([&application] { application.Event_Open(); });
 }
 
+void shutDown() { platform::MenuRouter::reset(); }
+
 int runCobaltquill(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     startUp();
     const int result = application.exec();
-    platform::MenuRouter::reset();
+    shutDown();
     return result;
 }
 

@@ -7,6 +7,9 @@ namespace app {
 // event, deferred until the event loop runs. Needs a running QApplication.
 void startUp();
 
+// After the event loop: the menus of every window still open go with the menu bar.
+void shutDown();
+
 int runCobaltquill(int argc, char** argv);
 
 }  // namespace app
