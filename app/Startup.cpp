@@ -8,13 +8,14 @@
 #include "app/Pictures.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
-#include <QGuiApplication>
+#include <QCoreApplication>
 
 namespace app {
 
 void startUp() {
-    // Titles message boxes and windows for the user, not by the executable's name.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Cobaltquill"));
+    // What an untitled window (a message box) is titled, rather than the executable's name. Not the
+    // display name: the desktop would add that to every window's own title.
+    QCoreApplication::setApplicationName(QStringLiteral("Cobaltquill"));
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
     App& application = App::instance();
