@@ -1,4 +1,5 @@
 #include "FakeFacade.h"
+#include "SilentWave.h"
 #include "TestEnvironment.h"
 #include "help/HelpGlobals.h"
 #include "help/HelpLinks.h"
@@ -211,29 +212,6 @@ TEST(HelpWindow, PicturesFitTheCanvasAndBadOnesReportTheFailure) {
     window->LoadHelpFile(bad);
     EXPECT_EQ(recorder().shown, (QStringList{"The requested file is either invalid or could not be found or there is "
                                              "not enough memory to open it."}));
-}
-
-// A short silent sound, which the player can open in any container name.
-QByteArray silentWave() {
-    QByteArray wave;
-    const auto number = [&wave](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wave.append(char((value >> (8 * i)) & 0xFF));
-    };
-    const quint32 samples = 1600;
-    wave.append("RIFF");
-    number(36 + samples, 4);
-    wave.append("WAVEfmt ");
-    number(16, 4);
-    number(1, 2);
-    number(1, 2);
-    number(8000, 4);
-    number(8000, 4);
-    number(1, 2);
-    number(8, 2);
-    wave.append("data");
-    number(samples, 4);
-    wave.append(QByteArray(samples, char(0x80)));
-    return wave;
 }
 
 TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
