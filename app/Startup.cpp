@@ -14,14 +14,14 @@
 namespace app {
 
 void startUp() {
-    // Titles message boxes and windows for the user, not by the executable's name.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Cobaltquill"));
+    // What an untitled window (a message box) is titled, rather than the executable's name, and
+    // the window class on X11 that the desktop entry names. Not the display name: the desktop
+    // would add that to every window's own title.
+    QGuiApplication::setApplicationName(QStringLiteral("Cobaltquill"));
+    // The desktop matches the windows to the installed entry by it (the app_id on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.marovane.cobaltquill"));
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
-    // The desktop matches the windows to the installed entry: by the desktop file name (the
-    // app_id on Wayland) and by the application name (the window class on X11).
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.marovane.cobaltquill"));
-    QGuiApplication::setApplicationName(QStringLiteral("cobaltquill"));
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });
@@ -36,11 +36,13 @@ void startUp() {
     platform::defer([&application] { application.Event_Open(); });
 }
 
+void shutDown() { platform::MenuRouter::reset(); }
+
 int runCobaltquill(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     startUp();
     const int result = application.exec();
-    platform::MenuRouter::reset();
+    shutDown();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The offscreen platform says, for every window shown, what it cannot do on a screen it does not
 // have; the benchmark's output leaves those notices out and keeps every other message.
+#include <QString>
 #include <QtGlobal>
 
 namespace bench {

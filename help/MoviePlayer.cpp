@@ -51,12 +51,14 @@ bool MoviePlayer::multimediaAvailable() {
     return available;
 }
 
+bool MoviePlayer::soundOutputAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
 void MoviePlayer::ensurePlayer() {
     if (player_) return;
     player_ = new QMediaPlayer(this);
     // Without a sound device only pictures play: an audio output with no device to write
     // to brings the media backend down.
-    if (!QMediaDevices::audioOutputs().isEmpty()) {
+    if (soundOutputAvailable()) {
         audio_ = new QAudioOutput(this);
         player_->setAudioOutput(audio_);
     }
@@ -106,6 +108,11 @@ void MoviePlayer::play() {
 
 void MoviePlayer::stop() {
     if (player_) player_->stop();
+}
+
+void MoviePlayer::clear() {
+    if (player_) player_->setSource(QUrl());
+    video_->setVisible(false);
 }
 
 void MoviePlayer::resizeEvent(QResizeEvent* event) {

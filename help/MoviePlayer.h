@@ -21,6 +21,8 @@ public:
 
     // Whether movies and sounds can be played on this system (asked once per run).
     static bool multimediaAvailable();
+    // Whether the system has a sound output to play sounds on.
+    static bool soundOutputAvailable();
 
     // Loads a movie (`expectPicture`) or a sound. A movie's natural size arrives through
     // naturalSizeKnown; a file that cannot be played, or a movie without a picture,
@@ -28,6 +30,8 @@ public:
     void open(const QString& path, bool expectPicture);
     void play();
     void stop();
+    // Holds nothing any more: its controls play nothing.
+    void clear();
 
 signals:
     void naturalSizeKnown(QSize size);

@@ -4,6 +4,7 @@
 #include "MoviePlayer.h"
 #include "PagePreparation.h"
 #include "RuvEvaz.h"
+#include "ShownPart.h"
 #include "platform/Messages.h"
 #include <QFile>
 #include <QFileInfo>
@@ -76,8 +77,10 @@ void RuvEvaz::loadText(const QString& item) {
         reportUnopenable();
         return;
     }
-    QString text = decodeUndeclared(file.readAll());
+    const ShownPart part = readShownPart(file);
+    QString text = decodeUndeclared(part.bytes);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (part.cut) text += cutNote();
     loading_ = true;
     view->document()->setPlainText(text);
     view->setTextCursor(QTextCursor(view->document()));
@@ -98,13 +101,15 @@ void RuvEvaz::loadPage(const QString& item) {
         reportUnopenable();
         return;
     }
-    const PreparedPage prepared = preparePage(file.readAll(), QFileInfo(item).fileName());
+    const ShownPart part = readShownPart(file);
+    const PreparedPage prepared = preparePage(part.bytes, QFileInfo(item).fileName());
     if (prepared.colours) {
         txtcolor = prepared.colours->text;
         linkcolor = prepared.colours->link;
         setViewColours(*view, prepared.colours->background, prepared.colours->text);
     }
     page_ = renderPage(prepared.text);
+    if (part.cut) page_.text += cutNote();
     pageOnShow_ = item;
     PageStyle style;
     style.font = view->font();

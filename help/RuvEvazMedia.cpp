@@ -15,6 +15,8 @@ const char* const kMultimediaMissingText =
     "Qt Multimedia is required to view this file. Install it FREE from your distribution's packages "
     "libqt6multimedia6, gstreamer1.0-plugins-base and gstreamer1.0-plugins-good";
 
+const char* const kNoSoundOutputText = "No sound output is available on this computer, so this sound cannot be played.";
+
 }  // namespace
 
 void RuvEvaz::mediaFailed() {
@@ -79,6 +81,13 @@ void RuvEvaz::DisplayAudio(const QString& item) {
     if (!mediaAvailable()) return;
     currentkind = QStringLiteral("AUDIO");
     placeSoundPlayer();
+    // With nowhere to play it, the player fails on the file and would call it invalid.
+    if (!MoviePlayer::soundOutputAvailable()) {
+        avPlayer()->clear();
+        platform::Beep();
+        platform::MsgBox(QString::fromLatin1(kNoSoundOutputText));
+        return;
+    }
     avPlayer()->open(item, false);
     avPlayer()->play();
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <utility>
 
 namespace platform {
 
@@ -49,14 +50,17 @@ void MenuRouter::reset() {
     router.quitQuestion_ = nullptr;
 }
 
+// The model is emptied before anything of it is deleted: a menu that holds the focus changes
+// the focus as it goes, and the enabling that this runs then finds nothing left to touch.
 void MenuRouter::clearModel() {
-    for (QList<QPointer<QMenu>>& menus : menus_)
-        for (const QPointer<QMenu>& menu : menus) delete menu.data();
-    qDeleteAll(actions_);
-    actions_.clear();
-    menus_.clear();
+    const QHash<QString, QList<QPointer<QAction>>> menuEntries = std::exchange(menuEntries_, {});
+    const QHash<QString, QAction*> actions = std::exchange(actions_, {});
     enabled_.clear();
     definitions_.clear();
+    for (const QList<QPointer<QAction>>& entries : menuEntries)
+        for (const QPointer<QAction>& entry : entries)
+            if (entry) delete entry->menu<QMenu*>();
+    qDeleteAll(actions);
 }
 
 void MenuRouter::build(std::span<const MenuItemDefinition> items) {
@@ -119,7 +123,7 @@ QMenuBar* MenuRouter::attachTo(QMainWindow* window) {
             menu->menuAction()->setObjectName(name);
             connect(menu, &QMenu::aboutToShow, this, [this] { updateEnabling(); });
             menus.insert(name, menu);
-            menus_[name] << menu;
+            menuEntries_[name] << menu->menuAction();
         } else if (parent && item.kind == MenuItemKind::Separator) {
             parent->addSeparator()->setObjectName(name);
         } else if (parent) {
@@ -157,8 +161,8 @@ void MenuRouter::updateEnabling() {
 void MenuRouter::applyEnabled(const QString& item) {
     const bool enabled = enabled_.value(item);
     if (QAction* action = actions_.value(item)) action->setEnabled(enabled);
-    for (const QPointer<QMenu>& menu : menus_.value(item))
-        if (menu) menu->menuAction()->setEnabled(enabled);
+    for (const QPointer<QAction>& entry : menuEntries_.value(item))
+        if (entry) entry->setEnabled(enabled);
 }
 
 bool MenuRouter::choose(const QString& item) {

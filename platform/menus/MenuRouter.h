@@ -88,7 +88,9 @@ private:
 
     QList<MenuItemDefinition> definitions_;
     QHash<QString, QAction*> actions_;                 // the commands, shared by every bar
-    QHash<QString, QList<QPointer<QMenu>>> menus_;     // titles and submenus, one per bar
+    // The entries of titles and submenus, one per bar. Enabled through the entry, which outlives
+    // its menu's destructor: a menu that goes with the focus in it changes the focus from there.
+    QHash<QString, QList<QPointer<QAction>>> menuEntries_;
     QHash<QString, bool> enabled_;
     QHash<QString, MenuHandler> appHandlers_;
     QHash<QWidget*, QHash<QString, MenuHandler>> windowHandlers_;

@@ -461,6 +461,15 @@ TEST_F(Launch, GivesTheApplicationItsDisplayName) {
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Cobaltquill");
 }
 
+// The desktop adds a display name set apart from the application name to every window's title
+// ("Register — Cobaltquill"); with none, the display name is the application name and follows it.
+TEST_F(Launch, LeavesEveryWindowItsOwnTitle) {
+    app::startUp();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Cobaltquill");
+    QCoreApplication::setApplicationName("Another");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Another");
+}
+
 TEST_F(Launch, NewViewerWindowAsksForTheMainWindow) {
     app::startUp();
     QCoreApplication::processEvents();

@@ -1,10 +1,12 @@
 #include "FakeFacade.h"
+#include "SilentWave.h"
 #include "TestEnvironment.h"
 #include "help/HelpGlobals.h"
 #include "help/HelpLinks.h"
 #include "help/MoviePlayer.h"
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
+#include "help/ShownPart.h"
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -212,29 +214,6 @@ TEST(HelpWindow, PicturesFitTheCanvasAndBadOnesReportTheFailure) {
                                              "not enough memory to open it."}));
 }
 
-// A short silent sound, which the player can open in any container name.
-QByteArray silentWave() {
-    QByteArray wave;
-    const auto number = [&wave](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wave.append(char((value >> (8 * i)) & 0xFF));
-    };
-    const quint32 samples = 1600;
-    wave.append("RIFF");
-    number(36 + samples, 4);
-    wave.append("WAVEfmt ");
-    number(16, 4);
-    number(1, 2);
-    number(1, 2);
-    number(8000, 4);
-    number(8000, 4);
-    number(1, 2);
-    number(8, 2);
-    wave.append("data");
-    number(samples, 4);
-    wave.append(QByteArray(samples, char(0x80)));
-    return wave;
-}
-
 TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
     RuvEvaz* window = openFixture();
     QTemporaryDir folder;
@@ -383,6 +362,59 @@ TEST(HelpWindow, EveryPageOfTheUserGuideLoads) {
         ++pages;
     }
     EXPECT_GE(pages, 12);
+}
+
+// A page or text file of exactly `bytes` bytes: its first words, lines, then spaces and its last words.
+QByteArray fileOfSize(qsizetype bytes, const QByteArray& first, const QByteArray& line, const QByteArray& last) {
+    QByteArray file = first;
+    while (file.size() + line.size() + last.size() <= bytes) file += line;
+    return file + QByteArray(bytes - last.size() - file.size(), ' ') + last;
+}
+
+QByteArray longPage(qsizetype bytes) {
+    return fileOfSize(bytes, "<body><h1>First words</h1>", "<p>The <b>Invoice</b> tab keeps every line.</p>\n",
+                      "<p>Last words");
+}
+
+QByteArray longText(qsizetype bytes) {
+    return fileOfSize(bytes, "First words\n", "The Invoice tab keeps every line.\n", "Last words");
+}
+
+TEST(HelpWindow, AFileBeyondTheLimitIsShownCutWithANote) {
+    const QString note = QStringLiteral("[This page is too long to be shown in full. Only its first part is shown.]");
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"001-Whole.html", longPage(help::kLongestShownPart), false},
+        {"002-Long.html", longPage(help::kLongestShownPart + 1), true},
+        {"003-Huge.html", longPage(20 << 20), true},
+        {"004-Whole.txt", longText(help::kLongestShownPart), false},
+        {"005-Long.txt", longText(help::kLongestShownPart + 1), true},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        QFile file(folder.filePath(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+    }
+    help::RunRuvEvaz(folder.path(), kTitle, QString(), nullptr);
+    RuvEvaz* window = helpWindow();
+    auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("HelpList"));
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        const QRect rowRect = contents->visualItemRect(contents->topLevelItem(row));
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, rowRect.center());
+        const QString text = view(window)->toPlainText();
+        EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("First words"))) << c.name;
+        EXPECT_EQ(text.endsWith(QStringLiteral("Last words")), !c.cut) << c.name;
+        EXPECT_EQ(text.endsWith(note), c.cut) << c.name;
+        if (c.cut) EXPECT_TRUE(text.chopped(note.size()).trimmed().endsWith(QStringLiteral("every line."))) << c.name;
+        EXPECT_LE(text.size(), help::kLongestShownPart + note.size() + 2) << c.name;
+    }
+    EXPECT_TRUE(recorder().shown.isEmpty());
 }
 
 // A help folder whose entries lead out of it or never end a read: neither the tree nor
