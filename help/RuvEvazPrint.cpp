@@ -2,6 +2,7 @@
 #include "RuvEvaz.h"
 #include "StyledTextPrinter.h"
 #include "platform/Messages.h"
+#include "platform/printing/PrintedPage.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -32,6 +33,10 @@ bool RuvEvaz::BtnCopy_MouseDown() {
 
 void RuvEvaz::BtnPrint_MouseDown() {
     QPrinter printer(QPrinter::HighResolution);
+    // As the other printouts: the locale's paper until the page setup chooses another, and the
+    // window's title as the name proposed for a PDF file.
+    printer.setPageSize(platform::localePaper(QLocale()));
+    printer.setDocName(windowTitle());
     if (!PrintConfig(printer)) return;
     PrintStyled(printer);
 }

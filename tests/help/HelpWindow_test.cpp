@@ -1,4 +1,5 @@
 #include "FakeFacade.h"
+#include "PdfText.h"
 #include "SilentWave.h"
 #include "TestEnvironment.h"
 #include "help/HelpGlobals.h"
@@ -339,6 +340,9 @@ TEST(HelpWindow, PrintingTheStartPageGivesAHeaderOnEveryPage) {
     EXPECT_FALSE(text.contains(QStringLiteral("Page 2")));
     EXPECT_TRUE(text.contains(QStringLiteral("Welcome")));
     EXPECT_TRUE(recorder().shown.isEmpty());
+    // The paper of the locale (Letter in en_US), and the window's title as the printout's name.
+    EXPECT_TRUE(testing_support::runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts")));
+    EXPECT_EQ(testing_support::pdfTitle(pdf), window->windowTitle());
 }
 
 TEST(HelpWindow, EveryPageOfTheUserGuideLoads) {
