@@ -32,7 +32,9 @@ Connection::~Connection() { close(); }
 
 bool Connection::connect() { return connect(databaseFilePath()); }
 
-bool Connection::connect(const QString& path) { return open(path); }
+bool Connection::connect(const QString& path) { return open(path, SQLITE_OPEN_READWRITE); }
+
+bool Connection::connectForReading(const QString& path) { return open(path, SQLITE_OPEN_READONLY); }
 
 bool Connection::createDatabaseFile() { return createDatabaseFile(databaseFilePath()); }
 
@@ -49,10 +51,10 @@ bool Connection::createDatabaseFile(const QString& path) {
         }
         ::close(fd);
     }
-    return open(path);
+    return open(path, SQLITE_OPEN_READWRITE);
 }
 
-bool Connection::open(const QString& path) {
+bool Connection::open(const QString& path, int flags) {
     close();
     errorMessage_.clear();
     const QByteArray name = QFile::encodeName(path);
@@ -62,10 +64,10 @@ bool Connection::open(const QString& path) {
             fail(file.error());
             return false;
         }
-        // Each connection serves one operation on the event thread: the engine need not lock it
-        // on every call.
-        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
+        // Each connection serves one operation on one thread: the engine need not lock it on
+        // every call.
+        const int opened = sqlite3_open_v2(name.constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (opened != SQLITE_OK || ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(db_, "main") == 1)) {
             fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
                                      : QString::fromUtf8(sqlite3_errmsg(db_)));
             close();

@@ -132,6 +132,8 @@ public:
     // Only a regular file is opened, never through a symbolic link, and it is made owner-only.
     bool connect();
     bool connect(const QString& path);
+    // The same, read-only: for a reader on a thread of its own, which uses it there alone.
+    bool connectForReading(const QString& path);
     // Creates the file (mode 0600) and connects to it (first run only).
     bool createDatabaseFile();
     bool createDatabaseFile(const QString& path);
@@ -174,7 +176,7 @@ private:
     friend class RecordSet;
     sqlite3* db_ = nullptr;
     QString errorMessage_;
-    bool open(const QString& path);
+    bool open(const QString& path, int flags);
     void fail(const QString& message);
     void failWithDatabaseText();
     bool write(const QString& sql, const QVariantList& parameters);

@@ -1,15 +1,16 @@
 #include "reports/DocumentRows.h"
 #include "db/Database.h"
 #include "platform/controls/ValueRow.h"
+#include "reports/DocumentTotals.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include <vector>
 
 namespace reports {
 
-const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, false};
-const DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, true};
-const DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, false};
+const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, kInvoiceLineNumbers, false};
+const DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, kInvoiceLineNumbers, true};
+const DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, kEstimateLineNumbers, false};
 
 namespace {
 
@@ -64,25 +65,23 @@ NumberedRows documents(db::Connection& connection, const char* statement, const 
     return documents;
 }
 
-// Both passes come in number order, so each total finds its row by walking on.
-void mergeTotals(db::Connection& connection, const DocumentList& list, const QVariant& status,
-                 NumberedRows& documents) {
+// Both come in number order, so each total finds its row by walking on.
+void mergeTotals(const std::vector<NumberedTotal>& totals, NumberedRows& documents) {
     std::size_t row = 0;
     const std::vector<long long>& numbers = documents.numbers;
-    const QVariantList parameters = list.totalsOfStatus ? QVariantList{status} : QVariantList{};
-    connection.forEachRow(QString::fromUtf8(list.totals), parameters, [&](const db::RowReader& total) {
-        const long long number = total.field(0).int64Value();
-        while (row < numbers.size() && numbers[row] < number) ++row;
-        if (row < numbers.size() && numbers[row] == number)
-            documents.rows[qsizetype(row)][kDocumentTotalColumn] = total.number(1);
-    });
+    for (const NumberedTotal& total : totals) {
+        while (row < numbers.size() && numbers[row] < total.number) ++row;
+        if (row < numbers.size() && numbers[row] == total.number)
+            documents.rows[qsizetype(row)][kDocumentTotalColumn] = total.total;
+    }
 }
 
 }  // namespace
 
 QList<QVariantList> documentRows(db::Connection& connection, const DocumentList& list, const QVariant& status) {
+    DocumentTotals totals(connection, list, status);
     NumberedRows rows = documents(connection, list.documents, status);
-    mergeTotals(connection, list, status, rows);
+    mergeTotals(totals.take(), rows);
     return std::move(rows.rows);
 }
 

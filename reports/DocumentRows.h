@@ -11,10 +11,12 @@ class Connection;
 namespace reports {
 
 // What a report lists: the documents, and their totals from all lines or from the lines of the
-// documents of its status.
+// documents of its status, for the documents numbered from the first to the last number of
+// `lineNumbers`.
 struct DocumentList {
     const char* documents;
     const char* totals;
+    const char* lineNumbers;
     bool totalsOfStatus;
 };
 extern const DocumentList kEveryInvoice;
