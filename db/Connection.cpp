@@ -24,6 +24,13 @@ Q_LOGGING_CATEGORY(lcDatabase, "cobaltquill.database")
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// Before the engine starts: it keeps no statistics of its memory, which it would count under one
+// lock for every connection, and readers on threads of their own would wait on each other.
+void configureEngineOnce() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -55,6 +62,7 @@ bool Connection::createDatabaseFile(const QString& path) {
 }
 
 bool Connection::open(const QString& path, int flags) {
+    configureEngineOnce();
     close();
     errorMessage_.clear();
     const QByteArray name = QFile::encodeName(path);

@@ -56,6 +56,8 @@ public:
     double number(int position) const;
     // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
     QByteArrayView text(int position) const;
+    // Any value as a field's stringValue reads it, a text straight from its bytes.
+    QString string(int position) const;
     // The day of a stored date, read from its bytes; invalid for anything else.
     QDate day(int position) const;
 private:

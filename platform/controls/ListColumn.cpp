@@ -28,6 +28,7 @@ QVariant ListColumn::value(qsizetype row) const {
                        const QDate& day = days[std::size_t(row)];
                        return day.isValid() ? QVariant(day) : QVariant();
                    },
+                   [row](const QStringList& texts) { return QVariant(texts[row]); },
                    [row](const SharedTexts& shared) {
                        const qint32 place = shared.places[std::size_t(row)];
                        return place < 0 ? QVariant() : QVariant(shared.texts[place]);
@@ -59,6 +60,7 @@ void ListColumn::set(qsizetype row, QVariant value) { values()[row] = std::move(
 
 void ListColumn::remove(qsizetype row) {
     std::visit(Overloaded{[row](QList<QVariant>& cells) { cells.removeAt(row); },
+                          [row](QStringList& texts) { texts.removeAt(row); },
                           [row](SharedTexts& shared) { shared.places.erase(shared.places.begin() + row); },
                           [row](auto& cells) { cells.erase(cells.begin() + row); }},
                cells_);

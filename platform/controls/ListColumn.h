@@ -1,7 +1,7 @@
 #pragma once
 // One column of a list's raw values. A column of thousands of rows of one kind is kept compactly,
-// without a QVariant per cell: keys, numbers, days, or texts taken from a few shared ones (a
-// status, a customer's name). Any other values, and every value inserted or set later, are kept
+// without a QVariant per cell: keys, numbers, days, texts, or texts taken from a few shared ones
+// (a status, a customer's name). Any other values, and every value inserted or set later, are kept
 // as QVariants: a compact column turns into one of QVariants at its first change.
 #include <QDate>
 #include <QList>
@@ -24,6 +24,7 @@ public:
     }
     // An invalid day is NULL.
     static ListColumn ofDays(std::vector<QDate> days) { return ListColumn(Cells(std::move(days))); }
+    static ListColumn ofTexts(QStringList texts) { return ListColumn(Cells(std::move(texts))); }
     // Each row's text by its place in `texts`; a place of -1 is NULL.
     static ListColumn ofSharedTexts(QStringList texts, std::vector<qint32> places) {
         return ListColumn(Cells(SharedTexts{std::move(texts), std::move(places)}));
@@ -41,7 +42,7 @@ private:
         std::vector<qint32> places;
     };
     using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
-                               std::vector<QDate>, SharedTexts>;
+                               std::vector<QDate>, QStringList, SharedTexts>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
 
