@@ -10,7 +10,7 @@ QVector<CustomerChoice> customerChoices(db::Connection& connection) {
     connection.forEachRow("select customerID, companyName from tblCustomers "
                           "WHERE customerID > ? AND active = ? ORDER BY companyName",
                           {-1, QStringLiteral("Yes")}, [&customers](const db::RowReader& row) {
-                              customers.append({row.field(0).int64Value(), row.field(1).stringValue()});
+                              customers.append({row.field(0).int64Value(), row.string(1)});
                           });
     return customers;
 }
@@ -34,11 +34,15 @@ QVariant CustomerChoicesModel::data(const QModelIndex& index, int role) const {
 
 bool CustomerChoicesModel::refresh() {
     if (readInSingleReading_) return true;
-    auto connection = connectOrReport(kConnectIssue);
-    if (!connection) return false;
     QVector<CustomerChoice> rows{{0, QStringLiteral("Select...")}};
-    rows += customerChoices(*connection);
-    connection.reset();
+    if (read_) {
+        rows += *read_;
+        read_.reset();
+    } else {
+        auto connection = connectOrReport(kConnectIssue);
+        if (!connection) return false;
+        rows += customerChoices(*connection);
+    }
     readInSingleReading_ = singleReadings_ > 0;
     if (rows == rows_) return true;
     beginResetModel();
@@ -48,7 +52,9 @@ bool CustomerChoicesModel::refresh() {
 }
 
 CustomerChoicesModel::SingleReading::~SingleReading() {
-    if (--model_.singleReadings_ == 0) model_.readInSingleReading_ = false;
+    if (--model_.singleReadings_ > 0) return;
+    model_.readInSingleReading_ = false;
+    model_.read_.reset();
 }
 
 }  // namespace app

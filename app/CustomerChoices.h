@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -37,10 +38,15 @@ public:
     // connection failed (reported): the model keeps what it had.
     bool refresh();
 
-    // While one lives, the customers are read at most once, for every pop-up that refills.
+    // While one lives, the customers are read at most once, for every pop-up that refills; with
+    // `read`, they were read already.
     class SingleReading {
     public:
-        explicit SingleReading(CustomerChoicesModel& model) : model_(model) { ++model_.singleReadings_; }
+        explicit SingleReading(CustomerChoicesModel& model, std::optional<QVector<CustomerChoice>> read = std::nullopt)
+            : model_(model) {
+            ++model_.singleReadings_;
+            if (read) model_.read_ = std::move(read);
+        }
         ~SingleReading();
         SingleReading(const SingleReading&) = delete;
         SingleReading& operator=(const SingleReading&) = delete;
@@ -50,6 +56,7 @@ public:
 
 private:
     QVector<CustomerChoice> rows_;
+    std::optional<QVector<CustomerChoice>> read_;  // for the next refresh, in a SingleReading only
     int singleReadings_ = 0;
     bool readInSingleReading_ = false;
 };

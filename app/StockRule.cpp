@@ -24,12 +24,28 @@ double stockOnHand(db::Connection& connection, const QString& code) {
     return onHand(connection.select("select " + stockSums(QStringLiteral("?1")), {code}));
 }
 
+// The two sums of every code in one pass each over the lines' index on the code, which holds the
+// lines of a code in the order its own sums read them: each figure is the same to the bit.
 QHash<QString, double> stockOnHandOfItems(db::Connection& connection) {
+    const auto sumsByCode = [&connection](const char* statement) {
+        QHash<QString, double> sums;
+        connection.forEachRow(statement, {}, [&sums](const db::RowReader& code) {
+            sums.insert(code.string(0), code.field(1).doubleValue());
+        });
+        return sums;
+    };
+    const QHash<QString, double> filled = sumsByCode(
+        "select itemID, SUM(quantity) from tblPurchaseOrderItems where status = 'Filled' and itemID is not null "
+        "group by itemID");
+    const QHash<QString, double> invoiced = sumsByCode(
+        "select itemID, SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null "
+        "group by itemID");
     QHash<QString, double> stock;
-    for (db::RecordSet items = connection.select("select distinct i.itemID, " + stockSums(QStringLiteral("i.itemID")) +
-                                                 " from tblInventoryItems i where i.itemID is not null");
-         !items.eof(); items.moveNext())
-        stock.insert(items.field("itemID").stringValue(), onHand(items));
+    connection.forEachRow("select distinct itemID from tblInventoryItems where itemID is not null", {},
+                          [&](const db::RowReader& item) {
+                              const QString code = item.string(0);
+                              stock.insert(code, filled.value(code) - invoiced.value(code));
+                          });
     return stock;
 }
 

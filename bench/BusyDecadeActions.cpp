@@ -12,6 +12,7 @@
 #include "reports/ReportWindow.h"
 #include <QApplication>
 #include <QToolButton>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -85,10 +86,27 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
     return steps;
 }
 
-// A report of documents: the customers' names, the documents of `status`, and their totals.
-BareQueries documentListQueries(const char* documents, const QVariant& status, const char* totals,
-                                const QVariantList& totalsParameters) {
-    return {{reports::kCustomerNames, {}}, {documents, {status}}, {totals, totalsParameters}};
+// A report of documents: the customers' names, the documents of `status`, the range of numbers
+// the lines carry, and the totals of the documents of that range. The program reads the totals in
+// parts beside the documents; here they are read in one pass after them.
+BareQueries documentListQueries(const char* documents, const QVariant& status, const char* lineNumbers,
+                                const char* totals, const QVariantList& totalsStatus) {
+    const QVariantList range{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+    return {{reports::kCustomerNames, {}}, {documents, {status}}, {lineNumbers, {}}, {totals, range + totalsStatus}};
+}
+
+BareQueries invoiceListQueries(const QVariant& status) {
+    return documentListQueries(reports::kInvoiceRows, status, reports::kInvoiceLineNumbers, reports::kInvoiceTotals, {});
+}
+
+BareQueries fewInvoicesQueries(const QString& status) {
+    return documentListQueries(reports::kInvoiceRows, status, reports::kInvoiceLineNumbers,
+                               reports::kInvoiceTotalsOfStatus, {status});
+}
+
+BareQueries estimateListQueries(const QVariant& status) {
+    return documentListQueries(reports::kEstimateRows, status, reports::kEstimateLineNumbers, reports::kEstimateTotals,
+                               {});
 }
 
 struct ReportLaunch {
@@ -373,21 +391,19 @@ private:
         using app::Command;
         return {
             {"Reports: open the Register", "reportRegister", "BevelButton27", Command::ShowReportRegister,
-             documentListQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}), kLongListRatioLimit},
+             invoiceListQueries(QVariant()), kLongListRatioLimit},
             {"Reports: open Open Invoices", "reportOpenInvoices", "BevelButton26", Command::ShowReportOpenInvoices,
-             documentListQueries(reports::kInvoiceRows, QStringLiteral("Open"), reports::kInvoiceTotalsOfStatus,
-                             {QStringLiteral("Open")}),
+             fewInvoicesQueries(QStringLiteral("Open")),
              kLongListRatioLimit},
             {"Reports: open Paid Invoices", "reportPaidInvoices", "BevelButton25", Command::ShowReportPaidInvoices,
-             documentListQueries(reports::kInvoiceRows, QStringLiteral("Paid"), reports::kInvoiceTotals, {}), kLongListRatioLimit},
+             invoiceListQueries(QStringLiteral("Paid")), kLongListRatioLimit},
             {"Reports: open Void Invoices", "reportVoidInvoices", nullptr, Command::ShowReportVoidInvoices,
-             documentListQueries(reports::kInvoiceRows, QStringLiteral("Void"), reports::kInvoiceTotalsOfStatus,
-                             {QStringLiteral("Void")}),
+             fewInvoicesQueries(QStringLiteral("Void")),
              kLongListRatioLimit},
             {"Reports: open the Estimate List", "reportEstimateList", "BevelButton22", Command::ShowReportEstimateList,
-             documentListQueries(reports::kEstimateRows, QVariant(), reports::kEstimateTotals, {}), kLongListRatioLimit},
+             estimateListQueries(QVariant()), kLongListRatioLimit},
             {"Reports: open Invoiced Estimates", "reportInvoicedEstimates", "BevelButton28",
-             Command::ShowReportInvoicedEstimates, documentListQueries(reports::kEstimateRows, QStringLiteral("Invoiced"), reports::kEstimateTotals, {}),
+             Command::ShowReportInvoicedEstimates, estimateListQueries(QStringLiteral("Invoiced")),
              kLongListRatioLimit},
             {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
              {{reports::kOpenInvoiceLines, {}}}, kLongListRatioLimit},
@@ -468,7 +484,7 @@ private:
                     reportWindow("reportRegister").printOn(*self->canvas_);
                 },
                 // Printing reads no database: its yardstick is the statement that gives the printed rows.
-                [] { return documentListQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}); },
+                [] { return invoiceListQueries(QVariant()); },
                 [self] {
                     self->canvas_.reset();
                     closeTopLevel("reportRegister");

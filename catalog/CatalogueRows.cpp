@@ -43,8 +43,8 @@ QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue cat
     const Table& table = tableOf(catalogue);
     QVector<CatalogueEntry> entries;
     connection.forEachRow(table.selectInState, {placeholderCode(catalogue), state}, [&entries](const db::RowReader& row) {
-        entries.append({row.field(0).stringValue(), row.field(1).stringValue(), row.field(2).stringValue(),
-                        row.field(3).stringValue(), row.field(4).doubleValue(), row.field(5).doubleValue()});
+        entries.append(
+            {row.string(0), row.string(1), row.string(2), row.string(3), row.field(4).doubleValue(), row.field(5).doubleValue()});
     });
     return entries;
 }

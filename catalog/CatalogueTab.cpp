@@ -13,6 +13,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/ListColumn.h"
 
 namespace catalog {
 
@@ -141,25 +142,40 @@ void CatalogueTab::showAdding() {
     window_.edit(kind_.codeField)->setEnabled(true);
 }
 
-void CatalogueTab::listRefresh() {
+CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind) {
+    return {entriesInState(connection, kind.catalogue, QStringLiteral("Yes")),
+            kind.stockField ? app::stockOnHandOfItems(connection) : QHash<QString, double>()};
+}
+
+void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
     platform::Listbox* list = window_.list(kind_.list);
     list->deleteAllRows();
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    const QVector<CatalogueEntry> entries = entriesInState(*connection, kind_.catalogue, QStringLiteral("Yes"));
-    const QHash<QString, double> stock = kind_.stockField ? app::stockOnHandOfItems(*connection) : QHash<QString, double>();
-    connection.reset();
+    if (!read) {
+        auto connection = app::connectOrReport(app::kConnectIssue);
+        if (!connection) return;
+        read = readListing(*connection, kind_);
+    }
     list->setColumnFormat(kCostColumn, platform::moneyCell);
     list->setColumnFormat(kPriceColumn, platform::moneyCell);
     list->setColumnFormat(kStockColumn, platform::plainNumberCell);
-    QList<QVariantList> rows;
-    rows.reserve(entries.size());
-    for (const CatalogueEntry& entry : entries) {
-        QVariantList cells{entry.code, entry.name, entry.description, entry.unit, entry.unitCost, entry.unitPrice};
-        if (kind_.stockField) cells << stock.value(entry.code);
-        rows.append(std::move(cells));
+    QStringList codes, names, descriptions, units;
+    std::vector<std::optional<double>> costs, prices, stock;
+    for (const CatalogueEntry& entry : read->entries) {
+        codes << entry.code;
+        names << entry.name;
+        descriptions << entry.description;
+        units << entry.unit;
+        costs.emplace_back(entry.unitCost);
+        prices.emplace_back(entry.unitPrice);
+        if (kind_.stockField) stock.emplace_back(read->stock.value(entry.code));
     }
-    list->addValueRows(std::move(rows));
+    std::vector<platform::ListColumn> columns;
+    for (QStringList* texts : {&codes, &names, &descriptions, &units})
+        columns.push_back(platform::ListColumn::ofTexts(std::move(*texts)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(costs)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(prices)));
+    if (kind_.stockField) columns.push_back(platform::ListColumn::ofNumbers(std::move(stock)));
+    list->setValueColumns(std::move(columns));
 }
 
 bool CatalogueTab::saveEntry() {

@@ -3,11 +3,16 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
+#include <QHash>
 #include <QObject>
 #include <array>
+#include <optional>
 
 namespace app {
 class AppState;
+}
+namespace db {
+class Connection;
 }
 namespace platform {
 class ControlWindow;
@@ -52,13 +57,20 @@ extern const CatalogueTabKind kServicesTab;
 // The refusal of a code that only deactivated entries have, naming where to bring them back.
 QString codeDeactivatedMessage(const CatalogueTabKind& kind);
 
+// What a tab's list shows: its live entries, and for items their stock.
+struct CatalogueListing {
+    QVector<CatalogueEntry> entries;
+    QHash<QString, double> stock;
+};
+CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind);
+
 class CatalogueTab : public QObject {
     Q_OBJECT
 public:
     CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind);
 
-    // inventoryListRefresh, serviceListRefresh
-    void listRefresh();
+    // inventoryListRefresh, serviceListRefresh; with `read`, the entries read already.
+    void listRefresh(std::optional<CatalogueListing> read = std::nullopt);
     // deactivateInventory, deactivateService: the code the form holds, then the form empties.
     void deactivate();
 

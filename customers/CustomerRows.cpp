@@ -1,5 +1,8 @@
 #include "CustomerRows.h"
 #include "db/Database.h"
+#include "db/TextOrder.h"
+#include <algorithm>
+#include <numeric>
 
 namespace customers {
 namespace {
@@ -35,16 +38,40 @@ constexpr const char* kSecondaryTaxColumn = "postTotalTax";
 
 }  // namespace
 
-QVector<CustomerListRow> listedCustomers(db::Connection& connection) {
-    QVector<CustomerListRow> customers;
+// Read in key order and sorted here as the index on the name would give them (by name as the
+// database orders texts, equal names by key): following the index into the table for every
+// customer costs several times as much.
+ListedCustomers listedCustomers(db::Connection& connection) {
+    ListedCustomers read;
     connection.forEachRow("select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
-                          "FROM tblCustomers WHERE customerID > ? AND active = ? ORDER BY companyName",
-                          {0, QStringLiteral("Yes")}, [&customers](const db::RowReader& row) {
-                              customers.append({row.field(0).int64Value(), row.field(1).stringValue(),
-                                                row.field(2).stringValue(), row.field(3).stringValue(),
-                                                row.field(4).stringValue()});
+                          "FROM tblCustomers WHERE customerID > ? AND +active = ? ORDER BY customerID",
+                          {0, QStringLiteral("Yes")}, [&read](const db::RowReader& row) {
+                              read.ids.push_back(row.key(0).value_or(0));
+                              read.companyNames.append(row.string(1));
+                              read.cities.append(row.string(2));
+                              read.states.append(row.string(3));
+                              read.phones.append(row.string(4));
                           });
-    return customers;
+    const QStringList& names = read.companyNames;
+    std::vector<bool> inUtf16Order;
+    inUtf16Order.reserve(read.ids.size());
+    for (const QString& name : names) inUtf16Order.push_back(db::inUtf16Order(name));
+    std::vector<qsizetype> order(read.ids.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
+        const std::size_t l = std::size_t(left), r = std::size_t(right);
+        return inUtf16Order[l] && inUtf16Order[r] ? names[left] < names[right] : db::textLess(names[left], names[right]);
+    });
+    ListedCustomers sorted;
+    sorted.ids.reserve(order.size());
+    for (const qsizetype row : order) {
+        sorted.ids.push_back(read.ids[std::size_t(row)]);
+        sorted.companyNames.append(read.companyNames[row]);
+        sorted.cities.append(read.cities[row]);
+        sorted.states.append(read.states[row]);
+        sorted.phones.append(read.phones[row]);
+    }
+    return sorted;
 }
 
 std::optional<Customer> customerById(db::Connection& connection, const QString& id) {

@@ -1,8 +1,10 @@
 #pragma once
 // The rows of tblCustomers that the Customers tab lists, loads, adds and updates.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -19,13 +21,14 @@ struct Customer {
     double secondaryTax = 0;
 };
 
-struct CustomerListRow {
-    long long id = 0;
-    QString companyName, city, state, phone;
+// The Customers tab's list by column, one entry per customer.
+struct ListedCustomers {
+    std::vector<qint64> ids;
+    QStringList companyNames, cities, states, phones;
 };
 
 // The Customers tab's list: live customers above the placeholder, by company name.
-QVector<CustomerListRow> listedCustomers(db::Connection& connection);
+ListedCustomers listedCustomers(db::Connection& connection);
 
 // Nothing when no customer has the key `id`.
 std::optional<Customer> customerById(db::Connection& connection, const QString& id);

@@ -10,7 +10,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
-#include "platform/controls/ValueRow.h"
+#include "platform/controls/ListColumn.h"
 
 namespace customers {
 
@@ -50,18 +50,19 @@ CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
 
 QString CustomersTab::text(const char* field) const { return window_.edit(field)->text(); }
 
-void CustomersTab::customerListRefresh() {
+void CustomersTab::customerListRefresh(std::optional<ListedCustomers> read) {
     platform::Listbox* list = window_.list("customerListBox");
     list->deleteAllRows();
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    const QVector<CustomerListRow> customers = listedCustomers(*connection);
-    connection.reset();
-    QList<QVariantList> rows;
-    rows.reserve(customers.size());
-    for (const CustomerListRow& customer : customers)
-        rows.append(platform::valueRow(customer.id, customer.companyName, customer.city, customer.state, customer.phone));
-    list->addValueRows(std::move(rows));
+    if (!read) {
+        auto connection = app::connectOrReport(app::kConnectIssue);
+        if (!connection) return;
+        read = listedCustomers(*connection);
+    }
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofKeys(std::move(read->ids)));
+    for (QStringList* texts : {&read->companyNames, &read->cities, &read->states, &read->phones})
+        columns.push_back(platform::ListColumn::ofTexts(std::move(*texts)));
+    list->setValueColumns(std::move(columns));
 }
 
 void CustomersTab::customerPopupRefresh() {

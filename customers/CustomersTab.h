@@ -16,7 +16,8 @@ class CustomersTab : public QObject {
 public:
     explicit CustomersTab(platform::ControlWindow& window);
 
-    void customerListRefresh();
+    // With `read`, the customers read already.
+    void customerListRefresh(std::optional<ListedCustomers> read = std::nullopt);
     // The Invoice and the Estimate tab's customer pop-ups.
     void customerPopupRefresh();
     void estCustomerPopupRefresh();

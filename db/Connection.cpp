@@ -24,6 +24,13 @@ Q_LOGGING_CATEGORY(lcDatabase, "cobaltquill.database")
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// Before the engine starts: it keeps no statistics of its memory, which it would count under one
+// lock for every connection, and readers on threads of their own would wait on each other.
+void configureEngineOnce() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(configured);
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -32,7 +39,9 @@ Connection::~Connection() { close(); }
 
 bool Connection::connect() { return connect(databaseFilePath()); }
 
-bool Connection::connect(const QString& path) { return open(path); }
+bool Connection::connect(const QString& path) { return open(path, SQLITE_OPEN_READWRITE); }
+
+bool Connection::connectForReading(const QString& path) { return open(path, SQLITE_OPEN_READONLY); }
 
 bool Connection::createDatabaseFile() { return createDatabaseFile(databaseFilePath()); }
 
@@ -49,10 +58,11 @@ bool Connection::createDatabaseFile(const QString& path) {
         }
         ::close(fd);
     }
-    return open(path);
+    return open(path, SQLITE_OPEN_READWRITE);
 }
 
-bool Connection::open(const QString& path) {
+bool Connection::open(const QString& path, int flags) {
+    configureEngineOnce();
     close();
     errorMessage_.clear();
     const QByteArray name = QFile::encodeName(path);
@@ -62,10 +72,10 @@ bool Connection::open(const QString& path) {
             fail(file.error());
             return false;
         }
-        // Each connection serves one operation on the event thread: the engine need not lock it
-        // on every call.
-        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
+        // Each connection serves one operation on one thread: the engine need not lock it on
+        // every call.
+        const int opened = sqlite3_open_v2(name.constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (opened != SQLITE_OK || ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(db_, "main") == 1)) {
             fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
                                      : QString::fromUtf8(sqlite3_errmsg(db_)));
             close();

@@ -56,6 +56,8 @@ public:
     double number(int position) const;
     // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
     QByteArrayView text(int position) const;
+    // Any value as a field's stringValue reads it, a text straight from its bytes.
+    QString string(int position) const;
     // The day of a stored date, read from its bytes; invalid for anything else.
     QDate day(int position) const;
 private:
@@ -132,6 +134,8 @@ public:
     // Only a regular file is opened, never through a symbolic link, and it is made owner-only.
     bool connect();
     bool connect(const QString& path);
+    // The same, read-only: for a reader on a thread of its own, which uses it there alone.
+    bool connectForReading(const QString& path);
     // Creates the file (mode 0600) and connects to it (first run only).
     bool createDatabaseFile();
     bool createDatabaseFile(const QString& path);
@@ -174,7 +178,7 @@ private:
     friend class RecordSet;
     sqlite3* db_ = nullptr;
     QString errorMessage_;
-    bool open(const QString& path);
+    bool open(const QString& path, int flags);
     void fail(const QString& message);
     void failWithDatabaseText();
     bool write(const QString& sql, const QVariantList& parameters);

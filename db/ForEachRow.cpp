@@ -23,6 +23,11 @@ QByteArrayView RowReader::text(int position) const {
     return {bytes, sqlite3_column_bytes(row, position)};
 }
 
+QString RowReader::string(int position) const {
+    const QByteArrayView bytes = text(position);
+    return bytes.isNull() ? field(position).stringValue() : QString::fromUtf8(bytes);
+}
+
 QDate RowReader::day(int position) const {
     const QByteArrayView stored = text(position);
     return stored.isNull() ? QDate() : platform::FromStoredDateUtf8(stored);

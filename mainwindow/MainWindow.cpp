@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "EarlyPages.h"
 #include "ReportsTab.h"
 #include "ReportsTabTable.h"
 #include "app/AppState.h"
@@ -54,34 +55,39 @@ MainWindow::~MainWindow() = default;
 
 MainWindow* MainWindow::instance() {
     if (MainWindow* open = platform::SingleWindow<MainWindow>::ifOpen()) return open;
+    const std::unique_ptr<EarlyPages> early = db::dataFolderExists() ? std::make_unique<EarlyPages>() : nullptr;
     MainWindow* window = platform::SingleWindow<MainWindow>::get();
-    window->openEvent();
+    window->openEvent(early.get());
     window->show();
     return window;
 }
 
-void MainWindow::openEvent() {
+void MainWindow::openEvent(EarlyPages* early) {
     if (db::dataFolderExists()) {
-        refreshAllPages();
+        refreshAllPages(early);
         platform::guarded([this] { checkTabPreference(); });
     }
     centerOnMainScreen();
     app::state().setTaxSwitch(true);
 }
 
-void MainWindow::refreshAllPages() {
+void MainWindow::refreshAllPages() { refreshAllPages(nullptr); }
+
+void MainWindow::refreshAllPages(EarlyPages* early) {
+    const auto taken = [early](auto reading) { return early ? (early->*reading).take() : std::nullopt; };
     // The pages' customer pop-ups share one reading of the customers.
-    const app::CustomerChoicesModel::SingleReading customers(app::state().customerChoices());
+    const app::CustomerChoicesModel::SingleReading customers(app::state().customerChoices(),
+                                                             taken(&EarlyPages::customerChoices));
     // Each step reports its own failure; none of them stops the ones after it.
     const std::function<void()> steps[] = {
         [this] { invoiceTab_->newInvoiceNumber(); },
         [this] { estimateTab_->newEstimateNumber(); },
-        [this] { customersTab_->customerListRefresh(); },
+        [&] { customersTab_->customerListRefresh(taken(&EarlyPages::customerList)); },
         [this] { customersTab_->customerPopupRefresh(); },
         [this] { customersTab_->estCustomerPopupRefresh(); },
         [this] { projectsTab_->projectListRefresh(); },
-        [this] { inventoryTab_->listRefresh(); },
-        [this] { servicesTab_->listRefresh(); },
+        [&] { inventoryTab_->listRefresh(taken(&EarlyPages::items)); },
+        [&] { servicesTab_->listRefresh(taken(&EarlyPages::services)); },
         [this] { projectsTab_->ttCustomerRefresh(); },
     };
     for (const auto& step : steps) platform::guarded(step);

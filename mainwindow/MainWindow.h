@@ -24,6 +24,7 @@ class ProjectsTab;
 namespace mainwindow {
 
 class ReportsTab;
+struct EarlyPages;
 
 class MainWindow : public platform::ControlWindow {
     Q_OBJECT
@@ -58,7 +59,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void openEvent();
+    void openEvent(EarlyPages* early);
+    // With `early`, the longest lists come from its readings where they succeeded.
+    void refreshAllPages(EarlyPages* early);
     void addMenuHandlers();
     void enableMenuItems();
     void selectHelp();

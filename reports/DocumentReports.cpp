@@ -21,10 +21,10 @@ void listDocuments(ReportWindow& window, const DocumentList& documents, const QV
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(1, platform::shortDateCell);
     list->setColumnFormat(kDocumentTotalColumn, platform::moneyCell);
-    QList<QVariantList> rows = documentRows(*connection, documents, status);
+    DocumentColumns read = documentColumns(*connection, documents, status);
     connection.reset();
-    window.setRows(std::move(rows));
-    if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, kDocumentTotalColumn)));
+    list->setValueColumns(std::move(read.columns));
+    if (list->listCount() > 0) window.setTotalText(amountText(read.shownSum));
 }
 
 constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\tCustomer\tInvoice Total\tStatus");

@@ -1,89 +1,101 @@
 #include "reports/DocumentRows.h"
 #include "db/Database.h"
-#include "platform/controls/ValueRow.h"
+#include "reports/DocumentTotals.h"
 #include "reports/ReportStatements.h"
-#include "reports/ReportText.h"
-#include <vector>
+#include <QHash>
 
 namespace reports {
 
-const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, false};
-const DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, true};
-const DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, false};
+const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, kInvoiceLineNumbers, false};
+const DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, kInvoiceLineNumbers, true};
+const DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, kEstimateLineNumbers, false};
 
 namespace {
 
-QHash<long long, QString> customerNames(db::Connection& connection) {
-    QHash<long long, QString> names;
-    connection.forEachRow(kCustomerNames, {}, [&names](const db::RowReader& customer) {
-        names.insert(customer.field(0).int64Value(), customer.field(1).stringValue());
+// Every customer's name once, and where to find it by the customer's key.
+struct CustomerNames {
+    QStringList names;
+    QHash<long long, qint32> places;
+};
+
+CustomerNames customerNames(db::Connection& connection) {
+    CustomerNames customers;
+    connection.forEachRow(kCustomerNames, {}, [&customers](const db::RowReader& customer) {
+        customers.places.insert(customer.field(0).int64Value(), qint32(customers.names.size()));
+        customers.names.append(customer.field(1).stringValue());
     });
-    return names;
+    return customers;
 }
 
-// The few texts that thousands of rows repeat (a status): each is made once and shared.
+// The few texts that thousands of rows repeat (a status): each is made once, and the rows share
+// it by its place.
 class RepeatedTexts {
 public:
-    QString text(const db::RowReader& row, int position) {
+    qint32 place(const db::RowReader& row, int position) {
         const QByteArrayView bytes = row.text(position);
-        if (bytes.isNull()) return row.field(position).stringValue();
-        for (const auto& [utf8, text] : texts_)
-            if (utf8 == bytes) return text;
-        const QString text = QString::fromUtf8(bytes);
-        if (texts_.size() < kKept) texts_.emplace_back(bytes.toByteArray(), text);
-        return text;
+        if (bytes.isNull()) return add(row.field(position).stringValue());
+        for (const auto& [utf8, place] : kept_)
+            if (utf8 == bytes) return place;
+        const qint32 place = add(QString::fromUtf8(bytes));
+        if (kept_.size() < kKept) kept_.emplace_back(bytes.toByteArray(), place);
+        return place;
     }
+    QStringList texts() && { return std::move(texts_); }
+
 private:
+    qint32 add(const QString& text) {
+        texts_.append(text);
+        return qint32(texts_.size() - 1);
+    }
     static constexpr std::size_t kKept = 16;
-    std::vector<std::pair<QByteArray, QString>> texts_;
+    std::vector<std::pair<QByteArray, qint32>> kept_;
+    QStringList texts_;
 };
 
-// The documents' rows, in number order, their totals NULL; a customer's name is one text shared
-// by its rows.
-struct NumberedRows {
-    QList<QVariantList> rows;
-    std::vector<long long> numbers;  // of the rows, for the totals to find theirs
+struct DocumentCells {
+    std::vector<qint64> numbers;
+    std::vector<QDate> days;
+    std::vector<qint32> customers;
+    std::vector<qint32> statuses;
 };
-
-NumberedRows documents(db::Connection& connection, const char* statement, const QVariant& status) {
-    const QHash<long long, QString> names = customerNames(connection);
-    RepeatedTexts statuses;
-    NumberedRows documents;
-    connection.forEachRow(QString::fromUtf8(statement), {status}, [&](const db::RowReader& document) {
-        // As a join on the key: a customer key that is no stored integer names no customer.
-        const std::optional<long long> customer = document.key(2);
-        if (!customer) return;
-        const auto name = names.constFind(*customer);
-        if (name == names.cend()) return;
-        // The document's number is its table's integer key.
-        const long long number = document.key(0).value_or(0);
-        documents.rows.append(
-            platform::valueRow(number, dayValue(document.day(1)), *name, QVariant(), statuses.text(document, 3)));
-        documents.numbers.push_back(number);
-    });
-    return documents;
-}
-
-// Both passes come in number order, so each total finds its row by walking on.
-void mergeTotals(db::Connection& connection, const DocumentList& list, const QVariant& status,
-                 NumberedRows& documents) {
-    std::size_t row = 0;
-    const std::vector<long long>& numbers = documents.numbers;
-    const QVariantList parameters = list.totalsOfStatus ? QVariantList{status} : QVariantList{};
-    connection.forEachRow(QString::fromUtf8(list.totals), parameters, [&](const db::RowReader& total) {
-        const long long number = total.field(0).int64Value();
-        while (row < numbers.size() && numbers[row] < number) ++row;
-        if (row < numbers.size() && numbers[row] == number)
-            documents.rows[qsizetype(row)][kDocumentTotalColumn] = total.number(1);
-    });
-}
 
 }  // namespace
 
-QList<QVariantList> documentRows(db::Connection& connection, const DocumentList& list, const QVariant& status) {
-    NumberedRows rows = documents(connection, list.documents, status);
-    mergeTotals(connection, list, status, rows);
-    return std::move(rows.rows);
+DocumentColumns documentColumns(db::Connection& connection, const DocumentList& list, const QVariant& status) {
+    DocumentTotals totals(connection, list, status);
+    CustomerNames customers = customerNames(connection);
+    RepeatedTexts statuses;
+    DocumentCells cells;
+    connection.forEachRow(QString::fromUtf8(list.documents), {status}, [&](const db::RowReader& document) {
+        // As a join on the key: a customer key that is no stored integer names no customer.
+        const std::optional<long long> customer = document.key(2);
+        if (!customer) return;
+        const auto name = customers.places.constFind(*customer);
+        if (name == customers.places.cend()) return;
+        // The document's number is its table's integer key.
+        cells.numbers.push_back(document.key(0).value_or(0));
+        cells.days.push_back(document.day(1));
+        cells.customers.push_back(*name);
+        cells.statuses.push_back(statuses.place(document, 3));
+    });
+
+    // Both come in number order, so each total finds its row by walking on.
+    DocumentColumns documents;
+    std::vector<std::optional<double>> amounts(cells.numbers.size());
+    std::size_t row = 0;
+    for (const NumberedTotal& total : totals.take()) {
+        while (row < cells.numbers.size() && cells.numbers[row] < total.number) ++row;
+        if (row < cells.numbers.size() && cells.numbers[row] == total.number) {
+            amounts[row] = total.total;
+            documents.shownSum += total.shown;
+        }
+    }
+    documents.columns.push_back(platform::ListColumn::ofKeys(std::move(cells.numbers)));
+    documents.columns.push_back(platform::ListColumn::ofDays(std::move(cells.days)));
+    documents.columns.push_back(platform::ListColumn::ofSharedTexts(std::move(customers.names), std::move(cells.customers)));
+    documents.columns.push_back(platform::ListColumn::ofNumbers(std::move(amounts)));
+    documents.columns.push_back(platform::ListColumn::ofSharedTexts(std::move(statuses).texts(), std::move(cells.statuses)));
+    return documents;
 }
 
 }  // namespace reports

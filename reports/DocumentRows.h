@@ -1,8 +1,9 @@
 #pragma once
 // The rows of the invoice and estimate reports, read from the database: one per document above
-// the numbering seed row, with its raw values (number, day, customer's name, total, status).
-#include <QList>
-#include <QVariantList>
+// the numbering seed row, by column: its number, day, customer's name, total and status.
+#include "platform/controls/ListColumn.h"
+#include <QVariant>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -11,10 +12,12 @@ class Connection;
 namespace reports {
 
 // What a report lists: the documents, and their totals from all lines or from the lines of the
-// documents of its status.
+// documents of its status, for the documents numbered from the first to the last number of
+// `lineNumbers`.
 struct DocumentList {
     const char* documents;
     const char* totals;
+    const char* lineNumbers;
     bool totalsOfStatus;
 };
 extern const DocumentList kEveryInvoice;
@@ -23,8 +26,13 @@ extern const DocumentList kEveryEstimate;
 
 inline constexpr int kDocumentTotalColumn = 3;
 
+struct DocumentColumns {
+    std::vector<platform::ListColumn> columns;
+    double shownSum = 0;  // of the totals to the cent, as the list shows them, in row order
+};
+
 // The documents of `status` (NULL: every status) in number order, each with its total (NULL for a
 // document without lines). Throws std::runtime_error when a statement cannot run.
-QList<QVariantList> documentRows(db::Connection& connection, const DocumentList& list, const QVariant& status);
+DocumentColumns documentColumns(db::Connection& connection, const DocumentList& list, const QVariant& status);
 
 }  // namespace reports

@@ -21,19 +21,26 @@ inline constexpr const char* kEstimateRows =
     "and (?1 is null or status = ?1) order by estimateNumber";
 
 // The documents' totals by number, as their lines add up (documentTotal, db/DocumentTotal.h); a
-// document without lines has none. Every document's in one pass over the lines' index, or, for
-// a status few documents have, those documents' through their own lines (?1: the status).
+// document without lines has none. Those of the documents numbered ?1 to ?2: every document's
+// in one pass over that range of the lines' index, or, for a status few documents have (?3),
+// those documents' through their own lines.
 inline constexpr const char* kInvoiceTotals =
     "select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) from tblInvoiceItems "
-    "group by invoiceNumber order by invoiceNumber";
+    "where invoiceNumber between ?1 and ?2 group by invoiceNumber order by invoiceNumber";
 inline constexpr const char* kInvoiceTotalsOfStatus =
     "select d.invoiceNumber, documentTotal(l.quantity, l.price, l.discount, l.primaryTax) "
     "from tblInvoices d join tblInvoiceItems l on l.invoiceNumber = d.invoiceNumber "
-    "where d.status = ?1 group by d.invoiceNumber order by d.invoiceNumber";
+    "where d.invoiceNumber between ?1 and ?2 and d.status = ?3 group by d.invoiceNumber order by d.invoiceNumber";
 
 inline constexpr const char* kEstimateTotals =
     "select estimateNumber, documentTotal(quantity, price, discount, primaryTax) from tblEstimateItems "
-    "group by estimateNumber order by estimateNumber";
+    "where estimateNumber between ?1 and ?2 group by estimateNumber order by estimateNumber";
+
+// The first and last document number the lines carry (each a look at one end of the index).
+inline constexpr const char* kInvoiceLineNumbers =
+    "select (select MIN(invoiceNumber) from tblInvoiceItems), (select MAX(invoiceNumber) from tblInvoiceItems)";
+inline constexpr const char* kEstimateLineNumbers =
+    "select (select MIN(estimateNumber) from tblEstimateItems), (select MAX(estimateNumber) from tblEstimateItems)";
 
 // Sales tax report.
 inline constexpr const char* kOpenInvoiceLines =

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QMimeData;
@@ -197,6 +198,7 @@ protected:
 void setPictureProvider(std::function<QPixmap(const QString&)> provider);
 QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no provider
 
+class ListColumn;
 class ListRows;
 
 // Columns are given as percentages of the list's width; a 0% column is hidden but
@@ -225,6 +227,9 @@ public:
     void addRows(const QList<QStringList>& rows);
     // The same for rows of raw values, shown through the columns' formats.
     void addValueRows(QList<QVariantList> rows);
+    // Replaces every row by the rows of these columns of raw values (ListColumn.h), all of one
+    // length: a list of tens of thousands of rows fills without a value object per cell.
+    void setValueColumns(std::vector<ListColumn> columns);
     void insertRow(int row, const QStringList& cells);
     void removeRow(int row);
     void deleteAllRows();

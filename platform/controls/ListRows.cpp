@@ -5,18 +5,17 @@ namespace platform {
 ListRows::ListRows(std::function<Qt::Alignment(int)> alignment, QObject* parent)
     : QAbstractTableModel(parent), alignment_(std::move(alignment)) {}
 
-int ListRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+int ListRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int ListRows::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant ListRows::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rows_.size()) return {};
-    const Row& row = rows_[index.row()];
+    if (!index.isValid() || index.row() >= rowCount_) return {};
     switch (role) {
-    case Qt::DisplayRole: return text(row.values.value(index.column()), index.column());
+    case Qt::DisplayRole: return cell(index.row(), index.column());
     case Qt::TextAlignmentRole: return int(alignment_(index.column()));
-    case Qt::FontRole: return font(row);
-    case Qt::UserRole: return index.column() == 0 ? row.tag : QVariant();
+    case Qt::FontRole: return font(index.row());
+    case Qt::UserRole: return index.column() == 0 ? tag(index.row()) : QVariant();
     default: return {};
     }
 }
@@ -30,8 +29,7 @@ void ListRows::setColumnCount(int columns) {
     if (columns == columns_) return;
     beginResetModel();
     columns_ = columns;
-    for (Row& row : rows_)
-        if (row.values.size() > columns_) row.values.resize(columns_);
+    cells_.resize(std::size_t(columns_), ListColumn(rowCount_));
     endResetModel();
 }
 
@@ -44,8 +42,8 @@ void ListRows::setColumnFormat(int column, CellFormat format) {
     if (column < 0) return;
     if (formats_.size() <= column) formats_.resize(column + 1, nullptr);
     formats_[column] = format;
-    if (!rows_.isEmpty() && column < columns_)
-        emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column), {Qt::DisplayRole});
+    if (rowCount_ > 0 && column < columns_)
+        emit dataChanged(index(0, column), index(rowCount_ - 1, column), {Qt::DisplayRole});
 }
 
 QString ListRows::text(const QVariant& value, int column) const {
@@ -55,61 +53,80 @@ QString ListRows::text(const QVariant& value, int column) const {
 }
 
 // Only the weight and slant are set: the view resolves the rest from the list's own font.
-QVariant ListRows::font(const Row& row) const {
-    if (!(row.style & kStyled)) return {};
-    QFont style;
-    style.setBold(row.style & kBold);
-    style.setItalic(row.style & kItalic);
-    return style;
+QVariant ListRows::font(int row) const {
+    const quint8 style = styles_.value(row);
+    if (!(style & kStyled)) return {};
+    QFont font;
+    font.setBold(style & kBold);
+    font.setItalic(style & kItalic);
+    return font;
 }
 
 void ListRows::insertAt(int row, QList<QVariantList> rows) {
     if (rows.isEmpty()) return;
-    beginInsertRows({}, row, row + int(rows.size()) - 1);
-    for (QVariantList& values : rows)
-        if (values.size() > columns_) values.resize(columns_);
-    if (rows_.isEmpty()) {
-        rows_.reserve(rows.size());
-        for (QVariantList& values : rows) rows_.append({std::move(values), {}, 0});
-    } else {
-        rows_.insert(row, rows.size(), Row{});
-        auto target = rows_.begin() + row;
-        for (QVariantList& values : rows) (target++)->values = std::move(values);
+    const auto count = int(rows.size());
+    beginInsertRows({}, row, row + count - 1);
+    for (std::size_t column = 0; column < cells_.size(); ++column) {
+        QList<QVariant> values(count);
+        for (qsizetype index = 0; index < count && int(column) < columns_; ++index)
+            if (qsizetype(column) < rows[index].size()) values[index] = std::move(rows[index][qsizetype(column)]);
+        cells_[column].insert(row, std::move(values));
     }
+    rowCount_ += count;
+    if (!tags_.isEmpty()) tags_.insert(row, count, QVariant());
+    if (!styles_.isEmpty()) styles_.insert(row, count, 0);
     endInsertRows();
+}
+
+void ListRows::setColumns(std::vector<ListColumn> columns) {
+    beginResetModel();
+    rowCount_ = columns.empty() ? 0 : int(columns.front().size());
+    columns.resize(std::size_t(columns_), ListColumn(rowCount_));
+    cells_ = std::move(columns);
+    tags_.clear();
+    styles_.clear();
+    endResetModel();
 }
 
 void ListRows::removeAt(int row) {
     beginRemoveRows({}, row, row);
-    rows_.removeAt(row);
+    for (ListColumn& column : cells_) column.remove(row);
+    --rowCount_;
+    if (!tags_.isEmpty()) tags_.removeAt(row);
+    if (!styles_.isEmpty()) styles_.removeAt(row);
     endRemoveRows();
 }
 
 void ListRows::clearRows() {
     beginResetModel();
-    rows_.clear();
-    rows_.squeeze();
+    cells_.assign(cells_.size(), ListColumn());
+    rowCount_ = 0;
+    tags_.clear();
+    styles_.clear();
     endResetModel();
 }
 
-const QVariant& ListRows::value(int row, int column) const {
-    static const QVariant none;
-    const QVariantList& values = rows_[row].values;
-    return column >= 0 && column < values.size() ? values[column] : none;
+QVariant ListRows::value(int row, int column) const {
+    return column >= 0 && std::size_t(column) < cells_.size() ? cells_[std::size_t(column)].value(row) : QVariant();
 }
 
 QString ListRows::cell(int row, int column) const { return text(value(row, column), column); }
 
 void ListRows::setValue(int row, int column, const QVariant& value) {
     if (column < 0) return;
-    QVariantList& values = rows_[row].values;
-    if (values.size() <= column) values.resize(column + 1);
-    values[column] = value;
+    if (cells_.size() <= std::size_t(column)) cells_.resize(std::size_t(column) + 1, ListColumn(rowCount_));
+    cells_[std::size_t(column)].set(row, value);
     if (column < columns_) emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});
 }
 
+void ListRows::setTag(int row, const QVariant& tag) {
+    if (tags_.isEmpty()) tags_.resize(rowCount_);
+    tags_[row] = tag;
+}
+
 void ListRows::setStyle(int row, bool bold, bool italic) {
-    rows_[row].style = quint8(kStyled | (bold ? kBold : 0) | (italic ? kItalic : 0));
+    if (styles_.isEmpty()) styles_.resize(rowCount_, 0);
+    styles_[row] = quint8(kStyled | (bold ? kBold : 0) | (italic ? kItalic : 0));
     emit dataChanged(index(row, 0), index(row, columns_ - 1), {Qt::FontRole});
 }
 

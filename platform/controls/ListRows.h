@@ -1,9 +1,10 @@
 #pragma once
-// The rows of a Listbox: each cell's raw value (a text, a number, a date, a key), with the row's
-// tag and style. A cell's text is made from its value when the view asks for it, by its column's
-// format, so a list of tens of thousands of rows costs little more than its values and formats
-// only the rows on screen. Alignment comes from the list's columns, never from a cell.
+// The rows of a Listbox: each cell's raw value (a text, a number, a date, a key), kept by column,
+// with the row's tag and style. A cell's text is made from its value when the view asks for it,
+// by its column's format, so a list of tens of thousands of rows costs little more than its values
+// and formats only the rows on screen. Alignment comes from the list's columns, never from a cell.
 #include "CellFormat.h"
+#include "ListColumn.h"
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
@@ -31,31 +32,34 @@ public:
 
     // Cells beyond the last column are dropped.
     void insertAt(int row, QList<QVariantList> rows);
+    // Replaces every row by the rows of `columns`, all of one length; columns beyond the last
+    // are dropped.
+    void setColumns(std::vector<ListColumn> columns);
     void removeAt(int row);
     void clearRows();
-    const QVariant& value(int row, int column) const;  // NULL beyond the row's cells
+    QVariant value(int row, int column) const;  // NULL beyond the row's cells
     QString cell(int row, int column) const;
     void setValue(int row, int column, const QVariant& value);
-    void setTag(int row, const QVariant& tag) { rows_[row].tag = tag; }
-    const QVariant& tag(int row) const { return rows_[row].tag; }
+    void setTag(int row, const QVariant& tag);
+    QVariant tag(int row) const { return tags_.value(row); }
     void setStyle(int row, bool bold, bool italic);
-    bool bold(int row) const { return rows_[row].style & kBold; }
-    bool italic(int row) const { return rows_[row].style & kItalic; }
+    bool bold(int row) const { return styles_.value(row) & kBold; }
+    bool italic(int row) const { return styles_.value(row) & kItalic; }
 
 private:
     static constexpr quint8 kStyled = 1;
     static constexpr quint8 kBold = 2;
     static constexpr quint8 kItalic = 4;
-    struct Row {
-        QVariantList values;
-        QVariant tag;
-        quint8 style = 0;
-    };
     QString text(const QVariant& value, int column) const;
-    QVariant font(const Row& row) const;
+    QVariant font(int row) const;
 
     std::function<Qt::Alignment(int)> alignment_;
-    QList<Row> rows_;
+    // At least the shown columns; a value set beyond them is kept in a column of its own.
+    std::vector<ListColumn> cells_ = std::vector<ListColumn>(1);
+    int rowCount_ = 0;
+    // Empty until a row gets a tag or a style; then one for every row.
+    QList<QVariant> tags_;
+    QList<quint8> styles_;
     QStringList headings_;
     QList<CellFormat> formats_;
     int columns_ = 1;  // a list without headings shows one column

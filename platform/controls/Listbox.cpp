@@ -149,6 +149,8 @@ void Listbox::addRows(const QList<QStringList>& rows) {
 
 void Listbox::addValueRows(QList<QVariantList> rows) { rows_->insertAt(listCount(), std::move(rows)); }
 
+void Listbox::setValueColumns(std::vector<ListColumn> columns) { rows_->setColumns(std::move(columns)); }
+
 void Listbox::insertRow(int row, const QStringList& cells) {
     rows_->insertAt(std::clamp(row, 0, listCount()), {valuesOf(cells)});
 }

@@ -245,5 +245,24 @@ TEST_F(CustomersTab, TheListShowsOnlyLiveCustomersByCompanyName) {
     EXPECT_EQ(column(list, 1), (QStringList{"", "Alpha", "Beta"}));
 }
 
+// The list sorts as the database sorts names: by code point (a character beyond U+FFFF after
+// U+FF21), equal names by key, whatever order the rows were stored in.
+TEST_F(CustomersTab, TheListSortsNamesAsTheDatabaseDoes) {
+    createCompany();
+    execute("insert into tblCustomers(customerID, companyName, active) values (9, ?, 'Yes'), (3, ?, 'Yes'), "
+            "(4, 'beta', 'Yes'), (12, ?, 'Yes'), (6, 'Beta', 'Yes'), (2, 'beta', 'Yes'), (10, ?, 'Yes'), "
+            "(11, NULL, 'Yes')",
+            {QString::fromUtf8("\xF0\x9F\x98\x80 Smile"), QString::fromUtf8("\xEF\xBC\xA1 Wide"),
+             QString::fromUtf8("\xC3\x93 Brien"), QString::fromUtf8("\xC3\xA9cole")});
+    MainWindow* window = openMainWindow();
+    QStringList stored;
+    for (db::RecordSet row = query("select customerID from tblCustomers where customerID > 0 and active = 'Yes' "
+                                   "order by companyName");
+         !row.eof(); row.moveNext())
+        stored << row.field("customerID").stringValue();
+    EXPECT_EQ(stored, (QStringList{"11", "6", "2", "4", "12", "10", "3", "9"}));
+    EXPECT_EQ(column(window->list("customerListBox"), 0), stored);
+}
+
 }  // namespace
 }  // namespace customers_testing

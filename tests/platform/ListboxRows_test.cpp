@@ -1,5 +1,6 @@
 #include "platform/Conversions.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/ListColumn.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,48 @@ TEST(ListboxRows, RowsOfValuesKeepTheValuesAndShowTheirColumnsFormats) {
 
     list.setCell(1, 2, "typed");
     EXPECT_EQ(list.cell(1, 2), "typed");
+}
+
+// Columns of one kind each, as a long report fills them; rows added, changed and removed later
+// keep every other value where it was.
+TEST(ListboxRows, ColumnsOfOneKindEachShowAndKeepTheirValuesThroughLaterChanges) {
+    platform::Listbox list;
+    list.setHeadings("Number\tDate\tCustomer\tTotal\tStatus");
+    list.setColumnFormat(1, platform::shortDateCell);
+    list.setColumnFormat(3, platform::moneyCell);
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofKeys({1001, 1002, 1003}));
+    columns.push_back(platform::ListColumn::ofDays({QDate(2024, 3, 5), QDate(), QDate(2024, 3, 7)}));
+    columns.push_back(platform::ListColumn::ofSharedTexts({"Acme", "Baker"}, {1, 0, 1}));
+    columns.push_back(platform::ListColumn::ofNumbers({1234.5, std::nullopt, 0.0}));
+    columns.push_back(platform::ListColumn::ofSharedTexts({"Paid"}, {0, -1, 0}));
+    list.addRow("stale");
+    list.setRowTag(0, 7);
+    list.setValueColumns(std::move(columns));
+
+    const auto rowTexts = [&list](int row) {
+        QStringList texts;
+        for (int column = 0; column < 5; ++column) texts << list.cell(row, column);
+        return texts;
+    };
+    const QString march5 = platform::ShortDate(QDate(2024, 3, 5));
+    const QString march7 = platform::ShortDate(QDate(2024, 3, 7));
+    ASSERT_EQ(list.listCount(), 3);
+    EXPECT_EQ(rowTexts(0), (QStringList{"1001", march5, "Baker", "1,234.50", "Paid"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"1002", "", "Acme", "", ""}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"1003", march7, "Baker", "0.00", "Paid"}));
+    EXPECT_EQ(list.value(0, 0), QVariant(1001LL));
+    for (const int column : {1, 3, 4}) EXPECT_TRUE(list.value(1, column).isNull()) << column;
+    EXPECT_FALSE(list.rowTag(0).isValid());
+
+    list.insertRow(1, {"1010", "", "Cole", "", "Open"});
+    list.setCell(3, 3, "typed");
+    list.removeRow(0);
+    ASSERT_EQ(list.listCount(), 3);
+    EXPECT_EQ(rowTexts(0), (QStringList{"1010", "", "Cole", "", "Open"}));
+    EXPECT_EQ(rowTexts(1), (QStringList{"1002", "", "Acme", "", ""}));
+    EXPECT_EQ(rowTexts(2), (QStringList{"1003", march7, "Baker", "typed", "Paid"}));
+    EXPECT_EQ(list.value(2, 1), QVariant(QDate(2024, 3, 7)));
 }
 
 int formatted = 0;

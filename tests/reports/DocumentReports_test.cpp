@@ -47,6 +47,40 @@ TEST_F(DocumentReports, RegisterListsEveryInvoiceAboveTheSeedWithItsTotalFromThe
     EXPECT_EQ(list->heading(3), "Invoice Total");
 }
 
+// The totals are read in ranges of numbers on threads of their own: each is the total of one
+// pass over all the lines, to the bit, lines with no invoice at either end of the numbers too.
+TEST_F(DocumentReports, TotalsReadInRangesAreThoseOfOnePassOverEveryLine) {
+    execute("with recursive n(i) as (select 0 union all select i + 1 from n where i < 59) "
+            "insert into tblInvoices (invoiceNumber, invoiceDate, customerID, status, active) "
+            "select 1006 + i, '2024-02-01 00:00:00', 1 + i % 2, 'Paid', 'Yes' from n");
+    execute("with recursive n(i) as (select 0 union all select i + 1 from n where i < 499) "
+            "insert into tblInvoiceItems (lineID, invoiceNumber, price, quantity, discount, primaryTax) "
+            "select 10000 + i, 1006 + i % 59, 0.1 * (i % 7) + 0.07, 1 + i % 3 * 0.5, (i % 5) * 0.01, 0.0725 from n");
+    const auto expectOnePassTotals = [] {
+        QHash<long long, double> onePass;
+        db::Connection connection;
+        ASSERT_TRUE(connection.connect());
+        connection.forEachRow("select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) "
+                              "from tblInvoiceItems group by invoiceNumber", {}, [&](const db::RowReader& total) {
+            onePass.insert(total.field(0).int64Value(), total.number(1));
+        });
+        ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+        ASSERT_TRUE(window);
+        const platform::Listbox* list = window->reportList();
+        ASSERT_EQ(list->listCount(), 64);
+        for (int row = 0; row < list->listCount(); ++row) {
+            const long long number = list->value(row, 0).toLongLong();
+            if (number == 1003) EXPECT_TRUE(list->value(row, 3).isNull());
+            else EXPECT_EQ(list->value(row, 3).toDouble(), onePass.value(number)) << number;
+        }
+        window->close();
+    };
+    expectOnePassTotals();
+    execute("insert into tblInvoiceItems (lineID, invoiceNumber, price, quantity) values (20000, -5, 1, 1), "
+            "(20001, 9223372036854775807, 1, 1)");
+    expectOnePassTotals();
+}
+
 struct ListCase {
     void (*show)();
     const char* name;

@@ -1,0 +1,52 @@
+#pragma once
+// One column of a list's raw values. A column of thousands of rows of one kind is kept compactly,
+// without a QVariant per cell: keys, numbers, days, texts, or texts taken from a few shared ones
+// (a status, a customer's name). Any other values, and every value inserted or set later, are kept
+// as QVariants: a compact column turns into one of QVariants at its first change.
+#include <QDate>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class ListColumn {
+public:
+    ListColumn() = default;
+    explicit ListColumn(qsizetype nulls) : cells_(QList<QVariant>(nulls)) {}
+    static ListColumn ofKeys(std::vector<qint64> keys) { return ListColumn(Cells(std::move(keys))); }
+    // A number without a value is NULL.
+    static ListColumn ofNumbers(std::vector<std::optional<double>> numbers) {
+        return ListColumn(Cells(std::move(numbers)));
+    }
+    // An invalid day is NULL.
+    static ListColumn ofDays(std::vector<QDate> days) { return ListColumn(Cells(std::move(days))); }
+    static ListColumn ofTexts(QStringList texts) { return ListColumn(Cells(std::move(texts))); }
+    // Each row's text by its place in `texts`; a place of -1 is NULL.
+    static ListColumn ofSharedTexts(QStringList texts, std::vector<qint32> places) {
+        return ListColumn(Cells(SharedTexts{std::move(texts), std::move(places)}));
+    }
+
+    qsizetype size() const;
+    QVariant value(qsizetype row) const;
+    void insert(qsizetype row, QList<QVariant> values);
+    void set(qsizetype row, QVariant value);
+    void remove(qsizetype row);
+
+private:
+    struct SharedTexts {
+        QStringList texts;
+        std::vector<qint32> places;
+    };
+    using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
+                               std::vector<QDate>, QStringList, SharedTexts>;
+    explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
+    QList<QVariant>& values();  // turns a compact column into QVariants first
+
+    Cells cells_;
+};
+
+}  // namespace platform

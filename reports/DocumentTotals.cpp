@@ -1,0 +1,79 @@
+#include "reports/DocumentTotals.h"
+#include "db/Database.h"
+#include "platform/Conversions.h"
+#include "reports/DocumentRows.h"
+#include <stdexcept>
+
+namespace reports {
+
+namespace {
+
+// A pass over every line of the busy decade's 50,000 invoices takes about 80 ms on one thread;
+// in three ranges on three threads it takes about 30 ms, while the documents are read beside
+// it. More ranges gained nothing more on eight cores.
+constexpr unsigned kRangesOfEveryLine = 3;
+
+struct NumberRange {
+    long long first;
+    long long last;
+};
+
+// `parts` ranges of about as many numbers each, from `first` to `last`. Counted from `first`
+// without a sign, so that no width overflows (C++20 wraps the conversions back).
+std::vector<NumberRange> split(long long first, long long last, unsigned parts) {
+    const auto origin = static_cast<unsigned long long>(first);
+    const unsigned long long width = (static_cast<unsigned long long>(last) - origin) / parts;
+    if (width == 0) return {{first, last}};
+    const auto at = [origin](unsigned long long offset) { return static_cast<long long>(origin + offset); };
+    std::vector<NumberRange> ranges;
+    for (unsigned part = 0; part < parts; ++part)
+        ranges.push_back({at(width * part), part + 1 == parts ? last : at(width * (part + 1) - 1)});
+    return ranges;
+}
+
+std::vector<NumberedTotal> readTotals(const QString& path, const QString& statement, const QVariantList& parameters) {
+    db::Connection connection;
+    if (!connection.connectForReading(path))
+        throw std::runtime_error(("cannot read the totals: " + connection.errorMessage()).toStdString());
+    std::vector<NumberedTotal> totals;
+    connection.forEachRow(statement, parameters, [&totals](const db::RowReader& total) {
+        const double amount = total.number(1);
+        totals.push_back({total.field(0).int64Value(), amount, platform::Rounded(amount, 2)});
+    });
+    return totals;
+}
+
+}  // namespace
+
+DocumentTotals::DocumentTotals(db::Connection& connection, const DocumentList& list, const QVariant& status) {
+    std::optional<long long> first;
+    std::optional<long long> last;
+    connection.forEachRow(QString::fromUtf8(list.lineNumbers), {}, [&](const db::RowReader& ends) {
+        first = ends.key(0);
+        last = ends.key(1);
+    });
+    if (!first || !last) return;
+    const QString path = db::databaseFilePath();
+    const QString statement = QString::fromUtf8(list.totals);
+    for (const NumberRange& range : split(*first, *last, list.totalsOfStatus ? 1U : kRangesOfEveryLine)) {
+        QVariantList parameters{range.first, range.last};
+        if (list.totalsOfStatus) parameters << status;
+        parts_.push_back(std::async(std::launch::async, readTotals, path, statement, parameters));
+    }
+}
+
+DocumentTotals::~DocumentTotals() {
+    for (auto& part : parts_)
+        if (part.valid()) part.wait();
+}
+
+std::vector<NumberedTotal> DocumentTotals::take() {
+    std::vector<NumberedTotal> totals;
+    for (auto& part : parts_) {
+        std::vector<NumberedTotal> read = part.get();
+        totals.insert(totals.end(), read.begin(), read.end());
+    }
+    return totals;
+}
+
+}  // namespace reports

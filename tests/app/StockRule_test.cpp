@@ -1,0 +1,36 @@
+// The stock of every item at once, for the lists, is each item's own stock to the bit.
+#include "Company.h"
+#include "app/StockRule.h"
+#include "db/Database.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::execute;
+
+TEST(StockRule, EveryItemsStockIsItsOwnStockToTheBit) {
+    testing_support::createCompany();
+    for (const char* code : {"BOLT", "NUT", "WASHER", "IDLE"})
+        execute("insert into tblInventoryItems (lineID, itemID, itemName, active) "
+                "values ((select ifnull(MAX(lineID), 0) + 1 from tblInventoryItems), ?, ?, 'Yes')",
+                {code, code});
+    // Fractions that add up differently in another order, in several statuses, entered out of order.
+    execute("with recursive n(i) as (select 0 union all select i + 1 from n where i < 89) "
+            "insert into tblPurchaseOrderItems (lineID, itemID, quantity, status) "
+            "select 1000 + i, case i % 3 when 0 then 'BOLT' when 1 then 'NUT' else 'WASHER' end, "
+            "0.1 * ((i * 37) % 11) + 0.07, case i % 4 when 0 then 'Open' else 'Filled' end from n");
+    execute("with recursive n(i) as (select 0 union all select i + 1 from n where i < 89) "
+            "insert into tblInvoiceItems (lineID, invoiceNumber, itemID, quantity, status) "
+            "select 1000 + i, 1001, case i % 2 when 0 then 'BOLT' else 'NUT' end, 0.1 * ((i * 53) % 13) + 0.07, "
+            "case i % 5 when 0 then 'Void' when 1 then NULL else 'Open' end from n");
+
+    db::Connection connection;
+    ASSERT_TRUE(connection.connect());
+    const QHash<QString, double> stock = app::stockOnHandOfItems(connection);
+    ASSERT_EQ(stock.size(), 4);
+    for (const QString code : {"BOLT", "NUT", "WASHER", "IDLE"})
+        EXPECT_EQ(stock.value(code), app::stockOnHand(connection, code)) << code.toStdString();
+    EXPECT_EQ(stock.value("IDLE"), 0.0);
+}
+
+}  // namespace
