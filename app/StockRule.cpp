@@ -1,5 +1,7 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
+#include "db/TextOrder.h"
+#include <algorithm>
 
 namespace app {
 
@@ -24,29 +26,47 @@ double stockOnHand(db::Connection& connection, const QString& code) {
     return onHand(connection.select("select " + stockSums(QStringLiteral("?1")), {code}));
 }
 
-// The two sums of every code in one pass each over the lines' index on the code, which holds the
-// lines of a code in the order its own sums read them: each figure is the same to the bit.
-QHash<QString, double> stockOnHandOfItems(db::Connection& connection) {
-    const auto sumsByCode = [&connection](const char* statement) {
-        QHash<QString, double> sums;
-        connection.forEachRow(statement, {}, [&sums](const db::RowReader& code) {
-            sums.insert(code.string(0), code.field(1).doubleValue());
-        });
-        return sums;
-    };
-    const QHash<QString, double> filled = sumsByCode(
-        "select itemID, SUM(quantity) from tblPurchaseOrderItems where status = 'Filled' and itemID is not null "
-        "group by itemID");
-    const QHash<QString, double> invoiced = sumsByCode(
-        "select itemID, SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null "
-        "group by itemID");
-    QHash<QString, double> stock;
-    connection.forEachRow("select distinct itemID from tblInventoryItems where itemID is not null", {},
-                          [&](const db::RowReader& item) {
-                              const QString code = item.string(0);
-                              stock.insert(code, filled.value(code) - invoiced.value(code));
-                          });
-    return stock;
+namespace {
+
+using CodeSums = std::vector<std::pair<QString, double>>;
+
+bool codeLess(const std::pair<QString, double>& left, const QString& code) { return db::textLess(left.first, code); }
+
+// Each code's figure in one pass over an index on the codes, which gives them in the database's
+// order of texts.
+CodeSums sumsByCode(db::Connection& connection, const char* statement) {
+    CodeSums sums;
+    connection.forEachRow(statement, {}, [&sums](const db::RowReader& code) {
+        sums.emplace_back(code.string(0), code.field(1).doubleValue());
+    });
+    // A text that is no valid UTF-8 may read back out of that order.
+    const auto less = [](const auto& left, const auto& right) { return db::textLess(left.first, right.first); };
+    if (!std::is_sorted(sums.cbegin(), sums.cend(), less)) std::stable_sort(sums.begin(), sums.end(), less);
+    return sums;
+}
+
+double sumOf(const CodeSums& sums, const QString& code) {
+    const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code, codeLess);
+    return found != sums.cend() && found->first == code ? found->second : 0.0;
+}
+
+}  // namespace
+
+double StockOnHand::value(const QString& code) const { return sumOf(byCode_, code); }
+
+// The index on the code holds the lines of a code in the order its own sums read them: each
+// figure is the same to the bit.
+StockOnHand stockOnHandOfItems(db::Connection& connection) {
+    const CodeSums filled = sumsByCode(
+        connection, "select itemID, SUM(quantity) from tblPurchaseOrderItems "
+                    "where status = 'Filled' and itemID is not null group by itemID");
+    const CodeSums invoiced = sumsByCode(
+        connection, "select itemID, SUM(quantity) from tblInvoiceItems "
+                    "where status <> 'Void' and itemID is not null group by itemID");
+    CodeSums stock = sumsByCode(connection, "select itemID, 0 from tblInventoryItems where itemID is not null "
+                                            "group by itemID");
+    for (auto& [code, onHand] : stock) onHand = sumOf(filled, code) - sumOf(invoiced, code);
+    return StockOnHand(std::move(stock));
 }
 
 }  // namespace app

@@ -144,7 +144,7 @@ void CatalogueTab::showAdding() {
 
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind) {
     return {entriesInState(connection, kind.catalogue, QStringLiteral("Yes")),
-            kind.stockField ? app::stockOnHandOfItems(connection) : QHash<QString, double>()};
+            kind.stockField ? app::stockOnHandOfItems(connection) : app::StockOnHand()};
 }
 
 void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {

@@ -3,7 +3,7 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
-#include <QHash>
+#include "app/StockRule.h"
 #include <QObject>
 #include <array>
 #include <optional>
@@ -60,7 +60,7 @@ QString codeDeactivatedMessage(const CatalogueTabKind& kind);
 // What a tab's list shows: its live entries, and for items their stock.
 struct CatalogueListing {
     QVector<CatalogueEntry> entries;
-    QHash<QString, double> stock;
+    app::StockOnHand stock;
 };
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind);
 

@@ -109,8 +109,7 @@ void ReactivationWindow::listRefresh() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     const QVector<CatalogueEntry> entries = entriesInState(*connection, kind_.catalogue, QStringLiteral("No"));
-    const QHash<QString, double> stock =
-        kind_.listsCostAndStock ? app::stockOnHandOfItems(*connection) : QHash<QString, double>();
+    const app::StockOnHand stock = kind_.listsCostAndStock ? app::stockOnHandOfItems(*connection) : app::StockOnHand();
     connection.reset();
     QList<QStringList> rows;
     rows.reserve(entries.size());

@@ -9,8 +9,9 @@ void refreshCustomerPair(const app::CustomerPair& pair) {
     const QString chosen = pair.chosenId();
     if (!pair.refill()) return;
 
+    // No ID's text is empty: with none chosen, there is none to find among thousands.
     int kept = -1;
-    for (int index = 0; index < pair.ids->listCount() && kept < 0; ++index)
+    for (int index = 0; !chosen.isEmpty() && index < pair.ids->listCount() && kept < 0; ++index)
         if (pair.ids->list(index) == chosen) kept = index;
     if (kept > 0) {
         app::TaxSwitchOff keepDocumentRate;

@@ -22,7 +22,7 @@ void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const QHash<QString, double> stock = app::stockOnHandOfItems(*connection);
+    const app::StockOnHand stock = app::stockOnHandOfItems(*connection);
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(4, platform::moneyCell);
     list->setColumnFormat(5, platform::moneyCell);

@@ -26,7 +26,7 @@ TEST(StockRule, EveryItemsStockIsItsOwnStockToTheBit) {
 
     db::Connection connection;
     ASSERT_TRUE(connection.connect());
-    const QHash<QString, double> stock = app::stockOnHandOfItems(connection);
+    const app::StockOnHand stock = app::stockOnHandOfItems(connection);
     ASSERT_EQ(stock.size(), 4);
     for (const QString code : {"BOLT", "NUT", "WASHER", "IDLE"})
         EXPECT_EQ(stock.value(code), app::stockOnHand(connection, code)) << code.toStdString();
