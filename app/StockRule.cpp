@@ -1,6 +1,5 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
-#include "db/TextOrder.h"
 #include <algorithm>
 
 namespace app {
@@ -28,31 +27,31 @@ double stockOnHand(db::Connection& connection, const QString& code) {
 
 namespace {
 
-using CodeSums = std::vector<std::pair<QString, double>>;
+using CodeSums = std::vector<std::pair<QByteArray, double>>;
 
-bool codeLess(const std::pair<QString, double>& left, const QString& code) { return db::textLess(left.first, code); }
-
-// Each code's figure in one pass over an index on the codes, which gives them in the database's
-// order of texts.
+// Each code's figure in one pass over an index on the codes, which gives them in the order of
+// their bytes.
 CodeSums sumsByCode(db::Connection& connection, const char* statement) {
     CodeSums sums;
     connection.forEachRow(statement, {}, [&sums](const db::RowReader& code) {
-        sums.emplace_back(code.string(0), code.field(1).doubleValue());
+        const QByteArrayView bytes = code.text(0);
+        sums.emplace_back(bytes.isNull() ? code.string(0).toUtf8() : bytes.toByteArray(), code.field(1).doubleValue());
     });
-    // A text that is no valid UTF-8 may read back out of that order.
-    const auto less = [](const auto& left, const auto& right) { return db::textLess(left.first, right.first); };
+    // A code stored as a number sorts before the texts, not by its digits.
+    const auto less = [](const auto& left, const auto& right) { return left.first < right.first; };
     if (!std::is_sorted(sums.cbegin(), sums.cend(), less)) std::stable_sort(sums.begin(), sums.end(), less);
     return sums;
 }
 
-double sumOf(const CodeSums& sums, const QString& code) {
-    const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code, codeLess);
+double sumOf(const CodeSums& sums, QByteArrayView code) {
+    const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code,
+                                        [](const auto& sum, QByteArrayView sought) { return sum.first < sought; });
     return found != sums.cend() && found->first == code ? found->second : 0.0;
 }
 
 }  // namespace
 
-double StockOnHand::value(const QString& code) const { return sumOf(byCode_, code); }
+double StockOnHand::value(QByteArrayView code) const { return sumOf(byCode_, code); }
 
 // The index on the code holds the lines of a code in the order its own sums read them: each
 // figure is the same to the bit.

@@ -49,6 +49,20 @@ QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue cat
     return entries;
 }
 
+EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
+    const Table& table = tableOf(catalogue);
+    EntryColumns columns;
+    connection.forEachRow(table.selectInState, {placeholderCode(catalogue), state}, [&columns](const db::RowReader& row) {
+        row.appendText(0, columns.codes);
+        row.appendText(1, columns.names);
+        row.appendText(2, columns.descriptions);
+        row.appendText(3, columns.units);
+        columns.costs.emplace_back(row.field(4).doubleValue());
+        columns.prices.emplace_back(row.field(5).doubleValue());
+    });
+    return columns;
+}
+
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code) {
     const Table& table = tableOf(catalogue);
     const db::RecordSet row = connection.select(table.selectByCode, {code});

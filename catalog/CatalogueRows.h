@@ -2,9 +2,11 @@
 // The rows of tblInventoryItems and tblServices. Items and services are found by their code and
 // never deleted: deactivation and reactivation only change their `active` state. Codes are not
 // unique; an operation on a code acts on its first stored row.
+#include "platform/controls/Utf8Texts.h"
 #include <QString>
 #include <QVector>
 #include <optional>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -26,6 +28,13 @@ struct CatalogueEntry {
 
 // The entries whose `active` is `state` ("Yes" live, "No" deactivated), in key order.
 QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue catalogue, const QString& state);
+
+// The same entries by column, for a list of thousands.
+struct EntryColumns {
+    platform::Utf8Texts codes, names, descriptions, units;
+    std::vector<std::optional<double>> costs, prices;
+};
+EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state);
 
 // The first stored row with `code`, active or not.
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code);

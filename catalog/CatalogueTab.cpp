@@ -143,8 +143,14 @@ void CatalogueTab::showAdding() {
 }
 
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind) {
-    return {entriesInState(connection, kind.catalogue, QStringLiteral("Yes")),
-            kind.stockField ? app::stockOnHandOfItems(connection) : app::StockOnHand()};
+    CatalogueListing listing{entryColumnsInState(connection, kind.catalogue, QStringLiteral("Yes")), {}};
+    if (kind.stockField) {
+        const app::StockOnHand stock = app::stockOnHandOfItems(connection);
+        const platform::Utf8Texts& codes = listing.entries.codes;
+        listing.stock.reserve(std::size_t(codes.size()));
+        for (qsizetype entry = 0; entry < codes.size(); ++entry) listing.stock.emplace_back(stock.value(codes.bytes(entry)));
+    }
+    return listing;
 }
 
 void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
@@ -158,23 +164,13 @@ void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
     list->setColumnFormat(kCostColumn, platform::moneyCell);
     list->setColumnFormat(kPriceColumn, platform::moneyCell);
     list->setColumnFormat(kStockColumn, platform::plainNumberCell);
-    QStringList codes, names, descriptions, units;
-    std::vector<std::optional<double>> costs, prices, stock;
-    for (const CatalogueEntry& entry : read->entries) {
-        codes << entry.code;
-        names << entry.name;
-        descriptions << entry.description;
-        units << entry.unit;
-        costs.emplace_back(entry.unitCost);
-        prices.emplace_back(entry.unitPrice);
-        if (kind_.stockField) stock.emplace_back(read->stock.value(entry.code));
-    }
+    EntryColumns& entries = read->entries;
     std::vector<platform::ListColumn> columns;
-    for (QStringList* texts : {&codes, &names, &descriptions, &units})
-        columns.push_back(platform::ListColumn::ofTexts(std::move(*texts)));
-    columns.push_back(platform::ListColumn::ofNumbers(std::move(costs)));
-    columns.push_back(platform::ListColumn::ofNumbers(std::move(prices)));
-    if (kind_.stockField) columns.push_back(platform::ListColumn::ofNumbers(std::move(stock)));
+    for (platform::Utf8Texts* texts : {&entries.codes, &entries.names, &entries.descriptions, &entries.units})
+        columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.costs)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.prices)));
+    if (kind_.stockField) columns.push_back(platform::ListColumn::ofNumbers(std::move(read->stock)));
     list->setValueColumns(std::move(columns));
 }
 

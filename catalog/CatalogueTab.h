@@ -3,10 +3,10 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
-#include "app/StockRule.h"
 #include <QObject>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace app {
 class AppState;
@@ -59,8 +59,8 @@ QString codeDeactivatedMessage(const CatalogueTabKind& kind);
 
 // What a tab's list shows: its live entries, and for items their stock.
 struct CatalogueListing {
-    QVector<CatalogueEntry> entries;
-    app::StockOnHand stock;
+    EntryColumns entries;
+    std::vector<std::optional<double>> stock;  // by entry; empty for services
 };
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind);
 

@@ -1,6 +1,5 @@
 #include "CustomerRows.h"
 #include "db/Database.h"
-#include "db/TextOrder.h"
 #include <algorithm>
 #include <numeric>
 
@@ -38,39 +37,32 @@ constexpr const char* kSecondaryTaxColumn = "postTotalTax";
 
 }  // namespace
 
-// Read in key order and sorted here as the index on the name would give them (by name as the
-// database orders texts, equal names by key): following the index into the table for every
-// customer costs several times as much.
+// Read in key order and sorted here as the index on the name would give them (by the name's
+// bytes, as the database orders texts, equal names by key): following the index into the table
+// for every customer costs several times as much.
 ListedCustomers listedCustomers(db::Connection& connection) {
     ListedCustomers read;
     connection.forEachRow("select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
                           "FROM tblCustomers WHERE customerID > ? AND +active = ? ORDER BY customerID",
                           {0, QStringLiteral("Yes")}, [&read](const db::RowReader& row) {
                               read.ids.push_back(row.key(0).value_or(0));
-                              read.companyNames.append(row.string(1));
-                              read.cities.append(row.string(2));
-                              read.states.append(row.string(3));
-                              read.phones.append(row.string(4));
+                              row.appendText(1, read.companyNames);
+                              row.appendText(2, read.cities);
+                              row.appendText(3, read.states);
+                              row.appendText(4, read.phones);
                           });
-    const QStringList& names = read.companyNames;
-    std::vector<bool> inUtf16Order;
-    inUtf16Order.reserve(read.ids.size());
-    for (const QString& name : names) inUtf16Order.push_back(db::inUtf16Order(name));
     std::vector<qsizetype> order(read.ids.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
-        const std::size_t l = std::size_t(left), r = std::size_t(right);
-        return inUtf16Order[l] && inUtf16Order[r] ? names[left] < names[right] : db::textLess(names[left], names[right]);
+    std::stable_sort(order.begin(), order.end(), [&names = read.companyNames](qsizetype left, qsizetype right) {
+        return names.bytes(left) < names.bytes(right);
     });
     ListedCustomers sorted;
     sorted.ids.reserve(order.size());
-    for (const qsizetype row : order) {
-        sorted.ids.push_back(read.ids[std::size_t(row)]);
-        sorted.companyNames.append(read.companyNames[row]);
-        sorted.cities.append(read.cities[row]);
-        sorted.states.append(read.states[row]);
-        sorted.phones.append(read.phones[row]);
-    }
+    for (const qsizetype row : order) sorted.ids.push_back(read.ids[std::size_t(row)]);
+    sorted.companyNames = read.companyNames.picked(order);
+    sorted.cities = read.cities.picked(order);
+    sorted.states = read.states.picked(order);
+    sorted.phones = read.phones.picked(order);
     return sorted;
 }
 

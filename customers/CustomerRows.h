@@ -1,7 +1,7 @@
 #pragma once
 // The rows of tblCustomers that the Customers tab lists, loads, adds and updates.
+#include "platform/controls/Utf8Texts.h"
 #include <QString>
-#include <QStringList>
 #include <QVector>
 #include <optional>
 #include <vector>
@@ -24,7 +24,7 @@ struct Customer {
 // The Customers tab's list by column, one entry per customer.
 struct ListedCustomers {
     std::vector<qint64> ids;
-    QStringList companyNames, cities, states, phones;
+    platform::Utf8Texts companyNames, cities, states, phones;
 };
 
 // The Customers tab's list: live customers above the placeholder, by company name.

@@ -60,8 +60,8 @@ void CustomersTab::customerListRefresh(std::optional<ListedCustomers> read) {
     }
     std::vector<platform::ListColumn> columns;
     columns.push_back(platform::ListColumn::ofKeys(std::move(read->ids)));
-    for (QStringList* texts : {&read->companyNames, &read->cities, &read->states, &read->phones})
-        columns.push_back(platform::ListColumn::ofTexts(std::move(*texts)));
+    for (platform::Utf8Texts* texts : {&read->companyNames, &read->cities, &read->states, &read->phones})
+        columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
     list->setValueColumns(std::move(columns));
 }
 

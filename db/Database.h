@@ -15,6 +15,10 @@
 
 struct sqlite3;
 
+namespace platform {
+class Utf8Texts;
+}
+
 namespace db {
 
 // Data folder, database file and logo paths, derived anew on each call.
@@ -58,6 +62,8 @@ public:
     QByteArrayView text(int position) const;
     // Any value as a field's stringValue reads it, a text straight from its bytes.
     QString string(int position) const;
+    // The same, appended as UTF-8 to `texts`.
+    void appendText(int position, platform::Utf8Texts& texts) const;
     // The day of a stored date, read from its bytes; invalid for anything else.
     QDate day(int position) const;
 private:

@@ -1,6 +1,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "platform/Conversions.h"
+#include "platform/controls/Utf8Texts.h"
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -26,6 +27,14 @@ QByteArrayView RowReader::text(int position) const {
 QString RowReader::string(int position) const {
     const QByteArrayView bytes = text(position);
     return bytes.isNull() ? field(position).stringValue() : QString::fromUtf8(bytes);
+}
+
+void RowReader::appendText(int position, platform::Utf8Texts& texts) const {
+    const QByteArrayView bytes = text(position);
+    if (bytes.isNull())
+        texts.append(field(position).stringValue().toUtf8());
+    else
+        texts.append(bytes);
 }
 
 QDate RowReader::day(int position) const {

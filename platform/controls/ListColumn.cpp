@@ -12,6 +12,7 @@ template <class... Visits> struct Overloaded : Visits... {
 
 qsizetype ListColumn::size() const {
     return std::visit(Overloaded{[](const SharedTexts& shared) { return qsizetype(shared.places.size()); },
+                                 [](const Utf8Texts& texts) { return texts.size(); },
                                  [](const auto& cells) { return qsizetype(cells.size()); }},
                       cells_);
 }
@@ -28,7 +29,7 @@ QVariant ListColumn::value(qsizetype row) const {
                        const QDate& day = days[std::size_t(row)];
                        return day.isValid() ? QVariant(day) : QVariant();
                    },
-                   [row](const QStringList& texts) { return QVariant(texts[row]); },
+                   [row](const Utf8Texts& texts) { return QVariant(texts.text(row)); },
                    [row](const SharedTexts& shared) {
                        const qint32 place = shared.places[std::size_t(row)];
                        return place < 0 ? QVariant() : QVariant(shared.texts[place]);
@@ -60,7 +61,7 @@ void ListColumn::set(qsizetype row, QVariant value) { values()[row] = std::move(
 
 void ListColumn::remove(qsizetype row) {
     std::visit(Overloaded{[row](QList<QVariant>& cells) { cells.removeAt(row); },
-                          [row](QStringList& texts) { texts.removeAt(row); },
+                          [row](Utf8Texts& texts) { texts.remove(row); },
                           [row](SharedTexts& shared) { shared.places.erase(shared.places.begin() + row); },
                           [row](auto& cells) { cells.erase(cells.begin() + row); }},
                cells_);

@@ -1,8 +1,9 @@
 #pragma once
 // One column of a list's raw values. A column of thousands of rows of one kind is kept compactly,
-// without a QVariant per cell: keys, numbers, days, texts, or texts taken from a few shared ones
-// (a status, a customer's name). Any other values, and every value inserted or set later, are kept
-// as QVariants: a compact column turns into one of QVariants at its first change.
+// without a QVariant per cell: keys, numbers, days, texts (as UTF-8), or texts taken from a few
+// shared ones (a status, a customer's name). Any other values, and every value inserted or set
+// later, are kept as QVariants: a compact column turns into one of QVariants at its first change.
+#include "Utf8Texts.h"
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -24,7 +25,7 @@ public:
     }
     // An invalid day is NULL.
     static ListColumn ofDays(std::vector<QDate> days) { return ListColumn(Cells(std::move(days))); }
-    static ListColumn ofTexts(QStringList texts) { return ListColumn(Cells(std::move(texts))); }
+    static ListColumn ofUtf8Texts(Utf8Texts texts) { return ListColumn(Cells(std::move(texts))); }
     // Each row's text by its place in `texts`; a place of -1 is NULL.
     static ListColumn ofSharedTexts(QStringList texts, std::vector<qint32> places) {
         return ListColumn(Cells(SharedTexts{std::move(texts), std::move(places)}));
@@ -42,7 +43,7 @@ private:
         std::vector<qint32> places;
     };
     using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
-                               std::vector<QDate>, QStringList, SharedTexts>;
+                               std::vector<QDate>, Utf8Texts, SharedTexts>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
 

@@ -30,7 +30,27 @@ TEST(StockRule, EveryItemsStockIsItsOwnStockToTheBit) {
     ASSERT_EQ(stock.size(), 4);
     for (const QString code : {"BOLT", "NUT", "WASHER", "IDLE"})
         EXPECT_EQ(stock.value(code), app::stockOnHand(connection, code)) << code.toStdString();
-    EXPECT_EQ(stock.value("IDLE"), 0.0);
+    EXPECT_EQ(stock.value(QStringLiteral("IDLE")), 0.0);
+}
+
+// Codes whose UTF-16 order differs from the database's: each still finds its own stock.
+TEST(StockRule, CodesBeyondAsciiFindTheirOwnStock) {
+    testing_support::createCompany();
+    const QStringList codes{QStringLiteral("Z"), QStringLiteral("\u00C9CROU"), QStringLiteral("\uE000"),
+                            QString::fromUcs4(U"\U0001D538")};
+    for (qsizetype index = 0; index < codes.size(); ++index) {
+        execute("insert into tblInventoryItems (lineID, itemID, itemName, active) values (?, ?, ?, 'Yes')",
+                {index + 1, codes[index], codes[index]});
+        execute("insert into tblPurchaseOrderItems (lineID, itemID, quantity, status) values (?, ?, ?, 'Filled')",
+                {index + 1, codes[index], index + 10});
+    }
+
+    db::Connection connection;
+    ASSERT_TRUE(connection.connect());
+    const app::StockOnHand stock = app::stockOnHandOfItems(connection);
+    for (qsizetype index = 0; index < codes.size(); ++index)
+        EXPECT_EQ(stock.value(codes[index]), double(index + 10)) << index;
+    EXPECT_EQ(stock.value(QStringLiteral("\u00C9")), 0.0);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "Utf8Texts.h"
+
+namespace platform {
+
+void Utf8Texts::append(QByteArrayView utf8) {
+    spans_.push_back({buffer_.size(), utf8.size()});
+    buffer_.append(utf8);
+}
+
+QByteArrayView Utf8Texts::bytes(qsizetype index) const {
+    const Span& span = spans_[std::size_t(index)];
+    return QByteArrayView(buffer_).sliced(span.start, span.length);
+}
+
+Utf8Texts Utf8Texts::picked(const std::vector<qsizetype>& indexes) const {
+    Utf8Texts picked;
+    picked.buffer_ = buffer_;
+    picked.spans_.reserve(indexes.size());
+    for (const qsizetype index : indexes) picked.spans_.push_back(spans_[std::size_t(index)]);
+    return picked;
+}
+
+}  // namespace platform
