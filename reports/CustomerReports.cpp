@@ -3,10 +3,11 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
-#include "platform/controls/ValueRow.h"
+#include "platform/controls/ListColumn.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
+#include <array>
 
 namespace reports {
 
@@ -21,13 +22,15 @@ void listCustomers(ReportWindow& window, const char* statement, const QVariantLi
     window.setRows({});
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    QList<QVariantList> rows;
-    connection->forEachRow(QString::fromUtf8(statement), parameters, [&rows](const db::RowReader& customer) {
-        rows.append(platform::valueRow(customer.field(0).stringValue(), customer.field(1).stringValue(),
-                                       customer.field(2).stringValue(), customer.field(3).stringValue(),
-                                       customer.field(4).stringValue()));
+    constexpr int kColumns = 5;
+    std::array<platform::Utf8Texts, kColumns> texts;
+    connection->forEachRow(QString::fromUtf8(statement), parameters, [&texts](const db::RowReader& customer) {
+        for (int column = 0; column < kColumns; ++column) customer.appendText(column, texts[std::size_t(column)]);
     });
-    window.setRows(std::move(rows));
+    connection.reset();
+    std::vector<platform::ListColumn> columns;
+    for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
+    window.reportList()->setValueColumns(std::move(columns));
 }
 
 void customerListRefresh(ReportWindow& window) { listCustomers(window, kActiveCustomers, {}); }

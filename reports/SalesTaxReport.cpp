@@ -2,7 +2,8 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
-#include "platform/controls/ValueRow.h"
+#include "platform/Conversions.h"
+#include "platform/controls/ListColumn.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -22,15 +23,30 @@ void listInvoices(ReportWindow& window) {
     list->setColumnFormat(1, platform::shortDateCell);
     list->setColumnFormat(3, platform::moneyCell);
     list->setColumnFormat(4, platform::plainNumberCell);
-    QList<QVariantList> rows;
-    connection->forEachRow(kOpenInvoiceLines, {}, [&rows](const db::RowReader& line) {
-        const double rate = line.field(6).doubleValue();
-        const double tax = rate * (line.field(4).doubleValue() * line.field(3).doubleValue() - line.field(5).doubleValue());
-        rows.append(platform::valueRow(line.field(0).int64Value(), dayValue(line.day(1)), line.field(2).stringValue(),
-                                       tax, rate));
+    std::vector<qint64> numbers;
+    std::vector<QDate> days;
+    platform::Utf8Texts customers;
+    std::vector<std::optional<double>> taxes, rates;
+    double shownSum = 0;
+    connection->forEachRow(kOpenInvoiceLines, {}, [&](const db::RowReader& line) {
+        const double rate = line.number(6);
+        const double tax = rate * (line.number(4) * line.number(3) - line.number(5));
+        numbers.push_back(line.key(0).value_or(0));
+        days.push_back(line.day(1));
+        line.appendText(2, customers);
+        taxes.emplace_back(tax);
+        rates.emplace_back(rate);
+        shownSum += platform::Rounded(tax, 2);
     });
-    window.setRows(std::move(rows));
-    if (list->listCount() > 0) window.setTotalText(amountText(columnSum(*list, 3)));
+    connection.reset();
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofKeys(std::move(numbers)));
+    columns.push_back(platform::ListColumn::ofDays(std::move(days)));
+    columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(customers)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(taxes)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(rates)));
+    list->setValueColumns(std::move(columns));
+    if (list->listCount() > 0) window.setTotalText(amountText(shownSum));
 }
 
 constexpr auto kControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");
