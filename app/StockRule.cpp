@@ -1,6 +1,10 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
+#include <QStringList>
 #include <algorithm>
+#include <future>
+#include <iterator>
+#include <stdexcept>
 
 namespace app {
 
@@ -31,22 +35,69 @@ using CodeSums = std::vector<std::pair<QByteArray, double>>;
 
 // Each code's figure in one pass over an index on the codes, which gives them in the order of
 // their bytes.
-CodeSums sumsByCode(db::Connection& connection, const char* statement) {
+CodeSums sumsByCode(db::Connection& connection, const QString& statement, const QVariantList& parameters = {}) {
     CodeSums sums;
-    connection.forEachRow(statement, {}, [&sums](const db::RowReader& code) {
+    connection.forEachRow(statement, parameters, [&sums](const db::RowReader& code) {
         const QByteArrayView bytes = code.text(0);
         sums.emplace_back(bytes.isNull() ? code.string(0).toUtf8() : bytes.toByteArray(), code.field(1).doubleValue());
     });
-    // A code stored as a number sorts before the texts, not by its digits.
+    return sums;
+}
+
+// A code stored as a number sorts before the texts, not by its digits.
+void sortByBytes(CodeSums& sums) {
     const auto less = [](const auto& left, const auto& right) { return left.first < right.first; };
     if (!std::is_sorted(sums.cbegin(), sums.cend(), less)) std::stable_sort(sums.begin(), sums.end(), less);
-    return sums;
 }
 
 double sumOf(const CodeSums& sums, QByteArrayView code) {
     const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code,
                                         [](const auto& sum, QByteArrayView sought) { return sum.first < sought; });
     return found != sums.cend() && found->first == code ? found->second : 0.0;
+}
+
+// One pass over the invoice lines of a busy decade takes about 20 ms; in three ranges of codes on
+// three threads, about a third of that.
+constexpr std::size_t kInvoicedRanges = 3;
+
+// The item codes that divide `codes` into about equal ranges. A code's lines all fall in one range;
+// a bound that is no valid UTF-8 binds as another text, and ranges that then overlap give a
+// code's whole sum twice, never a part of it.
+QStringList rangeBounds(const CodeSums& codes) {
+    QStringList bounds;
+    if (codes.size() < kInvoicedRanges) return bounds;
+    for (std::size_t range = 1; range < kInvoicedRanges; ++range)
+        bounds << QString::fromUtf8(codes[codes.size() * range / kInvoicedRanges].first);
+    return bounds;
+}
+
+CodeSums invoicedInRange(const QString& path, const QString& statement, const QVariantList& bounds) {
+    db::Connection connection;
+    if (!connection.connectForReading(path))
+        throw std::runtime_error(("cannot read the stock: " + connection.errorMessage()).toStdString());
+    return sumsByCode(connection, statement, bounds);
+}
+
+// Each range on a read-only connection and thread of its own; every code's lines lie in one range.
+std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
+    const QString sums = QStringLiteral("select itemID, SUM(quantity) from tblInvoiceItems "
+                                        "where status <> 'Void' and itemID is not null%1 group by itemID");
+    const QString path = db::databaseFilePath();
+    std::vector<std::future<CodeSums>> parts;
+    for (qsizetype range = 0; range <= bounds.size(); ++range) {
+        QString limits;
+        QVariantList parameters;
+        if (range > 0) {
+            limits += QStringLiteral(" and itemID >= ?");
+            parameters << bounds[range - 1];
+        }
+        if (range < bounds.size()) {
+            limits += QStringLiteral(" and itemID < ?");
+            parameters << bounds[range];
+        }
+        parts.push_back(std::async(std::launch::async, invoicedInRange, path, sums.arg(limits), parameters));
+    }
+    return parts;
 }
 
 }  // namespace
@@ -56,14 +107,20 @@ double StockOnHand::value(QByteArrayView code) const { return sumOf(byCode_, cod
 // The index on the code holds the lines of a code in the order its own sums read them: each
 // figure is the same to the bit.
 StockOnHand stockOnHandOfItems(db::Connection& connection) {
-    const CodeSums filled = sumsByCode(
-        connection, "select itemID, SUM(quantity) from tblPurchaseOrderItems "
-                    "where status = 'Filled' and itemID is not null group by itemID");
-    const CodeSums invoiced = sumsByCode(
-        connection, "select itemID, SUM(quantity) from tblInvoiceItems "
-                    "where status <> 'Void' and itemID is not null group by itemID");
-    CodeSums stock = sumsByCode(connection, "select itemID, 0 from tblInventoryItems where itemID is not null "
-                                            "group by itemID");
+    CodeSums stock = sumsByCode(connection, QStringLiteral("select itemID, 0 from tblInventoryItems "
+                                                           "where itemID is not null group by itemID"));
+    sortByBytes(stock);
+    std::vector<std::future<CodeSums>> invoicedParts = readInvoiced(rangeBounds(stock));
+    CodeSums filled = sumsByCode(connection, QStringLiteral("select itemID, SUM(quantity) from tblPurchaseOrderItems "
+                                                            "where status = 'Filled' and itemID is not null "
+                                                            "group by itemID"));
+    sortByBytes(filled);
+    CodeSums invoiced;
+    for (std::future<CodeSums>& part : invoicedParts) {
+        CodeSums read = part.get();
+        invoiced.insert(invoiced.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    }
+    sortByBytes(invoiced);
     for (auto& [code, onHand] : stock) onHand = sumOf(filled, code) - sumOf(invoiced, code);
     return StockOnHand(std::move(stock));
 }

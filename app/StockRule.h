@@ -32,7 +32,8 @@ private:
 };
 
 // The stock on hand of every item code that tblInventoryItems holds, each figure the same as
-// stockOnHand gives.
+// stockOnHand gives. The invoice lines are read on connections of their own, so what
+// `connection` has written and not yet committed is not counted.
 StockOnHand stockOnHandOfItems(db::Connection& connection);
 
 }  // namespace app

@@ -3,11 +3,12 @@
 #include "app/ConnectOrReport.h"
 #include "app/StockRule.h"
 #include "db/Database.h"
-#include "platform/controls/ValueRow.h"
+#include "platform/controls/ListColumn.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
+#include <array>
 
 namespace reports {
 
@@ -27,14 +28,20 @@ void inventoryListRefresh(ReportWindow& window) {
     list->setColumnFormat(4, platform::moneyCell);
     list->setColumnFormat(5, platform::moneyCell);
     list->setColumnFormat(6, platform::plainNumberCell);
-    QList<QVariantList> rows;
+    std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit
+    std::vector<std::optional<double>> costs, prices, stocks;
     connection->forEachRow(kItems, {}, [&](const db::RowReader& item) {
-        const QString code = item.field(0).stringValue();
-        rows.append(platform::valueRow(code, item.field(1).stringValue(), item.field(2).stringValue(),
-                                       item.field(3).stringValue(), item.field(4).doubleValue(),
-                                       item.field(5).doubleValue(), stock.value(code)));
+        for (int column = 0; column < int(texts.size()); ++column) item.appendText(column, texts[std::size_t(column)]);
+        costs.emplace_back(item.field(4).doubleValue());
+        prices.emplace_back(item.field(5).doubleValue());
+        const platform::Utf8Texts& codes = texts[0];
+        stocks.emplace_back(stock.value(codes.bytes(codes.size() - 1)));
     });
-    window.setRows(std::move(rows));
+    connection.reset();
+    std::vector<platform::ListColumn> columns;
+    for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
+    for (auto* numbers : {&costs, &prices, &stocks}) columns.push_back(platform::ListColumn::ofNumbers(std::move(*numbers)));
+    list->setValueColumns(std::move(columns));
 }
 
 void movementListRefresh(ReportWindow& window) {

@@ -53,4 +53,27 @@ TEST(StockRule, CodesBeyondAsciiFindTheirOwnStock) {
     EXPECT_EQ(stock.value(QStringLiteral("\u00C9")), 0.0);
 }
 
+// The invoiced lines are summed in ranges of codes, bound as texts: a code that is no valid UTF-8
+// among the bounds still finds its own stock, as every code beside it does.
+TEST(StockRule, ACodeThatIsNoValidUtf8FindsItsOwnStock) {
+    testing_support::createCompany();
+    const char* const codes[] = {"'A'", "cast(x'C3' as text)", "cast(x'D090' as text)", "cast(x'F09F9880' as text)"};
+    for (int index = 0; index < 4; ++index) {
+        const QString code = QString::fromLatin1(codes[index]);
+        execute("insert into tblInventoryItems (lineID, itemID, itemName, active) values (?, " + code + ", 'x', 'Yes')",
+                {index + 1});
+        execute("insert into tblInvoiceItems (lineID, invoiceNumber, itemID, quantity, status) values (?, 1001, " +
+                    code + ", ?, 'Open')",
+                {index + 1, index + 1});
+    }
+
+    db::Connection connection;
+    ASSERT_TRUE(connection.connect());
+    const app::StockOnHand stock = app::stockOnHandOfItems(connection);
+    EXPECT_EQ(stock.value(QStringLiteral("A")), -1.0);
+    EXPECT_EQ(stock.value(QByteArrayView("\xC3")), -2.0);
+    EXPECT_EQ(stock.value(QString::fromUtf8("\xD0\x90")), -3.0);
+    EXPECT_EQ(stock.value(QString::fromUtf8("\xF0\x9F\x98\x80")), -4.0);
+}
+
 }  // namespace
