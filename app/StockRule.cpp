@@ -1,10 +1,10 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
+#include "db/ReadingApart.h"
 #include <QStringList>
 #include <algorithm>
 #include <future>
 #include <iterator>
-#include <stdexcept>
 
 namespace app {
 
@@ -71,18 +71,10 @@ QStringList rangeBounds(const CodeSums& codes) {
     return bounds;
 }
 
-CodeSums invoicedInRange(const QString& path, const QString& statement, const QVariantList& bounds) {
-    db::Connection connection;
-    if (!connection.connectForReading(path))
-        throw std::runtime_error(("cannot read the stock: " + connection.errorMessage()).toStdString());
-    return sumsByCode(connection, statement, bounds);
-}
-
 // Each range on a read-only connection and thread of its own; every code's lines lie in one range.
 std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
     const QString sums = QStringLiteral("select itemID, SUM(quantity) from tblInvoiceItems "
                                         "where status <> 'Void' and itemID is not null%1 group by itemID");
-    const QString path = db::databaseFilePath();
     std::vector<std::future<CodeSums>> parts;
     for (qsizetype range = 0; range <= bounds.size(); ++range) {
         QString limits;
@@ -95,7 +87,9 @@ std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
             limits += QStringLiteral(" and itemID < ?");
             parameters << bounds[range];
         }
-        parts.push_back(std::async(std::launch::async, invoicedInRange, path, sums.arg(limits), parameters));
+        parts.push_back(db::readApart([statement = sums.arg(limits), parameters](db::Connection& reader) {
+            return sumsByCode(reader, statement, parameters);
+        }));
     }
     return parts;
 }

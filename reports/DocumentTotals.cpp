@@ -1,8 +1,8 @@
 #include "reports/DocumentTotals.h"
 #include "db/Database.h"
+#include "db/ReadingApart.h"
 #include "platform/Conversions.h"
 #include "reports/DocumentRows.h"
-#include <stdexcept>
 
 namespace reports {
 
@@ -31,10 +31,8 @@ std::vector<NumberRange> split(long long first, long long last, unsigned parts) 
     return ranges;
 }
 
-std::vector<NumberedTotal> readTotals(const QString& path, const QString& statement, const QVariantList& parameters) {
-    db::Connection connection;
-    if (!connection.connectForReading(path))
-        throw std::runtime_error(("cannot read the totals: " + connection.errorMessage()).toStdString());
+std::vector<NumberedTotal> readTotals(db::Connection& connection, const QString& statement,
+                                      const QVariantList& parameters) {
     std::vector<NumberedTotal> totals;
     connection.forEachRow(statement, parameters, [&totals](const db::RowReader& total) {
         const double amount = total.number(1);
@@ -53,12 +51,13 @@ DocumentTotals::DocumentTotals(db::Connection& connection, const DocumentList& l
         last = ends.key(1);
     });
     if (!first || !last) return;
-    const QString path = db::databaseFilePath();
     const QString statement = QString::fromUtf8(list.totals);
     for (const NumberRange& range : split(*first, *last, list.totalsOfStatus ? 1U : kRangesOfEveryLine)) {
         QVariantList parameters{range.first, range.last};
         if (list.totalsOfStatus) parameters << status;
-        parts_.push_back(std::async(std::launch::async, readTotals, path, statement, parameters));
+        parts_.push_back(db::readApart([statement, parameters](db::Connection& reader) {
+            return readTotals(reader, statement, parameters);
+        }));
     }
 }
 
