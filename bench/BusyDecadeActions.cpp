@@ -86,13 +86,15 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
     return steps;
 }
 
+// The statements that the program reads in ranges of document numbers, read here in one.
+const QVariantList kEveryNumber{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+
 // A report of documents: the customers' names, the documents of `status`, the range of numbers
 // the lines carry, and the totals of the documents of that range. The program reads the totals in
 // parts beside the documents; here they are read in one pass after them.
 BareQueries documentListQueries(const char* documents, const QVariant& status, const char* lineNumbers,
                                 const char* totals, const QVariantList& totalsStatus) {
-    const QVariantList range{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
-    return {{reports::kCustomerNames, {}}, {documents, {status}}, {lineNumbers, {}}, {totals, range + totalsStatus}};
+    return {{reports::kCustomerNames, {}}, {documents, {status}}, {lineNumbers, {}}, {totals, kEveryNumber + totalsStatus}};
 }
 
 BareQueries invoiceListQueries(const QVariant& status) {
@@ -406,7 +408,7 @@ private:
              Command::ShowReportInvoicedEstimates, estimateListQueries(QStringLiteral("Invoiced")),
              kLongListRatioLimit},
             {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
-             {{reports::kOpenInvoiceLines, {}}}, kLongListRatioLimit},
+             {{reports::kInvoiceLineNumbers, {}}, {reports::kOpenInvoiceLines, kEveryNumber}}, kLongListRatioLimit},
             {"Reports: open In Stock", "reportInStock", "BevelButton1", Command::ShowReportInStock,
              {{reports::kItems, {}}, {kStockIn, {}}, {kStockOut, {}}}, kLongListRatioLimit},
             {"Reports: open Inventory Movement", "reportInventoryMovement", "BevelButton29",

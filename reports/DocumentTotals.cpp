@@ -3,6 +3,7 @@
 #include "db/ReadingApart.h"
 #include "platform/Conversions.h"
 #include "reports/DocumentRows.h"
+#include "reports/NumberRanges.h"
 
 namespace reports {
 
@@ -12,24 +13,6 @@ namespace {
 // in three ranges on three threads it takes about 30 ms, while the documents are read beside
 // it. More ranges gained nothing more on eight cores.
 constexpr unsigned kRangesOfEveryLine = 3;
-
-struct NumberRange {
-    long long first;
-    long long last;
-};
-
-// `parts` ranges of about as many numbers each, from `first` to `last`. Counted from `first`
-// without a sign, so that no width overflows (C++20 wraps the conversions back).
-std::vector<NumberRange> split(long long first, long long last, unsigned parts) {
-    const auto origin = static_cast<unsigned long long>(first);
-    const unsigned long long width = (static_cast<unsigned long long>(last) - origin) / parts;
-    if (width == 0) return {{first, last}};
-    const auto at = [origin](unsigned long long offset) { return static_cast<long long>(origin + offset); };
-    std::vector<NumberRange> ranges;
-    for (unsigned part = 0; part < parts; ++part)
-        ranges.push_back({at(width * part), part + 1 == parts ? last : at(width * (part + 1) - 1)});
-    return ranges;
-}
 
 std::vector<NumberedTotal> readTotals(db::Connection& connection, const QString& statement,
                                       const QVariantList& parameters) {

@@ -42,13 +42,14 @@ inline constexpr const char* kInvoiceLineNumbers =
 inline constexpr const char* kEstimateLineNumbers =
     "select (select MIN(estimateNumber) from tblEstimateItems), (select MAX(estimateNumber) from tblEstimateItems)";
 
-// Sales tax report.
+// Sales tax report: the lines of the open invoices numbered ?1 to ?2. (The cross join keeps the
+// invoices first: the range would otherwise lead the engine to walk every line of it.)
 inline constexpr const char* kOpenInvoiceLines =
     "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax "
-    "from tblInvoices i join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
+    "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID "
     "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "order by i.invoiceNumber, l.lineID";
+    "and i.invoiceNumber between ?1 and ?2 order by i.invoiceNumber, l.lineID";
 
 // Customer list and customers by location.
 inline constexpr const char* kActiveCustomers =

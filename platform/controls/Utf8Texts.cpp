@@ -7,6 +7,11 @@ void Utf8Texts::append(QByteArrayView utf8) {
     buffer_.append(utf8);
 }
 
+void Utf8Texts::append(const Utf8Texts& texts) {
+    spans_.reserve(spans_.size() + texts.spans_.size());
+    for (qsizetype index = 0; index < texts.size(); ++index) append(texts.bytes(index));
+}
+
 QByteArrayView Utf8Texts::bytes(qsizetype index) const {
     const Span& span = spans_[std::size_t(index)];
     return QByteArrayView(buffer_).sliced(span.start, span.length);

@@ -12,6 +12,7 @@ namespace platform {
 class Utf8Texts {
 public:
     void append(QByteArrayView utf8);
+    void append(const Utf8Texts& texts);
     qsizetype size() const { return qsizetype(spans_.size()); }
     QByteArrayView bytes(qsizetype index) const;
     QString text(qsizetype index) const { return QString::fromUtf8(bytes(index)); }
