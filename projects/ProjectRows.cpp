@@ -16,14 +16,12 @@ Job jobOf(const db::RecordSet& row) {
 
 QVector<ListedProject> listedProjects(db::Connection& connection) {
     QVector<ListedProject> projects;
-    for (db::RecordSet rows = connection.select(
-             "select tblProjects.projectID, tblProjects.status, tblProjects.projectDate, tblCustomers.companyName "
-             "FROM tblProjects, tblCustomers WHERE tblProjects.active = ? "
-             "AND tblProjects.customerID = tblCustomers.customerID ORDER BY tblProjects.projectID",
-             {kLive});
-         !rows.eof(); rows.moveNext())
-        projects.append({rows.field("projectID").int64Value(), rows.field("companyName").stringValue(),
-                         rows.field("status").stringValue(), rows.field("projectDate").dateValue().date()});
+    connection.forEachRow("select tblProjects.projectID, tblProjects.status, tblProjects.projectDate, "
+                          "tblCustomers.companyName FROM tblProjects, tblCustomers WHERE tblProjects.active = ? "
+                          "AND tblProjects.customerID = tblCustomers.customerID ORDER BY tblProjects.projectID",
+                          {kLive}, [&projects](const db::RowReader& row) {
+                              projects.append({row.field(0).int64Value(), row.string(3), row.string(1), row.day(2)});
+                          });
     return projects;
 }
 
