@@ -82,6 +82,34 @@ TEST(ListboxRows, ColumnsOfOneKindEachShowAndKeepTheirValuesThroughLaterChanges)
     EXPECT_EQ(list.value(2, 1), QVariant(QDate(2024, 3, 7)));
 }
 
+// Texts kept as their UTF-8 bytes show as they were stored, through a removed and an added row.
+TEST(ListboxRows, TextsKeptAsUtf8ShowAsStoredThroughRowsRemovedAndAdded) {
+    platform::Listbox list;
+    list.setHeadings("Company\tCity");
+    platform::Utf8Texts names;
+    platform::Utf8Texts cities;
+    for (const char* name : {"Zo\xC3\xAB's Caf\xC3\xA9", "", "\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in"}) names.append(name);
+    for (const char* city : {"Qu\xC3\xA9" "bec", "Boise", "\xF0\x9F\x98\x80"}) cities.append(city);
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(names)));
+    columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(cities)));
+    list.setValueColumns(std::move(columns));
+
+    const auto column = [&list](int index) {
+        QStringList texts;
+        for (int row = 0; row < list.listCount(); ++row) texts << list.cell(row, index);
+        return texts;
+    };
+    EXPECT_EQ(column(0), (QStringList{QString::fromUtf8("Zo\xC3\xAB's Caf\xC3\xA9"), "",
+                                      QString::fromUtf8("\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in")}));
+    list.removeRow(1);
+    EXPECT_EQ(column(1), (QStringList{QString::fromUtf8("Qu\xC3\xA9" "bec"), QString::fromUtf8("\xF0\x9F\x98\x80")}));
+    list.insertRow(1, {"Acme", "Austin"});
+    EXPECT_EQ(column(0), (QStringList{QString::fromUtf8("Zo\xC3\xAB's Caf\xC3\xA9"), "Acme",
+                                      QString::fromUtf8("\xC3\x93 S\xC3\xBAilleabh\xC3\xA1in")}));
+    EXPECT_EQ(list.value(2, 1), QVariant(QString::fromUtf8("\xF0\x9F\x98\x80")));
+}
+
 int formatted = 0;
 QString countedMoney(const QVariant& amount) {
     ++formatted;
