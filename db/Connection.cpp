@@ -1,12 +1,12 @@
 #include "db/Database.h"
 #include "db/DatabaseFile.h"
+#include "db/DatabaseLog.h"
 #include "db/DocumentTotal.h"
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -17,12 +17,11 @@
 
 namespace db {
 
-namespace {
-
-// Every failure, with the database's own text, before any caller reports it to the user.
 Q_LOGGING_CATEGORY(lcDatabase, "cobaltquill.database")
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+namespace {
 
 // Before the engine starts: it keeps no statistics of its memory, which it would count under one
 // lock for every connection, and readers on threads of their own would wait on each other.

@@ -1,19 +1,9 @@
 #include "db/DatabaseFile.h"
-#include <QLoggingCategory>
-#include <cerrno>
-#include <cstring>
+#include "db/DatabaseLog.h"
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace db {
-
-namespace {
-
-Q_LOGGING_CATEGORY(lcDatabaseFile, "cobaltquill.database")
-
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
-}  // namespace
 
 DatabaseFile::DatabaseFile(const QByteArray& path) {
     fd_ = ::open(path.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -26,7 +16,7 @@ DatabaseFile::DatabaseFile(const QByteArray& path) {
     } else if ((opened_.st_mode & 07777) != 0600 &&
                ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), 0600) != 0) {
         // The data stays usable; the mode is worth a trace.
-        qCWarning(lcDatabaseFile).noquote() << "cannot make the database file owner-only:" << systemError();
+        qCWarning(lcDatabase).noquote() << "cannot make the database file owner-only:" << systemError();
     }
 }
 
