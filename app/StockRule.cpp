@@ -10,14 +10,9 @@ namespace app {
 
 namespace {
 
-// The rule's two sums for the code that `code` names: a bound parameter or an outer column.
-QString stockSums(const QString& code) {
-    return QStringLiteral("(select SUM(quantity) from tblPurchaseOrderItems where itemID = %1 and status = 'Filled') "
-                          "as filled, "
-                          "(select SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID = %1) "
-                          "as invoiced")
-        .arg(code);
-}
+// The rule's two kinds of lines: those that brought stock in and those that took it out.
+constexpr const char* kFilledLines = "from tblPurchaseOrderItems where status = 'Filled'";
+constexpr const char* kInvoicedLines = "from tblInvoiceItems where status <> 'Void'";
 
 double onHand(const db::RecordSet& sums) {
     return sums.field("filled").doubleValue() - sums.field("invoiced").doubleValue();
@@ -26,7 +21,10 @@ double onHand(const db::RecordSet& sums) {
 }  // namespace
 
 double stockOnHand(db::Connection& connection, const QString& code) {
-    return onHand(connection.select("select " + stockSums(QStringLiteral("?1")), {code}));
+    return onHand(connection.select(QStringLiteral("select (select SUM(quantity) ") + kFilledLines +
+                                        " and itemID = ?1) as filled, (select SUM(quantity) " + kInvoicedLines +
+                                        " and itemID = ?1) as invoiced",
+                                    {code}));
 }
 
 namespace {
@@ -73,8 +71,6 @@ QStringList rangeBounds(const CodeSums& codes) {
 
 // Each range on a read-only connection and thread of its own; every code's lines lie in one range.
 std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
-    const QString sums = QStringLiteral("select itemID, SUM(quantity) from tblInvoiceItems "
-                                        "where status <> 'Void' and itemID is not null%1 group by itemID");
     std::vector<std::future<CodeSums>> parts;
     for (qsizetype range = 0; range <= bounds.size(); ++range) {
         QString limits;
@@ -87,7 +83,9 @@ std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
             limits += QStringLiteral(" and itemID < ?");
             parameters << bounds[range];
         }
-        parts.push_back(db::readApart([statement = sums.arg(limits), parameters](db::Connection& reader) {
+        const QString statement = QStringLiteral("select itemID, SUM(quantity) ") + kInvoicedLines +
+                                  " and itemID is not null" + limits + " group by itemID";
+        parts.push_back(db::readApart([statement, parameters](db::Connection& reader) {
             return sumsByCode(reader, statement, parameters);
         }));
     }
@@ -105,9 +103,8 @@ StockOnHand stockOnHandOfItems(db::Connection& connection) {
                                                            "where itemID is not null group by itemID"));
     sortByBytes(stock);
     std::vector<std::future<CodeSums>> invoicedParts = readInvoiced(rangeBounds(stock));
-    CodeSums filled = sumsByCode(connection, QStringLiteral("select itemID, SUM(quantity) from tblPurchaseOrderItems "
-                                                            "where status = 'Filled' and itemID is not null "
-                                                            "group by itemID"));
+    CodeSums filled = sumsByCode(connection, QStringLiteral("select itemID, SUM(quantity) ") + kFilledLines +
+                                                 " and itemID is not null group by itemID");
     sortByBytes(filled);
     CodeSums invoiced;
     for (std::future<CodeSums>& part : invoicedParts) {

@@ -1,4 +1,5 @@
 #include "CatalogueRows.h"
+#include "app/StockRule.h"
 #include "db/Database.h"
 
 namespace catalog {
@@ -39,16 +40,6 @@ CatalogueEntry entryOf(const db::RecordSet& row, const Table& table) {
 
 }  // namespace
 
-QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
-    const Table& table = tableOf(catalogue);
-    QVector<CatalogueEntry> entries;
-    connection.forEachRow(table.selectInState, {placeholderCode(catalogue), state}, [&entries](const db::RowReader& row) {
-        entries.append(
-            {row.string(0), row.string(1), row.string(2), row.string(3), row.field(4).doubleValue(), row.field(5).doubleValue()});
-    });
-    return entries;
-}
-
 EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
     const Table& table = tableOf(catalogue);
     EntryColumns columns;
@@ -61,6 +52,14 @@ EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue
         columns.prices.emplace_back(row.field(5).doubleValue());
     });
     return columns;
+}
+
+std::vector<std::optional<double>> stockOf(db::Connection& connection, const platform::Utf8Texts& codes) {
+    const app::StockOnHand stock = app::stockOnHandOfItems(connection);
+    std::vector<std::optional<double>> onHand;
+    onHand.reserve(std::size_t(codes.size()));
+    for (qsizetype code = 0; code < codes.size(); ++code) onHand.emplace_back(stock.value(codes.bytes(code)));
+    return onHand;
 }
 
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code) {

@@ -4,7 +4,6 @@
 // unique; an operation on a code acts on its first stored row.
 #include "platform/controls/Utf8Texts.h"
 #include <QString>
-#include <QVector>
 #include <optional>
 #include <vector>
 
@@ -26,15 +25,15 @@ struct CatalogueEntry {
     double unitPrice = 0;
 };
 
-// The entries whose `active` is `state` ("Yes" live, "No" deactivated), in key order.
-QVector<CatalogueEntry> entriesInState(db::Connection& connection, Catalogue catalogue, const QString& state);
-
-// The same entries by column, for a list of thousands.
+// The entries whose `active` is `state` ("Yes" live, "No" deactivated), in key order, by column.
 struct EntryColumns {
     platform::Utf8Texts codes, names, descriptions, units;
     std::vector<std::optional<double>> costs, prices;
 };
 EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state);
+
+// The stock on hand of each item code of `codes`, in their order (app/StockRule.h).
+std::vector<std::optional<double>> stockOf(db::Connection& connection, const platform::Utf8Texts& codes);
 
 // The first stored row with `code`, active or not.
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code);

@@ -144,12 +144,7 @@ void CatalogueTab::showAdding() {
 
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind) {
     CatalogueListing listing{entryColumnsInState(connection, kind.catalogue, QStringLiteral("Yes")), {}};
-    if (kind.stockField) {
-        const app::StockOnHand stock = app::stockOnHandOfItems(connection);
-        const platform::Utf8Texts& codes = listing.entries.codes;
-        listing.stock.reserve(std::size_t(codes.size()));
-        for (qsizetype entry = 0; entry < codes.size(); ++entry) listing.stock.emplace_back(stock.value(codes.bytes(entry)));
-    }
+    if (kind.stockField) listing.stock = stockOf(connection, listing.entries.codes);
     return listing;
 }
 

@@ -1,11 +1,10 @@
 #include "ReactivateWindows.h"
-#include "app/StockRule.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
-#include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
+#include "platform/controls/ListColumn.h"
 
 namespace catalog {
 
@@ -108,20 +107,19 @@ void ReactivationWindow::listRefresh() {
     list->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const QVector<CatalogueEntry> entries = entriesInState(*connection, kind_.catalogue, QStringLiteral("No"));
-    const app::StockOnHand stock = kind_.listsCostAndStock ? app::stockOnHandOfItems(*connection) : app::StockOnHand();
+    EntryColumns entries = entryColumnsInState(*connection, kind_.catalogue, QStringLiteral("No"));
+    std::vector<std::optional<double>> stock;
+    if (kind_.listsCostAndStock) stock = stockOf(*connection, entries.codes);
     connection.reset();
-    QList<QStringList> rows;
-    rows.reserve(entries.size());
-    for (const CatalogueEntry& entry : entries) {
-        // Plain numbers here, not the tabs' money texts.
-        QStringList cells{entry.code, entry.name, entry.description, entry.unit};
-        if (kind_.listsCostAndStock) cells << platform::Str(entry.unitCost);
-        cells << platform::Str(entry.unitPrice);
-        if (kind_.listsCostAndStock) cells << platform::Str(stock.value(entry.code));
-        rows.append(cells);
-    }
-    list->addRows(rows);
+    std::vector<platform::ListColumn> columns;
+    for (platform::Utf8Texts* texts : {&entries.codes, &entries.names, &entries.descriptions, &entries.units})
+        columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
+    if (kind_.listsCostAndStock) columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.costs)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.prices)));
+    if (kind_.listsCostAndStock) columns.push_back(platform::ListColumn::ofNumbers(std::move(stock)));
+    // Plain numbers here, not the tabs' money texts.
+    for (int column = 4; column < int(columns.size()); ++column) list->setColumnFormat(column, platform::plainNumberCell);
+    list->setValueColumns(std::move(columns));
 }
 
 void ReactivationWindow::listDetails() {
