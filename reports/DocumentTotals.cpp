@@ -27,15 +27,9 @@ std::vector<NumberedTotal> readTotals(db::Connection& connection, const QString&
 }  // namespace
 
 DocumentTotals::DocumentTotals(db::Connection& connection, const DocumentList& list, const QVariant& status) {
-    std::optional<long long> first;
-    std::optional<long long> last;
-    connection.forEachRow(QString::fromUtf8(list.lineNumbers), {}, [&](const db::RowReader& ends) {
-        first = ends.key(0);
-        last = ends.key(1);
-    });
-    if (!first || !last) return;
     const QString statement = QString::fromUtf8(list.totals);
-    for (const NumberRange& range : split(*first, *last, list.totalsOfStatus ? 1U : kRangesOfEveryLine)) {
+    for (const NumberRange& range :
+         rangesOf(connection, list.lineNumbers, list.totalsOfStatus ? 1U : kRangesOfEveryLine)) {
         QVariantList parameters{range.first, range.last};
         if (list.totalsOfStatus) parameters << status;
         parts_.push_back(db::readApart([statement, parameters](db::Connection& reader) {

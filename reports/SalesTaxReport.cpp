@@ -53,17 +53,10 @@ TaxLines readTaxLines(db::Connection& connection, const NumberRange& range) {
 constexpr unsigned kRanges = 3;
 
 TaxLines readTaxLines(db::Connection& connection) {
-    std::optional<long long> first;
-    std::optional<long long> last;
-    connection.forEachRow(kInvoiceLineNumbers, {}, [&](const db::RowReader& ends) {
-        first = ends.key(0);
-        last = ends.key(1);
-    });
-    TaxLines lines;
-    if (!first || !last) return lines;
     std::vector<std::future<TaxLines>> parts;
-    for (const NumberRange& range : split(*first, *last, kRanges))
+    for (const NumberRange& range : rangesOf(connection, kInvoiceLineNumbers, kRanges))
         parts.push_back(db::readApart([range](db::Connection& reader) { return readTaxLines(reader, range); }));
+    TaxLines lines;
     for (std::future<TaxLines>& part : parts) lines.append(part.get());
     return lines;
 }
