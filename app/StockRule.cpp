@@ -116,4 +116,12 @@ StockOnHand stockOnHandOfItems(db::Connection& connection) {
     return StockOnHand(std::move(stock));
 }
 
+std::vector<std::optional<double>> stockOnHandOf(db::Connection& connection, const platform::Utf8Texts& codes) {
+    const StockOnHand stock = stockOnHandOfItems(connection);
+    std::vector<std::optional<double>> onHand;
+    onHand.reserve(std::size_t(codes.size()));
+    for (qsizetype code = 0; code < codes.size(); ++code) onHand.emplace_back(stock.value(codes.bytes(code)));
+    return onHand;
+}
+
 }  // namespace app

@@ -2,8 +2,10 @@
 // An item's stock is never stored: it is what its filled purchase-order lines brought in
 // minus what the invoices that are not void took out. The Inventory tab and the stock
 // report both count it here.
+#include "platform/controls/Utf8Texts.h"
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,5 +37,8 @@ private:
 // stockOnHand gives. The invoice lines are read on connections of their own, so what
 // `connection` has written and not yet committed is not counted.
 StockOnHand stockOnHandOfItems(db::Connection& connection);
+
+// The same, for each item code of `codes` in their order: a list's column of stock.
+std::vector<std::optional<double>> stockOnHandOf(db::Connection& connection, const platform::Utf8Texts& codes);
 
 }  // namespace app

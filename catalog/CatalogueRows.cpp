@@ -1,5 +1,4 @@
 #include "CatalogueRows.h"
-#include "app/StockRule.h"
 #include "db/Database.h"
 
 namespace catalog {
@@ -52,14 +51,6 @@ EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue
         columns.prices.emplace_back(row.field(5).doubleValue());
     });
     return columns;
-}
-
-std::vector<std::optional<double>> stockOf(db::Connection& connection, const platform::Utf8Texts& codes) {
-    const app::StockOnHand stock = app::stockOnHandOfItems(connection);
-    std::vector<std::optional<double>> onHand;
-    onHand.reserve(std::size_t(codes.size()));
-    for (qsizetype code = 0; code < codes.size(); ++code) onHand.emplace_back(stock.value(codes.bytes(code)));
-    return onHand;
 }
 
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code) {

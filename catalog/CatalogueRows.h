@@ -32,9 +32,6 @@ struct EntryColumns {
 };
 EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state);
 
-// The stock on hand of each item code of `codes`, in their order (app/StockRule.h).
-std::vector<std::optional<double>> stockOf(db::Connection& connection, const platform::Utf8Texts& codes);
-
 // The first stored row with `code`, active or not.
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code);
 

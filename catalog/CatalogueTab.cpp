@@ -144,7 +144,7 @@ void CatalogueTab::showAdding() {
 
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind) {
     CatalogueListing listing{entryColumnsInState(connection, kind.catalogue, QStringLiteral("Yes")), {}};
-    if (kind.stockField) listing.stock = stockOf(connection, listing.entries.codes);
+    if (kind.stockField) listing.stock = app::stockOnHandOf(connection, listing.entries.codes);
     return listing;
 }
 

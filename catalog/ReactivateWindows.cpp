@@ -1,6 +1,7 @@
 #include "ReactivateWindows.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
+#include "app/StockRule.h"
 #include "app/Menu.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
@@ -109,7 +110,7 @@ void ReactivationWindow::listRefresh() {
     if (!connection) return;
     EntryColumns entries = entryColumnsInState(*connection, kind_.catalogue, QStringLiteral("No"));
     std::vector<std::optional<double>> stock;
-    if (kind_.listsCostAndStock) stock = stockOf(*connection, entries.codes);
+    if (kind_.listsCostAndStock) stock = app::stockOnHandOf(*connection, entries.codes);
     connection.reset();
     std::vector<platform::ListColumn> columns;
     for (platform::Utf8Texts* texts : {&entries.codes, &entries.names, &entries.descriptions, &entries.units})

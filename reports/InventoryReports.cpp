@@ -23,20 +23,18 @@ void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const app::StockOnHand stock = app::stockOnHandOfItems(*connection);
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(4, platform::moneyCell);
     list->setColumnFormat(5, platform::moneyCell);
     list->setColumnFormat(6, platform::plainNumberCell);
     std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit
-    std::vector<std::optional<double>> costs, prices, stocks;
+    std::vector<std::optional<double>> costs, prices;
     connection->forEachRow(kItems, {}, [&](const db::RowReader& item) {
         for (int column = 0; column < int(texts.size()); ++column) item.appendText(column, texts[std::size_t(column)]);
         costs.emplace_back(item.field(4).doubleValue());
         prices.emplace_back(item.field(5).doubleValue());
-        const platform::Utf8Texts& codes = texts[0];
-        stocks.emplace_back(stock.value(codes.bytes(codes.size() - 1)));
     });
+    std::vector<std::optional<double>> stocks = app::stockOnHandOf(*connection, texts[0]);
     connection.reset();
     std::vector<platform::ListColumn> columns;
     for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
