@@ -1,16 +1,21 @@
 #include "BusyDecadeActions.h"
+#include "BusyProbe.h"
 #include "CountingCanvas.h"
 #include "Gestures.h"
 #include "Random.h"
+#include "TableReporter.h"
 #include "app/AppState.h"
 #include "app/TabPanel.h"
 #include "invoices/GoToInvoice.h"
 #include "invoices/InvoiceTab.h"
 #include "mainwindow/MainWindow.h"
 #include "payments/PaymentsWindow.h"
+#include "platform/Messages.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <limits>
 #include <memory>
@@ -166,7 +171,7 @@ public:
                                      invoiceSave(self),   estimateBrowse(self), estimateSave(self),
                                      paymentsOpen(self),  paymentApply(self)};
         for (const ReportLaunch& report : reportLaunches()) actions.append(openReport(self, report));
-        actions << statementLookup(self) << movementChoice(self) << printRegister(self);
+        actions << statementLookup(self) << movementChoice(self) << printRegister(self) << printRegisterToPdf(self);
         return actions;
     }
 
@@ -493,6 +498,34 @@ private:
                 }};
     }
 
+    // Through the Print button into a real PDF file, the dialog answered as a person would.
+    TimedAction printRegisterToPdf(const std::shared_ptr<Actions>& self) {
+        TimedAction action{"Register: print every page to a PDF file", 3,
+                           [self] {
+                               self->openReportUntimed("reportRegister");
+                               recorder().printAnswers = QStringList{self->pdfFolder_.filePath("Invoice Register.pdf")};
+                           },
+                           [self] {
+                               BusyProbe probe;
+                               click(&reportWindow("reportRegister"), "checkPrint");
+                               self->longestBusyMs_ = std::max(self->longestBusyMs_, probe.longestMilliseconds());
+                           },
+                           [] { return invoiceListQueries(QVariant()); },
+                           [self] {
+                               QFile::remove(self->pdfFolder_.filePath("Invoice Register.pdf"));
+                               closeTopLevel("reportRegister");
+                           }};
+        action.figures = [self] {
+            return std::map<std::string, double>{{kPagesCounter, recorder().offeredPages},
+                                                 {kLongestBusyCounter, self->longestBusyMs_}};
+        };
+        return action;
+    }
+
+    static platform::RecordingMessages& recorder() {
+        return dynamic_cast<platform::RecordingMessages&>(platform::messages());
+    }
+
     static constexpr long long kFirst = 1001;
 
     mainwindow::MainWindow& window_;
@@ -510,6 +543,8 @@ private:
     QStringList documentItems_;
     QStringList documentServices_;
     std::unique_ptr<CountingCanvas> canvas_;
+    QTemporaryDir pdfFolder_;
+    double longestBusyMs_ = 0;
 };
 
 }  // namespace

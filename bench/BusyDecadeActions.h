@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace mainwindow {
 class MainWindow;
@@ -20,6 +22,8 @@ struct TimedAction {
     std::function<BareQueries()> bare;  // the statements the run needs, for the run just done
     std::function<void()> tidy;     // untimed, after each run
     double ratioLimit = 2;          // the largest ratio to the bare statements that meets the target
+    // Further figures of the runs done, by counter name (TableReporter.h); none for most actions.
+    std::function<std::map<std::string, double>()> figures;
 };
 
 // What start-up reads: every page of the main window.

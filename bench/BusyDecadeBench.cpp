@@ -140,6 +140,8 @@ void registerAction(const bench::TimedAction& action, bench::BareDatabase& datab
         }
         reportMessages(name, messages);
         setCounters(state, bare / static_cast<double>(state.iterations()), kActionLimitMs, action.ratioLimit);
+        if (action.figures)
+            for (const auto& [counter, value] : action.figures()) state.counters[counter] = value;
     })
         ->UseManualTime()
         ->Iterations(1)

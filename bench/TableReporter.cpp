@@ -20,7 +20,8 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (!median && !single) continue;
         rows_.push_back({run.run_name.function_name, run.GetAdjustedRealTime(), counter(run, kBareCounter),
-                         counter(run, kLimitCounter), counter(run, kRatioLimitCounter)});
+                         counter(run, kLimitCounter), counter(run, kRatioLimitCounter), counter(run, kPagesCounter),
+                         counter(run, kLongestBusyCounter)});
     }
 }
 
@@ -31,6 +32,13 @@ void TableReporter::Finalize() {
     for (const Row& row : rows_) {
         const double ratio = row.bareMilliseconds > 0 ? row.milliseconds / row.bareMilliseconds : 0;
         const char* fast = row.milliseconds < row.limitMilliseconds ? "met" : "MISSED";
+        if (row.pages > 0) {
+            const bool answering = row.longestBusyMilliseconds < row.limitMilliseconds;
+            std::printf("| %s | %.1f | — | — | %s: busy at most %.1f ms at a time | — | %.0f pages, %.0f pages/s |\n",
+                        row.name.c_str(), row.milliseconds, answering ? "met" : "MISSED", row.longestBusyMilliseconds,
+                        row.pages, row.pages / (row.milliseconds / 1000));
+            continue;
+        }
         if (row.ratioLimit <= 0) {
             std::printf("| %s | %.1f | %.1f | %.1f | %s | — | (not judged) |\n", row.name.c_str(), row.milliseconds,
                         row.bareMilliseconds, ratio, fast);

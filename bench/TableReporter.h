@@ -23,6 +23,8 @@ private:
         double bareMilliseconds = 0;
         double limitMilliseconds = 0;
         double ratioLimit = 0;  // 0: the ratio is not judged
+        double pages = 0;       // of a printout; 0 for other actions
+        double longestBusyMilliseconds = 0;
     };
     std::vector<Row> rows_;
     std::vector<std::string> notes_;
@@ -32,5 +34,9 @@ private:
 inline constexpr const char* kBareCounter = "bare_ms";
 inline constexpr const char* kLimitCounter = "limit_ms";
 inline constexpr const char* kRatioLimitCounter = "ratio_limit";
+// A printout that keeps the windows answering: its pages, and the longest time the event loop
+// stayed busy at a time, which is what its time limit judges.
+inline constexpr const char* kPagesCounter = "pages";
+inline constexpr const char* kLongestBusyCounter = "longest_busy_ms";
 
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include "StyledTextPrinter.h"
 #include "platform/Messages.h"
 #include "platform/printing/PrintedPage.h"
+#include "platform/printing/Printout.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -12,6 +13,84 @@
 #include <QTextEdit>
 
 namespace help {
+
+namespace {
+
+// The page's text one inch from each edge of the paper (assuming the printable area is centred
+// on it), under a header with the window's title and the page number on every page.
+class StyledPrintout : public platform::Printout {
+public:
+    StyledPrintout(const QTextDocument& source, QString title, const QString& family)
+        : source_(source), title_(std::move(title)), header_(family) {
+        header_.setPixelSize(7);
+        header_.setBold(false);
+    }
+
+    int pageCount() const override { return text_ ? text_->pageCount() : 0; }
+
+    // Laid out again only for other paper or margins.
+    void fitTo(QPrinter& printer) override {
+        const QRectF paper = printer.paperRect(QPrinter::Point);
+        const QRectF printable = printer.pageRect(QPrinter::Point);
+        if (text_ && paper == paper_ && printable == printable_) return;
+        paper_ = paper;
+        printable_ = printable;
+        const double mx = (paper.width() - printable.width()) * 0.5;
+        const double my = (paper.height() - printable.height()) * 0.5;
+        pjL = int(72.0 - mx);
+        pjR = int(72.0 - mx);
+        pjT = int(72.0 - my);
+        pjB = int(72.0 - my);
+        pointsToDevice_ = printer.resolution() / 72.0;
+        text_ = std::make_unique<StyledTextPrinter>(source_, &printer,
+                                                    (printable.width() - (pjL + pjR)) * pointsToDevice_,
+                                                    (printable.height() - (pjT + pjB)) * pointsToDevice_);
+    }
+
+    bool paint(QPrinter& printer, const QList<int>& pages, platform::PrintProgress& progress) const override {
+        QPainter painter;
+        if (!painter.begin(&printer)) return false;
+        for (qsizetype index = 0; index < pages.size(); ++index) {
+            if (!progress.beginPage(int(index) + 1)) break;
+            if (index > 0) printer.newPage();
+            drawHeader(painter, pages[index] + 1);
+            text_->drawPage(painter, pages[index], pjL * pointsToDevice_, pjT * pointsToDevice_);
+        }
+        return painter.end();
+    }
+
+    void tellFailure(const QString&) const override {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("Unable to print this selection."));
+    }
+
+private:
+    void drawHeader(QPainter& painter, int number) const {
+        painter.save();
+        painter.scale(pointsToDevice_, pointsToDevice_);
+        painter.setFont(header_);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(pjL, 7), title_);
+        const QString pageText = QStringLiteral("Page %1").arg(number);
+        const double textX = printable_.width() - painter.fontMetrics().horizontalAdvance(pageText) - pjR;
+        painter.drawText(QPointF(int(textX), 7), pageText);
+        painter.restore();
+    }
+
+    const QTextDocument& source_;
+    const QString title_;
+    QFont header_;
+    QRectF paper_;
+    QRectF printable_;
+    int pjL = 0;
+    int pjR = 0;
+    int pjT = 0;
+    int pjB = 0;
+    double pointsToDevice_ = 1;
+    std::unique_ptr<StyledTextPrinter> text_;
+};
+
+}  // namespace
 
 // Nothing selected: the whole page, as plain text and with its styles; otherwise the
 // selection, through the view's own copy.
@@ -41,8 +120,8 @@ void RuvEvaz::BtnPrint_MouseDown() {
     PrintStyled(printer);
 }
 
-// The page setup is asked for once per window (again after a cancelled one); later
-// prints show only the print dialog.
+// The page setup is asked for once per window (again after a cancelled one); later prints
+// take the paper it chose.
 bool RuvEvaz::PrintConfig(QPrinter& printer) {
     if (!PrintSettings) {
         if (!platform::messages().pageSetupDialog(printer, this)) return false;
@@ -50,51 +129,16 @@ bool RuvEvaz::PrintConfig(QPrinter& printer) {
     } else {
         printer.setPageLayout(*PrintSettings);
     }
-    return platform::messages().printDialog(printer, this);
+    return true;
 }
 
-// Text one inch from each edge of the paper (assuming the printable area is centred on
-// it), under a header with the window's title and the page number on every page.
+// The page laid out on the paper of the page setup, then the print dialog offering its pages,
+// then the pages chosen.
 void RuvEvaz::PrintStyled(QPrinter& printer) {
-    const QRectF paper = printer.paperRect(QPrinter::Point);
-    const QRectF printable = printer.pageRect(QPrinter::Point);
-    const double mx = (paper.width() - printable.width()) * 0.5;
-    const double my = (paper.height() - printable.height()) * 0.5;
-    const int pjL = int(72.0 - mx);
-    const int pjR = int(72.0 - mx);
-    const int pjT = int(72.0 - my);
-    const int pjB = int(72.0 - my);
-    const double pointsToDevice = printer.resolution() / 72.0;
-
     QTextEdit* view = helpView();
-    const double textWidth = printable.width() - (pjL + pjR);
-    StyledTextPrinter stp(*view->document(), &printer, textWidth * pointsToDevice);
-    if (stp.atEnd()) return;
-
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        platform::Beep();
-        platform::MsgBox(QStringLiteral("Unable to print this selection."));
-        return;
-    }
-    QFont header(view->font().family());
-    header.setPixelSize(7);
-    header.setBold(false);
-    for (int n = 1; !stp.atEnd(); ++n) {
-        painter.save();
-        painter.scale(pointsToDevice, pointsToDevice);
-        painter.setFont(header);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(pjL, 7), windowTitle());
-        const QString pageText = QStringLiteral("Page %1").arg(n);
-        const double textX = printable.width() - painter.fontMetrics().horizontalAdvance(pageText) - pjR;
-        painter.drawText(QPointF(int(textX), 7), pageText);
-        painter.restore();
-        stp.drawBlock(painter, pjL * pointsToDevice, pjT * pointsToDevice,
-                      (printable.height() - (pjT + pjB)) * pointsToDevice);
-        if (!stp.atEnd()) printer.newPage();
-    }
-    painter.end();
+    StyledPrintout printout(*view->document(), windowTitle(), view->font().family());
+    printout.fitTo(printer);
+    platform::print(printer, printout, this);
 }
 
 }  // namespace help

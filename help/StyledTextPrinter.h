@@ -1,6 +1,7 @@
 #pragma once
-// Prints a styled document block by block: each block holds the whole lines that fit
-// into the height asked for, so no line is cut between pages.
+// A styled document laid out in pages: each page holds the whole lines that fit into the height
+// asked for, so no line is cut between pages. Laid out on the GUI thread, its pages may be drawn
+// on another, which then alone uses it.
 #include <QList>
 #include <memory>
 
@@ -12,22 +13,21 @@ namespace help {
 
 class StyledTextPrinter {
 public:
-    // Lays `document` (copied) out on `device` at `width` device pixels.
-    StyledTextPrinter(const QTextDocument& document, QPaintDevice* device, double width);
+    // Lays `document` (copied) out on `device` at `width` device pixels, in pages of `height`.
+    StyledTextPrinter(const QTextDocument& document, QPaintDevice* device, double width, double height);
     ~StyledTextPrinter();
 
-    bool atEnd() const;
-    // Draws the next part of the text that fits into a block of `height` at x, y.
-    void drawBlock(QPainter& painter, double x, double y, double height);
+    int pageCount() const { return int(pages_.size()); }
+    // Draws page `page` (from 0) with its top-left corner at x, y.
+    void drawPage(QPainter& painter, int page, double x, double y) const;
 
 private:
-    struct Line {
+    struct Span {
         double top;
         double bottom;
     };
     std::unique_ptr<QTextDocument> document_;
-    QList<Line> lines_;
-    qsizetype next_ = 0;
+    QList<Span> pages_;
 };
 
 }  // namespace help

@@ -35,8 +35,20 @@ public:
     QString chooseFolder(const QString& caption) override {
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
-    bool printDialog(QPrinter& printer, QWidget* parent) override {
+    using Messages::printDialog;
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
         QPrintDialog dialog(&printer, parent);
+        // Only what the printouts obey is offered: a range of pages when they are counted, no
+        // selection and no current page.
+        QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                           QAbstractPrintDialog::PrintCollateCopies |
+                                                           QAbstractPrintDialog::PrintShowPageSize;
+        if (pageCount > 0) {
+            options |= QAbstractPrintDialog::PrintPageRange;
+            dialog.setMinMax(1, pageCount);
+            dialog.setFromTo(1, pageCount);
+        }
+        dialog.setOptions(options);
         return dialog.exec() == QDialog::Accepted;
     }
     bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
@@ -60,14 +72,23 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
     return previous;
 }
 
-bool RecordingMessages::printDialog(QPrinter& printer, QWidget*) {
+bool RecordingMessages::printDialog(QPrinter& printer, QWidget*, int pageCount) {
     ++printDialogs;
+    offeredPages = pageCount;
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();
         if (pdf.isEmpty()) return false;
     }
-    if (pdf.isEmpty()) return printAnswer;
+    if (pdf.isEmpty() && !printAnswer) return false;
+    if (fromPage > 0 && toPage > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(fromPage, toPage);
+    }
+    printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collateCopies);
+    if (pdf.isEmpty()) return true;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     QPageLayout layout = printer.pageLayout();

@@ -21,8 +21,10 @@ public:
     virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& caption, const QString& suggestedName) = 0;
     virtual QString chooseFolder(const QString& caption) = 0;
-    // Shows the print dialog for `printer`; false when cancelled.
-    virtual bool printDialog(QPrinter& printer, QWidget* parent) = 0;
+    // Shows the print dialog for `printer`, offering pages 1 to `pageCount` (every page when
+    // it is 0); false when cancelled. The pages and order chosen are left in the printer.
+    virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
+    bool printDialog(QPrinter& printer, QWidget* parent) { return printDialog(printer, parent, 0); }
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };
 
@@ -49,13 +51,22 @@ public:
     // What the printer of an answered dialog cannot print on, in points; none for a PDF file.
     QMarginsF unprintableMargins;
     int printDialogs = 0;       // how often printDialog was shown
+    int offeredPages = 0;       // the page count the last print dialog offered
+    // What an answered print dialog asks for: pages `fromPage` to `toPage` (every page while
+    // they are 0), the last page first, and copies, collated or not.
+    int fromPage = 0;
+    int toPage = 0;
+    bool lastPageFirst = false;
+    int copies = 1;
+    bool collateCopies = true;
 
     void msgBox(const QString& text) override { shown << text; }
     void beep() override { ++beeps; }
     QString chooseOpenFile(const QString&, const QString&) override { return next(); }
     QString chooseSaveFile(const QString&, const QString&) override { return next(); }
     QString chooseFolder(const QString&) override { return next(); }
-    bool printDialog(QPrinter& printer, QWidget*) override;
+    using Messages::printDialog;
+    bool printDialog(QPrinter& printer, QWidget*, int pageCount) override;
     bool pageSetupDialog(QPrinter&, QWidget*) override { return printAnswer; }
 
 private:

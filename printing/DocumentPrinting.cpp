@@ -1,6 +1,6 @@
 #include "printing/DocumentPrinting.h"
 #include "app/ConnectOrReport.h"
-#include "platform/printing/PageCanvas.h"
+#include "platform/printing/PrintPages.h"
 #include "printing/CompanyLogo.h"
 #include "printing/PrintedDocumentRows.h"
 
@@ -16,9 +16,9 @@ void printDocument(app::Document document, PageLayout layout, long long number) 
     const QImage logo = layout == PageLayout::WithLogo ? companyLogo() : QImage();
     const QString name = document == app::Document::Invoice ? QStringLiteral("Invoice %1")
                                                             : QStringLiteral("Estimate %1");
-    const std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog(name.arg(number));
-    if (!canvas) return;
-    drawDocumentPages(*canvas, printed, layout, logo);
+    platform::printPages(name.arg(number), [&printed, layout, &logo](platform::PageCanvas& canvas) {
+        drawDocumentPages(canvas, printed, layout, logo);
+    });
 }
 
 }  // namespace printing

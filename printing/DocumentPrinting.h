@@ -1,7 +1,7 @@
 #pragma once
 // Prints a stored invoice or estimate, read from the database by its number, in one of the
-// three layouts: the print dialog, then the pages. A failed connection is reported before
-// any dialog; a cancelled dialog prints nothing and says nothing.
+// three layouts: the pages laid out, the print dialog, then the pages chosen. A failed
+// connection is reported before any dialog; a cancelled dialog prints nothing and says nothing.
 #include "app/AppState.h"
 #include "printing/DocumentPages.h"
 

@@ -1,6 +1,5 @@
 #include "reports/ReportPrinter.h"
 #include "platform/Conversions.h"
-#include "platform/controls/Controls.h"
 #include "platform/printing/PageCanvas.h"
 #include "platform/printing/TextRoom.h"
 #include "reports/ReportText.h"
@@ -72,7 +71,7 @@ void drawRow(platform::PageCanvas& canvas, const PrintedList& printed, int row, 
             canvas.setTextFont(step.font);
             continue;
         }
-        QString text = printed.list.cell(row, step.column);
+        QString text = printed.rows.cell(row, step.column);
         if (step.cut > 0) text = text.left(step.cut) + QString::fromUtf8(step.cutMark);
         drawCell(canvas, printed.layout, step, text, y);
     }
@@ -83,9 +82,9 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed) {
     canvas.drawLine(box.left, kFrameBottom, box.left, kBoxBottom);
     canvas.drawLine(box.left, kBoxBottom, box.right, kBoxBottom);
     canvas.drawLine(box.right, kBoxBottom, box.right, kFrameBottom);
-    if (box.onlyWithRows && printed.list.listCount() == 0) return;
+    if (box.onlyWithRows && printed.rows.rowCount() == 0) return;
     const double total = box.source == TotalSource::TotalLabel ? platform::CDbl(printed.totalLabel)
-                                                               : columnSum(printed.list, box.sumColumn);
+                                                               : columnSum(printed.rows, box.sumColumn);
     const QString value = amountText(total);
     canvas.setTextFont(box.font);
     drawInRoom(canvas, box.label.text, box.label.x, kBoxTextY, {double(box.label.x), platform::endBeforeRule(box.left)});
@@ -101,7 +100,7 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed) {
 void printList(platform::PageCanvas& canvas, const PrintedList& printed) {
     drawPageHead(canvas, printed);
     int y = kFirstRowY;
-    for (int row = 0; row < printed.list.listCount(); ++row) {
+    for (int row = 0; row < printed.rows.rowCount(); ++row) {
         drawRow(canvas, printed, row, y);
         y += kRowStep;
         // The page ends right after its 31st row, also when no row follows.

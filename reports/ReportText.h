@@ -8,7 +8,7 @@ namespace db {
 class Field;
 }
 namespace platform {
-class Listbox;
+class ListCells;
 }
 
 namespace reports {
@@ -21,6 +21,6 @@ QVariant dayValue(const QDate& day);
 QVariant dateValue(const db::Field& field);
 // The sum of one column's amounts as the list shows them, each to the cent (a cell without an
 // amount counts 0; a text cell counts the number it reads as).
-double columnSum(const platform::Listbox& list, int column);
+double columnSum(const platform::ListCells& rows, int column);
 
 }  // namespace reports

@@ -3,7 +3,6 @@
 #include "app/Menu.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
-#include "platform/printing/PageCanvas.h"
 #include "reports/ReportPrinter.h"
 #include <QCloseEvent>
 #include <QHash>
@@ -83,13 +82,16 @@ void ReportWindow::onGuarded(const QString& name, std::function<void()> work) {
 void ReportWindow::printReport() {
     // Nothing printed comes from the database; a file that cannot be opened still stops the print.
     if (!app::connectOrReport(app::kConnectIssue)) return;
-    std::unique_ptr<platform::PageCanvas> canvas =
-        platform::openPrinterDialog(QString::fromUtf8(report_.print.title.text), this);
-    if (canvas) printOn(*canvas);
+    platform::printPages(QString::fromUtf8(report_.print.title.text), printout(), this);
 }
 
-void ReportWindow::printOn(platform::PageCanvas& canvas) const {
-    printList(canvas, {report_.print, *reportList(), totalText(), pageHeadExtra_});
+void ReportWindow::printOn(platform::PageCanvas& canvas) const { printout()(canvas); }
+
+platform::DrawPages ReportWindow::printout() const {
+    return [printed = PrintedList{report_.print, reportList()->cells(), totalText(),
+                                  pageHeadExtra_ ? pageHeadExtra_() : PageHeadExtra()}](platform::PageCanvas& canvas) {
+        printList(canvas, printed);
+    };
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {

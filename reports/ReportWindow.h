@@ -4,12 +4,9 @@
 // its controls, column alignments, print layout and the operations that fill it. Each
 // report has one window at a time; it is centred and filled once, when it is created.
 #include "platform/controls/ControlWindow.h"
+#include "platform/printing/PrintPages.h"
 #include "reports/PrintLayout.h"
 #include <functional>
-
-namespace platform {
-class PageCanvas;
-}
 
 namespace reports {
 
@@ -45,10 +42,13 @@ public:
 
     // Runs `work` for the handler `name`; what it throws is shown as the unexpected-error text.
     void onGuarded(const QString& name, std::function<void()> work);
-    // Drawn on every printed page between the title and the headings.
-    void setPageHeadExtra(std::function<void(platform::PageCanvas&)> draw) { pageHeadExtra_ = std::move(draw); }
+    // What is drawn on every printed page between the title and the headings: `prepare` reads
+    // the window when a printout is asked for and answers the drawing, which reads no window.
+    using PageHeadExtra = std::function<void(platform::PageCanvas&)>;
+    void setPageHeadExtra(std::function<PageHeadExtra()> prepare) { pageHeadExtra_ = std::move(prepare); }
 
-    // Print: after a look at the database, the print dialog, then the list as it stands.
+    // Print: after a look at the database, the list as it stands is laid out, then the print
+    // dialog and the pages chosen; the window may be gone when it returns.
     void printReport();
     void printOn(platform::PageCanvas& canvas) const;
 
@@ -60,7 +60,10 @@ private:
     void reportList_Open();
 
     const ReportDescriptor& report_;
-    std::function<void(platform::PageCanvas&)> pageHeadExtra_;
+    // The printout of the list as it stands, drawn apart from the window.
+    platform::DrawPages printout() const;
+
+    std::function<PageHeadExtra()> pageHeadExtra_;
 };
 
 // Show = bring the report's window to the front, creating and filling it when none is open.

@@ -69,13 +69,12 @@ void listInvoices(ReportWindow& window) {
 
 // Every page heads the list with the date range as the fields hold it when printing; each
 // text ends before the next begins, the last one above the frame's right side.
-void drawDateRange(ReportWindow& window, platform::PageCanvas& canvas) {
-    const QString beginText = window.edit("txtBeginDate")->text();
+void drawDateRange(platform::PageCanvas& canvas, const QString& beginText, const QString& endText) {
     const int shift = 7 * static_cast<int>(beginText.size());
     const std::pair<QString, double> texts[] = {{QStringLiteral("Date Range:"), 175},
                                                 {beginText, 250},
                                                 {QStringLiteral("to"), 260 + shift},
-                                                {window.edit("txtEndDate")->text(), 280 + shift}};
+                                                {endText, 280 + shift}};
     for (std::size_t index = 0; index < std::size(texts); ++index) {
         const auto& [text, x] = texts[index];
         const double right = index + 1 < std::size(texts) ? texts[index + 1].second - platform::kTextGap
@@ -89,7 +88,10 @@ void setUp(ReportWindow& window) {
         window.popup("customerID")->setListIndex(window.popup("customer")->listIndex());
     });
     window.onGuarded("PushButton2_Action", [&window] { listInvoices(window); });
-    window.setPageHeadExtra([&window](platform::PageCanvas& canvas) { drawDateRange(window, canvas); });
+    window.setPageHeadExtra([&window]() -> ReportWindow::PageHeadExtra {
+        return [begin = window.edit("txtBeginDate")->text(),
+                end = window.edit("txtEndDate")->text()](platform::PageCanvas& canvas) { drawDateRange(canvas, begin, end); };
+    });
 }
 
 const platform::ControlRow kControls[] = {

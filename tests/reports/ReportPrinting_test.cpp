@@ -147,6 +147,35 @@ TEST_F(ReportPrinting, PrintButtonPrintsThePdfTheDialogAskedFor) {
     }
 }
 
+TEST_F(ReportPrinting, TheDialogOffersTheRegistersPagesAndPrintsTheRangeAskedForInItsOrder) {
+    addInvoices(70);
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    struct Case {
+        int from, to;
+        bool lastFirst;
+        QList<int> firstRows;  // the first invoice number on each printed page
+    };
+    const Case cases[] = {{1, 1, false, {1001}}, {2, 3, true, {1063, 1032}}, {0, 0, true, {1063, 1032, 1001}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const QString pdf = testing_support::dataHome() + QStringLiteral("/pages%1.pdf").arg(c.from);
+        testing_support::recorder().printAnswers << pdf;
+        testing_support::recorder().fromPage = c.from;
+        testing_support::recorder().toPage = c.to;
+        testing_support::recorder().lastPageFirst = c.lastFirst;
+        click(window, "checkPrint");
+        EXPECT_EQ(testing_support::recorder().offeredPages, 3);
+        QList<int> firstRows;
+        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf))
+            if (std::abs(word.xMin - 25) < 0.5 && word.text.toInt() > 1000 && word.yMin < 115 && word.yMax > 110)
+                firstRows << word.text.toInt();
+        EXPECT_EQ(firstRows, c.firstRows);
+        EXPECT_EQ(testing_support::pdfPageCount(pdf), c.firstRows.size());
+    }
+    EXPECT_TRUE(shown().isEmpty());
+}
+
 TEST_F(ReportPrinting, NothingIsPrintedWhenTheDatabaseIsMissingOrTheDialogCancelled) {
     addInvoices(1);
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");

@@ -1,0 +1,61 @@
+// The real print dialog, driven as a person would: what it offers, and what it asks for printed.
+#include "PdfText.h"
+#include "TestEnvironment.h"
+#include "platform/Messages.h"
+#include "platform/printing/PrintPages.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPrintDialog* shownPrintDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+TEST(PrintDialog, OffersThePrintoutsPagesOnlyWhatItObeysAndPrintsTheRangeReversed) {
+    // The Qt dialogs, not the recorder.
+    std::unique_ptr<platform::Messages> recorder = platform::installMessages(nullptr);
+    const QString pdf = testing_support::dataHome() + "/dialog.pdf";
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QPrintDialog* dialog = shownPrintDialog();
+        if (!dialog) return;
+        answering.stop();
+        // No selection and no current page: a printout has neither.
+        for (const char* unoffered : {"printSelection", "printCurrentPage"})
+            EXPECT_TRUE(dialog->findChild<QRadioButton*>(unoffered)->isHidden()) << unoffered;
+        dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+        auto* from = dialog->findChild<QSpinBox*>("from");
+        auto* to = dialog->findChild<QSpinBox*>("to");
+        EXPECT_EQ(from->minimum(), 1);
+        EXPECT_EQ(from->maximum(), 5);
+        EXPECT_EQ(to->maximum(), 5);
+        dialog->findChild<QRadioButton*>("printRange")->click();
+        from->setValue(2);
+        to->setValue(4);
+        dialog->findChild<QCheckBox*>("reverse")->setChecked(true);
+        dialog->accept();
+    });
+    answering.start(10);
+    const auto draw = [](platform::PageCanvas& canvas) {
+        for (int page = 1; page <= 5; ++page) {
+            if (page > 1) canvas.nextPage();
+            canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
+        }
+    };
+    EXPECT_EQ(platform::printPages("Dialog", draw), platform::PrintResult::Printed);
+    platform::installMessages(std::move(recorder));
+    QStringList printed;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+    EXPECT_EQ(printed, (QStringList{"Page4", "Page3", "Page2"}));
+}
+
+}  // namespace

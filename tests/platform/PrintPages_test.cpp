@@ -1,0 +1,186 @@
+// Printouts laid out apart, printed through the print dialog's choices, cancelled and failed.
+#include "HangLimit.h"
+#include "PdfText.h"
+#include "TestEnvironment.h"
+#include "platform/printing/PrintPages.h"
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+using platform::PageCanvas;
+using platform::PrintResult;
+using testing_support::recorder;
+
+// Page n reads "Page<n>"; only the first page sets the font, which the later ones keep.
+platform::DrawPages numberedPages(int count) {
+    return [count](PageCanvas& canvas) {
+        canvas.setTextFont("Courier");
+        canvas.setBold(true);
+        for (int page = 1; page <= count; ++page) {
+            if (page > 1) canvas.nextPage();
+            canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
+        }
+    };
+}
+
+// The numbers of the printed pages, in the file's order.
+QList<int> printedPages(const QString& pdf) {
+    QList<int> pages;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf))
+        if (word.text.startsWith("Page")) pages << word.text.mid(4).toInt();
+    return pages;
+}
+
+// A folder of its own, whose files are what a printout left.
+QString freshFolder(const QString& name) {
+    const QString folder = testing_support::dataHome() + '/' + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Presses Cancel in the progress window once `ready` holds and the window shows.
+class CancelWhenShown {
+public:
+    explicit CancelWhenShown(std::function<bool()> ready) : ready_(std::move(ready)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == "printProgress" && window->isVisible() && ready_()) {
+                    ++presses;
+                    QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+                    timer_.stop();
+                }
+        });
+        timer_.start(1);
+    }
+    int presses = 0;
+
+private:
+    std::function<bool()> ready_;
+    QTimer timer_;
+};
+
+TEST(PrintPages, PrintsThePagesTheDialogAskedForInItsOrderWithTheFontTheyBeganIn) {
+    struct Case {
+        int from, to;
+        bool lastFirst;
+        int copies;
+        bool collate;
+        QList<int> printed;
+    };
+    const Case cases[] = {
+        {0, 0, false, 1, true, {1, 2, 3, 4, 5}}, {2, 4, false, 1, true, {2, 3, 4}}, {1, 1, false, 1, true, {1}},
+        {0, 0, true, 1, true, {5, 4, 3, 2, 1}},  {4, 5, true, 1, true, {5, 4}},     {1, 2, false, 2, true, {1, 2, 1, 2}},
+        {1, 2, true, 2, false, {2, 2, 1, 1}},    {5, 9, false, 1, true, {5}},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        const QString pdf = testing_support::dataHome() + QStringLiteral("/choice%1.pdf").arg(index++);
+        recorder().printAnswers << pdf;
+        recorder().fromPage = c.from;
+        recorder().toPage = c.to;
+        recorder().lastPageFirst = c.lastFirst;
+        recorder().copies = c.copies;
+        recorder().collateCopies = c.collate;
+        EXPECT_EQ(platform::printPages("Numbered", numberedPages(5)), PrintResult::Printed);
+        EXPECT_EQ(recorder().offeredPages, 5);
+        EXPECT_EQ(printedPages(pdf), c.printed);
+        // Every page, the first or not, in the font set on the first.
+        const QVector<testing_support::PdfFont> fonts = testing_support::pdfFonts(pdf);
+        ASSERT_EQ(fonts.size(), 1);
+        EXPECT_EQ(fonts[0].name, "LiberationMono-Bold");
+    }
+    EXPECT_TRUE(recorder().shown.isEmpty());
+}
+
+TEST(PrintPages, DrawsApartFromTheEventLoopWhichKeepsAnswering) {
+    const QString pdf = testing_support::dataHome() + "/apart.pdf";
+    recorder().printAnswers << pdf;
+    QThread* drawnOn = nullptr;
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(0);
+    const auto draw = [&](PageCanvas& canvas) {
+        drawnOn = QThread::currentThread();
+        // Long enough for the event loop to turn while the pages are laid out.
+        for (int page = 0; page < 300; ++page) {
+            if (page > 0) canvas.nextPage();
+            for (int row = 0; row < 30; ++row) canvas.drawString(QStringLiteral("Row %1 of page %2").arg(row).arg(page), 25, 110 + 17 * row);
+        }
+    };
+    EXPECT_EQ(platform::printPages("Apart", draw), PrintResult::Printed);
+    EXPECT_NE(drawnOn, qApp->thread());
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(testing_support::pdfPageCount(pdf), 300);
+}
+
+TEST(PrintPages, CancelWhilePrintingLeavesNoFileAndSaysNothing) {
+    const QString folder = freshFolder("cancelled");
+    recorder().printAnswers << folder + "/long.pdf";
+    CancelWhenShown canceller([] { return recorder().printDialogs == 1; });
+    const auto draw = [](PageCanvas& canvas) {
+        for (int page = 0; page < 5000; ++page) {
+            if (page > 0) canvas.nextPage();
+            for (int row = 0; row < 30; ++row) canvas.drawString(QStringLiteral("Row %1").arg(row), 25, 110 + 17 * row);
+        }
+    };
+    EXPECT_EQ(platform::printPages("Long", draw), PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses, 1);
+    EXPECT_EQ(filesIn(folder), QStringList());
+    EXPECT_TRUE(recorder().shown.isEmpty());
+}
+
+TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
+    testing_support::HangLimit limit;
+    recorder().printAnswers << testing_support::dataHome() + "/never.pdf";
+    CancelWhenShown canceller([] { return true; });
+    // Pages without end: only Cancel stops the drawing.
+    const auto draw = [](PageCanvas& canvas) {
+        for (;;) {
+            canvas.drawString("Endless", 25, 110);
+            canvas.nextPage();
+        }
+    };
+    EXPECT_EQ(platform::printPages("Endless", draw), PrintResult::Cancelled);
+    EXPECT_EQ(recorder().printDialogs, 0);
+    EXPECT_FALSE(QFile::exists(testing_support::dataHome() + "/never.pdf"));
+}
+
+TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
+    // A folder that is not there, and a disk that fills up part-way (a limit on the file size).
+    const QString missing = testing_support::dataHome() + "/missing/out.pdf";
+    recorder().printAnswers << missing;
+    EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
+    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + missing + "."});
+    recorder().shown.clear();
+
+    const QString folder = freshFolder("full");
+    recorder().printAnswers << folder + "/full.pdf";
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 20000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const PrintResult result = platform::printPages("Full", numberedPages(400));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(result, PrintResult::Failed);
+    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder + "/full.pdf."});
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+}  // namespace
