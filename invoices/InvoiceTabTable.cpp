@@ -67,7 +67,7 @@ const platform::ControlRow kRows[] = {
     {"invoiceList", K::Listbox, kFrame, kIn, 48, 358, 639, 168,
      "lineID\tItem Code\tService Code\tDescription\tPrice\tQuantity\tTax\tAmount\t"
      "New Item\tTT ProjectID\tTotalSeconds\tTax Rate\tComments\tDiscount",
-     {.columnWidths = "0%,11.88%,14.93%,13.32%,16.53%,10.27%,16.54%,16.53%,0%,0%,0%,0%,0%,0%"},
+     {.columnWidths = "0%,fit,fit,rest,fit,fit,fit,fit,0%,0%,0%,0%,0%,0%"},
      {{{E::Open, "invoiceList_Open"},
        {E::DoubleClick, "invoiceList_DoubleClick"},
        {E::CellBackgroundPaint, "invoiceList_CellBackgroundPaint"}}}},

@@ -100,12 +100,11 @@ void category_Change(ReportWindow& window) {
     listTransactions(window, kTransactionsOfProduct, {ids->text().toLongLong()}, Columns::WithoutCheck);
 }
 
-// Dates and amounts show whole. The check list needs more than its width and scrolls sideways;
-// the other list fits once its always-empty "ID" column gives up its room.
+// Dates, check numbers and amounts are as wide as their widest; the texts share the rest.
 constexpr const char* kCheckHeadings = "Type\tDate\tCheck\tDescription\tPurchased\tAdditional Info\tAmount\tID";
-constexpr const char* kCheckWidths = "9.6%,13.9%,11%,25%,15%,20%,18.5%,4.9%";
+constexpr const char* kCheckWidths = "9.6%,fit,fit,rest,rest,rest,fit,fit";
 constexpr const char* kOtherHeadings = "Type\tDate\tDescription\tPurchased\tAdditional Info\tAmount\tID";
-constexpr const char* kOtherWidths = "9.6%,13.9%,17.8%,16.4%,18.9%,18.5%,4.9%,0%";
+constexpr const char* kOtherWidths = "9.6%,fit,rest,rest,rest,fit,fit,0%";
 
 constexpr std::array<platform::ControlRow, 5> ledgerControls(const char* headings, const char* widths,
                                                              const char* caption) {

@@ -2,6 +2,7 @@
 // The controls that control tables create. Each behaves as the system expects of
 // its counterpart; event semantics live here, once.
 #include "CellFormat.h"
+#include "ColumnSizing.h"
 #include "ControlEvent.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,18 +200,20 @@ void setPictureProvider(std::function<QPixmap(const QString&)> provider);
 QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no provider
 
 class ListColumn;
+class ListCells;
 class ListRows;
 
-// Columns are given as percentages of the list's width; a 0% column is hidden but
-// keeps its data. Shares above 100% together scroll sideways; a person widens a shown column
-// by dragging its heading's edge. Rows tinted by the CellBackgroundPaint handler. A cell holds
-// a raw value (a text, a number, a date); its column's format makes the text shown when it is
-// shown.
+// Columns are given as percentages of the list's width, as "fit" (as wide as the widest text the
+// column holds, refitted when the rows change) or as "rest" (what the others leave), see
+// ColumnSizing.h; a 0% column is hidden but keeps its data. Columns wider together than the list
+// scroll sideways; a person widens or narrows a shown column by dragging its heading's edge.
+// Rows tinted by the CellBackgroundPaint handler. A cell holds a raw value (a text, a number, a
+// date); its column's format makes the text shown when it is shown.
 class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
     explicit Listbox(QWidget* parent = nullptr);
-    void setColumnWidths(const QString& percentages);  // "10%,0%,45%"
+    void setColumnWidths(const QString& widths);  // "10%,0%,fit,rest"
     void setHeadings(const QString& joinedByTab);
     QString heading(int column) const;
     int columnCount() const;
@@ -236,6 +239,8 @@ public:
     int listCount() const;
     QString cell(int row, int column) const;  // the text shown
     QVariant value(int row, int column) const;
+    // Every row's values as they stand, to be read apart from the list (ListCells.h).
+    ListCells cells() const;
     void setCell(int row, int column, const QString& text);
     QString lastAddedRowCell(int column) const { return cell(listCount() - 1, column); }
     int listIndex() const;             // -1 when no row is selected
@@ -259,11 +264,15 @@ protected:
 private:
     int checkedRow(int row) const;  // throws std::out_of_range
     void setColumnCount(int columns);
+    void refitColumns();
+    void refitSoon();  // once, after the changes the event loop is handling now
     void applyWidths();
     void keepDraggedWidth(int column, int oldWidth, int newWidth);
     ListRows* rows_;
-    QList<double> percentages_;
+    QList<ColumnSizing> sizings_;
+    ColumnNeeds needs_;
     bool applyingWidths_ = false;
+    bool refitPending_ = false;
     QList<int> alignments_;
 };
 

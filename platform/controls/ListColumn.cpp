@@ -8,6 +8,40 @@ template <class... Visits> struct Overloaded : Visits... {
     using Visits::operator()...;
 };
 
+// Keeps the row of the smallest and of the largest value seen.
+template <class Value> struct Extremes {
+    void see(qsizetype row, const Value& value) {
+        if (least < 0 || value < leastValue) {
+            least = row;
+            leastValue = value;
+        }
+        if (most < 0 || mostValue < value) {
+            most = row;
+            mostValue = value;
+        }
+    }
+    void addTo(std::vector<qsizetype>& rows) const {
+        for (const qsizetype row : {least, most})
+            if (row >= 0) rows.push_back(row);
+    }
+    qsizetype least = -1, most = -1;
+    Value leastValue{}, mostValue{};
+};
+
+// Keeps the row of the longest text seen.
+struct Longest {
+    void see(qsizetype row, qsizetype length) {
+        if (row_ < 0 || length > length_) {
+            row_ = row;
+            length_ = length;
+        }
+    }
+    void addTo(std::vector<qsizetype>& rows) const {
+        if (row_ >= 0) rows.push_back(row_);
+    }
+    qsizetype row_ = -1, length_ = 0;
+};
+
 }  // namespace
 
 qsizetype ListColumn::size() const {
@@ -55,6 +89,56 @@ void ListColumn::insert(qsizetype row, QList<QVariant> inserted) {
     }
     cells.insert(row, inserted.size(), QVariant());
     for (qsizetype index = 0; index < inserted.size(); ++index) cells[row + index] = std::move(inserted[index]);
+}
+
+std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
+    const qsizetype rows = size();
+    std::vector<qsizetype> picked;
+    if (rows <= most) {
+        for (qsizetype row = 0; row < rows; ++row) picked.push_back(row);
+        return picked;
+    }
+    for (qsizetype step = 0; step < most; ++step) picked.push_back(step * rows / most);
+    std::visit(Overloaded{[&](const QList<QVariant>& cells) {
+                              Extremes<double> numbers;
+                              Longest texts;
+                              for (qsizetype row = 0; row < rows; ++row) {
+                                  const QVariant& cell = cells[row];
+                                  if (cell.typeId() == QMetaType::QString) texts.see(row, cell.toString().size());
+                                  else if (cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::LongLong ||
+                                           cell.typeId() == QMetaType::Int)
+                                      numbers.see(row, cell.toDouble());
+                              }
+                              numbers.addTo(picked);
+                              texts.addTo(picked);
+                          },
+                          [&](const std::vector<qint64>& keys) {
+                              Extremes<qint64> extremes;
+                              for (qsizetype row = 0; row < rows; ++row) extremes.see(row, keys[std::size_t(row)]);
+                              extremes.addTo(picked);
+                          },
+                          [&](const std::vector<std::optional<double>>& numbers) {
+                              Extremes<double> extremes;
+                              for (qsizetype row = 0; row < rows; ++row)
+                                  if (const std::optional<double>& number = numbers[std::size_t(row)])
+                                      extremes.see(row, *number);
+                              extremes.addTo(picked);
+                          },
+                          [](const std::vector<QDate>&) {},  // days differ by a digit or two, which the sample meets
+                          [&](const Utf8Texts& texts) {
+                              Longest longest;
+                              for (qsizetype row = 0; row < rows; ++row) longest.see(row, texts.bytes(row).size());
+                              longest.addTo(picked);
+                          },
+                          [&](const SharedTexts& shared) {
+                              Longest longest;
+                              for (qsizetype row = 0; row < rows; ++row)
+                                  if (const qint32 place = shared.places[std::size_t(row)]; place >= 0)
+                                      longest.see(row, shared.texts[place].size());
+                              longest.addTo(picked);
+                          }},
+               cells_);
+    return picked;
 }
 
 void ListColumn::set(qsizetype row, QVariant value) { values()[row] = std::move(value); }

@@ -1,4 +1,5 @@
 #include "ListRows.h"
+#include <algorithm>
 
 namespace platform {
 
@@ -44,12 +45,6 @@ void ListRows::setColumnFormat(int column, CellFormat format) {
     formats_[column] = format;
     if (rowCount_ > 0 && column < columns_)
         emit dataChanged(index(0, column), index(rowCount_ - 1, column), {Qt::DisplayRole});
-}
-
-QString ListRows::text(const QVariant& value, int column) const {
-    if (value.typeId() == QMetaType::QString) return value.toString();
-    if (const CellFormat format = formats_.value(column)) return format(value);
-    return value.toString();
 }
 
 // Only the weight and slant are set: the view resolves the rest from the list's own font.
@@ -110,7 +105,22 @@ QVariant ListRows::value(int row, int column) const {
     return column >= 0 && std::size_t(column) < cells_.size() ? cells_[std::size_t(column)].value(row) : QVariant();
 }
 
-QString ListRows::cell(int row, int column) const { return text(value(row, column), column); }
+QString ListRows::cell(int row, int column) const { return cellText(value(row, column), formats_.value(column)); }
+
+QList<int> ListRows::longestCells(int column, int count) const {
+    constexpr qsizetype kRowsMade = 1000;
+    if (column < 0 || std::size_t(column) >= cells_.size()) return {};
+    std::vector<std::pair<qsizetype, int>> lengths;  // text length, row
+    for (const qsizetype row : cells_[std::size_t(column)].rowsToMeasure(kRowsMade))
+        lengths.emplace_back(cell(int(row), column).size(), int(row));
+    const auto kept = lengths.begin() + std::min<qsizetype>(count, qsizetype(lengths.size()));
+    std::partial_sort(lengths.begin(), kept, lengths.end(), [](const auto& one, const auto& other) {
+        return one.first > other.first;
+    });
+    QList<int> rows;
+    for (auto length = lengths.begin(); length != kept; ++length) rows.append(length->second);
+    return rows;
+}
 
 void ListRows::setValue(int row, int column, const QVariant& value) {
     if (column < 0) return;

@@ -4,6 +4,7 @@
 // by its column's format, so a list of tens of thousands of rows costs little more than its values
 // and formats only the rows on screen. Alignment comes from the list's columns, never from a cell.
 #include "CellFormat.h"
+#include "ListCells.h"
 #include "ListColumn.h"
 #include <QAbstractTableModel>
 #include <QFont>
@@ -39,6 +40,11 @@ public:
     void clearRows();
     QVariant value(int row, int column) const;  // NULL beyond the row's cells
     QString cell(int row, int column) const;
+    // Up to `count` rows whose texts in `column` are the longest, longest first, made from a
+    // bounded number of the column's rows however long the list is.
+    QList<int> longestCells(int column, int count) const;
+    // The values and formats as they stand, to be read apart from the list.
+    ListCells cells() const { return {cells_, formats_, rowCount_}; }
     void setValue(int row, int column, const QVariant& value);
     void setTag(int row, const QVariant& tag);
     QVariant tag(int row) const { return tags_.value(row); }
@@ -50,7 +56,6 @@ private:
     static constexpr quint8 kStyled = 1;
     static constexpr quint8 kBold = 2;
     static constexpr quint8 kItalic = 4;
-    QString text(const QVariant& value, int column) const;
     QVariant font(int row) const;
 
     std::function<Qt::Alignment(int)> alignment_;

@@ -56,6 +56,11 @@ Listbox::Listbox(QWidget* parent)
     header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
     connect(header(), &QHeaderView::sectionResized, this, &Listbox::keepDraggedWidth);
+    for (const auto rowsChanged : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(rows_, rowsChanged, this, &Listbox::refitSoon);
+    connect(rows_, &QAbstractItemModel::modelReset, this, &Listbox::refitSoon);
+    connect(rows_, &QAbstractItemModel::dataChanged, this, &Listbox::refitSoon);
+    connect(rows_, &QAbstractItemModel::headerDataChanged, this, &Listbox::refitSoon);
     setItemDelegate(new CellDelegate(this));
 }
 
@@ -78,40 +83,67 @@ void Listbox::setHeadings(const QString& joinedByTab) {
 
 QString Listbox::heading(int column) const { return rows_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
 
-void Listbox::setColumnWidths(const QString& percentages) {
-    percentages_.clear();
-    for (QString width : percentages.split(QLatin1Char(','))) {
-        width = width.trimmed();
-        width.remove(QLatin1Char('%'));
-        percentages_ << width.toDouble();
-    }
-    if (columnCount() < percentages_.size()) setColumnCount(static_cast<int>(percentages_.size()));
+void Listbox::setColumnWidths(const QString& widths) {
+    sizings_ = columnSizings(widths);
+    needs_ = {QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0)};
+    if (columnCount() < sizings_.size()) setColumnCount(static_cast<int>(sizings_.size()));
+    refitColumns();
     applyWidths();
 }
 
-// Widths are cut at rounded running totals, so shares of 100% fill the width exactly.
+// Only the fitted and rest columns' texts are measured, and only a few of each: the longest.
+// The widths change only when a need did.
+void Listbox::refitColumns() {
+    refitPending_ = false;
+    constexpr int kTextsMeasured = 8;
+    constexpr int kRoomBesideFittedText = 6;
+    const ColumnNeeds before = needs_;
+    for (qsizetype column = 0; column < sizings_.size() && column < columnCount(); ++column) {
+        const ColumnSizing& sizing = sizings_[column];
+        if (sizing.hidden() || sizing.kind == ColumnSizing::Kind::Share) continue;
+        const int column32 = static_cast<int>(column);
+        const int heading = header()->sectionSizeHint(column32);
+        int widest = 0;
+        for (const int row : rows_->longestCells(column32, kTextsMeasured))
+            widest = std::max(widest, sizeHintForIndex(rows_->index(row, column32)).width());
+        needs_.least[column] = sizing.fitted() ? std::max(heading, widest) : heading;
+        needs_.wanted[column] = std::max(heading, sizing.fitted() ? widest + kRoomBesideFittedText : widest);
+    }
+    if (needs_.least != before.least || needs_.wanted != before.wanted) applyWidths();
+}
+
+void Listbox::refitSoon() {
+    const auto sizedByTexts = [](const ColumnSizing& sizing) { return sizing.kind != ColumnSizing::Kind::Share; };
+    if (refitPending_ || std::none_of(sizings_.cbegin(), sizings_.cend(), sizedByTexts)) return;
+    refitPending_ = true;
+    QMetaObject::invokeMethod(this, &Listbox::refitColumns, Qt::QueuedConnection);
+}
+
 // A hidden data column cannot be dragged open.
 void Listbox::applyWidths() {
     const QScopedValueRollback<bool> applying(applyingWidths_, true);
-    const double total = viewport()->width();
-    double sum = 0;
-    for (qsizetype column = 0; column < percentages_.size() && column < columnCount(); ++column) {
-        const double share = percentages_[column];
+    const QList<int> widths = columnWidths(sizings_, needs_, viewport()->width());
+    for (qsizetype column = 0; column < sizings_.size() && column < columnCount(); ++column) {
+        const bool hidden = sizings_[column].hidden();
         const int column32 = static_cast<int>(column);
-        setColumnHidden(column32, share <= 0);
-        header()->setSectionResizeMode(column32, share <= 0 ? QHeaderView::Fixed : QHeaderView::Interactive);
-        if (share <= 0) continue;
-        const int start = qRound(total * sum / 100);
-        sum += share;
-        setColumnWidth(column32, qRound(total * sum / 100) - start);
+        setColumnHidden(column32, hidden);
+        header()->setSectionResizeMode(column32, hidden ? QHeaderView::Fixed : QHeaderView::Interactive);
+        if (!hidden) setColumnWidth(column32, widths[column]);
     }
 }
 
-// A column the user widened or narrowed keeps that width as its share when the list's width changes.
+// A column the user widened or narrowed keeps that width as its share when the list's width or
+// rows change; a column that takes the rest gives or takes the difference.
 void Listbox::keepDraggedWidth(int column, int, int width) {
-    if (applyingWidths_ || column >= percentages_.size() || percentages_[column] <= 0 || viewport()->width() <= 0)
+    if (applyingWidths_ || column >= sizings_.size() || sizings_[column].hidden() || viewport()->width() <= 0)
         return;
-    percentages_[column] = 100.0 * width / viewport()->width();
+    sizings_[column] = {ColumnSizing::Kind::Share, 100.0 * width / viewport()->width()};
+    const QScopedValueRollback<bool> applying(applyingWidths_, true);
+    QList<int> widths;
+    for (qsizetype shown = 0; shown < sizings_.size(); ++shown) widths << columnWidth(static_cast<int>(shown));
+    giveTheRest(sizings_, needs_, viewport()->width(), widths);
+    for (qsizetype rest = 0; rest < sizings_.size(); ++rest)
+        if (sizings_[rest].kind == ColumnSizing::Kind::Rest) setColumnWidth(static_cast<int>(rest), widths[rest]);
 }
 
 void Listbox::resizeEvent(QResizeEvent* event) {
@@ -162,6 +194,8 @@ void Listbox::deleteAllRows() { rows_->clearRows(); }
 QString Listbox::cell(int row, int column) const { return rows_->cell(checkedRow(row), column); }
 
 QVariant Listbox::value(int row, int column) const { return rows_->value(checkedRow(row), column); }
+
+ListCells Listbox::cells() const { return rows_->cells(); }
 
 void Listbox::setCell(int row, int column, const QString& text) { rows_->setValue(checkedRow(row), column, text); }
 

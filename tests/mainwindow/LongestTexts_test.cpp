@@ -2,6 +2,7 @@
 // window's size, also while its vertical scroll bar narrows it: 35-character company names,
 // ten-character dates, amounts up to 999,999,999.99, times of many hours, and every heading.
 // A list whose columns need more than its width scrolls sideways to the last of them.
+// With ordinary values, the lists show their free text whole and their figures in view.
 #include "TestEnvironment.h"
 #include "app/TabPanel.h"
 #include "catalog/ReactivateWindows.h"
@@ -138,5 +139,70 @@ std::string caseName(const ::testing::TestParamInfo<ListCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryList, LongestTexts, ::testing::ValuesIn(kCases), caseName);
+
+const QString kDescription = QStringLiteral("Annual support plan, 12 months");  // 30 characters
+
+struct OrdinaryCase {
+    const char* where;
+    const char* list;
+    std::function<platform::ControlWindow*()> open;
+    QStringList row;
+    QList<int> freeTexts;  // shown whole
+    QList<int> figures;    // right-aligned, whole and in view without scrolling sideways
+    int rows = 40;         // a report's rows need the vertical scroll bar; a document's few lines do not
+};
+
+const OrdinaryCase kOrdinaryCases[] = {
+    {"InvoiceTab", "invoiceList", onMainWindow("invoiceList"),
+     {"1", "", "SUP-12", kDescription, "45,000.00", "2", "7,425.00", "90,000.00"}, {3}, {4, 5, 6, 7}, 6},
+    {"EstimateTab", "estimateList", onMainWindow("estimateList"),
+     {"1", "W-100", "", kDescription, "99,999.99", "1", "8,250.00", "99,999.99"}, {3}, {4, 5, 6, 7}},
+    {"CheckReport", "reportList", reportWindow(reports::showReportCheck, "reportCheck"),
+     {"Check", kDate, "1042", "Chairs", "Furniture", "Front office", "1,249.99", ""}, {3}, {6}},
+    {"ExpendituresReport", "reportList", reportWindow(reports::showReportExpenditures, "reportExpenditures"),
+     {"Debit", kDate, "", "Printer paper", "Supplies", "", "86,412.50", ""}, {3}, {6}},
+    {"InventoryMovement", "reportList", reportWindow(reports::showReportInventoryMovement, "reportInventoryMovement"),
+     {"W-100", "Water heater 50 gal", "Gas water heater, 50 gallons", kDate, "1042", "Acme Plumbing Co", "12",
+      "1,249.99"},
+     {5},  // the item's name and comment share what the customer and the figures leave
+     {6, 7}},
+    {"InStock", "reportList", reportWindow(reports::showReportInStock, "reportInStock"),
+     {"W-100", "Water heater 50 gal", "Gas water heater, 50 gallons", "each", "612.40", "899.00", "25"},
+     {1, 2, 4},  // Unit Cost is whole but stays left-aligned, as the report has always shown it
+     {5, 6}},
+};
+
+class OrdinaryValues : public ::testing::TestWithParam<OrdinaryCase> {};
+
+TEST_P(OrdinaryValues, ShowTheirFreeTextWholeAndTheirFiguresInView) {
+    const OrdinaryCase& ordinary = GetParam();
+    platform::ControlWindow* window = ordinary.open();
+    ASSERT_NE(window, nullptr);
+    platform::Listbox* list = window->list(ordinary.list);
+    QStringList row = ordinary.row;
+    while (row.size() < list->columnCount()) row << QString();
+    list->deleteAllRows();
+    list->addRows(QList<QStringList>(ordinary.rows, row));
+    list->doItemsLayout();
+    QApplication::processEvents();
+    ASSERT_EQ(list->horizontalScrollBar()->value(), 0);
+
+    const auto shownWhole = [list](int column) {
+        return list->sizeHintForIndex(list->model()->index(0, column)).width() <= list->columnWidth(column) &&
+               list->header()->sectionSizeHint(column) <= list->columnWidth(column);
+    };
+    for (const int column : ordinary.freeTexts)
+        EXPECT_TRUE(shownWhole(column)) << list->cell(0, column).toStdString();
+    for (const int column : ordinary.figures) {
+        SCOPED_TRACE("column " + list->heading(column).toStdString());
+        EXPECT_EQ(list->columnAlignment(column), 3);
+        EXPECT_TRUE(shownWhole(column));
+        EXPECT_LE(list->columnViewportPosition(column) + list->columnWidth(column), list->viewport()->width());
+    }
+}
+
+std::string ordinaryName(const ::testing::TestParamInfo<OrdinaryCase>& info) { return info.param.where; }
+
+INSTANTIATE_TEST_SUITE_P(TheirOwnSize, OrdinaryValues, ::testing::ValuesIn(kOrdinaryCases), ordinaryName);
 
 }  // namespace

@@ -182,7 +182,10 @@ TEST_F(MainWindowPages, ListsHideExactlyTheirZeroWidthColumnsAndShareTheirWidth)
             if (!zero) shownWidth += list->columnWidth(column);
             shares += widths[column].trimmed().chopped(1).toDouble();
         }
-        EXPECT_NEAR(shownWidth, list->viewport()->width() * shares / 100, list->columnCount());
+        if (QString::fromUtf8(row->props.columnWidths).contains("rest"))
+            EXPECT_EQ(shownWidth, list->viewport()->width());  // a column takes what the others leave
+        else
+            EXPECT_NEAR(shownWidth, list->viewport()->width() * shares / 100, list->columnCount());
     }
 }
 

@@ -1,10 +1,11 @@
-// Lists: hidden data columns, percentage widths, widening by the heading, alignment, selection
-// and the even-row tint.
+// Lists: hidden data columns, percentage, fitted and rest widths, widening by the heading,
+// alignment, selection and the even-row tint.
 #include "Gestures.h"
 #include "platform/controls/ControlWindow.h"
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -21,6 +22,10 @@ const ControlRow kRows[] = {
      .text = "A\tB", .props = {.columnWidths = "33%,67%", .noHeading = true}},
     {.name = "wideList", .kind = ControlKind::Listbox, .left = 320, .top = 220, .width = 90, .height = 100,
      .text = "A\tB", .props = {.columnWidths = "60%,60%"}},
+    {.name = "linesList", .kind = ControlKind::Listbox, .left = 10, .top = 10, .width = 400, .height = 200,
+     .text = "lineID\tCode\tDescription\tQty\tAmount\tKept", .props = {.columnWidths = "0%,15%,rest,fit,fit,0%"}},
+    {.name = "notesList", .kind = ControlKind::Listbox, .left = 10, .top = 10, .width = 300, .height = 200,
+     .text = "Name\tNote\tAmount", .props = {.columnWidths = "rest,rest,fit"}},
 };
 
 class ListTest : public ::testing::Test {
@@ -108,6 +113,107 @@ TEST_F(ListTest, HiddenDataColumnsCannotBeDraggedOpen) {
     testing_support::dragHeading(list, testing_support::headingEdge(list, 3), 50);
     EXPECT_TRUE(list->isColumnHidden(4));
     EXPECT_EQ(list->columnWidth(3), last + 50);
+}
+
+// A fitted column is as wide as the widest text it holds now, never narrower than its heading, and
+// follows the rows as they come and go; the rest column takes what the others leave.
+class FittedList : public ListTest {
+protected:
+    FittedList() {
+        lines = window.list("linesList");
+        window.list("invoiceList")->hide();
+        window.show();
+    }
+    void addLine(const QString& amount) { lines->addRow({"1", "W1", "Widget", "2", amount, "secret"}); }
+    int widestText(int column) const {
+        int widest = 0;
+        for (int row = 0; row < lines->listCount(); ++row)
+            widest = std::max(widest, lines->sizeHintForIndex(lines->model()->index(row, column)).width());
+        return widest;
+    }
+    int shownWidth() const {
+        return lines->columnWidth(1) + lines->columnWidth(2) + lines->columnWidth(3) + lines->columnWidth(4);
+    }
+    Listbox* lines = nullptr;
+};
+
+TEST_F(FittedList, FittedColumnsFollowTheirWidestTextAndTheRestColumnTakesWhatIsLeft) {
+    const int heading = lines->header()->sectionSizeHint(4);
+    EXPECT_GE(lines->columnWidth(4), heading);
+    EXPECT_LT(lines->columnWidth(4), heading + 10);  // no room kept for amounts not there
+    EXPECT_EQ(shownWidth(), lines->viewport()->width());
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"rows added", [this] { lines->addRows({{"1", "W1", "Widget", "2", "12.50"}, {"2", "W2", "Gadget", "1", "8.00"}}); }},
+        {"a wider amount added", [this] { addLine("123,456,789.00"); }},
+        {"a cell set wider", [this] { lines->setCell(0, 4, "9,999,999,999.99"); }},
+        {"the widest row removed", [this] { lines->removeRow(0); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        QApplication::processEvents();
+        const int widest = std::max(widestText(4), heading);
+        EXPECT_GE(lines->columnWidth(4), widest);
+        EXPECT_LT(lines->columnWidth(4), widest + 10);
+        EXPECT_EQ(shownWidth(), lines->viewport()->width());
+        EXPECT_GE(lines->columnWidth(2), lines->header()->sectionSizeHint(2));
+    }
+    EXPECT_TRUE(lines->isColumnHidden(0));
+    EXPECT_TRUE(lines->isColumnHidden(5));
+}
+
+TEST_F(FittedList, TheRestColumnKeepsItsHeadingAndTheListScrollsSideways) {
+    addLine("123,456,789,012,345,678,901,234,567,890.00");
+    QApplication::processEvents();
+    EXPECT_EQ(lines->columnWidth(2), lines->header()->sectionSizeHint(2));
+    EXPECT_GT(lines->header()->length(), lines->viewport()->width());
+    EXPECT_EQ(lines->horizontalScrollBar()->maximum(), lines->header()->length() - lines->viewport()->width());
+}
+
+TEST_F(FittedList, ADraggedColumnKeepsItsWidthThroughNewRowsAndTheRestColumnGivesWay) {
+    addLine("12.50");
+    QApplication::processEvents();
+    const int dragged = lines->columnWidth(4) + 40;
+    testing_support::dragHeading(lines, testing_support::headingEdge(lines, 4), 40);
+    QApplication::processEvents();
+    EXPECT_EQ(lines->columnWidth(4), dragged);
+    EXPECT_EQ(shownWidth(), lines->viewport()->width());
+
+    addLine("1,234.50");
+    lines->removeRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(lines->columnWidth(4), dragged);
+    EXPECT_EQ(shownWidth(), lines->viewport()->width());
+}
+
+// Texts that fit take what they want and share the room beyond; texts that do not share the room
+// above their headings by how much more they want, and the list does not scroll sideways.
+TEST_F(ListTest, RestColumnsShareTheRoomByWhatTheirTextsWant) {
+    Listbox* notes = window.list("notesList");
+    window.list("invoiceList")->hide();
+    window.show();
+    const auto textWidth = [notes](int column) { return notes->sizeHintForIndex(notes->model()->index(0, column)).width(); };
+    const auto shown = [notes] { return notes->columnWidth(0) + notes->columnWidth(1) + notes->columnWidth(2); };
+
+    notes->addRow({"Acme Plumbing", "Paid", "12.50"});
+    QApplication::processEvents();
+    EXPECT_GE(notes->columnWidth(0), textWidth(0));
+    EXPECT_GE(notes->columnWidth(1), textWidth(1));
+    EXPECT_LE(std::abs((notes->columnWidth(0) - textWidth(0)) - (notes->columnWidth(1) - notes->header()->sectionSizeHint(1))), 1);
+    EXPECT_EQ(shown(), notes->viewport()->width());
+
+    notes->setCell(0, 0, "Northwestern Industrial Supply Corporation of the Pacific Coast");
+    QApplication::processEvents();
+    EXPECT_LT(notes->columnWidth(0), textWidth(0));
+    EXPECT_EQ(notes->columnWidth(1), notes->header()->sectionSizeHint(1));  // "Paid" wants no more than "Note"
+    EXPECT_GE(notes->columnWidth(2), textWidth(2));
+    EXPECT_EQ(shown(), notes->viewport()->width());
+    EXPECT_EQ(notes->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ListTest, HeadingRowCanBeTurnedOff) {

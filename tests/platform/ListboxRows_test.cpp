@@ -134,6 +134,38 @@ TEST(ListboxRows, AListOfManyRowsMakesTheTextsOfTheRowsItShowsOnly) {
     EXPECT_EQ(list.cell(19999, 1), "24,998.75");
 }
 
+// A fitted column of a long list finds its widest text among its raw values, making the texts of
+// a bounded number of rows, wherever that text lies.
+TEST(ListboxRows, ALongFittedColumnFitsItsWidestValueFromAFewOfItsTexts) {
+    platform::Listbox list;
+    list.setHeadings("Number\tCustomer\tTotal");
+    list.setColumnWidths("fit,rest,fit");
+    list.setColumnFormat(2, countedMoney);
+    constexpr int kRows = 50000;
+    std::vector<qint64> numbers;
+    platform::Utf8Texts customers;
+    std::vector<std::optional<double>> totals;
+    for (int row = 0; row < kRows; ++row) {
+        numbers.push_back(1001 + row);
+        customers.append("Acme");
+        totals.emplace_back(row % 97 * 10.25);
+    }
+    totals[31337] = -98765432.10;
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofKeys(std::move(numbers)));
+    columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(customers)));
+    columns.push_back(platform::ListColumn::ofNumbers(std::move(totals)));
+    list.resize(400, 200);
+    list.show();
+    formatted = 0;
+    list.setValueColumns(std::move(columns));
+    QApplication::processEvents();
+
+    EXPECT_LT(formatted, 2000);
+    for (const auto& [row, column] : {std::pair{31337, 2}, std::pair{kRows - 1, 0}})
+        EXPECT_GE(list.columnWidth(column), list.sizeHintForIndex(list.model()->index(row, column)).width()) << column;
+}
+
 TEST(ListboxRows, AStyledRowKeepsTheListsFontAndTakesItsWeightAndSlant) {
     platform::Listbox list;
     list.setFont(QFont("DejaVu Sans", 17));

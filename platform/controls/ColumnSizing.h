@@ -1,0 +1,37 @@
+#pragma once
+// How a list's columns take their widths, as its control table writes them: "10%" is a share of
+// the list's width ("0%" hides a column that keeps data), "fit" is as wide as the widest text the
+// column holds now, "rest" takes what the others leave (several rest columns each take their
+// widest text first and share the room beyond). Neither of the last two is ever narrower than the
+// least width the list gives it (its heading, and for "fit" its widest text).
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+struct ColumnSizing {
+    enum class Kind { Share, Fit, Rest };
+    Kind kind = Kind::Share;
+    double share = 0;  // percent of the list's width, for a share
+
+    bool hidden() const { return kind == Kind::Share && share <= 0; }
+    bool fitted() const { return kind == Kind::Fit; }
+};
+
+QList<ColumnSizing> columnSizings(const QString& widths);  // "10%,0%,fit,rest"
+
+// What the fitted and rest columns need, by column: the least width they take, and the width they
+// take when the list has room (a fitted text with some space beside it, a rest column's widest text).
+struct ColumnNeeds {
+    QList<int> least;
+    QList<int> wanted;
+};
+
+// The width of each column in a list `listWidth` wide (0 for a hidden one). Shares are cut at
+// rounded running totals, so shares of 100% fill the width exactly; the rest columns share what
+// is left.
+QList<int> columnWidths(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth);
+// Sets the widths of the rest columns to what the other columns of `widths` leave.
+void giveTheRest(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth, QList<int>& widths);
+
+}  // namespace platform
