@@ -1,6 +1,7 @@
 #include "platform/printing/PrintFonts.h"
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -28,6 +29,9 @@ constexpr StandIn kProportional{"", "Liberation Sans", false};
 // they are not rounded to whole pixels.
 constexpr int kMeasureScale = 64;
 
+// A PDF file gives the advances of a face in thousandths of its size.
+constexpr double kPdfWidthUnits = 1000;
+
 const StandIn& standInFor(const QString& name) {
     for (const StandIn& standIn : kStandIns)
         if (name.compare(QLatin1String(standIn.name), Qt::CaseInsensitive) == 0) return standIn;
@@ -54,24 +58,45 @@ QFont enlarged(const QFont& font) {
 
 QString printFontFamily(const QString& name) { return QString::fromLatin1(standInFor(name).family); }
 
-PrintedFont::PrintedFont(const QString& name, int size, bool bold, bool italic) {
-    const StandIn& standIn = standInFor(name);
-    font_ = face(standIn, size, bold, italic);
-    if (standIn.fixedWidth) {
-        const QFontMetricsF metrics(enlarged(font_));
-        stretch_ = kLayoutCharacterWidth * size * kMeasureScale / metrics.horizontalAdvance(QLatin1Char('0'));
-    }
+PrintedFont::PrintedFont(const QString& name, int size, bool bold, bool italic)
+    : PrintedFont(face(standInFor(name), size, bold, italic), standInFor(name).fixedWidth) {}
+
+PrintedFont::PrintedFont(const QFont& font, bool fixedWidth)
+    : font_(font), printed_(font), measured_(enlarged(font)) {
+    if (fixedWidth)
+        stretch_ =
+            kLayoutCharacterWidth * font.pixelSize() * kMeasureScale / measured_.horizontalAdvance(QLatin1Char('0'));
+    // The most the last letter may reach past its advance as the painter lays it out: by its
+    // ink, by the 64th of a point its advance is cut by and by a thousandth of the size.
+    mostOverhang_ = stretch_ * ((std::max(0.0, -measured_.minRightBearing()) + 1) / kMeasureScale +
+                                font.pixelSize() / kPdfWidthUnits);
 }
 
 double PrintedFont::width(const QString& text) const {
-    return stretch_ * QFontMetricsF(font_).horizontalAdvance(text);
+    if (text.isEmpty()) return 0;
+    // A PDF file sets each letter after the one before by its advance cut to a 64th of a point,
+    // as the painter lays it out, but shows the last one's whole advance, in thousandths of the
+    // size.
+    const QChar last = text.back();
+    const double size = font_.pixelSize();
+    const double lastAdvance =
+        std::ceil(measured_.horizontalAdvance(last) / kMeasureScale / size * kPdfWidthUnits) / kPdfWidthUnits * size;
+    return stretch_ * (printed_.horizontalAdvance(text) - printed_.horizontalAdvance(last) + lastAdvance);
 }
 
 double PrintedFont::narrowing(const QString& text, double maxWidth) const {
     qsizetype length = text.size();
     while (length > 0 && text[length - 1].isSpace()) --length;
-    const double needed = width(text.left(length));
-    if (needed <= maxWidth || needed <= 0) return 1.0;
+    if (length == 0) return 1.0;
+    const QString visible = text.left(length);
+    if (stretch_ * printed_.horizontalAdvance(visible) + mostOverhang_ <= maxWidth) return 1.0;
+    // The ink of the last letter may reach past its advance ("W", "k").
+    const QChar last = visible.back();
+    const double overhang =
+        std::max(0.0, measured_.boundingRect(last).right() - measured_.horizontalAdvance(last)) * stretch_ /
+        kMeasureScale;
+    const double needed = width(visible) + overhang;
+    if (needed <= maxWidth) return 1.0;
     return std::max(0.0, maxWidth) / needed;
 }
 
@@ -79,11 +104,20 @@ QRectF PrintedFont::inkBounds(const QString& text) const {
     // Blanks have no ink, but a tight rectangle would still reach out to a leading one.
     qsizetype blanks = 0;
     while (blanks < text.size() && text[blanks].isSpace()) ++blanks;
-    const QFontMetricsF metrics(enlarged(font_));
-    const QRectF ink =
-        metrics.tightBoundingRect(text.mid(blanks)).translated(metrics.horizontalAdvance(text.left(blanks)), 0);
-    const double scale = 1.0 / kMeasureScale;
-    return {ink.x() * scale * stretch_, ink.y() * scale, ink.width() * scale * stretch_, ink.height() * scale};
+    const QString inked = text.mid(blanks);
+    if (inked.isEmpty()) return {};
+    const QRectF ink = measured_.tightBoundingRect(inked);
+    // The enlarged face sets the letters by whole advances, the painter by advances cut to a
+    // 64th of a point: there the last letter, whose ink ends the text, stands a little further
+    // left.
+    const QChar last = inked.back();
+    const double lastAt = printed_.horizontalAdvance(inked) - printed_.horizontalAdvance(last);
+    const double shift =
+        lastAt - (measured_.horizontalAdvance(inked) - measured_.horizontalAdvance(last)) / kMeasureScale;
+    const double start = printed_.horizontalAdvance(text.left(blanks));
+    const double left = start + ink.left() / kMeasureScale;
+    const double right = start + ink.right() / kMeasureScale + shift;
+    return {left * stretch_, ink.top() / kMeasureScale, (right - left) * stretch_, ink.height() / kMeasureScale};
 }
 
 }  // namespace platform

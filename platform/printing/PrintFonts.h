@@ -4,6 +4,7 @@
 // Serif, which have Helvetica's and Times's widths, and the fixed-width names narrowed to 7
 // points a character at size 12, the width by which the layouts right-align their numbers.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
 
@@ -23,17 +24,23 @@ public:
     const QFont& font() const { return font_; }
     // The horizontal scale the face is printed at: below 1 for the narrowed fixed-width faces.
     double stretch() const { return stretch_; }
-    // The advance of `text` in points, stretch included.
+    // The advance of `text` in points, stretch included, as far as a PDF file shows it.
     double width(const QString& text) const;
     // The ink of `text` drawn from the origin along its baseline, stretch included.
     QRectF inkBounds(const QString& text) const;
-    // The horizontal scale, on top of the stretch, that keeps `text` within `maxWidth`: 1 where
-    // it fits. Blanks at its end take no room.
+    // The horizontal scale, on top of the stretch, that keeps `text`, its advance and its ink,
+    // within `maxWidth`: 1 where it fits. Blanks at its end take no room.
     double narrowing(const QString& text, double maxWidth) const;
 
 private:
+    PrintedFont(const QFont& font, bool fixedWidth);
+
     QFont font_;
+    QFontMetricsF printed_;
+    // The face many times larger: its advances and ink are not cut to a 64th of a point.
+    QFontMetricsF measured_;
     double stretch_ = 1;
+    double mostOverhang_ = 0;
 };
 
 }  // namespace platform

@@ -11,10 +11,10 @@ struct TextRoom {
     double right;
 };
 
-// What keeps a text apart from the next text on its line, and from a rule of the one-point pen,
-// whose stroke hangs right of the rule's x.
+// What keeps a text apart from the next text on its line, and from the stroke of a rule of the
+// one-point pen, which hangs right of the rule's x: 2 points read as a gap on paper.
 constexpr double kTextGap = 4;
-constexpr double kRuleGap = 1;
+constexpr double kRuleGap = 2;
 constexpr double kPenWidth = 1;
 
 // Where a text ends that stops short of a vertical rule.

@@ -1,9 +1,10 @@
 // Every text of every printed report keeps to its room, measured with the ink of the fonts it
-// prints in, when each field holds the longest value it takes.
+// prints in and in the PDF file it prints to, when each field holds the longest value it takes.
 #include "PrintClashes.h"
 #include "ReportsFixture.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
+#include <QFile>
 
 namespace reports_tests {
 namespace {
@@ -35,6 +36,11 @@ protected:
             addInvoiceLine(number, 99999.5, 0.01, 0, 0.08375, widest(12), widest(41), status);
             addPayment(number, kLargest);
             ++number;
+        }
+        // Totals of eleven digits and more, as a busy decade's Register adds up to.
+        for (; number <= 1026; ++number) {
+            addInvoice(number, kDate, 1, "Open");
+            addInvoiceLine(number, 1, kLargest);
         }
         addEstimate(1001, kDate, 1, "Open");
         addEstimateLine(1001, 1, kLargest);
@@ -72,6 +78,13 @@ TEST_P(ReportFit, ThePrintoutOfTheLongestValuesReadsCleanly) {
     window->printOn(canvas);
     const QStringList clashes = testing_support::printClashes(canvas);
     EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+
+    const QString pdf = testing_support::dataHome() + "/report.pdf";
+    QFile::remove(pdf);
+    testing_support::recorder().printAnswers << pdf;
+    click(window, "checkPrint");
+    const QStringList printed = testing_support::pdfClashes(pdf, canvas);
+    EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

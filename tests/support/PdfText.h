@@ -1,10 +1,13 @@
 #pragma once
-// Reads printed PDF files back with poppler-utils: the words with their boxes, the fonts.
+// Reads printed PDF files back with poppler-utils: the words with their boxes, the rules, the
+// fonts.
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 
 namespace testing_support {
 
@@ -47,6 +50,37 @@ inline QVector<PdfWord> pdfWords(const QString& path) {
 inline int pdfPageCount(const QString& path) {
     static const QRegularExpression pages(R"(Pages:\s+(\d+))");
     return pages.match(runTool("pdfinfo", {path})).captured(1).toInt();
+}
+
+// What is filled on each page besides the texts: the rules, frames and box sides.
+struct PdfRule {
+    QRectF stroke;  // points from the page's top-left corner
+    int page = 0;
+};
+
+// Every filled shape of the file as `pdftocairo -svg` draws it, page by page: the glyphs are
+// kept apart as symbols, so what is left is the strokes.
+inline QVector<PdfRule> pdfRules(const QString& path) {
+    static const QRegularExpression filled(R"rx(<path style="[^"]*fill:rgb[^"]*" d="([^"]*)")rx");
+    static const QRegularExpression number(R"(-?[\d.]+)");
+    QVector<PdfRule> rules;
+    const int pages = pdfPageCount(path);
+    for (int page = 0; page < pages; ++page) {
+        const QString first = QString::number(page + 1);
+        const QString svg = runTool("pdftocairo", {"-svg", "-f", first, "-l", first, path, "-"});
+        const QString drawn = svg.mid(svg.indexOf("</defs>"));
+        for (auto shape = filled.globalMatch(drawn); shape.hasNext();) {
+            QList<double> xs, ys;
+            qsizetype index = 0;
+            for (auto value = number.globalMatch(shape.next().captured(1)); value.hasNext(); ++index)
+                (index % 2 == 0 ? xs : ys) << value.next().captured(0).toDouble();
+            if (ys.isEmpty()) continue;
+            const auto [left, right] = std::minmax_element(xs.begin(), xs.end());
+            const auto [top, bottom] = std::minmax_element(ys.begin(), ys.end());
+            rules.append({QRectF(QPointF(*left, *top), QPointF(*right, *bottom)), page});
+        }
+    }
+    return rules;
 }
 
 // The printout's name, which the print dialog proposes for the file.

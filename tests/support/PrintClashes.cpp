@@ -1,4 +1,5 @@
 #include "PrintClashes.h"
+#include "PdfText.h"
 #include "platform/printing/PrintFonts.h"
 #include <QRectF>
 #include <algorithm>
@@ -10,10 +11,13 @@ namespace {
 
 using platform::RecordingCanvas;
 
-// Two texts on one line read as two words when their letters stand further apart than a tenth
-// of their size; a text stays clear of a line's stroke.
+// Two texts read as two, and a text beside a line as apart from it, when 2 points stand between
+// them.
 constexpr double kTextClearance = 2;
-constexpr double kLineClearance = 0.5;
+constexpr double kLineClearance = 2;
+// The ink is measured in whole pixels of a face 64 times the printed size, rounded outwards: a
+// text narrowed to the end of its room may seem to reach a 64th of a point further.
+constexpr double kRounding = 1.0 / 64;
 
 struct Printed {
     QRectF ink;
@@ -41,7 +45,8 @@ QRectF strokeOf(const RecordingCanvas::Line& line) {
 }
 
 bool closerThan(const QRectF& rect, const QRectF& other, double distance) {
-    return rect.adjusted(-distance, -distance, distance, distance).intersects(other);
+    const double near = distance - kRounding;
+    return rect.adjusted(-near, -near, near, near).intersects(other);
 }
 
 // From the left end of the leftmost line of the page to the right end of the rightmost one.
@@ -58,6 +63,59 @@ std::pair<double, double> ruledSpan(const RecordingCanvas& canvas, int page) {
 
 QString quoted(const RecordingCanvas::Text& text) {
     return QStringLiteral("page %1: \"%2\" at %3 %4").arg(text.page + 1).arg(text.text).arg(text.x).arg(text.y);
+}
+
+// A box of the PDF keeps its room beside the other; above and below, the font's height already
+// holds the room of accents and descenders, so boxes need only not overlap.
+bool besideCloserThanClearance(const QRectF& box, const QRectF& other) {
+    return box.adjusted(-kTextClearance, 0, kTextClearance, 0).intersects(other);
+}
+
+// Negative where one reaches over or under the other.
+QString gapBetween(const QRectF& box, const QRectF& other) {
+    return QString::number(std::max(other.left() - box.right(), box.left() - other.right()), 'f', 2);
+}
+
+QString strokeText(const QRectF& stroke) {
+    return QStringLiteral("the stroke from %1 %2 to %3 %4")
+        .arg(stroke.left())
+        .arg(stroke.top())
+        .arg(stroke.right())
+        .arg(stroke.bottom());
+}
+
+// A text as the PDF shows it: its words and the box around them. A text narrowed a great deal
+// may show fewer letters, as pdftotext takes letters that nearly cover the one before for
+// overprinting.
+struct ReadBack {
+    const RecordingCanvas::Text* text;
+    QRectF drawn;  // where the recording canvas measured it
+    QStringList words;
+    QRectF box;
+};
+
+QVector<ReadBack> readBack(const QString& pdf, const RecordingCanvas& recorded, QStringList& clashes) {
+    QVector<ReadBack> texts;
+    for (const RecordingCanvas::Text& text : recorded.texts)
+        if (!text.text.trimmed().isEmpty()) texts.append({&text, printed(text).word, {}, {}});
+    for (const PdfWord& word : pdfWords(pdf)) {
+        const QRectF box(QPointF(word.xMin, word.yMin), QPointF(word.xMax, word.yMax));
+        const auto owner = std::find_if(texts.begin(), texts.end(), [&](const ReadBack& text) {
+            return text.text->page == word.page && text.text->y > box.top() && text.text->y < box.bottom() &&
+                   box.center().x() > text.drawn.left() && box.center().x() < text.drawn.right();
+        });
+        if (owner == texts.end()) {
+            clashes << QStringLiteral("page %1: \"%2\" at %3 %4 in the PDF is no text of the printout")
+                           .arg(word.page + 1)
+                           .arg(word.text)
+                           .arg(word.xMin)
+                           .arg(word.yMax);
+            continue;
+        }
+        owner->box = owner->words.isEmpty() ? box : owner->box.united(box);
+        owner->words << word.text;
+    }
+    return texts;
 }
 
 }  // namespace
@@ -86,6 +144,31 @@ QStringList printClashes(const RecordingCanvas& canvas) {
                                                      .arg(line.y1)
                                                      .arg(line.x2)
                                                      .arg(line.y2);
+    }
+    return clashes;
+}
+
+QStringList pdfClashes(const QString& pdf, const RecordingCanvas& recorded) {
+    QStringList clashes;
+    const QVector<ReadBack> texts = readBack(pdf, recorded, clashes);
+    const QVector<PdfRule> rules = pdfRules(pdf);
+    for (qsizetype index = 0; index < texts.size(); ++index) {
+        const ReadBack& text = texts[index];
+        // A text the PDF does not show apart was read into another one's word.
+        if (text.words.isEmpty()) {
+            clashes << quoted(*text.text) + QStringLiteral(" is not read apart in the PDF");
+            continue;
+        }
+        for (const PdfRule& rule : rules)
+            if (rule.page == text.text->page && besideCloserThanClearance(text.box, rule.stroke))
+                clashes << quoted(*text.text) + QStringLiteral(" stands %1 pt from %2 in the PDF")
+                                                     .arg(gapBetween(text.box, rule.stroke), strokeText(rule.stroke));
+        for (qsizetype other = index + 1; other < texts.size(); ++other)
+            if (texts[other].text->page == text.text->page && !texts[other].words.isEmpty() &&
+                besideCloserThanClearance(text.box, texts[other].box))
+                clashes << quoted(*text.text) +
+                               QStringLiteral(" stands %1 pt from ").arg(gapBetween(text.box, texts[other].box)) +
+                               quoted(*texts[other].text) + QStringLiteral(" in the PDF");
     }
     return clashes;
 }
