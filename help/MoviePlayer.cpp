@@ -2,7 +2,6 @@
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
-#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QSlider>
 #include <QStyle>
@@ -15,7 +14,6 @@ namespace help {
 
 MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AVPlayer"));
-    video_ = new QVideoWidget(this);
     playButton_ = new QToolButton(this);
     playButton_->setObjectName(QStringLiteral("AVPlayerPlay"));
     playButton_->setAutoRaise(true);
@@ -30,6 +28,16 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
     connect(position_, &QSlider::sliderMoved, this, [this](int value) {
         if (player_) player_->setPosition(value);
     });
+    layoutParts();
+}
+
+bool MoviePlayer::soundOutputAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+// The picture and the player are made with the first movie or sound, so that a help window
+// that shows neither never starts the media engine.
+void MoviePlayer::ensurePlayer() {
+    if (player_) return;
+    video_ = new QVideoWidget(this);
     // Queued: the sink announces a new size while it holds its own lock, and asking it
     // for that size from inside the announcement would wait for that lock for ever.
     connect(
@@ -42,19 +50,6 @@ MoviePlayer::MoviePlayer(QWidget* parent) : QWidget(parent) {
         },
         Qt::QueuedConnection);
     layoutParts();
-}
-
-// Asked of the formats rather than of a player: a backend that lacks its plugins decodes
-// nothing, and making a player on it brings the program down.
-bool MoviePlayer::multimediaAvailable() {
-    static const bool available = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
-    return available;
-}
-
-bool MoviePlayer::soundOutputAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
-
-void MoviePlayer::ensurePlayer() {
-    if (player_) return;
     player_ = new QMediaPlayer(this);
     // Without a sound device only pictures play: an audio output with no device to write
     // to brings the media backend down.
@@ -111,7 +106,8 @@ void MoviePlayer::stop() {
 }
 
 void MoviePlayer::clear() {
-    if (player_) player_->setSource(QUrl());
+    if (!player_) return;
+    player_->setSource(QUrl());
     video_->setVisible(false);
 }
 
@@ -122,7 +118,7 @@ void MoviePlayer::resizeEvent(QResizeEvent* event) {
 
 void MoviePlayer::layoutParts() {
     const int videoHeight = std::max(0, height() - kControllerHeight);
-    video_->setGeometry(0, 0, width(), videoHeight);
+    if (video_) video_->setGeometry(0, 0, width(), videoHeight);
     playButton_->setGeometry(0, videoHeight, kControllerHeight + 5, kControllerHeight);
     position_->setGeometry(kControllerHeight + 7, videoHeight, std::max(0, width() - kControllerHeight - 9),
                            kControllerHeight);

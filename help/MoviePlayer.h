@@ -1,6 +1,7 @@
 #pragma once
 // The player panel's movie and sound player: a movie's picture above a small controller
-// (play/pause and position), a sound's controller alone. Built on Qt Multimedia.
+// (play/pause and position), a sound's controller alone. Built on Qt Multimedia, whose
+// objects it makes with the first file it opens, once the media engine has started.
 #include <QSize>
 #include <QWidget>
 
@@ -19,8 +20,6 @@ public:
 
     explicit MoviePlayer(QWidget* parent = nullptr);
 
-    // Whether movies and sounds can be played on this system (asked once per run).
-    static bool multimediaAvailable();
     // Whether the system has a sound output to play sounds on.
     static bool soundOutputAvailable();
 

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -149,7 +150,8 @@ private:
     void DisplayImage(const QString& item);
     void DisplayVideo(const QString& item);
     void DisplayAudio(const QString& item);
-    bool mediaAvailable();
+    // Shows a movie or sound once the media engine has started, unless another item came first.
+    void whenMediaStarted(std::function<void()> show);
     void fitMovie();
     bool fitPicture();
     void placeSoundPlayer();
@@ -173,7 +175,7 @@ private:
     bool loading_ = false;
     QImage helppic;
     QSize vid;            // natural size of the movie on show; empty until known
-    std::optional<bool> QTStatus;
+    int mediaRequest_ = 0;  // counts the items loaded, so a movie or sound knows when it came too late
     std::optional<QPageLayout> PrintSettings;
 
     bool dragging_ = false;

@@ -36,6 +36,7 @@ void RuvEvaz::reportUnopenable() {
 
 void RuvEvaz::LoadHelpFile(const QString& item) {
     if (item.isEmpty() || !QFileInfo::exists(item)) return;
+    ++mediaRequest_;
     avPlayer()->stop();
     avPlayer()->setVisible(false);
     const ItemKind kind = itemKind(QFileInfo(item).fileName());

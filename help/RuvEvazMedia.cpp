@@ -1,6 +1,7 @@
 // Pictures on the picture panel, movies and sounds on the player panel, fitted to the
 // page area and fitted again when it changes size.
 #include "HelpCanvases.h"
+#include "MediaEngine.h"
 #include "MediaFit.h"
 #include "MoviePlayer.h"
 #include "RuvEvaz.h"
@@ -23,12 +24,18 @@ void RuvEvaz::mediaFailed() {
     reportUnopenable();
 }
 
-bool RuvEvaz::mediaAvailable() {
-    if (!QTStatus) QTStatus = MoviePlayer::multimediaAvailable();
-    if (*QTStatus) return true;
-    platform::Beep();
-    platform::MsgBox(QString::fromLatin1(kMultimediaMissingText));
-    return false;
+// The player panel is on show while the engine starts.
+void RuvEvaz::whenMediaStarted(std::function<void()> show) {
+    const int request = mediaRequest_;
+    MediaEngine::instance().whenStarted(this, [this, request, show = std::move(show)](bool available) {
+        if (request != mediaRequest_) return;
+        if (available) {
+            show();
+            return;
+        }
+        platform::Beep();
+        platform::MsgBox(QString::fromLatin1(kMultimediaMissingText));
+    });
 }
 
 void RuvEvaz::DisplayImage(const QString& item) {
@@ -55,15 +62,16 @@ bool RuvEvaz::fitPicture() {
 
 void RuvEvaz::DisplayVideo(const QString& item) {
     mediaTabs()->setCurrentIndex(2);
-    if (!mediaAvailable()) return;
-    currentkind = QStringLiteral("VIDEO");
-    QRect& player = rectOf(QStringLiteral("AVPlayer"));
-    player.moveTop(23);
-    applyPlacements();
-    avPlayer()->setVisible(true);
-    vid = QSize();
-    avPlayer()->open(item, true);
-    avPlayer()->play();
+    whenMediaStarted([this, item] {
+        currentkind = QStringLiteral("VIDEO");
+        QRect& player = rectOf(QStringLiteral("AVPlayer"));
+        player.moveTop(23);
+        applyPlacements();
+        avPlayer()->setVisible(true);
+        vid = QSize();
+        avPlayer()->open(item, true);
+        avPlayer()->play();
+    });
 }
 
 void RuvEvaz::fitMovie() {
@@ -78,18 +86,19 @@ void RuvEvaz::fitMovie() {
 
 void RuvEvaz::DisplayAudio(const QString& item) {
     mediaTabs()->setCurrentIndex(2);
-    if (!mediaAvailable()) return;
-    currentkind = QStringLiteral("AUDIO");
-    placeSoundPlayer();
-    // With nowhere to play it, the player fails on the file and would call it invalid.
-    if (!MoviePlayer::soundOutputAvailable()) {
-        avPlayer()->clear();
-        platform::Beep();
-        platform::MsgBox(QString::fromLatin1(kNoSoundOutputText));
-        return;
-    }
-    avPlayer()->open(item, false);
-    avPlayer()->play();
+    whenMediaStarted([this, item] {
+        currentkind = QStringLiteral("AUDIO");
+        placeSoundPlayer();
+        // With nowhere to play it, the player fails on the file and would call it invalid.
+        if (!MoviePlayer::soundOutputAvailable()) {
+            avPlayer()->clear();
+            platform::Beep();
+            platform::MsgBox(QString::fromLatin1(kNoSoundOutputText));
+            return;
+        }
+        avPlayer()->open(item, false);
+        avPlayer()->play();
+    });
 }
 
 // A sound's player sits lower than a movie's, ten pixels narrower than the page area,

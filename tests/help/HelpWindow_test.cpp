@@ -2,8 +2,10 @@
 #include "PdfText.h"
 #include "SilentWave.h"
 #include "TestEnvironment.h"
+#include "TestMovie.h"
 #include "help/HelpGlobals.h"
 #include "help/HelpLinks.h"
+#include "help/MediaEngine.h"
 #include "help/MoviePlayer.h"
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -230,12 +233,14 @@ TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
     const auto playerRect = [&] { return QRect(player->mapTo(window, QPoint(0, 0)), player->size()); };
 
     window->LoadHelpFile(write("sound.wav", silentWave()));
-    EXPECT_EQ(window->currentkind, QStringLiteral("AUDIO"));
+    // The media engine starts with the first sound, on a thread of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentkind == QStringLiteral("AUDIO"); }, 20000));
     EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 2);
     EXPECT_EQ(playerRect().top(), 142);
     EXPECT_EQ(playerRect().width(), window->control(QStringLiteral("ImageCanvas"))->width() - 10);
     EXPECT_EQ(playerRect().height(), help::MoviePlayer::kControllerHeight);
-    EXPECT_FALSE(player->findChild<QVideoWidget*>()->isVisible());
+    const auto* picture = player->findChild<QVideoWidget*>();
+    EXPECT_TRUE(!picture || !picture->isVisible());
     EXPECT_TRUE(player->findChild<QSlider*>(QStringLiteral("AVPlayerPosition"))->isVisible());
 
     for (const auto& [name, content] : {std::pair{"soundtrack.mov", silentWave()}, std::pair{"broken.mov", QByteArray("x")}}) {
@@ -249,22 +254,11 @@ TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
     }
 }
 
-// A real movie, 160 x 120 pixels and two seconds of JPEG pictures in an AVI file, made by
-// GStreamer's own tools; empty when they cannot make it.
-QString makeMovie(const QTemporaryDir& folder) {
-    const QString path = folder.filePath(QStringLiteral("clip.avi"));
-    QStringList pipeline = QStringLiteral("-q videotestsrc num-buffers=30 ! video/x-raw,width=160,height=120,framerate=15/1 "
-                                          "! jpegenc ! avimux ! filesink")
-                               .split(QLatin1Char(' '));
-    pipeline << QStringLiteral("location=") + path;
-    return QProcess::execute(QStringLiteral("gst-launch-1.0"), pipeline) == 0 ? path : QString();
-}
-
 // Were the player to wait on itself, the event loop would stop here for good and no wait
 // below would return.
 TEST(HelpWindow, AMoviePlaysWhileTheProgramGoesOnAndTheAreaTakesItsSize) {
     QTemporaryDir folder;
-    const QString movie = makeMovie(folder);
+    const QString movie = makeMovie(folder.filePath(QStringLiteral("clip.avi")));
     ASSERT_FALSE(movie.isEmpty()) << "gst-launch-1.0 could not make the movie";
     RuvEvaz* window = openFixture();
     window->LoadHelpFile(movie);
@@ -281,6 +275,27 @@ TEST(HelpWindow, AMoviePlaysWhileTheProgramGoesOnAndTheAreaTakesItsSize) {
     EXPECT_EQ(player->mapTo(window, QPoint(0, 0)).y(), 23);
     EXPECT_TRUE(player->findChild<QVideoWidget*>()->isVisible());
     EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(QLatin1Char('|')).toStdString();
+}
+
+// Run alone, the movie starts the media engine, on a thread of its own; the page chosen
+// meanwhile stays on show, and the movie does not start behind it when the engine is ready.
+TEST(HelpWindow, APageChosenWhileTheMediaEngineStartsTakesThePlaceOfTheMovie) {
+    QTemporaryDir folder;
+    const QString movie = makeMovie(folder.filePath(QStringLiteral("clip.avi")));
+    ASSERT_FALSE(movie.isEmpty()) << "gst-launch-1.0 could not make the movie";
+    RuvEvaz* window = openFixture();
+    window->LoadHelpFile(movie);
+    window->LoadHelpFile(page("003-Second.html"));
+    bool started = false;
+    help::MediaEngine::instance().whenStarted(window, [&started](bool) { started = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&started] { return started; }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->currentkind, QStringLiteral("HTML"));
+    EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 0);
+    EXPECT_TRUE(view(window)->toPlainText().contains(QStringLiteral("Second page")));
+    EXPECT_FALSE(window->control(QStringLiteral("AVPlayer"))->isVisible());
+    for (const QMediaPlayer* player : window->findChildren<QMediaPlayer*>())
+        EXPECT_NE(player->playbackState(), QMediaPlayer::PlayingState);
 }
 
 TEST(HelpWindow, DroppingTheDividerLaysThePanesOut) {

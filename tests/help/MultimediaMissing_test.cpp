@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using testing_support::recorder;
@@ -31,6 +32,7 @@ TEST(HelpWithoutMultimedia, MoviesAndSoundsNameThePackagesToInstall) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         window->LoadHelpFile(file.fileName());
+        EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); })) << name;
         EXPECT_EQ(recorder().shown,
                   QStringList{"Qt Multimedia is required to view this file. Install it FREE from your distribution's "
                               "packages libqt6multimedia6, gstreamer1.0-plugins-base and gstreamer1.0-plugins-good"})
