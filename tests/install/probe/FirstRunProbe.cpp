@@ -1,8 +1,9 @@
 // Loaded by Qt into the installed program (QT_QPA_GENERIC_PLUGINS) to do, without a person, what a
-// new user does: see the first-run window, go to the main window behind it and press the user
+// new user does: read the first-run window, go to the main window behind it and press the user
 // guide's key. It prints what the program shows on standard output and ends the program.
 #include <QApplication>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
@@ -16,6 +17,12 @@ namespace {
 void say(const QString& line) {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
+}
+
+// Each line of a control's text property, after a label.
+void sayLines(const QString& label, const QObject* control, const char* property) {
+    if (!control) return say(label + QStringLiteral("(no such control)"));
+    for (const QString& line : control->property(property).toString().split(QLatin1Char('\n'))) say(label + line);
 }
 
 QWidget* topLevel(const std::function<bool(QWidget*)>& wanted) {
@@ -38,6 +45,8 @@ protected:
         } else if (window->objectName() == QLatin1String("licenseBox") && !driven_) {
             driven_ = true;
             say(QStringLiteral("first-run window: %1 \"%2\"").arg(window->objectName(), window->windowTitle()));
+            sayLines(QStringLiteral("notice: "), window->findChild<QLabel*>(QStringLiteral("StaticText4")), "text");
+            sayLines(QStringLiteral("agreement: "), window->findChild<QWidget*>(QStringLiteral("EditField1")), "plainText");
             QMetaObject::invokeMethod(this, [this] { openUserGuide(); }, Qt::QueuedConnection);
         }
         return false;
