@@ -9,7 +9,9 @@
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include "platform/files/SettledFolder.h"
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 namespace app {
 
@@ -36,7 +38,27 @@ void startUp() {
     platform::defer([&application] { application.Event_Open(); });
 }
 
-void shutDown() { platform::MenuRouter::reset(); }
+namespace {
+
+// Only windows without a parent: a dialog or a pop-up's list goes with the widget that owns it.
+// A window may delete another one, hence the guarded pointers.
+void deleteOpenWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (!window->parentWidget()) windows << window;
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+// The windows go while the application still has its events: the customer pop-ups follow the
+// one model of the customers, which lives to the program's end and would tell them of its own
+// end when no thread has events any more.
+void shutDown() {
+    platform::MenuRouter::reset();
+    deleteOpenWindows();
+}
 
 int runCobaltquill(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);

@@ -7,7 +7,8 @@ namespace app {
 // Open event, deferred until the event loop runs. Needs a running QApplication.
 void startUp();
 
-// After the event loop: the menus of every window still open go with the menu bar.
+// After the event loop: the menus of every window still open go with the menu bar, then the
+// windows themselves.
 void shutDown();
 
 int runCobaltquill(int argc, char** argv);

@@ -78,16 +78,17 @@ protected:
     }
 };
 
-TEST_F(MenuFocusEnding, QuitEndsTheProgramAndItsMenus) {
-    QMainWindow* backup = openWindows();
-    ASSERT_NE(backup, nullptr);
+TEST_F(MenuFocusEnding, QuitEndsTheProgramItsMenusAndItsWindows) {
+    QPointer<QMainWindow> backup = openWindows();
+    ASSERT_FALSE(backup.isNull());
     QTimer::singleShot(0, [backup] { runFromTheOpenFileMenu(backup, QStringLiteral("FileQuit")); });
     // A quit that does not end the loop fails the test rather than hanging it.
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     app::shutDown();
     EXPECT_FALSE(platform::MenuRouter::instance().isBuilt());
-    EXPECT_TRUE(backup->menuBar()->actions().isEmpty());
+    EXPECT_TRUE(backup.isNull());
+    EXPECT_EQ(platform::SingleWindow<mainwindow::MainWindow>::ifOpen(), nullptr);
 }
 
 TEST_F(MenuFocusEnding, CloseEndsTheWindowAndItsMenusOnly) {

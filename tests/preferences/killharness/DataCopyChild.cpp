@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     } else if (arguments.value(1) != "start") {
         return 2;
     }
+    app::shutDown();
     std::printf("writes: %ld\ndone\n", writesCounted());
     return 0;
 }

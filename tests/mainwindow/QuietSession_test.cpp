@@ -1,0 +1,60 @@
+// A person's first sessions of the real program, each in a process of its own: a first run, then
+// a start on the company it made with a report, a backup, a restore and Quit. Qt has nothing to
+// say of them, up to the last destructor, beyond the offscreen platform's own notes.
+#include "TestEnvironment.h"
+#include "db/Database.h"
+#include "preferences/DataWindows.h"
+#include <QDir>
+#include <QProcess>
+#include <gmock/gmock.h>
+
+// Texts print as texts in failure messages.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Session {
+    QStringList shown;       // the messages it showed, in order
+    QStringList open;        // the windows open once the report was chosen
+    QStringList unexpected;  // what Qt said beyond its notes
+    bool ended = false;      // drove every step, quit and ended well
+};
+
+Session runSession(const QStringList& arguments) {
+    QProcess child;
+    child.start(SESSION_CHILD, arguments);
+    child.waitForFinished();
+    Session session;
+    const QStringList printed = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : printed)
+        if (line.startsWith("message: "))
+            session.shown << line.mid(9);
+        else if (line.startsWith("open: "))
+            session.open << line.mid(6);
+    for (const QString& line : QString::fromUtf8(child.readAllStandardError()).split('\n'))
+        if (line.startsWith("unexpected Qt message: ")) session.unexpected << line.mid(23);
+    session.ended = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && printed.contains("done");
+    return session;
+}
+
+TEST(QuietSession, AFirstRunAStartAReportARestoreAndQuitCauseNoQtWarning) {
+    const Session first = runSession({"first"});
+    EXPECT_TRUE(first.ended);
+    EXPECT_THAT(first.shown, ElementsAre("Thank you for using Cobaltquill. Before beginning, please input your "
+                                         "initial settings...",
+                                         "You have successfully set up Cobaltquill..."));
+    EXPECT_EQ(first.unexpected, QStringList());
+    ASSERT_TRUE(db::dataFolderExists());
+
+    const QString stick = QDir(testing_support::dataHome()).filePath("stick");
+    ASSERT_TRUE(QDir().mkpath(stick));
+    const Session again = runSession({"again", stick});
+    EXPECT_TRUE(again.ended);
+    EXPECT_THAT(again.open, ::testing::Contains("Register"));
+    EXPECT_THAT(again.shown, ElementsAre(preferences::kBackupDone, preferences::kRestoreDone));
+    EXPECT_EQ(again.unexpected, QStringList());
+}
+
+}  // namespace
