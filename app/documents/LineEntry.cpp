@@ -61,15 +61,17 @@ std::optional<bool> LineEntry::shownIsStored(const char* connectionFailure) cons
     return page_.shownIsStored(*connection);
 }
 
+bool LineEntry::quantityGiven() const {
+    if (!page_.text(page_.controls().quantity).isEmpty()) return true;
+    platform::MsgBox(page_.kind().messages.quantityMissing);
+    return false;
+}
+
 void LineEntry::add() {
     const DocumentControls& c = page_.controls();
-    const DocumentMessages& messages = page_.kind().messages;
-    if (page_.text(c.quantity).isEmpty()) {
-        platform::MsgBox(messages.quantityMissing);
-        return;
-    }
+    if (!quantityGiven()) return;
     if (!customerChosen(page_.customerPair().chosenId())) {
-        platform::MsgBox(messages.customerMissingOnAdd);
+        platform::MsgBox(page_.kind().messages.customerMissingOnAdd);
         untickBoxes();
         return;
     }
@@ -159,7 +161,7 @@ bool LineEntry::readNumbers(DocumentLine& line, bool editing) const {
 void LineEntry::edit() {
     LineList lines = page_.lines();
     const int row = lines.selectedRow();
-    if (row < 0) return;
+    if (row < 0 || !quantityGiven()) return;
 
     const DocumentControls& c = page_.controls();
     const platform::ControlWindow& window = page_.window();

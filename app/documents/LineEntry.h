@@ -20,7 +20,8 @@ public:
     // The selected row into the entry fields, and the entry to editing.
     void pick();
     // The entry fields into the selected row, and the entry back to adding; refused, with the
-    // row and the fields as they were, for a number the line may not take.
+    // row and the fields as they were, without a quantity, as "Add Item" is, and for a number
+    // the line may not take.
     void edit();
     // The selected row leaves the list; a stored line of the shown stored document also leaves
     // the database, at once, and leaves nothing unsaved behind; any other row marks the
@@ -31,6 +32,9 @@ public:
     void boxClicked(CodeKind kind);
 
 private:
+    // False, after the message that asks for one, when the quantity field is empty; 0 is a
+    // quantity.
+    bool quantityGiven() const;
     // The price, quantity, discount and tax rate of the entry fields into `line`. False, after
     // the one message that names the first refused field, for a text its field marks red or a
     // number above the largest amount, or when the line would come to more than that amount.

@@ -2,27 +2,7 @@
 #include "app/TabPanel.h"
 
 namespace estimates_testing {
-namespace {
-
-const testing_support::DocumentPageNames kEstimatePage{
-    .page = app::EstimatePage,
-    .document = app::Document::Estimate,
-    .list = "estimateList",
-    .arrows = "estimateNavigate",
-    .customer = "estCustomer",
-    .status = "estStatus",
-    .description = "estDescription",
-    .price = "estPrice",
-    .quantity = "estQuantity",
-    .discount = "estDiscount",
-    .addButton = "estimateAddItem",
-    .saveButton = "estimateSave",
-    .totals = {"estDiscountAmount", "estSubTotal", "estTaxAmount", "estTotal"},
-};
-
-}  // namespace
-
-EstimateTest::EstimateTest() : DocumentTabTest(kEstimatePage) {}
+EstimateTest::EstimateTest() : DocumentTabTest(testing_support::kEstimatePage) {}
 
 void EstimateTest::SetUp() {
     createCompanyWithCustomers();

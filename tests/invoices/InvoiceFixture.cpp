@@ -2,27 +2,7 @@
 #include "app/TabPanel.h"
 
 namespace invoices_testing {
-namespace {
-
-const testing_support::DocumentPageNames kInvoicePage{
-    .page = app::InvoicePage,
-    .document = app::Document::Invoice,
-    .list = "invoiceList",
-    .arrows = "invoiceNavigate",
-    .customer = "customer",
-    .status = "popStatus",
-    .description = "txtDescription",
-    .price = "txtPrice",
-    .quantity = "txtQuantity",
-    .discount = "txtDiscount",
-    .addButton = "invoiceAddItem",
-    .saveButton = "invoiceSave",
-    .totals = {"txtDiscountAmount", "txtSubTotal", "txtTaxAmount", "txtTotal"},
-};
-
-}  // namespace
-
-InvoiceTest::InvoiceTest() : DocumentTabTest(kInvoicePage) {}
+InvoiceTest::InvoiceTest() : DocumentTabTest(testing_support::kInvoicePage) {}
 
 void InvoiceTest::SetUp() {
     createCompanyWithCustomers();

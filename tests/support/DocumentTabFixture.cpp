@@ -6,6 +6,42 @@
 
 namespace testing_support {
 
+const DocumentPageNames kInvoicePage{
+    .page = app::InvoicePage,
+    .document = app::Document::Invoice,
+    .list = "invoiceList",
+    .arrows = "invoiceNavigate",
+    .customer = "customer",
+    .status = "popStatus",
+    .description = "txtDescription",
+    .price = "txtPrice",
+    .quantity = "txtQuantity",
+    .discount = "txtDiscount",
+    .addButton = "invoiceAddItem",
+    .editButton = "invoiceEditItem",
+    .saveButton = "invoiceSave",
+    .saveChangesButton = "invoiceSaveChanges",
+    .totals = {"txtDiscountAmount", "txtSubTotal", "txtTaxAmount", "txtTotal"},
+};
+
+const DocumentPageNames kEstimatePage{
+    .page = app::EstimatePage,
+    .document = app::Document::Estimate,
+    .list = "estimateList",
+    .arrows = "estimateNavigate",
+    .customer = "estCustomer",
+    .status = "estStatus",
+    .description = "estDescription",
+    .price = "estPrice",
+    .quantity = "estQuantity",
+    .discount = "estDiscount",
+    .addButton = "estimateAddItem",
+    .editButton = "estimateEditItem",
+    .saveButton = "estimateSave",
+    .saveChangesButton = "estimateSaveChanges",
+    .totals = {"estDiscountAmount", "estSubTotal", "estTaxAmount", "estTotal"},
+};
+
 void DocumentTabTest::createCompanyWithCustomers() {
     mainwindow::wireApplication();
     createCompany();

@@ -1,7 +1,8 @@
 #pragma once
 // A company made by the first-run code with two customers, an item and a service, its main
-// window open on a document page (Invoice, Estimate), and what a person does there. Each
-// document's fixture names its page's controls and puts the item and the service in place.
+// window open on a document page (Invoice, Estimate), and what a person does there. The names
+// of both pages' controls are here; each document's fixture puts the item and the service in
+// place.
 #include "Company.h"
 #include "Gestures.h"
 #include "TestEnvironment.h"
@@ -25,9 +26,14 @@ struct DocumentPageNames {
     const char* quantity;
     const char* discount;
     const char* addButton;
+    const char* editButton;
     const char* saveButton;
+    const char* saveChangesButton;
     std::array<const char*, 4> totals;  // Discount, Sub Total, Tax, Total
 };
+
+extern const DocumentPageNames kInvoicePage;
+extern const DocumentPageNames kEstimatePage;
 
 class DocumentTabTest : public ::testing::Test {
 protected:
