@@ -1,5 +1,4 @@
 #include "platform/printing/PrintPages.h"
-#include "platform/Conversions.h"
 #include "platform/printing/PrintProgressWindow.h"
 #include "platform/printing/PrintedPage.h"
 #include "platform/printing/QtPageCanvas.h"
@@ -42,7 +41,7 @@ PrintResult printPages(const QString& documentName, const DrawPages& draw, QWidg
     RecordedPrintout printout(paper.size(QPageSize::Point), laying.cancelFlag());
     {
         PrintProgressWindow window(parent, laying, [&] {
-            return QStringLiteral("Preparing page %1").arg(Format(printout.pages.pagesBegun(), QStringLiteral("#,###,###,##0")));
+            return QStringLiteral("Preparing page %1").arg(pageCountText(printout.pages.pagesBegun()));
         });
         window.runApart(
             [&] {

@@ -1,4 +1,5 @@
 #include "platform/printing/PrintProgressWindow.h"
+#include "platform/Conversions.h"
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -16,6 +17,8 @@ constexpr int kQuickWorkMs = 20;
 constexpr int kRefreshMs = 50;
 
 }  // namespace
+
+QString pageCountText(qsizetype number) { return Format(double(number), QStringLiteral("#,###,###,##0")); }
 
 PrintProgressWindow::PrintProgressWindow(QWidget* parent, PrintProgress& progress, std::function<QString()> status)
     : QDialog(parent), progress_(progress), status_(std::move(status)), text_(new QLabel(this)) {

@@ -11,6 +11,9 @@ class QLabel;
 
 namespace platform {
 
+// A page number as the progress window shows it: "1,613".
+QString pageCountText(qsizetype number);
+
 class PrintProgressWindow : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,4 @@
 #include "platform/Messages.h"
-#include "platform/Conversions.h"
 #include "platform/printing/PageChoice.h"
 #include "platform/printing/PrintProgressWindow.h"
 #include "platform/printing/Printout.h"
@@ -14,8 +13,6 @@ namespace {
 
 // A printout of more pages than this shows its progress from the start.
 constexpr qsizetype kFewPages = 3;
-
-QString counted(qsizetype number) { return Format(double(number), QStringLiteral("#,###,###,##0")); }
 
 }  // namespace
 
@@ -41,7 +38,7 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     }
     PrintProgress progress;
     PrintProgressWindow window(parent, progress, [&] {
-        return QStringLiteral("Printing page %1 of %2").arg(counted(std::max(progress.page(), 1)), counted(pages.size()));
+        return QStringLiteral("Printing page %1 of %2").arg(pageCountText(std::max(progress.page(), 1)), pageCountText(pages.size()));
     });
     bool written = false;
     window.runApart([&] { written = printout.paint(printer, pages, progress) && (!staged || staged->isWhole()); },

@@ -1,9 +1,9 @@
 // Its own program: the media engine starts once per process, and here it must not have started
 // before the help window opens. The cache is as fresh as a new user's, so GStreamer writes its
 // plugin registry there when, and only when, the engine starts.
+#include "OpenGuide.h"
 #include "TestEnvironment.h"
 #include "TestMovie.h"
-#include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
 #include <QFile>
@@ -32,11 +32,7 @@ TEST(HelpFirstStart, PagesTextsAndPicturesLeaveTheMediaEngineAloneAndAMovieStill
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     const QString registry = cache.filePath(QStringLiteral("gstreamer-1.0"));
 
-    help::RunRuvEvaz(folder.path(), QStringLiteral("Cobaltquill User Guide"),
-                     folder.filePath(QStringLiteral("001-Introduction.html")), nullptr);
-    help::RuvEvaz* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* help = qobject_cast<help::RuvEvaz*>(widget)) window = help;
+    help::RuvEvaz* window = openGuide(folder.path());
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("HelpList"));

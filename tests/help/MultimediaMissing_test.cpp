@@ -1,7 +1,7 @@
 // Its own program: the media backend starts once per process, and here it must start
 // with no GStreamer plugins, as on a system without the media packages.
+#include "OpenGuide.h"
 #include "TestEnvironment.h"
-#include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
 #include <QFile>
@@ -18,11 +18,7 @@ TEST(HelpWithoutMultimedia, MoviesAndSoundsNameThePackagesToInstall) {
     qputenv("GST_PLUGIN_PATH_1_0", noPlugins.path().toUtf8());
     qputenv("GST_REGISTRY_1_0", noPlugins.filePath(QStringLiteral("registry.bin")).toUtf8());
     const QString fixture = QStringLiteral(HELP_FIXTURE_DIR);
-    help::RunRuvEvaz(fixture, QStringLiteral("Cobaltquill User Guide"), fixture + QStringLiteral("/001-Introduction.html"),
-                     nullptr);
-    help::RuvEvaz* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* help = qobject_cast<help::RuvEvaz*>(widget)) window = help;
+    help::RuvEvaz* window = openGuide(fixture);
     ASSERT_NE(window, nullptr);
 
     for (const char* name : {"clip.avi", "tune.wav"}) {

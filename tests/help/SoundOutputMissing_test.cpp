@@ -1,9 +1,9 @@
 // Its own program: the media backend looks for sound outputs once per process, and here it must
 // find none, as on a system without a sound device or sound server.
+#include "OpenGuide.h"
 #include "SilentWave.h"
 #include "TestEnvironment.h"
 #include "help/MoviePlayer.h"
-#include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
 #include <QFile>
@@ -27,11 +27,7 @@ TEST(HelpWithoutSoundOutput, ASoundSaysThatNothingCanPlayIt) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    help::RunRuvEvaz(folder.path(), QStringLiteral("Cobaltquill User Guide"),
-                     folder.filePath(QStringLiteral("001-Introduction.html")), nullptr);
-    help::RuvEvaz* window = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* help = qobject_cast<help::RuvEvaz*>(widget)) window = help;
+    help::RuvEvaz* window = openGuide(folder.path());
     ASSERT_NE(window, nullptr);
 
     auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("HelpList"));
