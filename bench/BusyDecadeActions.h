@@ -23,7 +23,7 @@ struct TimedAction {
     std::function<void()> tidy;     // untimed, after each run
     double ratioLimit = 2;          // the largest ratio to the bare statements that meets the target
     // Further figures of the runs done, by counter name (TableReporter.h); none for most actions.
-    std::function<std::map<std::string, double>()> figures;
+    std::function<std::map<std::string, double>()> figures = {};
 };
 
 // What start-up reads: every page of the main window.

@@ -35,7 +35,6 @@ public:
     QString chooseFolder(const QString& caption) override {
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
-    using Messages::printDialog;
     bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
         QPrintDialog dialog(&printer, parent);
         // Only what the printouts obey is offered: a range of pages when they are counted, no

@@ -24,7 +24,6 @@ public:
     // Shows the print dialog for `printer`, offering pages 1 to `pageCount` (every page when
     // it is 0); false when cancelled. The pages and order chosen are left in the printer.
     virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
-    bool printDialog(QPrinter& printer, QWidget* parent) { return printDialog(printer, parent, 0); }
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };
 
@@ -65,7 +64,6 @@ public:
     QString chooseOpenFile(const QString&, const QString&) override { return next(); }
     QString chooseSaveFile(const QString&, const QString&) override { return next(); }
     QString chooseFolder(const QString&) override { return next(); }
-    using Messages::printDialog;
     bool printDialog(QPrinter& printer, QWidget*, int pageCount) override;
     bool pageSetupDialog(QPrinter&, QWidget*) override { return printAnswer; }
 

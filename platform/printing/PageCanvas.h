@@ -6,10 +6,8 @@
 #include <QSizeF>
 #include <QString>
 #include <limits>
-#include <memory>
 
 class QImage;
-class QWidget;
 
 namespace platform {
 
@@ -45,11 +43,5 @@ public:
     // The paper, in points.
     virtual QSizeF pageSize() const = 0;
 };
-
-// Shows the print dialog through platform::messages(), so tests answer it, on the paper of the
-// locale and with `documentName` as the printout's name (the dialog proposes it for a PDF
-// file). Returns the first page of the printout, or nullptr when the user cancels or the
-// printer cannot be opened. The printout is complete when the canvas is destroyed.
-std::unique_ptr<PageCanvas> openPrinterDialog(const QString& documentName, QWidget* parent = nullptr);
 
 }  // namespace platform

@@ -1,5 +1,4 @@
 #include "platform/printing/QtPageCanvas.h"
-#include "platform/Messages.h"
 #include "platform/printing/PrintedPage.h"
 #include <QImage>
 #include <QPageLayout>
@@ -18,17 +17,6 @@ QMarginsF unprintableMargins(const QPrinter& printer) {
     layout.setUnits(QPageLayout::Point);
     return layout.minimumMargins();
 }
-
-// The printer lives as long as the canvas painting on it: it is made before and goes after.
-struct OwnedPrinter {
-    std::unique_ptr<QPrinter> printer;
-};
-
-class OwningCanvas : private OwnedPrinter, public QtPageCanvas {
-public:
-    explicit OwningCanvas(std::unique_ptr<QPrinter> printer)
-        : OwnedPrinter{std::move(printer)}, QtPageCanvas(*OwnedPrinter::printer) {}
-};
 
 }  // namespace
 
@@ -49,30 +37,13 @@ QtPageCanvas::~QtPageCanvas() {
 
 bool QtPageCanvas::finish() { return painter_.isActive() && painter_.end(); }
 
-// A report sets its rows' font on every row: the font is made again only when it changes.
-void QtPageCanvas::setTextFont(const QString& name) {
-    if (name == name_) return;
-    name_ = name;
-    applyFont();
-}
+void QtPageCanvas::setTextFont(const QString& name) { changeFont(name_, name); }
 
-void QtPageCanvas::setTextSize(int points) {
-    if (points == size_) return;
-    size_ = points;
-    applyFont();
-}
+void QtPageCanvas::setTextSize(int points) { changeFont(size_, points); }
 
-void QtPageCanvas::setBold(bool on) {
-    if (on == bold_) return;
-    bold_ = on;
-    applyFont();
-}
+void QtPageCanvas::setBold(bool on) { changeFont(bold_, on); }
 
-void QtPageCanvas::setItalic(bool on) {
-    if (on == italic_) return;
-    italic_ = on;
-    applyFont();
-}
+void QtPageCanvas::setItalic(bool on) { changeFont(italic_, on); }
 
 void QtPageCanvas::drawString(const QString& text, double x, double baseline, double maxWidth) {
     const double narrowing = font_.narrowing(text, maxWidth);
@@ -115,20 +86,6 @@ QSizeF QtPageCanvas::pageSize() const { return printer_.paperRect(QPrinter::Poin
 void QtPageCanvas::applyFont() {
     font_ = PrintedFont(name_, size_, bold_, italic_);
     painter_.setFont(font_.font());
-}
-
-std::unique_ptr<PageCanvas> openPrinterDialog(const QString& documentName, QWidget* parent) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setFullPage(true);
-    printer->setPageSize(localePaper(QLocale()));
-    printer->setDocName(documentName);
-    if (!messages().printDialog(*printer, parent)) return nullptr;
-    // The dialog may have chosen another printer: the painter starts from the paper's corner
-    // again, and the canvas moves the page into that printer's printable area.
-    printer->setFullPage(true);
-    auto canvas = std::make_unique<OwningCanvas>(std::move(printer));
-    if (!canvas->isActive()) return nullptr;
-    return canvas;
 }
 
 }  // namespace platform

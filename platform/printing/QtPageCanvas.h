@@ -37,6 +37,12 @@ public:
     QSizeF pageSize() const override;
 
 private:
+    // A report sets its rows' font on every row: the font is made again only when it changes.
+    template <class Part> void changeFont(Part& part, const Part& value) {
+        if (part == value) return;
+        part = value;
+        applyFont();
+    }
     void applyFont();
 
     QPrinter& printer_;

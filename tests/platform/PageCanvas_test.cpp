@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
-#include "platform/printing/PageCanvas.h"
 #include "platform/printing/PrintFonts.h"
+#include "platform/printing/PrintPages.h"
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -34,27 +34,27 @@ const PdfWord* findWord(const QVector<PdfWord>& words, const QString& text) {
 TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
     const QString pdf = testing_support::dataHome() + "/canvas.pdf";
     recorder().printAnswers << pdf;
-    std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog("Canvas");
-    ASSERT_TRUE(canvas);
-    canvas->setTextSize(12);
-    double y = 110;
-    for (const FontCase& font : kFonts) {
-        canvas->setTextFont(font.name);
-        canvas->drawString(QStringLiteral("Left%1").arg(y), 25, y);
-        const QString right = QStringLiteral("Right%1").arg(y);
-        canvas->drawString(right, 470 - canvas->stringWidth(right), y);
-        y += 17;
-    }
-    canvas->setTextFont("Lucida Grande");
-    canvas->drawString("Narrowed ", 25, y, 30);
-    canvas->setTextSize(24);
-    canvas->drawString("Title", 215, 20);
-    canvas->nextPage();
-    canvas->drawString("Second", 25, 115);
-    canvas.reset();
+    const auto draw = [](platform::PageCanvas& canvas) {
+        canvas.setTextSize(12);
+        double y = 110;
+        for (const FontCase& font : kFonts) {
+            canvas.setTextFont(font.name);
+            canvas.drawString(QStringLiteral("Left%1").arg(y), 25, y);
+            const QString right = QStringLiteral("Right%1").arg(y);
+            canvas.drawString(right, 470 - canvas.stringWidth(right), y);
+            y += 17;
+        }
+        canvas.setTextFont("Lucida Grande");
+        canvas.drawString("Narrowed ", 25, y, 30);
+        canvas.setTextSize(24);
+        canvas.drawString("Title", 215, 20);
+        canvas.nextPage();
+        canvas.drawString("Second", 25, 115);
+    };
+    ASSERT_EQ(platform::printPages("Canvas", draw), platform::PrintResult::Printed);
 
     const QVector<PdfWord> words = pdfWords(pdf);
-    y = 110;
+    double y = 110;
     for (const FontCase& font : kFonts) {
         SCOPED_TRACE(font.name);
         const PdfWord* left = findWord(words, QStringLiteral("Left%1").arg(y));
@@ -93,7 +93,7 @@ TEST(PageCanvas, PrintsEachFontAtItsBaselineAndPlaceEmbedded) {
 
 TEST(PageCanvas, CancelledDialogPrintsNothing) {
     recorder().printAnswers << QString();
-    EXPECT_FALSE(platform::openPrinterDialog("Cancelled"));
+    EXPECT_EQ(platform::printPages("Cancelled", [](platform::PageCanvas&) {}), platform::PrintResult::Cancelled);
     EXPECT_EQ(recorder().printDialogs, 1);
 }
 

@@ -1,6 +1,6 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
-#include "platform/printing/PageCanvas.h"
+#include "platform/printing/PrintPages.h"
 #include "platform/printing/PrintedPage.h"
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -18,10 +18,8 @@ TEST(PrintedPage, APrintoutTakesTheLocalesPaperAndTheDocumentsName) {
         QLocale::setDefault(locale);
         const QString pdf = testing_support::dataHome() + "/named.pdf";
         recorder().printAnswers << pdf;
-        std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog("Invoice 1001");
-        ASSERT_TRUE(canvas);
-        canvas->drawString("Named", 25, 110);
-        canvas.reset();
+        const auto draw = [](platform::PageCanvas& canvas) { canvas.drawString("Named", 25, 110); };
+        ASSERT_EQ(platform::printPages("Invoice 1001", draw), platform::PrintResult::Printed);
         EXPECT_EQ(testing_support::pdfTitle(pdf), "Invoice 1001");
         const QString info = testing_support::runTool("pdfinfo", {pdf});
         const QRegularExpression size(QString("Page size:.*\\(%1\\)").arg(paper));
@@ -41,11 +39,11 @@ TEST(PrintedPage, APageMovesIntoThePrintableAreaOfAPrinterThatCannotPrintToTheEd
         const QString pdf = testing_support::dataHome() + "/shifted.pdf";
         recorder().printAnswers << pdf;
         recorder().unprintableMargins = unprintable;
-        std::unique_ptr<platform::PageCanvas> canvas = platform::openPrinterDialog("Shifted");
-        ASSERT_TRUE(canvas);
-        canvas->setTextSize(24);
-        canvas->drawString("Title", 215, 20);
-        canvas.reset();
+        const auto draw = [](platform::PageCanvas& canvas) {
+            canvas.setTextSize(24);
+            canvas.drawString("Title", 215, 20);
+        };
+        ASSERT_EQ(platform::printPages("Shifted", draw), platform::PrintResult::Printed);
         const QVector<testing_support::PdfWord> words = testing_support::pdfWords(pdf);
         ASSERT_EQ(words.size(), 1);
         EXPECT_NEAR(words[0].xMin, 215 + shift.x(), 0.1);
