@@ -3,6 +3,7 @@
 #include <QMediaFormat>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 namespace help {
@@ -31,18 +32,22 @@ void MediaEngine::whenStarted(QObject* context, std::function<void(bool availabl
 
 void MediaEngine::start() {
     state_ = State::Starting;
-    auto available = std::make_shared<bool>(false);
+    // Written on the thread and read once it has finished, through an ordering ThreadSanitizer
+    // sees: the finished signal crosses threads inside Qt, which it does not.
+    auto available = std::make_shared<std::atomic<bool>>(false);
     // Asked of the formats rather than of a player: a backend that lacks its plugins decodes
     // nothing, and making a player on it brings the program down. Asking starts the engine.
     // GStreamer's watch for cameras coming and going stays with this thread and ends with it:
     // the help viewer uses no camera. Sound outputs are watched from the GUI thread.
     starter_ = QThread::create(
-        [available] { *available = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty(); });
+        [available] {
+            available->store(!QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty(), std::memory_order_release);
+        });
     connect(starter_, &QThread::finished, this, [this, available] {
         starter_->deleteLater();
         starter_ = nullptr;
         state_ = State::Started;
-        available_ = *available;
+        available_ = available->load(std::memory_order_acquire);
         emit started(available_);
     });
     starter_->start();

@@ -19,6 +19,8 @@ public:
     // Runs `then` on the GUI thread once the engine has started, at once when it has, but
     // not once `context` is gone. `available`: the engine can play movies and sounds.
     void whenStarted(QObject* context, std::function<void(bool available)> then);
+    // Whether anything has asked the engine to start yet.
+    bool asked() const { return state_ != State::NotStarted; }
 
 signals:
     void started(bool available);

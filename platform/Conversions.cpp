@@ -74,10 +74,11 @@ Mask parseMask(const QString& text) {
     return mask;
 }
 
-// Lists format thousands of cells with one mask: it is parsed once. (Used on the event thread only.)
+// Lists format thousands of cells with one mask: it is parsed once per thread, so that a
+// printout laid out apart never sees the mask the GUI thread formats with meanwhile.
 const Mask& parsedMask(const QString& mask) {
-    static QString lastMask;
-    static Mask lastParsed;
+    thread_local QString lastMask;
+    thread_local Mask lastParsed;
     if (mask != lastMask) {
         lastParsed = parseMask(mask);
         lastMask = mask;
@@ -117,11 +118,12 @@ double readLeadingNumber(const QString& text) {
     return result.ec == std::errc() ? value : 0;
 }
 
-// Kept for the locale it was made for: a list of thousands of dates asks for it on every row.
+// Kept for the locale it was made for, per thread: a list of thousands of dates asks for it on
+// every row, and a printout laid out apart asks for it too.
 QString fourDigitYearFormat() {
-    static const QRegularExpression years(QStringLiteral("y+"));
-    static QLocale madeFor(QLocale::C);
-    static QString format;
+    thread_local const QRegularExpression years(QStringLiteral("y+"));
+    thread_local QLocale madeFor(QLocale::C);
+    thread_local QString format;
     const QLocale locale;
     if (format.isEmpty() || locale != madeFor) {
         madeFor = locale;

@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Configures and builds into build/, or with --sanitize an AddressSanitizer and
-# UndefinedBehaviorSanitizer build into build-sanitize/.
+# Configures and builds into build/; with --sanitize an AddressSanitizer and
+# UndefinedBehaviorSanitizer build into build-sanitize/; with --thread a ThreadSanitizer build of
+# the tests that start threads into build-thread/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build
 flags=()
+# Light optimisation and line tables only: enough for readable reports, and a quicker build.
+# The benchmarks are left out: timing them under a sanitizer tells nothing.
+light=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCOBALTQUILL_BENCH=OFF")
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
   # Any report stops the program, so that a test that triggers one fails.
   sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-  # Light optimisation and line tables only: enough for readable reports, and a quicker build.
-  # The benchmarks are left out: timing them under the sanitizers tells nothing.
-  flags=("-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize"
-         "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCOBALTQUILL_BENCH=OFF")
+  flags=("-DCMAKE_CXX_FLAGS=$sanitize" "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" "${light[@]}")
+elif [ "${1:-}" = "--thread" ]; then
+  folder=build-thread
+  # The tests of the folders whose code starts threads: printing's layout and replay, the
+  # readings apart (reports, catalogue, stock, start-up), the help viewer's media engine and
+  # script watchdog.
+  tested="platform;app;catalog;printing;reports;help;mainwindow"
+  flags=("-DCMAKE_CXX_FLAGS=-fsanitize=thread" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread" "${light[@]}"
+         "-DCOBALTQUILL_TEST_FOLDERS=$tested" "-DCOBALTQUILL_INSTALL_TESTS=OFF")
 fi
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
 cmake --build "$folder"

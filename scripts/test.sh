@@ -1,20 +1,31 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless, after the check of the folders' includes; with
-# --sanitize in the sanitizer build, where any sanitizer report fails the test that caused it.
+# --sanitize in the sanitizer build, where any sanitizer report fails the test that caused it;
+# with --thread the tests that start threads in the ThreadSanitizer build, where a report of an
+# access made by the program's own code fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-includes.sh
 folder=build
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+reports=
+trap 'rm -rf "$XDG_RUNTIME_DIR" $reports' EXIT
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
   # Leaks are not hunted: the media and sound libraries keep theirs until exit.
   export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+elif [ "${1:-}" = "--thread" ]; then
+  folder=build-thread
+  # Every report goes to a file and the test goes on; the reports are read once all have run.
+  reports=$(mktemp -d)
+  export TSAN_OPTIONS="log_path=$reports/report halt_on_error=0 exitcode=0 second_deadlock_stack=1"
 fi
 scripts/setup.sh
 scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
-ctest --test-dir "$folder" --output-on-failure -j "$(nproc)"
+status=0
+ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" || status=$?
+if [ "${1:-}" = "--thread" ]; then scripts/thread-reports.sh "$reports" || status=1; fi
+exit "$status"

@@ -7,13 +7,13 @@
 namespace platform {
 
 // A list shows the same days again and again: each day's text is made once for the locale in
-// force. (Lists live on the event thread only.)
+// force, per thread, since a printout lays the list's copy out on a thread of its own.
 QString shortDateCell(const QVariant& day) {
     const QDate date = day.toDate();
     if (!date.isValid()) return {};
     constexpr qsizetype kDaysKept = 20000;
-    static QLocale madeFor(QLocale::C);
-    static QHash<qint64, QString> texts;
+    thread_local QLocale madeFor(QLocale::C);
+    thread_local QHash<qint64, QString> texts;
     if (const QLocale locale; locale != madeFor) {
         texts.clear();
         madeFor = locale;

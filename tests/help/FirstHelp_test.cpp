@@ -1,9 +1,12 @@
 // Its own program: the media engine starts once per process, and here it must not have started
 // before the help window opens. The cache is as fresh as a new user's, so GStreamer writes its
-// plugin registry there when, and only when, the engine starts.
+// plugin registry there when the engine starts; it does so seconds later, on the engine's thread,
+// so what shows the engine started at once is that it was asked to and that Qt loaded its media
+// plugin.
 #include "OpenGuide.h"
 #include "TestEnvironment.h"
 #include "TestMovie.h"
+#include "help/MediaEngine.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
 #include <QFile>
@@ -17,6 +20,16 @@
 #include <gtest/gtest.h>
 
 using testing_support::recorder;
+
+namespace {
+
+// Qt Multimedia loads its backend, GStreamer's or FFmpeg's, as the engine starts.
+bool mediaPluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/plugins/multimedia/");
+}
+
+}  // namespace
 
 TEST(HelpFirstStart, PagesTextsAndPicturesLeaveTheMediaEngineAloneAndAMovieStillPlays) {
     QTemporaryDir folder;
@@ -44,7 +57,8 @@ TEST(HelpFirstStart, PagesTextsAndPicturesLeaveTheMediaEngineAloneAndAMovieStill
         click(row);
         QCoreApplication::processEvents();
         EXPECT_EQ(window->currentkind, QString::fromLatin1(kind));
-        EXPECT_FALSE(QFileInfo::exists(registry)) << kind;
+        EXPECT_FALSE(help::MediaEngine::instance().asked()) << kind;
+        EXPECT_FALSE(mediaPluginLoaded()) << kind;
         EXPECT_TRUE(window->findChildren<QMediaPlayer*>().isEmpty()) << kind;
         EXPECT_TRUE(window->findChildren<QVideoWidget*>().isEmpty()) << kind;
     }
@@ -58,6 +72,7 @@ TEST(HelpFirstStart, PagesTextsAndPicturesLeaveTheMediaEngineAloneAndAMovieStill
         << player->width() << "x" << player->height() << " at " << position->value();
     EXPECT_EQ(window->currentkind, QStringLiteral("VIDEO"));
     EXPECT_TRUE(player->findChild<QVideoWidget*>()->isVisible());
+    EXPECT_TRUE(mediaPluginLoaded());
     EXPECT_TRUE(QFileInfo::exists(registry));
     EXPECT_TRUE(recorder().shown.isEmpty()) << recorder().shown.join(QLatin1Char('|')).toStdString();
 }

@@ -1,11 +1,14 @@
 // A person's first sessions of the real program, each in a process of its own: a first run, then
 // a start on the company it made with a report, a backup, a restore and Quit. Qt has nothing to
-// say of them, up to the last destructor, beyond the offscreen platform's own notes.
+// say of them, up to the last destructor, beyond the offscreen platform's own notes. Each runs in
+// a runtime folder of its own, so that Qt has nothing to say of the one the tests run in either
+// (unset, or not private): only what the program causes counts.
 #include "TestEnvironment.h"
 #include "db/Database.h"
 #include "preferences/DataWindows.h"
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 // Texts print as texts in failure messages.
@@ -23,7 +26,11 @@ struct Session {
 };
 
 Session runSession(const QStringList& arguments) {
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.start(SESSION_CHILD, arguments);
     child.waitForFinished();
     Session session;
