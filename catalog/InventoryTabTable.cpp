@@ -44,7 +44,7 @@ const platform::ControlRow kRows[] = {
     {"GroupBox11", K::GroupBox, kPanel, kPage, 38, 415, 659, 197, "Inventory Items", {}, {}},
     {"inventoryListBox", K::Listbox, kPanel, kPage, 44, 438, 648, 150,
      "ItemID\tItem Name\tDescription\tUnit\tUnit Cost\tPrice\tIn Stock",
-     {.columnWidths = "11.3%,rest,rest,11.4%,fit,fit,fit"},
+     {.columnWidths = "fit,rest,rest,fit,fit,fit,fit"},
      {{{E::Open, "inventoryListBox_Open"},
        {E::DoubleClick, "inventoryListBox_DoubleClick"},
        {E::CellBackgroundPaint, "inventoryListBox_CellBackgroundPaint"}}}},

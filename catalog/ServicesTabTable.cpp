@@ -38,7 +38,7 @@ const platform::ControlRow kRows[] = {
     {"StaticText74", K::Label, kPanel, kPage, 250, 589, 234, 19, "Double Click an item to edit that item",
      {.textSize = 10, .textAlign = 1}, {}},
     {"serviceListBox", K::Listbox, kPanel, kPage, 44, 438, 648, 150,
-     "Service ID\tItem Name\tDescription\tUnit\tCost\tPrice", {.columnWidths = "11.8%,rest,rest,9.3%,fit,fit"},
+     "Service ID\tItem Name\tDescription\tUnit\tCost\tPrice", {.columnWidths = "fit,rest,rest,fit,fit,fit"},
      {{{E::Open, "serviceListBox_Open"},
        {E::DoubleClick, "serviceListBox_DoubleClick"},
        {E::CellBackgroundPaint, "serviceListBox_CellBackgroundPaint"}}}},

@@ -1,6 +1,7 @@
 #include "ColumnSizing.h"
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace platform {
 
@@ -51,35 +52,62 @@ QList<int> columnWidths(const QList<ColumnSizing>& sizings, const ColumnNeeds& n
     return widths;
 }
 
+namespace {
+
+// What the rest columns take together when none is wider than `level`, unless its least width is.
+qint64 takenUpTo(qint64 level, const QList<int>& least, const QList<int>& wanted) {
+    qint64 taken = 0;
+    for (qsizetype place = 0; place < least.size(); ++place)
+        taken += std::max<qint64>(least[place], std::min<qint64>(level, wanted[place]));
+    return taken;
+}
+
+}  // namespace
+
 void giveTheRest(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth, QList<int>& widths) {
     int taken = 0;
-    qint64 least = 0;
-    qint64 wanted = 0;
     QList<qsizetype> rests;
+    QList<int> least;
+    QList<int> wanted;
     for (qsizetype column = 0; column < sizings.size(); ++column) {
         if (sizings[column].kind == ColumnSizing::Kind::Rest) {
             rests << column;
-            least += needs.least.value(column);
-            wanted += std::max(needs.least.value(column), needs.wanted.value(column));
+            least << needs.least.value(column);
+            wanted << std::max(needs.least.value(column), needs.wanted.value(column));
         } else if (!sizings[column].hidden()) {
             taken += widths.value(column);
         }
     }
-    // Each takes its least width. With room for more, each takes what it wants and an even part
-    // of the room beyond; short of that, a part of the room above the least widths in proportion
-    // to what it wants above its own. Parts are cut at rounded running totals.
     const qint64 left = std::max(0, listWidth - taken);
-    qint64 given = 0;
-    qint64 wantedBefore = 0;
+    const qint64 allWanted = std::accumulate(wanted.cbegin(), wanted.cend(), qint64(0));
+    // With room for every text, each takes what it wants and an even part of the room beyond, cut
+    // at rounded running totals.
+    if (left >= allWanted) {
+        qint64 given = 0;
+        for (qsizetype place = 0; place < rests.size(); ++place) {
+            const qint64 upTo = (left - allWanted) * (place + 1) / rests.size();
+            widths[rests[place]] = wanted[place] + int(upTo - given);
+            given = upTo;
+        }
+        return;
+    }
+    // Short of that, the shorter texts show whole first: every column grows up to one level, the
+    // highest that the room allows, and the pixels left over go to the first columns still short.
+    qint64 low = 0;
+    qint64 high = *std::max_element(wanted.cbegin(), wanted.cend());
+    while (low < high) {
+        const qint64 level = (low + high + 1) / 2;
+        if (takenUpTo(level, least, wanted) <= left) low = level;
+        else high = level - 1;
+    }
+    qint64 over = std::max<qint64>(0, left - takenUpTo(low, least, wanted));
     for (qsizetype place = 0; place < rests.size(); ++place) {
-        const qsizetype column = rests[place];
-        const int own = needs.least.value(column);
-        wantedBefore += std::max(own, needs.wanted.value(column)) - own;
-        qint64 upTo = 0;  // the room above the least widths given up to this column
-        if (left >= wanted) upTo = wantedBefore + (left - wanted) * (place + 1) / rests.size();
-        else if (left > least) upTo = (left - least) * wantedBefore / (wanted - least);
-        widths[column] = own + int(upTo - given);
-        given = upTo;
+        int width = int(std::max<qint64>(least[place], std::min<qint64>(low, wanted[place])));
+        if (over > 0 && least[place] <= low && low < wanted[place]) {
+            ++width;
+            --over;
+        }
+        widths[rests[place]] = width;
     }
 }
 

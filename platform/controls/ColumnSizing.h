@@ -2,7 +2,8 @@
 // How a list's columns take their widths, as its control table writes them: "10%" is a share of
 // the list's width ("0%" hides a column that keeps data), "fit" is as wide as the widest text the
 // column holds now, "rest" takes what the others leave (several rest columns each take their
-// widest text first and share the room beyond). Neither of the last two is ever narrower than the
+// widest text first and share the room beyond; short of room, the shorter texts show whole first
+// and the longer share what is left). Neither of the last two is ever narrower than the
 // least width the list gives it (its heading, and for "fit" its widest text).
 #include <QList>
 #include <QString>

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
@@ -25,6 +26,25 @@ private:
     Listbox* list_;
 };
 
+// Measures a heading as it is drawn, in the header's font. Qt measures every heading in bold, for
+// styles that draw a highlighted section so; no section of a list is ever highlighted, and the
+// bold measure would keep from the columns beside room that no heading uses.
+class Heading : public QHeaderView {
+public:
+    explicit Heading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+protected:
+    QSize sectionSizeFromContents(int column) const override {
+        QSize size = QHeaderView::sectionSizeFromContents(column);
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = column;
+        option.text = model()->headerData(column, orientation()).toString();
+        option.fontMetrics = fontMetrics();
+        size.setWidth(style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width());
+        return size;
+    }
+};
+
 QVariantList valuesOf(const QStringList& cells) { return {cells.begin(), cells.end()}; }
 
 Qt::Alignment alignmentOf(int code) {
@@ -39,6 +59,8 @@ Qt::Alignment alignmentOf(int code) {
 
 Listbox::Listbox(QWidget* parent)
     : QTreeView(parent), rows_(new ListRows([this](int column) { return alignmentOf(columnAlignment(column)); }, this)) {
+    setHeader(new Heading(this));
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setModel(rows_);
     setRootIsDecorated(false);
     setItemsExpandable(false);

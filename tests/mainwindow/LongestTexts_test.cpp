@@ -2,7 +2,8 @@
 // window's size, also while its vertical scroll bar narrows it: 35-character company names,
 // ten-character dates, amounts up to 999,999,999.99, times of many hours, and every heading.
 // A list whose columns need more than its width scrolls sideways to the last of them.
-// With ordinary values, the lists show their free text whole and their figures in view.
+// With ordinary values, the lists show their free text, codes and units whole and their figures in
+// view, and a text is cut only where the texts beside it have no room to spare.
 #include "TestEnvironment.h"
 #include "app/TabPanel.h"
 #include "catalog/ReactivateWindows.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,8 +92,9 @@ const ListCase kCases[] = {
     {"CashReport", "reportList", reportWindow(reports::showReportCash, "reportCash"), kOtherLedger},
     {"DepositReport", "reportList", reportWindow(reports::showReportDeposit, "reportDeposit"), kOtherLedger},
     {"ByProductReport", "reportList", reportWindow(reports::showReportByProduct, "reportByProduct"), kOtherLedger},
+    // The customer shares the room with the item's texts (see OrdinaryValues below).
     {"InventoryMovement", "reportList", reportWindow(reports::showReportInventoryMovement, "reportInventoryMovement"),
-     {"", "", "", kDate, kNumber, kName, kQuantity, kMoney}},
+     {"", "", "", kDate, kNumber, "", kQuantity, kMoney}},
     {"InStock", "reportList", reportWindow(reports::showReportInStock, "reportInStock"), kStock},
     {"Register", "reportList", reportWindow(reports::showReportRegister, "reportRegister"),
      {kNumber, kDate, kName, kMoney, "Invoiced"}},
@@ -141,40 +144,84 @@ std::string caseName(const ::testing::TestParamInfo<ListCase>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryList, LongestTexts, ::testing::ValuesIn(kCases), caseName);
 
 const QString kDescription = QStringLiteral("Annual support plan, 12 months");  // 30 characters
+const QString kCode = QStringLiteral("MWX-4400-BLK");                          // 12 characters, the most
+const QString kUnit = QStringLiteral("carton of 12");
 
 struct OrdinaryCase {
     const char* where;
     const char* list;
     std::function<platform::ControlWindow*()> open;
     QStringList row;
-    QList<int> freeTexts;  // shown whole
-    QList<int> figures;    // right-aligned, whole and in view without scrolling sideways
-    int rows = 40;         // a report's rows need the vertical scroll bar; a document's few lines do not
+    QList<int> whole;    // texts, codes and units shown whole
+    QList<int> figures;  // right-aligned, whole and in view without scrolling sideways
+    bool scrollBar = true;  // a report's rows need the vertical scroll bar; a document's few lines do not
 };
 
 const OrdinaryCase kOrdinaryCases[] = {
     {"InvoiceTab", "invoiceList", onMainWindow("invoiceList"),
-     {"1", "", "SUP-12", kDescription, "45,000.00", "2", "7,425.00", "90,000.00"}, {3}, {4, 5, 6, 7}, 6},
+     {"1", "", "SUP-12", kDescription, "45,000.00", "2", "7,425.00", "90,000.00"}, {3}, {4, 5, 6, 7}, false},
     {"EstimateTab", "estimateList", onMainWindow("estimateList"),
      {"1", "W-100", "", kDescription, "99,999.99", "1", "8,250.00", "99,999.99"}, {3}, {4, 5, 6, 7}},
+    // The empty code columns give the description the room their headings do not need.
+    {"InvoiceTabScrolling", "invoiceList", onMainWindow("invoiceList"),
+     {"1", "", "", kDescription, "99,999.99", "1", "10,000.00", "99,999.99"}, {3}, {4, 5, 6, 7}},
+    {"EstimateTabScrolling", "estimateList", onMainWindow("estimateList"),
+     {"1", "", "", kDescription, "99,999.99", "1", "10,000.00", "99,999.99"}, {3}, {4, 5, 6, 7}},
     {"CheckReport", "reportList", reportWindow(reports::showReportCheck, "reportCheck"),
      {"Check", kDate, "1042", "Chairs", "Furniture", "Front office", "1,249.99", ""}, {3}, {6}},
     {"ExpendituresReport", "reportList", reportWindow(reports::showReportExpenditures, "reportExpenditures"),
      {"Debit", kDate, "", "Printer paper", "Supplies", "", "86,412.50", ""}, {3}, {6}},
+    // A long note gives way to the short texts beside it.
+    {"CheckReportWithANote", "reportList", reportWindow(reports::showReportCheck, "reportCheck"),
+     {"Check", kDate, "1042", "Office Supplies", "Office Supplies", "Paid from the petty cash box in the front office",
+      "1,249.99", ""},
+     {3, 4}, {6}},
+    {"CashReportWithANote", "reportList", reportWindow(reports::showReportCash, "reportCash"),
+     {"Cash", kDate, "Office Supplies", "Office Supplies", "Paid from the petty cash box in the front office",
+      "1,249.99", "", "7"},
+     {2, 3}, {5}},
     {"InventoryMovement", "reportList", reportWindow(reports::showReportInventoryMovement, "reportInventoryMovement"),
      {"W-100", "Water heater 50 gal", "Gas water heater, 50 gallons", kDate, "1042", "Acme Plumbing Co", "12",
       "1,249.99"},
-     {5},  // the item's name and comment share what the customer and the figures leave
+     {1, 5},  // the item's name and the customer are whole; the comment takes what is left
      {6, 7}},
+    {"InventoryMovementLongestCustomer", "reportList",
+     reportWindow(reports::showReportInventoryMovement, "reportInventoryMovement"),
+     {"W-100", "Valve", "", kDate, "1042", kName, "12", "1,249.99"}, {1, 5}, {6, 7}},
+    {"InventoryMovementLongCustomer", "reportList",
+     reportWindow(reports::showReportInventoryMovement, "reportInventoryMovement"),
+     {kCode, "Water heater", "Gas, 50 gal", kDate, "1042", kName, "12", "1,249.99"}, {0, 1, 2}, {6, 7}},
     {"InStock", "reportList", reportWindow(reports::showReportInStock, "reportInStock"),
      {"W-100", "Water heater 50 gal", "Gas water heater, 50 gallons", "each", "612.40", "899.00", "25"},
      {1, 2, 4},  // Unit Cost is whole but stays left-aligned, as the report has always shown it
      {5, 6}},
+    {"InStockLongCode", "reportList", reportWindow(reports::showReportInStock, "reportInStock"),
+     {kCode, "Water heater 50 gal", "Gas water heater, 50 gallons", kUnit, "612.40", "899.00", "25"}, {0, 1, 3, 4},
+     {5, 6}},
+    {"InventoryTab", "inventoryListBox", onMainWindow("inventoryListBox"),
+     {kCode, "Water heater 50 gal", "Gas water heater, 50 gallons", kUnit, "612.40", "899.00", "25"}, {0, 1, 3},
+     {4, 5, 6}},
+    {"ReactivateInventory", "inventoryListBox", single<catalog::confirmReactivateInventory>,
+     {kCode, "Water heater", "Gas, 50 gal", kUnit, "612.40", "899.00", "25"}, {0, 1, 2, 3}, {4, 5, 6}},
+    {"ServicesTab", "serviceListBox", onMainWindow("serviceListBox"),
+     {kCode, "Water heater install", "Install of a gas water heater", kUnit, "612.40", "899.00"}, {0, 1, 3}, {4, 5}},
+    {"ReactivateServices", "serviceListBox", single<catalog::confirmReactivateService>,
+     {kCode, "Water heater install", "Gas, 50 gal", kUnit, "899.00"}, {0, 1, 2, 3}, {4}},
+    {"JobList", "ttJobList", onMainWindow("ttJobList"),
+     {"1", kCode, "Install", "Invoiced", "85.00", "12:00:00", "1,020.00"}, {1, 2}, {6}},
 };
+
+// As the header draws it: the heading's text in the header's font between the style's margins.
+bool headingShownWhole(const platform::Listbox* list, int column) {
+    const int margins = 2 * list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    return list->header()->fontMetrics().horizontalAdvance(list->heading(column)) + margins <= list->columnWidth(column);
+}
+
+void PrintTo(const OrdinaryCase& ordinary, std::ostream* out) { *out << ordinary.where; }
 
 class OrdinaryValues : public ::testing::TestWithParam<OrdinaryCase> {};
 
-TEST_P(OrdinaryValues, ShowTheirFreeTextWholeAndTheirFiguresInView) {
+TEST_P(OrdinaryValues, ShowTheirTextsWholeAndTheirFiguresInView) {
     const OrdinaryCase& ordinary = GetParam();
     platform::ControlWindow* window = ordinary.open();
     ASSERT_NE(window, nullptr);
@@ -182,16 +229,21 @@ TEST_P(OrdinaryValues, ShowTheirFreeTextWholeAndTheirFiguresInView) {
     QStringList row = ordinary.row;
     while (row.size() < list->columnCount()) row << QString();
     list->deleteAllRows();
-    list->addRows(QList<QStringList>(ordinary.rows, row));
+    list->addRows(QList<QStringList>(ordinary.scrollBar ? 40 : 6, row));
     list->doItemsLayout();
     QApplication::processEvents();
     ASSERT_EQ(list->horizontalScrollBar()->value(), 0);
+    ASSERT_EQ(list->verticalScrollBar()->isVisible(), ordinary.scrollBar);
 
     const auto shownWhole = [list](int column) {
-        return list->sizeHintForIndex(list->model()->index(0, column)).width() <= list->columnWidth(column) &&
-               list->header()->sectionSizeHint(column) <= list->columnWidth(column);
+        return list->sizeHintForIndex(list->model()->index(0, column)).width() <= list->columnWidth(column);
     };
-    for (const int column : ordinary.freeTexts)
+    for (int column = 0; column < list->columnCount(); ++column) {
+        if (!list->isColumnHidden(column)) {
+            EXPECT_TRUE(headingShownWhole(list, column)) << list->heading(column).toStdString();
+        }
+    }
+    for (const int column : ordinary.whole)
         EXPECT_TRUE(shownWhole(column)) << list->cell(0, column).toStdString();
     for (const int column : ordinary.figures) {
         SCOPED_TRACE("column " + list->heading(column).toStdString());

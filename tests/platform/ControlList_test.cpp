@@ -191,8 +191,8 @@ TEST_F(FittedList, ADraggedColumnKeepsItsWidthThroughNewRowsAndTheRestColumnGive
     EXPECT_EQ(shownWidth(), lines->viewport()->width());
 }
 
-// Texts that fit take what they want and share the room beyond; texts that do not share the room
-// above their headings by how much more they want, and the list does not scroll sideways.
+// Texts that fit take what they want and share the room beyond; short of room, the shorter texts
+// show whole and the longer share what is left, and the list does not scroll sideways.
 TEST_F(ListTest, RestColumnsShareTheRoomByWhatTheirTextsWant) {
     Listbox* notes = window.list("notesList");
     window.list("invoiceList")->hide();
@@ -214,6 +214,13 @@ TEST_F(ListTest, RestColumnsShareTheRoomByWhatTheirTextsWant) {
     EXPECT_GE(notes->columnWidth(2), textWidth(2));
     EXPECT_EQ(shown(), notes->viewport()->width());
     EXPECT_EQ(notes->horizontalScrollBar()->maximum(), 0);
+
+    notes->setCell(0, 1, "Paid by check");
+    QApplication::processEvents();
+    EXPECT_LT(notes->columnWidth(0), textWidth(0));
+    EXPECT_GE(notes->columnWidth(1), textWidth(1));
+    EXPECT_LE(notes->columnWidth(1), textWidth(1) + 1);
+    EXPECT_EQ(shown(), notes->viewport()->width());
 }
 
 TEST_F(ListTest, HeadingRowCanBeTurnedOff) {
