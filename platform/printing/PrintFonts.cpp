@@ -32,6 +32,10 @@ constexpr int kMeasureScale = 64;
 // A PDF file gives the advances of a face in thousandths of its size.
 constexpr double kPdfWidthUnits = 1000;
 
+// What a text's letters measured one by one may fall short of the text measured whole: the
+// letters' advances are cut the same way either way, so a little more than nothing.
+constexpr double kLetterSumSlack = 0.01;
+
 const StandIn& standInFor(const QString& name) {
     for (const StandIn& standIn : kStandIns)
         if (name.compare(QLatin1String(standIn.name), Qt::CaseInsensitive) == 0) return standIn;
@@ -63,6 +67,7 @@ PrintedFont::PrintedFont(const QString& name, int size, bool bold, bool italic)
 
 PrintedFont::PrintedFont(const QFont& font, bool fixedWidth)
     : font_(font), printed_(font), measured_(enlarged(font)) {
+    letterAdvances_.fill(-1);
     if (fixedWidth)
         stretch_ =
             kLayoutCharacterWidth * font.pixelSize() * kMeasureScale / measured_.horizontalAdvance(QLatin1Char('0'));
@@ -88,6 +93,10 @@ double PrintedFont::narrowing(const QString& text, double maxWidth) const {
     qsizetype length = text.size();
     while (length > 0 && text[length - 1].isSpace()) --length;
     if (length == 0) return 1.0;
+    // Most texts fit by far: summing their letters' advances spares measuring them.
+    if (const std::optional<double> most = mostAdvance(text, length);
+        most && stretch_ * (*most + kLetterSumSlack) + mostOverhang_ <= maxWidth)
+        return 1.0;
     const QString visible = text.left(length);
     if (stretch_ * printed_.horizontalAdvance(visible) + mostOverhang_ <= maxWidth) return 1.0;
     // The ink of the last letter may reach past its advance ("W", "k").
@@ -98,6 +107,19 @@ double PrintedFont::narrowing(const QString& text, double maxWidth) const {
     const double needed = width(visible) + overhang;
     if (needed <= maxWidth) return 1.0;
     return std::max(0.0, maxWidth) / needed;
+}
+
+std::optional<double> PrintedFont::mostAdvance(const QString& text, qsizetype length) const {
+    double sum = 0;
+    for (qsizetype at = 0; at < length; ++at) {
+        const char16_t letter = text[at].unicode();
+        // Tabs and other controls are laid out by more than their own advance.
+        if (letter >= letterAdvances_.size() || letter < 0x20 || (letter >= 0x7f && letter < 0xa0)) return std::nullopt;
+        double& advance = letterAdvances_[letter];
+        if (advance < 0) advance = printed_.horizontalAdvance(QChar(letter));
+        sum += advance;
+    }
+    return sum;
 }
 
 QRectF PrintedFont::inkBounds(const QString& text) const {

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace platform {
 
@@ -34,6 +36,9 @@ public:
 
 private:
     PrintedFont(const QFont& font, bool fixedWidth);
+    // At least the advance of the first `length` letters of `text`: the sum of each letter's
+    // own; none where a letter is not a printable Latin-1 one.
+    std::optional<double> mostAdvance(const QString& text, qsizetype length) const;
 
     QFont font_;
     QFontMetricsF printed_;
@@ -41,6 +46,8 @@ private:
     QFontMetricsF measured_;
     double stretch_ = 1;
     double mostOverhang_ = 0;
+    // The Latin-1 letters' advances, measured when first met (negative before).
+    mutable std::array<double, 256> letterAdvances_;
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/printing/QtPageCanvas.h"
 #include "platform/printing/PrintedPage.h"
 #include <QImage>
-#include <QPageLayout>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <cmath>
 
 namespace platform {
@@ -11,52 +11,50 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
-// What a printer cannot print on, in points; nothing for a PDF file.
-QMarginsF unprintableMargins(const QPrinter& printer) {
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    return layout.minimumMargins();
-}
-
 }  // namespace
 
-QtPageCanvas::QtPageCanvas(QPrinter& printer) : printer_(printer) {
-    if (!painter_.begin(&printer_)) return;
-    const double scale = printer_.resolution() / kPointsPerInch;
-    painter_.scale(scale, scale);
-    painter_.translate(printableShift(unprintableMargins(printer_)));
+QtPageCanvas::QtPageCanvas(const Sheet& sheet) : sheet_(sheet), painter_(sheet.painter) {
+    const double scale = sheet.resolution / kPointsPerInch;
+    points_ = QTransform::fromScale(scale, scale);
+    points_.translate(printableShift(sheet.unprintable).x(), printableShift(sheet.unprintable).y());
+    painter_.setWorldTransform(points_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setPen(Qt::NoPen);
+    painter_.setPen(Qt::black);
     painter_.setBrush(Qt::black);
-    applyFont();
 }
 
-QtPageCanvas::~QtPageCanvas() {
-    if (painter_.isActive()) painter_.end();
+const PrintedFont& QtPageCanvas::font() const {
+    std::unique_ptr<PrintedFont>& made = fonts_[style_];
+    if (!made) made = std::make_unique<PrintedFont>(style_.name, style_.size, style_.bold, style_.italic);
+    return *made;
 }
 
-bool QtPageCanvas::finish() { return painter_.isActive() && painter_.end(); }
-
-void QtPageCanvas::setTextFont(const QString& name) { changeFont(name_, name); }
-
-void QtPageCanvas::setTextSize(int points) { changeFont(size_, points); }
-
-void QtPageCanvas::setBold(bool on) { changeFont(bold_, on); }
-
-void QtPageCanvas::setItalic(bool on) { changeFont(italic_, on); }
+void QtPageCanvas::atPoints() {
+    if (atPoints_) return;
+    atPoints_ = true;
+    painter_.setWorldTransform(points_);
+}
 
 void QtPageCanvas::drawString(const QString& text, double x, double baseline, double maxWidth) {
-    const double narrowing = font_.narrowing(text, maxWidth);
+    const PrintedFont& printed = font();
+    const double narrowing = printed.narrowing(text, maxWidth);
     if (narrowing <= 0) return;  // no room at all
-    painter_.save();
-    painter_.setPen(Qt::black);
-    painter_.translate(x, baseline);
-    painter_.scale(font_.stretch() * narrowing, 1);
+    if (painted_ != &printed) {
+        painter_.setFont(printed.font());
+        painted_ = &printed;
+    }
+    // The text's own origin, so that its place is not cut to the 64th of a point that the
+    // painter cuts the places of texts to.
+    QTransform at = points_;
+    at.translate(x, baseline);
+    at.scale(printed.stretch() * narrowing, 1);
+    painter_.setWorldTransform(at);
+    atPoints_ = false;
     painter_.drawText(QPointF(0, 0), text);
-    painter_.restore();
 }
 
 void QtPageCanvas::drawLine(double x1, double y1, double x2, double y2) {
+    atPoints();
     // Straight strokes are the pen's rectangle dragged from one end to the other.
     if (y1 == y2) {
         painter_.fillRect(QRectF(std::min(x1, x2), y1, std::abs(x2 - x1) + penWidth_, penHeight_), Qt::black);
@@ -76,16 +74,10 @@ void QtPageCanvas::drawPicture(const QImage& picture, double x, double y) {
 }
 
 void QtPageCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height) {
+    atPoints();
     painter_.drawImage(QRectF(x, y, width, height), picture);
 }
 
-void QtPageCanvas::nextPage() { printer_.newPage(); }
-
-QSizeF QtPageCanvas::pageSize() const { return printer_.paperRect(QPrinter::Point).size(); }
-
-void QtPageCanvas::applyFont() {
-    font_ = PrintedFont(name_, size_, bold_, italic_);
-    painter_.setFont(font_.font());
-}
+void QtPageCanvas::nextPage() { sheet_.device.newPage(); }
 
 }  // namespace platform
