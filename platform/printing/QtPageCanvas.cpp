@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
+// Whether the painter can place a text at `at` points exactly.
+bool onFixedGrid(double at) { return std::abs(at) < 1 << 20 && at * 64 == std::floor(at * 64); }
+
 }  // namespace
 
 QtPageCanvas::QtPageCanvas(const Sheet& sheet) : sheet_(sheet), painter_(sheet.painter) {
@@ -43,11 +46,17 @@ void QtPageCanvas::drawString(const QString& text, double x, double baseline, do
         painter_.setFont(printed.font());
         painted_ = &printed;
     }
-    // The text's own origin, so that its place is not cut to the 64th of a point that the
-    // painter cuts the places of texts to.
+    const double scale = printed.stretch() * narrowing;
+    // The painter places a text at a 64th of a point: a text elsewhere, or stretched, is drawn
+    // from an origin of its own, so that it stands exactly where it is drawn.
+    if (scale == 1 && onFixedGrid(x) && onFixedGrid(baseline)) {
+        atPoints();
+        painter_.drawText(QPointF(x, baseline), text);
+        return;
+    }
     QTransform at = points_;
     at.translate(x, baseline);
-    at.scale(printed.stretch() * narrowing, 1);
+    at.scale(scale, 1);
     painter_.setWorldTransform(at);
     atPoints_ = false;
     painter_.drawText(QPointF(0, 0), text);
