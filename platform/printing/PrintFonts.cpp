@@ -67,7 +67,6 @@ PrintedFont::PrintedFont(const QString& name, int size, bool bold, bool italic)
 
 PrintedFont::PrintedFont(const QFont& font, bool fixedWidth)
     : font_(font), printed_(font), measured_(enlarged(font)) {
-    letterAdvances_.fill(-1);
     if (fixedWidth)
         stretch_ =
             kLayoutCharacterWidth * font.pixelSize() * kMeasureScale / measured_.horizontalAdvance(QLatin1Char('0'));
@@ -77,16 +76,33 @@ PrintedFont::PrintedFont(const QFont& font, bool fixedWidth)
                                 font.pixelSize() / kPdfWidthUnits);
 }
 
-double PrintedFont::width(const QString& text) const {
-    if (text.isEmpty()) return 0;
+PrintedFont::Letter PrintedFont::measure(QChar letter) const {
+    return {printed_.horizontalAdvance(letter), measured_.horizontalAdvance(letter),
+            measured_.boundingRect(letter).right()};
+}
+
+const PrintedFont::Letter& PrintedFont::letter(QChar letter) const {
+    if (letter.unicode() >= latin1_.size()) {
+        other_ = measure(letter);
+        return other_;
+    }
+    std::optional<Letter>& known = latin1_[letter.unicode()];
+    if (!known) known = measure(letter);
+    return *known;
+}
+
+double PrintedFont::widthOf(double printedAdvance, const Letter& last) const {
     // A PDF file sets each letter after the one before by its advance cut to a 64th of a point,
     // as the painter lays it out, but shows the last one's whole advance, in thousandths of the
     // size.
-    const QChar last = text.back();
     const double size = font_.pixelSize();
-    const double lastAdvance =
-        std::ceil(measured_.horizontalAdvance(last) / kMeasureScale / size * kPdfWidthUnits) / kPdfWidthUnits * size;
-    return stretch_ * (printed_.horizontalAdvance(text) - printed_.horizontalAdvance(last) + lastAdvance);
+    const double lastAdvance = std::ceil(last.enlargedAdvance / kMeasureScale / size * kPdfWidthUnits) / kPdfWidthUnits * size;
+    return stretch_ * (printedAdvance - last.printedAdvance + lastAdvance);
+}
+
+double PrintedFont::width(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    return widthOf(printed_.horizontalAdvance(text), letter(text.back()));
 }
 
 double PrintedFont::narrowing(const QString& text, double maxWidth) const {
@@ -97,14 +113,12 @@ double PrintedFont::narrowing(const QString& text, double maxWidth) const {
     if (const std::optional<double> most = mostAdvance(text, length);
         most && stretch_ * (*most + kLetterSumSlack) + mostOverhang_ <= maxWidth)
         return 1.0;
-    const QString visible = text.left(length);
-    if (stretch_ * printed_.horizontalAdvance(visible) + mostOverhang_ <= maxWidth) return 1.0;
+    const double advance = printed_.horizontalAdvance(text.left(length));
+    if (stretch_ * advance + mostOverhang_ <= maxWidth) return 1.0;
     // The ink of the last letter may reach past its advance ("W", "k").
-    const QChar last = visible.back();
-    const double overhang =
-        std::max(0.0, measured_.boundingRect(last).right() - measured_.horizontalAdvance(last)) * stretch_ /
-        kMeasureScale;
-    const double needed = width(visible) + overhang;
+    const Letter& last = letter(text[length - 1]);
+    const double overhang = std::max(0.0, last.inkRight - last.enlargedAdvance) * stretch_ / kMeasureScale;
+    const double needed = widthOf(advance, last) + overhang;
     if (needed <= maxWidth) return 1.0;
     return std::max(0.0, maxWidth) / needed;
 }
@@ -112,12 +126,11 @@ double PrintedFont::narrowing(const QString& text, double maxWidth) const {
 std::optional<double> PrintedFont::mostAdvance(const QString& text, qsizetype length) const {
     double sum = 0;
     for (qsizetype at = 0; at < length; ++at) {
-        const char16_t letter = text[at].unicode();
+        const QChar each = text[at];
         // Tabs and other controls are laid out by more than their own advance.
-        if (letter >= letterAdvances_.size() || letter < 0x20 || (letter >= 0x7f && letter < 0xa0)) return std::nullopt;
-        double& advance = letterAdvances_[letter];
-        if (advance < 0) advance = printed_.horizontalAdvance(QChar(letter));
-        sum += advance;
+        if (each.unicode() >= latin1_.size() || each.unicode() < 0x20 || (each.unicode() >= 0x7f && each.unicode() < 0xa0))
+            return std::nullopt;
+        sum += letter(each).printedAdvance;
     }
     return sum;
 }

@@ -32,7 +32,10 @@ public:
     }
     std::function<void(int)> drawerOn(const Sheet& sheet) const override {
         auto canvas = std::make_shared<QtPageCanvas>(sheet);
-        return [this, canvas](int page) { pages_.drawPage(page, *canvas); };
+        return [this, canvas](int page) {
+            pages_.drawPage(page, *canvas);
+            canvas->endPage();
+        };
     }
 
 private:

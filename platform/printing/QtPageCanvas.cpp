@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -26,44 +28,56 @@ QtPageCanvas::QtPageCanvas(const Sheet& sheet) : sheet_(sheet), painter_(sheet.p
     painter_.setBrush(Qt::black);
 }
 
-const PrintedFont& QtPageCanvas::font() const {
-    std::unique_ptr<PrintedFont>& made = fonts_[style_];
-    if (!made) made = std::make_unique<PrintedFont>(style_.name, style_.size, style_.bold, style_.italic);
-    return *made;
+const QtPageCanvas::MadeFont& QtPageCanvas::madeFont() const {
+    MadeFont& made = fonts_[style_];
+    if (!made.font) {
+        made.font = std::make_unique<PrintedFont>(style_.name, style_.size, style_.bold, style_.italic);
+        made.ordinal = int(byOrdinal_.size());
+        byOrdinal_.push_back(made.font.get());
+    }
+    return made;
 }
 
-void QtPageCanvas::atPoints() {
-    if (atPoints_) return;
-    atPoints_ = true;
-    painter_.setWorldTransform(points_);
+void QtPageCanvas::useTransform(double scale, QPointF origin) {
+    if (scale == scale_ && origin == origin_) return;
+    scale_ = scale;
+    origin_ = origin;
+    QTransform at = points_;
+    at.translate(origin.x(), origin.y());
+    at.scale(scale, 1);
+    painter_.setWorldTransform(at);
 }
 
 void QtPageCanvas::drawString(const QString& text, double x, double baseline, double maxWidth) {
-    const PrintedFont& printed = font();
-    const double narrowing = printed.narrowing(text, maxWidth);
+    const MadeFont& made = madeFont();
+    const double narrowing = made.font->narrowing(text, maxWidth);
     if (narrowing <= 0) return;  // no room at all
-    if (painted_ != &printed) {
-        painter_.setFont(printed.font());
-        painted_ = &printed;
+    const double scale = made.font->stretch() * narrowing;
+    // Where the painter would cut the text's place, its origin moves to the place instead.
+    const bool gridX = scale == 1 && onFixedGrid(x);
+    const bool gridY = onFixedGrid(baseline);
+    page_.push_back({made.ordinal, scale, QPointF(gridX ? 0 : x, gridY ? 0 : baseline),
+                     QPointF(gridX ? x : 0, gridY ? baseline : 0), text});
+}
+
+void QtPageCanvas::endPage() {
+    std::stable_sort(page_.begin(), page_.end(), [](const Placed& a, const Placed& b) {
+        return std::make_tuple(a.font, a.scale, a.origin.x(), a.origin.y()) <
+               std::make_tuple(b.font, b.scale, b.origin.x(), b.origin.y());
+    });
+    for (const Placed& placed : page_) {
+        if (placed.font != painted_) {
+            painter_.setFont(byOrdinal_[std::size_t(placed.font)]->font());
+            painted_ = placed.font;
+        }
+        useTransform(placed.scale, placed.origin);
+        painter_.drawText(placed.at, placed.text);
     }
-    const double scale = printed.stretch() * narrowing;
-    // The painter places a text at a 64th of a point: a text elsewhere, or stretched, is drawn
-    // from an origin of its own, so that it stands exactly where it is drawn.
-    if (scale == 1 && onFixedGrid(x) && onFixedGrid(baseline)) {
-        atPoints();
-        painter_.drawText(QPointF(x, baseline), text);
-        return;
-    }
-    QTransform at = points_;
-    at.translate(x, baseline);
-    at.scale(scale, 1);
-    painter_.setWorldTransform(at);
-    atPoints_ = false;
-    painter_.drawText(QPointF(0, 0), text);
+    page_.clear();
 }
 
 void QtPageCanvas::drawLine(double x1, double y1, double x2, double y2) {
-    atPoints();
+    useTransform(1, {});
     // Straight strokes are the pen's rectangle dragged from one end to the other.
     if (y1 == y2) {
         painter_.fillRect(QRectF(std::min(x1, x2), y1, std::abs(x2 - x1) + penWidth_, penHeight_), Qt::black);
@@ -83,10 +97,15 @@ void QtPageCanvas::drawPicture(const QImage& picture, double x, double y) {
 }
 
 void QtPageCanvas::drawPicture(const QImage& picture, double x, double y, double width, double height) {
-    atPoints();
+    // What was drawn before the picture stays under it.
+    endPage();
+    useTransform(1, {});
     painter_.drawImage(QRectF(x, y, width, height), picture);
 }
 
-void QtPageCanvas::nextPage() { sheet_.device.newPage(); }
+void QtPageCanvas::nextPage() {
+    endPage();
+    sheet_.device.newPage();
+}
 
 }  // namespace platform

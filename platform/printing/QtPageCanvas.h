@@ -2,7 +2,8 @@
 // The page canvas of a real printout. It paints through a painter scaled to points, with its
 // origin at the paper's corner, or shifted into the printable area where the printer has
 // margins; fonts are sized in pixels of that scale, so a pixel is a point. Each text is measured
-// once, and the painter's state is changed only as far as each text needs.
+// once. A page's texts are painted when the page ends, those of one font, scale and column
+// together, so that the painter's transform changes once a column rather than for every text.
 // It paints on the print worker and shares nothing with another thread.
 #include "platform/printing/PageCanvas.h"
 #include "platform/printing/PrintFonts.h"
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 class QPainter;
 
@@ -20,6 +22,8 @@ class QtPageCanvas : public PageCanvas {
 public:
     // Paints on the sheet's painter, which has begun on its device.
     explicit QtPageCanvas(const Sheet& sheet);
+    // Paints the texts of the page in hand; before the next page begins, or the painter ends.
+    void endPage();
 
     void setTextFont(const QString& name) override { style_.name = name; }
     void setTextSize(int points) override { style_.size = points; }
@@ -29,7 +33,7 @@ public:
     void setPenHeight(double points) override { penHeight_ = points; }
     using PageCanvas::drawString;
     void drawString(const QString& text, double x, double baseline, double maxWidth) override;
-    double stringWidth(const QString& text) const override { return font().width(text); }
+    double stringWidth(const QString& text) const override { return madeFont().font->width(text); }
     void drawLine(double x1, double y1, double x2, double y2) override;
     void drawPicture(const QImage& picture, double x, double y) override;
     void drawPicture(const QImage& picture, double x, double y, double width, double height) override;
@@ -47,17 +51,32 @@ private:
         }
     };
     // The font of the style in hand: each made once a printout, as reports change it on every row.
-    const PrintedFont& font() const;
-    // Lines and pictures are drawn in points from the paper's corner; each text from its own origin.
-    void atPoints();
+    // A text as it is painted: the painter's origin and horizontal scale, and the text's place from
+    // that origin, which the painter cuts to a 64th of a point.
+    struct Placed {
+        int font;  // in the order the fonts were first used
+        double scale;
+        QPointF origin;
+        QPointF at;
+        QString text;
+    };
+    struct MadeFont {
+        std::unique_ptr<PrintedFont> font;
+        int ordinal;
+    };
+    const MadeFont& madeFont() const;
+    void useTransform(double scale, QPointF origin);
 
     Sheet sheet_;
     QPainter& painter_;
     QTransform points_;  // the painter's transform for points, unscaled
-    bool atPoints_ = true;
+    double scale_ = 1;
+    QPointF origin_;
     Style style_;
-    mutable std::map<Style, std::unique_ptr<PrintedFont>> fonts_;
-    const PrintedFont* painted_ = nullptr;  // the font the painter has
+    mutable std::map<Style, MadeFont> fonts_;
+    mutable std::vector<const PrintedFont*> byOrdinal_;
+    int painted_ = -1;  // the font the painter has
+    std::vector<Placed> page_;
     double penWidth_ = 1;
     double penHeight_ = 1;
 };
