@@ -51,14 +51,15 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
         printout.tellFailure(file);
         return PrintResult::Failed;
     }
-    Painted painted = Painted::Failed;
+    // Told through the heap, which the worker's hand-over publishes, not through this frame.
+    const auto painted = std::make_shared<Painted>(Painted::Failed);
     {
         QPdfWriter writer(&target->device());
         setUpAsPrinter(writer, printer);
         const QMarginsF unprintable = unprintableMargins(printer);
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
-            painted = paintPages(writer, unprintable, pages, printout, apart);
-            if (painted == Painted::Whole && !target->deliver()) painted = Painted::Failed;
+            *painted = paintPages(writer, unprintable, pages, printout, apart);
+            if (*painted == Painted::Whole && !target->deliver()) *painted = Painted::Failed;
         });
         const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
         PrintProgressWindow window(parent, title, [&] {
@@ -69,8 +70,8 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     }
     // What the printout took comes back to the system rather than staying with the C library.
     ::malloc_trim(0);
-    if (painted == Painted::Cancelled) return PrintResult::Cancelled;
-    if (painted == Painted::Failed) {
+    if (*painted == Painted::Cancelled) return PrintResult::Cancelled;
+    if (*painted == Painted::Failed) {
         printout.tellFailure(file);
         return PrintResult::Failed;
     }
