@@ -15,12 +15,15 @@ public:
 
     // Apart, with progress and Cancel; false when cancelled.
     bool count(QSizeF paper, QWidget* parent) {
-        const std::shared_ptr<ApartWork> work =
-            runApart([this, paper](ApartWork& apart) { counted_ = pages_.countPages(paper, apart); });
+        // Told through the heap, which the worker's hand-over publishes, not through this frame.
+        const auto counted = std::make_shared<int>(0);
+        const std::shared_ptr<ApartWork> work = runApart(
+            [&pages = pages_, paper, counted](ApartWork& apart) { *counted = pages.countPages(paper, apart); });
         PrintProgressWindow window(parent, name_, [&work] {
             return QStringLiteral("Preparing page %1").arg(pageCountText(std::max(work->step(), 1)));
         });
         window.follow(work);
+        counted_ = *counted;
         paper_ = paper;
         return !work->cancelled();
     }
