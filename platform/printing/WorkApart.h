@@ -4,7 +4,6 @@
 // program, so that what each printout frees is there for the next one instead of kept, thread
 // by thread, by the C library. Hand-overs go through the standard library's mutex and atomics,
 // which a ThreadSanitizer build sees.
-#include <QString>
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -17,7 +16,6 @@ public:
     // From any thread.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
-    const std::atomic<bool>& cancelFlag() const { return cancelled_; }
 
     // On the worker: the `ordinal`-th step (from 1) begins; false when the work is cancelled.
     bool beginStep(int ordinal) {
