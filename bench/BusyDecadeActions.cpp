@@ -2,8 +2,10 @@
 #include "BusyProbe.h"
 #include "CountingCanvas.h"
 #include "Gestures.h"
+#include "ProcessMemory.h"
 #include "Random.h"
 #include "TableReporter.h"
+#include "WriterFloor.h"
 #include "app/AppState.h"
 #include "app/TabPanel.h"
 #include "invoices/GoToInvoice.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -124,6 +127,9 @@ struct ReportLaunch {
     BareQueries bare;
     double ratioLimit = 2;
 };
+
+// Printing to a PDF file against the same texts written straight to a PDF writer.
+constexpr double kPrintRatioLimit = 1.25;
 
 // The reports that list thousands of rows cost little more than their statements.
 constexpr double kLongListRatioLimit = 1.5;
@@ -498,26 +504,50 @@ private:
                 }};
     }
 
-    // Through the Print button into a real PDF file, the dialog answered as a person would.
+    // Through the Print button into a real PDF file, the dialog answered as a person would,
+    // beside the same texts written straight to a PDF writer; with the memory the process
+    // holds at most while printing and after each print.
     TimedAction printRegisterToPdf(const std::shared_ptr<Actions>& self) {
         TimedAction action{"Register: print every page to a PDF file", 3,
                            [self] {
                                self->openReportUntimed("reportRegister");
                                recorder().printAnswers = QStringList{self->pdfFolder_.filePath("Invoice Register.pdf")};
+                               if (self->residentAfterPrints_.empty()) self->residentBeforePrints_ = residentMib();
+                               restartPeak();
                            },
                            [self] {
                                BusyProbe probe;
                                click(&reportWindow("reportRegister"), "checkPrint");
                                self->longestBusyMs_ = std::max(self->longestBusyMs_, probe.longestMilliseconds());
+                               self->peakMib_ = std::max(self->peakMib_, peakMib());
+                               self->residentAfterPrints_.push_back(residentMib());
                            },
-                           [] { return invoiceListQueries(QVariant()); },
+                           [] { return BareQueries{}; },
                            [self] {
+                               // The Register stays open, as for a person who prints it again: what
+                               // the memory figures follow is the printing, not the window's filling.
                                QFile::remove(self->pdfFolder_.filePath("Invoice Register.pdf"));
-                               closeTopLevel("reportRegister");
                            }};
+        action.floor = [self] {
+            const QString straight = self->pdfFolder_.filePath("Straight.pdf");
+            const double seconds = writeStraight(
+                [](platform::PageCanvas& canvas) { reportWindow("reportRegister").printOn(canvas); }, straight);
+            QFile::remove(straight);
+            return seconds;
+        };
+        action.ratioLimit = kPrintRatioLimit;
         action.figures = [self] {
             return std::map<std::string, double>{{kPagesCounter, recorder().offeredPages},
                                                  {kLongestBusyCounter, self->longestBusyMs_}};
+        };
+        action.note = [self] {
+            const std::vector<double>& after = self->residentAfterPrints_;
+            if (after.size() < 2) return std::string();
+            const auto mib = [](double value) { return std::to_string(std::lround(value)); };
+            return "Register to a PDF file: at most " + mib(self->peakMib_) + " MiB while printing; " +
+                   mib(self->residentBeforePrints_) + " MiB before the first print, " + mib(after[0]) +
+                   " MiB after it, " + mib(after[1]) + " MiB after the second, " + mib(after.back()) +
+                   " MiB after print " + std::to_string(after.size()) + ".";
         };
         return action;
     }
@@ -545,6 +575,9 @@ private:
     std::unique_ptr<CountingCanvas> canvas_;
     QTemporaryDir pdfFolder_;
     double longestBusyMs_ = 0;
+    double peakMib_ = 0;
+    double residentBeforePrints_ = 0;
+    std::vector<double> residentAfterPrints_;
 };
 
 }  // namespace

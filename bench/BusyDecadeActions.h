@@ -24,6 +24,10 @@ struct TimedAction {
     double ratioLimit = 2;          // the largest ratio to the bare statements that meets the target
     // Further figures of the runs done, by counter name (TableReporter.h); none for most actions.
     std::function<std::map<std::string, double>()> figures = {};
+    // Set: the yardstick instead of the statements, in seconds, for the run just done.
+    std::function<double()> floor = {};
+    // Set: a line printed under the table once every run is done.
+    std::function<std::string()> note = {};
 };
 
 // What start-up reads: every page of the main window.

@@ -135,7 +135,7 @@ void registerAction(const bench::TimedAction& action, bench::BareDatabase& datab
             const auto start = std::chrono::steady_clock::now();
             action.run();
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            bare += database.time(action.bare());
+            bare += action.floor ? action.floor() : database.time(action.bare());
             action.tidy();
         }
         reportMessages(name, messages);
@@ -198,9 +198,12 @@ int main(int argc, char** argv) {
 
     registerStartup(executable, home.path(), bare);
     registerLongListsStartup(executable, longLists.path(), newCompany.path());
-    for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare)) registerAction(action, bare, messages.recorder());
-
     bench::TableReporter reporter;
+    for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare)) {
+        registerAction(action, bare, messages.recorder());
+        if (action.note) reporter.addNote(action.note);
+    }
+
     reporter.addNote("First start on this copy of the database: " + std::to_string(std::lround(first.seconds * 1000)) +
                      " ms.");
     benchmark::RunSpecifiedBenchmarks(&reporter);

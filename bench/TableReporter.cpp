@@ -33,10 +33,14 @@ void TableReporter::Finalize() {
         const double ratio = row.bareMilliseconds > 0 ? row.milliseconds / row.bareMilliseconds : 0;
         const char* fast = row.milliseconds < row.limitMilliseconds ? "met" : "MISSED";
         if (row.pages > 0) {
+            // Its yardstick, where it has one, is the same texts written straight to a PDF writer.
             const bool answering = row.longestBusyMilliseconds < row.limitMilliseconds;
-            std::printf("| %s | %.1f | — | — | %s: busy at most %.1f ms at a time | — | %.0f pages, %.0f pages/s |\n",
-                        row.name.c_str(), row.milliseconds, answering ? "met" : "MISSED", row.longestBusyMilliseconds,
-                        row.pages, row.pages / (row.milliseconds / 1000));
+            const std::string judged = row.ratioLimit <= 0 ? "(not judged)" : ratio <= row.ratioLimit ? "met" : "MISSED";
+            std::printf("| %s | %.1f | %.1f | %.2f | %s: busy at most %.1f ms at a time | %.2f | %s; %.0f pages, %.0f "
+                        "pages/s |\n",
+                        row.name.c_str(), row.milliseconds, row.bareMilliseconds, ratio, answering ? "met" : "MISSED",
+                        row.longestBusyMilliseconds, row.ratioLimit, judged.c_str(), row.pages,
+                        row.pages / (row.milliseconds / 1000));
             continue;
         }
         if (row.ratioLimit <= 0) {
@@ -47,7 +51,7 @@ void TableReporter::Finalize() {
         std::printf("| %s | %.1f | %.1f | %.1f | %s | %.1f | %s |\n", row.name.c_str(), row.milliseconds,
                     row.bareMilliseconds, ratio, fast, row.ratioLimit, ratio <= row.ratioLimit ? "met" : "MISSED");
     }
-    for (const std::string& note : notes_) std::printf("\n%s\n", note.c_str());
+    for (const std::function<std::string()>& note : notes_) std::printf("\n%s\n", note().c_str());
     std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 // the median time of its yardstick (its bare statements, or the run it is set against), their
 // ratio, and whether it meets its time limit and stays within its ratio limit.
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
-    // Lines printed under the table.
-    void addNote(const std::string& note) { notes_.push_back(note); }
+    // Lines printed under the table, read when it is printed.
+    void addNote(const std::string& note) {
+        notes_.push_back([note] { return note; });
+    }
+    void addNote(std::function<std::string()> note) { notes_.push_back(std::move(note)); }
 
 private:
     struct Row {
@@ -27,7 +31,7 @@ private:
         double longestBusyMilliseconds = 0;
     };
     std::vector<Row> rows_;
-    std::vector<std::string> notes_;
+    std::vector<std::function<std::string()>> notes_;
 };
 
 // Counters each benchmark sets, read back by the table.

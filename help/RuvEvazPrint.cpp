@@ -29,10 +29,10 @@ public:
     int pageCount() const override { return text_ ? text_->pageCount() : 0; }
 
     // Laid out again only for other paper or margins.
-    void fitTo(QPrinter& printer) override {
+    bool fitTo(QPrinter& printer, QWidget*) override {
         const QRectF paper = printer.paperRect(QPrinter::Point);
         const QRectF printable = printer.pageRect(QPrinter::Point);
-        if (text_ && paper == paper_ && printable == printable_) return;
+        if (text_ && paper == paper_ && printable == printable_) return true;
         paper_ = paper;
         printable_ = printable;
         const double mx = (paper.width() - printable.width()) * 0.5;
@@ -45,18 +45,17 @@ public:
         text_ = std::make_unique<StyledTextPrinter>(source_, &printer,
                                                     (printable.width() - (pjL + pjR)) * pointsToDevice_,
                                                     (printable.height() - (pjT + pjB)) * pointsToDevice_);
+        return true;
     }
 
-    bool paint(QPrinter& printer, const QList<int>& pages, platform::PrintProgress& progress) const override {
-        QPainter painter;
-        if (!painter.begin(&printer)) return false;
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            if (!progress.beginPage(int(index) + 1)) break;
-            if (index > 0) printer.newPage();
-            drawHeader(painter, pages[index] + 1);
-            text_->drawPage(painter, pages[index], pjL * pointsToDevice_, pjT * pointsToDevice_);
-        }
-        return painter.end();
+    // The sheet's origin is the paper's corner; the page is drawn from the printable area's.
+    std::function<void(int)> drawerOn(const platform::Sheet& sheet) const override {
+        QPainter& painter = sheet.painter;
+        painter.translate(printable_.topLeft() * pointsToDevice_);
+        return [this, &painter](int page) {
+            drawHeader(painter, page + 1);
+            text_->drawPage(painter, page, pjL * pointsToDevice_, pjT * pointsToDevice_);
+        };
     }
 
     void tellFailure(const QString&) const override {
@@ -123,6 +122,9 @@ void RuvEvaz::BtnPrint_MouseDown() {
 // The page setup is asked for once per window (again after a cancelled one); later prints
 // take the paper it chose.
 bool RuvEvaz::PrintConfig(QPrinter& printer) {
+    // Qt's page setup serves only the platform's own printers; for a PDF file the print dialog
+    // chooses the paper.
+    if (printer.outputFormat() != QPrinter::NativeFormat) return true;
     if (!PrintSettings) {
         if (!platform::messages().pageSetupDialog(printer, this)) return false;
         PrintSettings = printer.pageLayout();
@@ -137,7 +139,7 @@ bool RuvEvaz::PrintConfig(QPrinter& printer) {
 void RuvEvaz::PrintStyled(QPrinter& printer) {
     QTextEdit* view = helpView();
     StyledPrintout printout(*view->document(), windowTitle(), view->font().family());
-    printout.fitTo(printer);
+    printout.fitTo(printer, this);
     platform::print(printer, printout, this);
 }
 

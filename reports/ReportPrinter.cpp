@@ -14,7 +14,7 @@ constexpr int kHeadingY = 85;
 constexpr int kFirstRowY = 110;
 constexpr int kLaterFirstRowY = 115;
 constexpr int kRowStep = 17;
-constexpr int kLastRowY = kFrameBottom - 15;
+constexpr int kRowsPerPage = 31;
 constexpr int kBoxBottom = 670;
 constexpr int kBoxTextY = 665;
 constexpr int kCharacterWidth = 7;
@@ -95,22 +95,20 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed) {
                kBoxTextY, valueRoom);
 }
 
+// A page ends right after its 31st row, also when no row follows.
+int lastPage(const PrintedList& printed) { return printed.rows.rowCount() / kRowsPerPage; }
+
 }  // namespace
 
-void printList(platform::PageCanvas& canvas, const PrintedList& printed) {
-    drawPageHead(canvas, printed);
-    int y = kFirstRowY;
-    for (int row = 0; row < printed.rows.rowCount(); ++row) {
-        drawRow(canvas, printed, row, y);
-        y += kRowStep;
-        // The page ends right after its 31st row, also when no row follows.
-        if (y > kLastRowY) {
-            canvas.nextPage();
-            y = kLaterFirstRowY;
-            drawPageHead(canvas, printed);
-        }
-    }
-    if (printed.layout.totalBox) drawTotalBox(canvas, printed);
+int ListPrintout::countPages(QSizeF, platform::ApartWork&) const { return lastPage(printed_) + 1; }
+
+void ListPrintout::drawPage(int page, platform::PageCanvas& canvas) const {
+    drawPageHead(canvas, printed_);
+    const int first = page * kRowsPerPage;
+    const int end = std::min(first + kRowsPerPage, printed_.rows.rowCount());
+    int y = page == 0 ? kFirstRowY : kLaterFirstRowY;
+    for (int row = first; row < end; ++row, y += kRowStep) drawRow(canvas, printed_, row, y);
+    if (page == lastPage(printed_) && printed_.layout.totalBox) drawTotalBox(canvas, printed_);
 }
 
 }  // namespace reports

@@ -1,15 +1,13 @@
 #pragma once
 // The one print engine of the report windows: it prints a list's cells, as they stood when the
-// printout was asked for, by the report's print layout. It reads no window, so it may draw on a
-// thread of its own.
+// printout was asked for, by the report's print layout, a page at a time: 31 rows a page under
+// the page head, the total box on the last. It reads no window, so it may draw on a thread of
+// its own.
 #include "platform/controls/ListCells.h"
+#include "platform/printing/PagedPrintout.h"
 #include "reports/PrintLayout.h"
 #include <QString>
 #include <functional>
-
-namespace platform {
-class PageCanvas;
-}  // namespace platform
 
 namespace reports {
 
@@ -21,6 +19,15 @@ struct PrintedList {
     std::function<void(platform::PageCanvas&)> pageHeadExtra;
 };
 
-void printList(platform::PageCanvas& canvas, const PrintedList& printed);
+class ListPrintout : public platform::PagedPrintout {
+public:
+    explicit ListPrintout(PrintedList printed) : printed_(std::move(printed)) {}
+    // The same on any paper: the layouts draw from the paper's corner.
+    int countPages(QSizeF paper, platform::ApartWork& work) const override;
+    void drawPage(int page, platform::PageCanvas& canvas) const override;
+
+private:
+    PrintedList printed_;
+};
 
 }  // namespace reports

@@ -3,7 +3,6 @@
 #include "app/Menu.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
-#include "reports/ReportPrinter.h"
 #include <QCloseEvent>
 #include <QHash>
 
@@ -85,13 +84,11 @@ void ReportWindow::printReport() {
     platform::printPages(QString::fromUtf8(report_.print.title.text), printout(), this);
 }
 
-void ReportWindow::printOn(platform::PageCanvas& canvas) const { printout()(canvas); }
+void ReportWindow::printOn(platform::PageCanvas& canvas) const { platform::drawEveryPage(printout(), canvas); }
 
-platform::DrawPages ReportWindow::printout() const {
-    return [printed = PrintedList{report_.print, reportList()->cells(), totalText(),
-                                  pageHeadExtra_ ? pageHeadExtra_() : PageHeadExtra()}](platform::PageCanvas& canvas) {
-        printList(canvas, printed);
-    };
+ListPrintout ReportWindow::printout() const {
+    return ListPrintout(PrintedList{report_.print, reportList()->cells(), totalText(),
+                                    pageHeadExtra_ ? pageHeadExtra_() : PageHeadExtra()});
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {

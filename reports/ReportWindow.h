@@ -6,6 +6,7 @@
 #include "platform/controls/ControlWindow.h"
 #include "platform/printing/PrintPages.h"
 #include "reports/PrintLayout.h"
+#include "reports/ReportPrinter.h"
 #include <functional>
 
 namespace reports {
@@ -61,7 +62,7 @@ private:
 
     const ReportDescriptor& report_;
     // The printout of the list as it stands, drawn apart from the window.
-    platform::DrawPages printout() const;
+    ListPrintout printout() const;
 
     std::function<PageHeadExtra()> pageHeadExtra_;
 };

@@ -1,16 +1,64 @@
 #include "platform/printing/PageChoice.h"
+#include <QPrintEngine>
 #include <QPrinter>
 #include <algorithm>
 
 namespace platform {
 
-QList<int> chosenPages(const QPrinter& printer, int pageCount) {
+namespace {
+
+// Where Qt keeps the options it hands a CUPS queue with the job, as name, value, name, value ...
+const auto kQueueOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QueueChoices::Parity parityNamed(const QString& value) {
+    if (value == QLatin1String("odd")) return QueueChoices::Parity::Odd;
+    if (value == QLatin1String("even")) return QueueChoices::Parity::Even;
+    return QueueChoices::Parity::All;
+}
+
+QueueChoices::Parity swapped(QueueChoices::Parity parity) {
+    switch (parity) {
+    case QueueChoices::Parity::Odd: return QueueChoices::Parity::Even;
+    case QueueChoices::Parity::Even: return QueueChoices::Parity::Odd;
+    case QueueChoices::Parity::All: break;
+    }
+    return parity;
+}
+
+}  // namespace
+
+QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered) {
+    QueueChoices taken;
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine()) return taken;
+    const QStringList options = printer.printEngine()->property(kQueueOptions).toStringList();
+    QStringList kept;
+    for (qsizetype at = 0; at + 1 < options.size(); at += 2) {
+        const QString& name = options[at];
+        if (name == QLatin1String("page-ranges")) {
+            taken.ranges = QPageRanges::fromString(options[at + 1]);
+        } else if (name == QLatin1String("page-set")) {
+            taken.parity = parityNamed(options[at + 1]);
+            // Qt's dialog: "If the application is selecting pages and the first page number is
+            // even then need to adjust the odd-even accordingly".
+            if (rangeOffered && printer.printRange() == QPrinter::PageRange && printer.fromPage() % 2 == 0)
+                taken.parity = swapped(taken.parity);
+        } else {
+            kept << name << options[at + 1];
+        }
+    }
+    if (kept.size() != options.size()) printer.printEngine()->setProperty(kQueueOptions, kept);
+    return taken;
+}
+
+QList<int> chosenPages(const QPrinter& printer, int pageCount, const QueueChoices& queue) {
+    QPageRanges ranges = queue.ranges;
+    if (ranges.isEmpty() && printer.printRange() == QPrinter::PageRange) ranges = printer.pageRanges();
     QList<int> pages;
-    if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
-        for (const QPageRanges::Range& range : printer.pageRanges().toRangeList())
-            for (int page = std::max(range.from, 1); page <= std::min(range.to, pageCount); ++page) pages << page - 1;
-    } else {
-        for (int page = 0; page < pageCount; ++page) pages << page;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (!ranges.isEmpty() && !ranges.contains(page)) continue;
+        if (queue.parity == QueueChoices::Parity::Odd && page % 2 == 0) continue;
+        if (queue.parity == QueueChoices::Parity::Even && page % 2 == 1) continue;
+        pages << page - 1;
     }
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(pages.begin(), pages.end());
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);

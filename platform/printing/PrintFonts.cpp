@@ -32,6 +32,10 @@ constexpr int kMeasureScale = 64;
 // A PDF file gives the advances of a face in thousandths of its size.
 constexpr double kPdfWidthUnits = 1000;
 
+// What a text's letters measured one by one may fall short of the text measured whole: the
+// letters' advances are cut the same way either way, so a little more than nothing.
+constexpr double kLetterSumSlack = 0.01;
+
 const StandIn& standInFor(const QString& name) {
     for (const StandIn& standIn : kStandIns)
         if (name.compare(QLatin1String(standIn.name), Qt::CaseInsensitive) == 0) return standIn;
@@ -72,32 +76,63 @@ PrintedFont::PrintedFont(const QFont& font, bool fixedWidth)
                                 font.pixelSize() / kPdfWidthUnits);
 }
 
-double PrintedFont::width(const QString& text) const {
-    if (text.isEmpty()) return 0;
+PrintedFont::Letter PrintedFont::measure(QChar letter) const {
+    return {printed_.horizontalAdvance(letter), measured_.horizontalAdvance(letter),
+            measured_.boundingRect(letter).right()};
+}
+
+const PrintedFont::Letter& PrintedFont::letter(QChar letter) const {
+    if (letter.unicode() >= latin1_.size()) {
+        other_ = measure(letter);
+        return other_;
+    }
+    std::optional<Letter>& known = latin1_[letter.unicode()];
+    if (!known) known = measure(letter);
+    return *known;
+}
+
+double PrintedFont::widthOf(double printedAdvance, const Letter& last) const {
     // A PDF file sets each letter after the one before by its advance cut to a 64th of a point,
     // as the painter lays it out, but shows the last one's whole advance, in thousandths of the
     // size.
-    const QChar last = text.back();
     const double size = font_.pixelSize();
-    const double lastAdvance =
-        std::ceil(measured_.horizontalAdvance(last) / kMeasureScale / size * kPdfWidthUnits) / kPdfWidthUnits * size;
-    return stretch_ * (printed_.horizontalAdvance(text) - printed_.horizontalAdvance(last) + lastAdvance);
+    const double lastAdvance = std::ceil(last.enlargedAdvance / kMeasureScale / size * kPdfWidthUnits) / kPdfWidthUnits * size;
+    return stretch_ * (printedAdvance - last.printedAdvance + lastAdvance);
+}
+
+double PrintedFont::width(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    return widthOf(printed_.horizontalAdvance(text), letter(text.back()));
 }
 
 double PrintedFont::narrowing(const QString& text, double maxWidth) const {
     qsizetype length = text.size();
     while (length > 0 && text[length - 1].isSpace()) --length;
     if (length == 0) return 1.0;
-    const QString visible = text.left(length);
-    if (stretch_ * printed_.horizontalAdvance(visible) + mostOverhang_ <= maxWidth) return 1.0;
+    // Most texts fit by far: summing their letters' advances spares measuring them.
+    if (const std::optional<double> most = mostAdvance(text, length);
+        most && stretch_ * (*most + kLetterSumSlack) + mostOverhang_ <= maxWidth)
+        return 1.0;
+    const double advance = printed_.horizontalAdvance(text.left(length));
+    if (stretch_ * advance + mostOverhang_ <= maxWidth) return 1.0;
     // The ink of the last letter may reach past its advance ("W", "k").
-    const QChar last = visible.back();
-    const double overhang =
-        std::max(0.0, measured_.boundingRect(last).right() - measured_.horizontalAdvance(last)) * stretch_ /
-        kMeasureScale;
-    const double needed = width(visible) + overhang;
+    const Letter& last = letter(text[length - 1]);
+    const double overhang = std::max(0.0, last.inkRight - last.enlargedAdvance) * stretch_ / kMeasureScale;
+    const double needed = widthOf(advance, last) + overhang;
     if (needed <= maxWidth) return 1.0;
     return std::max(0.0, maxWidth) / needed;
+}
+
+std::optional<double> PrintedFont::mostAdvance(const QString& text, qsizetype length) const {
+    double sum = 0;
+    for (qsizetype at = 0; at < length; ++at) {
+        const QChar each = text[at];
+        // Tabs and other controls are laid out by more than their own advance.
+        if (each.unicode() >= latin1_.size() || each.unicode() < 0x20 || (each.unicode() >= 0x7f && each.unicode() < 0xa0))
+            return std::nullopt;
+        sum += letter(each).printedAdvance;
+    }
+    return sum;
 }
 
 QRectF PrintedFont::inkBounds(const QString& text) const {

@@ -7,6 +7,8 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <array>
+#include <optional>
 
 namespace platform {
 
@@ -34,6 +36,19 @@ public:
 
 private:
     PrintedFont(const QFont& font, bool fixedWidth);
+    // What width and narrowing measure of a text's last letter, measured once a font.
+    struct Letter {
+        double printedAdvance;
+        double enlargedAdvance;  // on the face many times larger
+        double inkRight;         // on the face many times larger
+    };
+    Letter measure(QChar letter) const;
+    const Letter& letter(QChar letter) const;
+    // The width of a text whose advance is `printedAdvance` and whose last letter is `last`.
+    double widthOf(double printedAdvance, const Letter& last) const;
+    // At least the advance of the first `length` letters of `text`: the sum of each letter's
+    // own; none where a letter is not a printable Latin-1 one.
+    std::optional<double> mostAdvance(const QString& text, qsizetype length) const;
 
     QFont font_;
     QFontMetricsF printed_;
@@ -41,6 +56,9 @@ private:
     QFontMetricsF measured_;
     double stretch_ = 1;
     double mostOverhang_ = 0;
+    // The Latin-1 letters, measured when first met; the last other letter asked for.
+    mutable std::array<std::optional<Letter>, 256> latin1_;
+    mutable Letter other_{};
 };
 
 }  // namespace platform

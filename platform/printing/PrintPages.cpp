@@ -2,57 +2,67 @@
 #include "platform/printing/PrintProgressWindow.h"
 #include "platform/printing/PrintedPage.h"
 #include "platform/printing/QtPageCanvas.h"
-#include "platform/printing/RecordedPages.h"
+#include <QPageLayout>
 #include <QPrinter>
 
 namespace platform {
 
 namespace {
 
-class RecordedPrintout : public Printout {
+class CanvasPrintout : public Printout {
 public:
-    RecordedPrintout(QSizeF paper, const std::atomic<bool>& cancelled) : pages(paper, cancelled) {}
+    CanvasPrintout(const PagedPrintout& pages, QString name) : pages_(pages), name_(std::move(name)) {}
 
-    int pageCount() const override { return pages.pageCount(); }
-    // The layouts draw from the paper's corner whatever the paper.
-    void fitTo(QPrinter&) override {}
-    bool paint(QPrinter& printer, const QList<int>& chosen, PrintProgress& progress) const override {
-        // The dialog may have chosen another printer: the painter starts from the paper's
-        // corner again, and the canvas moves the page into that printer's printable area.
-        printer.setFullPage(true);
-        QtPageCanvas canvas(printer);
-        if (!canvas.isActive()) return false;
-        for (qsizetype index = 0; index < chosen.size(); ++index) {
-            if (!progress.beginPage(int(index) + 1)) break;
-            if (index > 0) canvas.nextPage();
-            if (!pages.replay(chosen[index], canvas, progress.cancelFlag())) break;
-        }
-        return canvas.finish();
+    // Apart, with progress and Cancel; false when cancelled.
+    bool count(QSizeF paper, QWidget* parent) {
+        // Told through the heap, which the worker's hand-over publishes, not through this frame.
+        const auto counted = std::make_shared<int>(0);
+        const std::shared_ptr<ApartWork> work = runApart(
+            [&pages = pages_, paper, counted](ApartWork& apart) { *counted = pages.countPages(paper, apart); });
+        PrintProgressWindow window(parent, name_, [&work] {
+            return QStringLiteral("Preparing page %1").arg(pageCountText(std::max(work->step(), 1)));
+        });
+        window.follow(work);
+        counted_ = *counted;
+        paper_ = paper;
+        return !work->cancelled();
     }
 
-    RecordedPages pages;
+    int pageCount() const override { return counted_; }
+    bool fitTo(QPrinter& printer, QWidget* parent) override {
+        const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+        return paper == paper_ || count(paper, parent);
+    }
+    std::function<void(int)> drawerOn(const Sheet& sheet) const override {
+        auto canvas = std::make_shared<QtPageCanvas>(sheet);
+        return [this, canvas](int page) {
+            pages_.drawPage(page, *canvas);
+            canvas->endPage();
+        };
+    }
+
+private:
+    const PagedPrintout& pages_;
+    QString name_;
+    QSizeF paper_;
+    int counted_ = 0;
 };
 
 }  // namespace
 
-PrintResult printPages(const QString& documentName, const DrawPages& draw, QWidget* parent) {
-    const QPageSize paper = localePaper(QLocale());
-    PrintProgress laying;
-    RecordedPrintout printout(paper.size(QPageSize::Point), laying.cancelFlag());
-    {
-        PrintProgressWindow window(parent, laying, [&] {
-            return QStringLiteral("Preparing page %1").arg(pageCountText(printout.pages.pagesBegun()));
-        });
-        window.runApart(
-            [&] {
-                try {
-                    draw(printout.pages);
-                } catch (const RecordedPages::Cancelled&) {
-                }
-            },
-            false);
+void drawEveryPage(const PagedPrintout& printout, PageCanvas& canvas) {
+    ApartWork here;
+    const int pages = printout.countPages(canvas.pageSize(), here);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) canvas.nextPage();
+        printout.drawPage(page, canvas);
     }
-    if (laying.cancelled()) return PrintResult::Cancelled;
+}
+
+PrintResult printPages(const QString& documentName, const PagedPrintout& pages, QWidget* parent) {
+    const QPageSize paper = localePaper(QLocale());
+    CanvasPrintout printout(pages, documentName);
+    if (!printout.count(paper.size(QPageSize::Point), parent)) return PrintResult::Cancelled;
     // Made only now: making a printer asks the print system for its printers, which takes a
     // while of its own.
     QPrinter printer(QPrinter::HighResolution);
@@ -60,6 +70,10 @@ PrintResult printPages(const QString& documentName, const DrawPages& draw, QWidg
     printer.setPageSize(paper);
     printer.setDocName(documentName);
     return print(printer, printout, parent);
+}
+
+PrintResult printPages(const QString& documentName, const DrawPages& draw, QWidget* parent) {
+    return printPages(documentName, DrawnPages(draw), parent);
 }
 
 }  // namespace platform

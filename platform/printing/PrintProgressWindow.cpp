@@ -1,28 +1,28 @@
 #include "platform/printing/PrintProgressWindow.h"
 #include "platform/Conversions.h"
-#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
-#include <exception>
-#include <memory>
+#include <QTimer>
 
 namespace platform {
 
 namespace {
 
-// Work done within this time shows no window; the event loop is held no longer than this.
-constexpr int kQuickWorkMs = 20;
-constexpr int kRefreshMs = 50;
+// The event loop is held no longer than this at a time while the work runs.
+constexpr int kLookMs = 20;
+// Work done within this time shows no window, as QProgressDialog's minimum duration.
+constexpr qint64 kShowAfterMs = 500;
 
 }  // namespace
 
 QString pageCountText(qsizetype number) { return Format(double(number), QStringLiteral("#,###,###,##0")); }
 
-PrintProgressWindow::PrintProgressWindow(QWidget* parent, PrintProgress& progress, std::function<QString()> status)
-    : QDialog(parent), progress_(progress), status_(std::move(status)), text_(new QLabel(this)) {
+PrintProgressWindow::PrintProgressWindow(QWidget* parent, const QString& title, std::function<QString()> status)
+    : QDialog(parent), status_(std::move(status)), text_(new QLabel(this)) {
     setObjectName(QStringLiteral("printProgress"));
+    setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(320, 90);
     text_->setObjectName(QStringLiteral("printProgressText"));
@@ -31,42 +31,36 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent, PrintProgress& progres
     cancel->setObjectName(QStringLiteral("printProgressCancel"));
     cancel->setGeometry(231, 54, 69, 20);
     connect(cancel, &QPushButton::clicked, this, &PrintProgressWindow::reject);
-    refreshing_.setInterval(kRefreshMs);
-    connect(&refreshing_, &QTimer::timeout, this, &PrintProgressWindow::refresh);
 }
 
-void PrintProgressWindow::reject() { progress_.cancel(); }
+void PrintProgressWindow::reject() {
+    if (followed_) followed_->cancel();
+}
 
-void PrintProgressWindow::refresh() { text_->setText(status_()); }
-
-void PrintProgressWindow::runApart(const std::function<void()>& work, bool showAtOnce) {
-    std::exception_ptr thrown;
-    const std::unique_ptr<QThread> thread(QThread::create([&] {
-        try {
-            work();
-        } catch (...) {
-            thrown = std::current_exception();
+void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
+    followed_ = work;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer looking;
+    connect(&looking, &QTimer::timeout, &loop, [&] {
+        if (work->isDone()) {
+            loop.quit();
+        } else if (isVisible()) {
+            text_->setText(status_());
+        } else if (clock.elapsed() >= kShowAfterMs) {
+            text_->setText(status_());
+            show();
+            loop.quit();  // to take the user's input again, for Cancel
         }
-    }));
-    thread->start();
-    const auto showNow = [this] {
-        refresh();
-        refreshing_.start();
-        show();
-    };
-    if (showAtOnce) showNow();
-    if (showAtOnce || !thread->wait(QDeadlineTimer(kQuickWorkMs))) {
-        QEventLoop loop;
-        connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        if (!thread->isFinished()) {
-            if (!isVisible()) showNow();
-            loop.exec();
-        }
-        thread->wait();
-    }
-    refreshing_.stop();
+    });
+    looking.start(kLookMs);
+    // Until the window shows, the user's input waits for it, as it would for a modal window.
+    while (!work->isDone()) loop.exec(isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    looking.stop();
     hide();
-    if (thrown) std::rethrow_exception(thrown);
+    followed_.reset();
+    work->rethrow();
 }
 
 }  // namespace platform

@@ -1,18 +1,35 @@
 #include "platform/Messages.h"
 #include "platform/printing/PageChoice.h"
+#include "platform/printing/PaintPages.h"
 #include "platform/printing/PrintProgressWindow.h"
+#include "platform/printing/PrintTarget.h"
 #include "platform/printing/Printout.h"
-#include "platform/printing/StagedPdf.h"
 #include <QDir>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <optional>
+#include <malloc.h>
 
 namespace platform {
 
 namespace {
 
-// A printout of more pages than this shows its progress from the start.
-constexpr qsizetype kFewPages = 3;
+// The writer set up as the dialog set the printer up, its origin at the paper's corner.
+void setUpAsPrinter(QPdfWriter& writer, const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    writer.setResolution(printer.resolution());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+}
+
+QMarginsF unprintableMargins(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
+}
 
 }  // namespace
 
@@ -22,30 +39,39 @@ void Printout::tellFailure(const QString& file) const {
 }
 
 PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
-    if (!messages().printDialog(printer, parent, printout.pageCount())) return PrintResult::Cancelled;
-    printout.fitTo(printer);
-    const QList<int> pages = chosenPages(printer, printout.pageCount());
+    const int offered = printout.pageCount();
+    if (!messages().printDialog(printer, parent, offered)) return PrintResult::Cancelled;
+    const QueueChoices queue = takeQueueChoices(printer, offered > 0);
+    if (!printout.fitTo(printer, parent)) return PrintResult::Cancelled;
+    const QList<int> pages = chosenPages(printer, printout.pageCount(), queue);
     if (pages.isEmpty()) return PrintResult::Cancelled;
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    std::optional<StagedPdf> staged;
-    if (!file.isEmpty()) {
-        staged.emplace(file);
-        if (!staged->isReady()) {
-            printout.tellFailure(file);
-            return PrintResult::Failed;
-        }
-        printer.setOutputFileName(staged->path());
+    const std::unique_ptr<PrintTarget> target = printTargetFor(printer);
+    if (!target->isReady()) {
+        printout.tellFailure(file);
+        return PrintResult::Failed;
     }
-    PrintProgress progress;
-    PrintProgressWindow window(parent, progress, [&] {
-        return QStringLiteral("Printing page %1 of %2").arg(pageCountText(std::max(progress.page(), 1)), pageCountText(pages.size()));
-    });
-    bool written = false;
-    window.runApart([&] { written = printout.paint(printer, pages, progress) && (!staged || staged->isWhole()); },
-                    pages.size() > kFewPages);
-    if (staged) printer.setOutputFileName(file);
-    if (progress.cancelled()) return PrintResult::Cancelled;
-    if (!written || (staged && !staged->commit())) {
+    // Told through the heap, which the worker's hand-over publishes, not through this frame.
+    const auto painted = std::make_shared<Painted>(Painted::Failed);
+    {
+        QPdfWriter writer(&target->device());
+        setUpAsPrinter(writer, printer);
+        const QMarginsF unprintable = unprintableMargins(printer);
+        const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
+            *painted = paintPages(writer, unprintable, pages, printout, apart);
+            if (*painted == Painted::Whole && !target->deliver()) *painted = Painted::Failed;
+        });
+        const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
+        PrintProgressWindow window(parent, title, [&] {
+            return QStringLiteral("Printing page %1 of %2")
+                .arg(pageCountText(std::max(work->step(), 1)), pageCountText(pages.size()));
+        });
+        window.follow(work);
+    }
+    // What the printout took comes back to the system rather than staying with the C library.
+    ::malloc_trim(0);
+    if (*painted == Painted::Cancelled) return PrintResult::Cancelled;
+    if (*painted == Painted::Failed) {
         printout.tellFailure(file);
         return PrintResult::Failed;
     }

@@ -11,6 +11,7 @@
 #include "help/RuvEvaz.h"
 #include "help/ShownPart.h"
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -358,6 +359,30 @@ TEST(HelpWindow, PrintingTheStartPageGivesAHeaderOnEveryPage) {
     // The paper of the locale (Letter in en_US), and the window's title as the printout's name.
     EXPECT_TRUE(testing_support::runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts")));
     EXPECT_EQ(testing_support::pdfTitle(pdf), window->windowTitle());
+}
+
+// Qt's own dialogs, each closed unanswered as it shows: Qt's page setup serves only the
+// platform's printers, so for a PDF file it is not shown, and Qt has nothing to warn of.
+TEST(HelpWindow, PrintThroughQtsOwnDialogsWritesNoWarning) {
+    RuvEvaz* window = openFixture();
+    std::unique_ptr<platform::Messages> recording = platform::installMessages(nullptr);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        // The offscreen platform's notes on what it cannot do are the test's, not the program's.
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support")) warnings << text;
+    });
+    QTimer closing;
+    QObject::connect(&closing, &QTimer::timeout, [] {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(shown); dialog && dialog->isVisible()) dialog->reject();
+    });
+    closing.start(10);
+    window->BtnPrint_MouseDown();
+    closing.stop();
+    qInstallMessageHandler(previous);
+    platform::installMessages(std::move(recording));
+    EXPECT_EQ(warnings.join('\n').toStdString(), "");
 }
 
 TEST(HelpWindow, EveryPageOfTheUserGuideLoads) {

@@ -2,13 +2,16 @@
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
+#include "platform/printing/PageChoice.h"
 #include "platform/printing/PrintPages.h"
+#include <QPrinter>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -58,6 +61,7 @@ public:
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->objectName() == "printProgress" && window->isVisible() && ready_()) {
                     ++presses;
+                    title = window->windowTitle();
                     QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
                     timer_.stop();
                 }
@@ -65,6 +69,7 @@ public:
         timer_.start(1);
     }
     int presses = 0;
+    QString title;  // of the window Cancel was pressed in
 
 private:
     std::function<bool()> ready_;
@@ -139,8 +144,40 @@ TEST(PrintPages, CancelWhilePrintingLeavesNoFileAndSaysNothing) {
     };
     EXPECT_EQ(platform::printPages("Long", draw), PrintResult::Cancelled);
     EXPECT_EQ(canceller.presses, 1);
+    EXPECT_EQ(canceller.title, "Long");
     EXPECT_EQ(filesIn(folder), QStringList());
     EXPECT_TRUE(recorder().shown.isEmpty());
+}
+
+// Pages of 30 rows each, counting the pages drawn, from any thread.
+class CountedPages : public platform::PagedPrintout {
+public:
+    explicit CountedPages(int count) : count_(count) {}
+    int countPages(QSizeF, platform::ApartWork&) const override { return count_; }
+    void drawPage(int page, PageCanvas& canvas) const override {
+        for (int row = 0; row < 30; ++row) canvas.drawString(QStringLiteral("Row %1 of %2").arg(row).arg(page), 25, 110 + 17 * row);
+        drawn.fetch_add(1);
+    }
+    mutable std::atomic<int> drawn{0};
+
+private:
+    int count_;
+};
+
+TEST(PrintPages, CancelWhilePrintingDrawsNoFurtherPage) {
+    const QString folder = freshFolder("stopped");
+    recorder().printAnswers << folder + "/stopped.pdf";
+    CountedPages pages(20000);
+    int drawnAtCancel = -1;
+    CancelWhenShown canceller([&] {
+        drawnAtCancel = pages.drawn.load();
+        return true;
+    });
+    EXPECT_EQ(platform::printPages("Stopped", pages), PrintResult::Cancelled);
+    ASSERT_EQ(canceller.presses, 1);
+    // At most the page in hand when Cancel was pressed is finished.
+    EXPECT_LE(pages.drawn.load() - drawnAtCancel, 1);
+    EXPECT_EQ(filesIn(folder), QStringList());
 }
 
 TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
@@ -181,6 +218,29 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     EXPECT_EQ(result, PrintResult::Failed);
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder + "/full.pdf."});
     EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+TEST(PrintPages, PagesAQueueWouldPickArePickedFromThePrintoutItself) {
+    struct Case {
+        QString ranges;
+        platform::QueueChoices::Parity parity;
+        bool lastFirst;
+        QList<int> chosen;  // from 0
+    };
+    using Parity = platform::QueueChoices::Parity;
+    const Case cases[] = {
+        {"2,4", Parity::All, false, {1, 3}},      {"3-5", Parity::All, false, {2, 3, 4}},
+        {"", Parity::Odd, false, {0, 2, 4}},      {"", Parity::Even, true, {5, 3, 1}},
+        {"2-5", Parity::Odd, false, {2, 4}},      {"1,5-9", Parity::All, false, {0, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ranges.toStdString());
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageOrder(c.lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        const platform::QueueChoices queue{QPageRanges::fromString(c.ranges), c.parity};
+        EXPECT_EQ(platform::chosenPages(printer, 6, queue), c.chosen);
+    }
 }
 
 }  // namespace

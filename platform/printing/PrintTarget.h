@@ -1,0 +1,26 @@
+#pragma once
+// Where a printout's PDF goes: the file the print dialog chose, replaced only when whole, or a
+// file of its own handed to the printer's queue only when whole, so that Cancel or a failure
+// leaves no file and no job.
+#include <QIODevice>
+#include <memory>
+
+class QPrinter;
+
+namespace platform {
+
+class PrintTarget {
+public:
+    virtual ~PrintTarget() = default;
+    // False: the file cannot be written.
+    virtual bool isReady() const = 0;
+    // Where the PDF writer writes, from one thread at a time.
+    virtual QIODevice& device() = 0;
+    // Once every page is written, on the print worker: the file in place, or the job queued.
+    virtual bool deliver() = 0;
+};
+
+// On the GUI thread, for the printer the dialog set up.
+std::unique_ptr<PrintTarget> printTargetFor(const QPrinter& printer);
+
+}  // namespace platform

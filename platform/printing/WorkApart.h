@@ -1,0 +1,45 @@
+#pragma once
+// Long work handed to the one print worker, apart from the GUI thread, and how it stands: the
+// step it has reached, Cancel, and its end. The worker is one thread that lives as long as the
+// program, so that what each printout frees is there for the next one instead of kept, thread
+// by thread, by the C library. Hand-overs go through the standard library's mutex and atomics,
+// which a ThreadSanitizer build sees.
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class ApartWork {
+public:
+    // From any thread.
+    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+
+    // On the worker: the `ordinal`-th step (from 1) begins; false when the work is cancelled.
+    bool beginStep(int ordinal) {
+        step_.store(ordinal, std::memory_order_relaxed);
+        return !cancelled();
+    }
+    int step() const { return step_.load(std::memory_order_relaxed); }
+
+    // True once the work has ended; what it wrote is then visible to the thread that asked.
+    bool isDone() const { return done_.load(std::memory_order_acquire); }
+    // Once done: throws what the work threw.
+    void rethrow() const {
+        if (thrown_) std::rethrow_exception(thrown_);
+    }
+
+private:
+    friend void runOnWorker(const std::shared_ptr<ApartWork>&, std::function<void(ApartWork&)>);
+    std::atomic<bool> cancelled_{false};
+    std::atomic<int> step_{0};
+    std::atomic<bool> done_{false};
+    std::exception_ptr thrown_;
+};
+
+// Queues `work` for the print worker, which runs one work at a time in the order given.
+std::shared_ptr<ApartWork> runApart(std::function<void(ApartWork&)> work);
+
+}  // namespace platform
