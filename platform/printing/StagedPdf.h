@@ -1,35 +1,44 @@
 #pragma once
-// A PDF file written under a temporary name beside the one chosen, and put in place under that
-// name only once it is whole and on disk, so that a cancelled or failed printout leaves no part
-// of a file behind.
+// A PDF file put in place the way QSaveFile replaces a file: written beside its target under a
+// hidden name of its own kind, held locked meanwhile, and renamed over the target only when
+// every write succeeded and the whole file is on disk. A cancelled, failed or killed printout
+// leaves the target as it was; what a killed one left is cleared by the next into that folder.
 #include "platform/files/SettledFolder.h"
 #include <QString>
+#include <memory>
+
+class QIODevice;
 
 namespace platform {
 
 class StagedPdf {
 public:
-    // Makes the empty temporary file in the folder of `target`.
+    // On the GUI thread; clears what interrupted printouts left in that folder. A link is
+    // followed: the file it points to is replaced and the link stays.
     explicit StagedPdf(const QString& target);
-    // Removes the temporary file unless it was put in place.
+    // Discards the file unless committed.
     ~StagedPdf();
     StagedPdf(const StagedPdf&) = delete;
     StagedPdf& operator=(const StagedPdf&) = delete;
 
-    // False when the temporary file could not be made: the folder is missing or not writable.
-    bool isReady() const { return !staged_.isEmpty(); }
-    // Where the printer writes.
-    QString path() const { return folder_.filePath(staged_); }
-    // Once the printer has finished, on any thread: true when the file holds a whole PDF and has
-    // reached the disk.
-    bool isWhole() const;
-    // Puts the file in place under the target's name.
+    // False: the file cannot be written there.
+    bool isReady() const;
+    // Where the PDF writer writes, from one thread at a time.
+    QIODevice& device();
+    // True only when every write succeeded and the whole file is in place on disk.
     bool commit();
 
 private:
+    class Sink;
+    // Clears the folder's leftovers and opens the file to write: staged beside the target, or
+    // the target itself.
+    void stage();
+
     SettledFolder folder_;
     QString name_;
-    QString staged_;
+    QString staged_;  // empty when an existing file is written in place
+    int fd_ = -1;
+    std::unique_ptr<Sink> sink_;
     bool committed_ = false;
 };
 
