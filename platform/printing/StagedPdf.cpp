@@ -72,8 +72,9 @@ private:
     QByteArray buffer_;
 };
 
-StagedPdf::StagedPdf(const QString& target)
-    : folder_(QFileInfo(followLinks(target)).absolutePath()), name_(QFileInfo(followLinks(target)).fileName()) {
+StagedPdf::StagedPdf(const QString& target) : StagedPdf(QFileInfo(followLinks(target))) {}
+
+StagedPdf::StagedPdf(const QFileInfo& file) : folder_(file.absolutePath()), name_(file.fileName()) {
     if (folder_.isOpen() && !name_.isEmpty()) stage();
     sink_ = std::make_unique<Sink>(fd_, isReady() && staged_.isEmpty());
 }
@@ -83,8 +84,11 @@ void StagedPdf::stage() {
     files::removeAbandoned(folder, isStagedName);
     struct stat existing {};
     const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
-    // A folder, a FIFO or a device under the name is never replaced.
-    if (exists && !S_ISREG(existing.st_mode)) return;
+    // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
+    // not write, as QSaveFile would not.
+    if (exists && (!S_ISREG(existing.st_mode) ||
+                   ::faccessat(folder, files::native(name_).constData(), W_OK, AT_EACCESS) != 0))
+        return;
     // A new file is made as any of the user's, under the umask; over an existing one it is the
     // owner's only until it takes on that file's mode.
     fd_ = files::createHeld(folder, stagedPrefix(name_), exists ? 0600 : 0666, staged_);

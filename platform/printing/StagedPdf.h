@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class QFileInfo;
 class QIODevice;
 
 namespace platform {
@@ -30,6 +31,8 @@ public:
 
 private:
     class Sink;
+    // `file`: the target with its links followed.
+    explicit StagedPdf(const QFileInfo& file);
     // Clears the folder's leftovers and opens the file to write: staged beside the target, or
     // the target itself.
     void stage();

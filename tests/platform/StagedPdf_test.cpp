@@ -89,7 +89,6 @@ TEST(StagedPdf, ReplacesAFileWholeWithItsModeAndLinksKept) {
         {"new file, private umask", false, 0, false, 077, 0600},
         {"over a private file", true, 0600, false, 022, 0600},
         {"over a shared file", true, 0664, false, 077, 0664},
-        {"over a read-only file", true, 0444, false, 022, 0444},
         {"through a link", true, 0640, true, 022, 0640},
         {"through a link to no file yet", false, 0, true, 027, 0640},
     };
@@ -164,7 +163,7 @@ TEST(StagedPdf, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWriteFailed
     }
 }
 
-TEST(StagedPdf, WritesInPlaceWhereTheFolderTakesNoNewFileAndIsNotReadyWhereNothingCanBeWritten) {
+TEST(StagedPdf, WritesInPlaceWhereTheFolderTakesNoNewFileAndIsNotReadyWhereTheFileMayNotBeReplaced) {
     const QString folder = freshFolder("read-only");
     const QString target = folder + "/out.pdf";
     place(target, kOld, 0644);
@@ -178,6 +177,13 @@ TEST(StagedPdf, WritesInPlaceWhereTheFolderTakesNoNewFileAndIsNotReadyWhereNothi
     EXPECT_EQ(wordsOf(target), (QStringList{"Staged1", "Staged2"}));
     EXPECT_EQ(namesIn(folder), QStringList{"out.pdf"});
     ::chmod(QFile::encodeName(folder).constData(), 0755);
+
+    // A file the user may not write is not replaced, as QSaveFile would not; root may write any.
+    const QString readOnly = freshFolder("writable") + "/read-only.pdf";
+    place(readOnly, kOld, 0444);
+    EXPECT_EQ(platform::StagedPdf(readOnly).isReady(), ::geteuid() == 0);
+    EXPECT_EQ(contentOf(readOnly), kOld);
+    EXPECT_EQ(namesIn(freshFolder("writable")), QStringList{"read-only.pdf"});
 
     EXPECT_FALSE(platform::StagedPdf(testing_support::dataHome() + "/missing/out.pdf").isReady());
     EXPECT_FALSE(platform::StagedPdf(freshFolder("folder as target")).isReady());
