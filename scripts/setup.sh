@@ -6,7 +6,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev
   qt6-image-formats-plugins qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-declarative-dev libuchardet-dev
   fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
-  gstreamer1.0-tools libbenchmark-dev locales desktop-file-utils appstream dpkg-dev file man-db)
+  gstreamer1.0-tools libbenchmark-dev locales desktop-file-utils appstream dpkg-dev file man-db
+  cups printer-driver-cups-pdf)
 if [ "${1:-}" = "--package" ]; then packages+=(lintian); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -21,9 +21,9 @@ void flushFolder(int folder);
 
 // `prefix` followed by a random suffix of digits and small letters, naming nothing yet.
 QString unusedName(int folder, const QString& prefix);
-// A new, empty file of the owner's only under `prefix` and a random suffix, opened for
-// writing; -1 on failure.
-int createUnique(int folder, const QString& prefix, QString& created);
+// A new, empty file under `prefix` and a random suffix, opened for writing, made with `mode`
+// less the umask (the owner's only unless asked otherwise); -1 on failure.
+int createUnique(int folder, const QString& prefix, QString& created, int mode = 0600);
 // Whether `name` is `prefix` followed by such a suffix.
 bool hasSuffixAfter(const QString& name, const QString& prefix);
 

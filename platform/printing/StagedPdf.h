@@ -1,28 +1,48 @@
 #pragma once
-// A PDF file replaced the way QSaveFile replaces a file: written beside the one chosen and put
-// in its place only once it is whole and on disk, so that a cancelled or failed printout leaves
-// no part of a file behind.
-#include <QIODevice>
+// A PDF file put in place the way QSaveFile replaces a file: written beside its target under a
+// hidden name of its own kind, held locked meanwhile, and renamed over the target only when
+// every write succeeded and the whole file is on disk. A cancelled, failed or killed printout
+// leaves the target as it was; what a killed one left is cleared by the next into that folder.
+#include "platform/files/SettledFolder.h"
 #include <QString>
 #include <memory>
 
-class QSaveFile;
+class QFileInfo;
+class QIODevice;
 
 namespace platform {
 
 class StagedPdf {
 public:
-    explicit StagedPdf(const QString& target);  // on the GUI thread; may clear what interrupted printouts left in that folder
-    ~StagedPdf();                               // discards the file unless committed
+    // On the GUI thread; clears what interrupted printouts left in that folder. A link is
+    // followed: the file it points to is replaced and the link stays.
+    explicit StagedPdf(const QString& target);
+    // Discards the file unless committed.
+    ~StagedPdf();
     StagedPdf(const StagedPdf&) = delete;
     StagedPdf& operator=(const StagedPdf&) = delete;
 
-    bool isReady() const;                       // false: the file cannot be written there
-    QIODevice& device();                        // where the PDF writer writes, from one thread at a time
-    bool commit();                              // true only when every write succeeded and the whole file is in place on disk
+    // False: the file cannot be written there.
+    bool isReady() const;
+    // Where the PDF writer writes, from one thread at a time.
+    QIODevice& device();
+    // True only when every write succeeded and the whole file is in place on disk.
+    bool commit();
 
 private:
-    std::unique_ptr<QSaveFile> file_;
+    class Sink;
+    // `file`: the target with its links followed.
+    explicit StagedPdf(const QFileInfo& file);
+    // Clears the folder's leftovers and opens the file to write: staged beside the target, or
+    // the target itself.
+    void stage();
+
+    SettledFolder folder_;
+    QString name_;
+    QString staged_;  // empty when an existing file is written in place
+    int fd_ = -1;
+    std::unique_ptr<Sink> sink_;
+    bool committed_ = false;
 };
 
 }  // namespace platform

@@ -19,9 +19,9 @@ constexpr reports::RowStep kRowSteps[] = {reports::useFont("Monaco"), reports::c
                                           reports::cellAt(4, 485)};
 constexpr reports::PrintLayout kRows{{"Invoice Register", 215}, {}, {}, kRowSteps};
 
-QStringList drawnTexts(const reports::PrintedList& printed) {
+QStringList drawnTexts(const reports::ListPrintout& printout) {
     platform::RecordingCanvas canvas;
-    reports::printList(canvas, printed);
+    platform::drawEveryPage(printout, canvas);
     return canvas.log.filter(QStringLiteral("text "));
 }
 
@@ -34,7 +34,7 @@ TEST_F(ReportsFixture, AmountsAndDatesLaidOutApartAreThoseLaidOutAlone) {
     }
     reports::ReportWindow* window = open(reports::showReportRegister, "reportRegister");
     ASSERT_TRUE(window);
-    const reports::PrintedList printed{kRows, window->reportList()->cells(), QString(), {}};
+    const reports::ListPrintout printed({kRows, window->reportList()->cells(), QString(), {}});
     const QStringList alone = drawnTexts(printed);
     ASSERT_TRUE(alone.contains("text 414 110 1,000.08"));
     ASSERT_TRUE(alone.contains("text 90 110 1/8/2020"));

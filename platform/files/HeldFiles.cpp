@@ -1,0 +1,50 @@
+#include "platform/files/HeldFiles.h"
+#include "platform/files/FileSteps.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+constexpr int kAttempts = 16;
+
+bool lockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+// Whether `name` still names the file open as `fd`: a clearing may have removed it between
+// its making and its locking.
+bool stillNamed(int folder, const QString& name, int fd) {
+    struct stat named {};
+    struct stat open {};
+    return ::fstatat(folder, native(name).constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+}  // namespace
+
+int createHeld(int folder, const QString& prefix, int mode, QString& created) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const int fd = createUnique(folder, prefix, created, mode);
+        if (fd < 0) return -1;
+        if (lockWithoutWaiting(fd) && stillNamed(folder, created, fd)) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+void removeAbandoned(int folder, const std::function<bool(const QString&)>& isOurs) {
+    for (const QString& name : entryNames(folder)) {
+        if (!isOurs(name)) continue;
+        const int fd = ::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && lockWithoutWaiting(fd) &&
+            stillNamed(folder, name, fd))
+            ::unlinkat(folder, native(name).constData(), 0);
+        ::close(fd);
+    }
+}
+
+}  // namespace platform::files

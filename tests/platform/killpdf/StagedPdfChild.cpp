@@ -1,0 +1,49 @@
+// A printout into a PDF file in a process of its own, for the kill trials: "write FILE PAGES
+// WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
+// write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
+// "writes: N" and "done" when committed.
+#include "platform/printing/StagedPdf.h"
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdio>
+#include <dlfcn.h>
+
+namespace {
+
+// The shim's hooks; absent when the process runs without it.
+void callShim(const char* hook) {
+    if (auto* function = reinterpret_cast<void (*)()>(::dlsym(RTLD_DEFAULT, hook))) function();
+}
+
+long writesCounted() {
+    auto* calls = reinterpret_cast<long (*)()>(::dlsym(RTLD_DEFAULT, "cobaltquill_kill_harness_calls"));
+    return calls ? calls() : 0;
+}
+
+bool print(const QString& file, int pages, const QString& word) {
+    platform::StagedPdf staged(file);
+    if (!staged.isReady()) return false;
+    QPdfWriter writer(&staged.device());
+    QPainter painter(&writer);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1) writer.newPage();
+        painter.drawText(200, 400, QStringLiteral("%1%2").arg(word).arg(page));
+    }
+    return painter.end() && staged.commit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 5 || arguments[1] != "write") return 2;
+    callShim("cobaltquill_kill_harness_arm");
+    const bool printed = print(arguments[2], arguments[3].toInt(), arguments[4]);
+    callShim("cobaltquill_kill_harness_disarm");
+    std::printf("writes: %ld\n", writesCounted());
+    if (printed) std::printf("done\n");
+    return printed ? 0 : 1;
+}
