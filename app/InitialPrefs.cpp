@@ -129,7 +129,7 @@ initialPrefs::initialPrefs() : ControlWindow(QStringLiteral("Business Informatio
     for (const auto& [field, validator] : numericFields) {
         const QString name = QString::fromUtf8(field);
         on(name + QStringLiteral("_TextChange"),
-           std::function<void()>([this, name, validator] { markFieldValidity(edit(name), validator); }));
+           std::function<void()>([this, name, validator = validator] { markFieldValidity(edit(name), validator); }));
     }
     on(QStringLiteral("startDate_Open"), std::function<void()>([this] {
            edit(QStringLiteral("startDate"))->setText(platform::ShortDate(QDate::currentDate()));

@@ -34,6 +34,12 @@ QPixmap picture(const QString& name) {
     return loaded;
 }
 
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : {48, 128, 256}) icon.addPixmap(picture(QStringLiteral("cobaltquill-%1").arg(size)));
+    return icon;
+}
+
 void installPictureProvider() { platform::setPictureProvider(picture); }
 
 }  // namespace app

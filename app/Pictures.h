@@ -2,6 +2,7 @@
 // The pictures the windows show (button icons, canvas backdrops, list row pictures), found by
 // name. Each is loaded from the application's resources on first use and then handed out as
 // the same picture to every caller until the program ends.
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -9,6 +10,9 @@ namespace app {
 
 // Null for a name the resources do not hold; a failed load is tried again on the next call.
 QPixmap picture(const QString& name);
+
+// The program's own icon, in the sizes the desktop entry's icon is installed in.
+QIcon applicationIcon();
 
 // Lets the control kit find the pictures its control tables name.
 void installPictureProvider();

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/CommandLine.h"
 #include "app/LookupIndexes.h"
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
@@ -22,6 +23,8 @@ void startUp() {
     QGuiApplication::setApplicationName(QStringLiteral("Cobaltquill"));
     // The desktop matches the windows to the installed entry by it (the app_id on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("com.marovane.cobaltquill"));
+    // Every window's, for the task switcher and the dock; the menu entry's icon, in its sizes.
+    QApplication::setWindowIcon(applicationIcon());
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
     App& application = App::instance();
@@ -61,6 +64,7 @@ void shutDown() {
 }
 
 int runCobaltquill(int argc, char** argv) {
+    if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
     platform::GuardedApplication application(argc, argv);
     startUp();
     const int result = application.exec();

@@ -234,9 +234,11 @@ bool Connection::insertRecord(const QString& table, const Record& record) {
     QStringList placeholders;
     QVariantList values;
     for (const auto& [name, value] : record.values()) {
-        const auto match = std::find_if(schemaColumns.begin(), schemaColumns.end(), [&](const QString& column) {
-            return column.compare(name, Qt::CaseInsensitive) == 0;
-        });
+        // Named again: clang 14 cannot capture a structured binding.
+        const auto match =
+            std::find_if(schemaColumns.begin(), schemaColumns.end(), [&name = name](const QString& column) {
+                return column.compare(name, Qt::CaseInsensitive) == 0;
+            });
         if (match == schemaColumns.end()) {
             fail(QStringLiteral("table %1 has no column named %2").arg(resolvedTable, name));
             return false;

@@ -13,8 +13,9 @@ DatabaseFile::DatabaseFile(const QByteArray& path) {
         error_ = QStringLiteral("the database file is a symbolic link");
     } else if (!S_ISREG(opened_.st_mode)) {
         error_ = QStringLiteral("the database file is not a regular file");
-    } else if ((opened_.st_mode & 07777) != 0600 &&
-               ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), 0600) != 0) {
+    } else if ((opened_.st_mode & 077) != 0 &&
+               ::chmod(("/proc/self/fd/" + QByteArray::number(fd_)).constData(), opened_.st_mode & 0700) != 0) {
+        // Only the others' rights go: a file its owner made read-only stays so, and is refused.
         // The data stays usable; the mode is worth a trace.
         qCWarning(lcDatabase).noquote() << "cannot make the database file owner-only:" << systemError();
     }

@@ -19,7 +19,7 @@ ReportsTab::ReportsTab(platform::ControlWindow& window) {
         {"BevelButton31_Action", Command::ShowReportCustomerByLocation},
         {"BevelButton32_Action", Command::ShowReportStatement},
     };
-    for (const auto& [handler, command] : buttons) window.on(handler, [command] { app::state().run(command); });
+    for (const auto& [handler, command] : buttons) window.on(handler, [command = command] { app::state().run(command); });
 }
 
 }  // namespace mainwindow

@@ -1,5 +1,4 @@
-# Installs the desktop entry; run by `cmake --install` with desktop_entry (the entry) and
-# desktop_entry_staged (a file of the build folder) set. Outside /usr, in a prefix such as
+# Installs the desktop entry; run by `cmake --install` with desktop_entry (the entry) set. Outside /usr, in a prefix such as
 # ~/.local, the entry names the program by its full path: the desktop hides an entry whose program
 # is not on PATH, and ~/.local/bin often is not.
 file(READ "${desktop_entry}" entry)
@@ -18,5 +17,10 @@ if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   string(REPLACE "%" "%%" program "${program}")
   string(REPLACE "\nExec=cobaltquill\n" "\nExec=${program}\n" entry "${entry}")
 endif()
-file(WRITE "${desktop_entry_staged}" "${entry}")
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${desktop_entry_staged}")
+# Staged under its own name in a folder of this install's own, not in the build folder: a build
+# installed with sudo, then by its user into ~/.local, would find root's file there.
+execute_process(COMMAND mktemp -d OUTPUT_VARIABLE staging OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+get_filename_component(name "${desktop_entry}" NAME)
+file(WRITE "${staging}/${name}" "${entry}")
+file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${staging}/${name}")
+file(REMOVE_RECURSE "${staging}")

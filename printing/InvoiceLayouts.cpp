@@ -67,7 +67,7 @@ invoiceLayouts::invoiceLayouts() : ControlWindow(QStringLiteral("Choose an Outpu
         {"layoutThree_MouseDown", kLayoutButtons[2]},
     };
     for (const auto& [handler, button] : pictures)
-        on(QString::fromUtf8(handler), [this, button] { radio(QString::fromUtf8(button))->setValue(true); });
+        on(QString::fromUtf8(handler), [this, button = button] { radio(QString::fromUtf8(button))->setValue(true); });
     on(QStringLiteral("PushButton1_Action"), [this] {
         saveLayout();
         closeWindow();

@@ -24,4 +24,10 @@ elif [ "${1:-}" = "--thread" ]; then
          "-DCOBALTQUILL_TEST_FOLDERS=$tested" "-DCOBALTQUILL_INSTALL_TESTS=OFF")
 fi
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
-cmake --build "$folder"
+# --program, for scripts/run.sh: only the program and its guide, in the same folder with the same
+# settings, so that the tests and benchmarks scripts/test.sh builds there later come on top.
+if [ "${1:-}" = "--program" ]; then
+  cmake --build "$folder" --target cobaltquill
+else
+  cmake --build "$folder"
+fi

@@ -7,6 +7,8 @@ namespace {
 template <class... Visits> struct Overloaded : Visits... {
     using Visits::operator()...;
 };
+// clang 14 does not yet deduce an aggregate's arguments from its initializers.
+template <class... Visits> Overloaded(Visits...) -> Overloaded<Visits...>;
 
 // Keeps the row of the smallest and of the largest value seen.
 template <class Value> struct Extremes {

@@ -253,7 +253,7 @@ TEST_F(CustomersTab, TheListSortsNamesAsTheDatabaseDoes) {
             "(4, 'beta', 'Yes'), (12, ?, 'Yes'), (6, 'Beta', 'Yes'), (2, 'beta', 'Yes'), (10, ?, 'Yes'), "
             "(11, NULL, 'Yes')",
             {QString::fromUtf8("\xF0\x9F\x98\x80 Smile"), QString::fromUtf8("\xEF\xBC\xA1 Wide"),
-             QString::fromUtf8("\xC3\x93 Brien"), QString::fromUtf8("\xC3\xA9cole")});
+             QString::fromUtf8("\xC3\x93 Brien"), QString::fromUtf8("\xC3\xA9" "cole")});
     MainWindow* window = openMainWindow();
     QStringList stored;
     for (db::RecordSet row = query("select customerID from tblCustomers where customerID > 0 and active = 'Yes' "

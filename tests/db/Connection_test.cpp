@@ -77,9 +77,11 @@ TEST(Connect, ReadOnlyFileFails) {
         ASSERT_TRUE(creator.createDatabaseFile());
         ASSERT_TRUE(creator.execute("create table t(k integer PRIMARY KEY)"));
     }
-    ASSERT_TRUE(QFile::setPermissions(db::databaseFilePath(), QFile::ReadOwner));
+    ASSERT_EQ(::chmod(QFile::encodeName(db::databaseFilePath()).constData(), 0444), 0);
     db::Connection connection;
     EXPECT_FALSE(connection.connect());
+    EXPECT_EQ(connection.errorMessage(), "the database file is read-only");
+    EXPECT_EQ(modeOf(db::databaseFilePath()), 0400);
 }
 
 TEST(Connect, CreatedFileIsOwnerOnlyAndConnectable) {
@@ -122,12 +124,13 @@ TEST(Connect, ASymbolicLinkIsNeverFollowed) {
     EXPECT_EQ(readAll(target), before);
 }
 
+// The others' rights go; the owner's stay as the owner set them.
 TEST(Connect, MakesAnExistingFileOwnerOnly) {
-    for (int mode : {0644, 0666, 0604, 0700}) {
+    for (const auto& [mode, owned] : {std::pair{0644, 0600}, {0666, 0600}, {0604, 0600}, {0700, 0700}, {0660, 0600}}) {
         const QString path = databaseBeside(testing_support::dataHome(), mode);
         db::Connection connection;
         EXPECT_TRUE(connection.connect(path)) << mode;
-        EXPECT_EQ(modeOf(path), 0600) << mode;
+        EXPECT_EQ(modeOf(path), owned) << mode;
         connection.close();
         ASSERT_TRUE(QFile::remove(path));
     }

@@ -455,7 +455,9 @@ TEST(HelpWindow, AFileBeyondTheLimitIsShownCutWithANote) {
         EXPECT_TRUE(text.trimmed().startsWith(QStringLiteral("First words"))) << c.name;
         EXPECT_EQ(text.endsWith(QStringLiteral("Last words")), !c.cut) << c.name;
         EXPECT_EQ(text.endsWith(note), c.cut) << c.name;
-        if (c.cut) EXPECT_TRUE(text.chopped(note.size()).trimmed().endsWith(QStringLiteral("every line."))) << c.name;
+        if (c.cut) {
+            EXPECT_TRUE(text.chopped(note.size()).trimmed().endsWith(QStringLiteral("every line."))) << c.name;
+        }
         EXPECT_LE(text.size(), help::kLongestShownPart + note.size() + 2) << c.name;
     }
     EXPECT_TRUE(recorder().shown.isEmpty());

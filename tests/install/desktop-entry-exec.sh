@@ -12,8 +12,7 @@ status=0
 check() {
   local prefix=$1 destdir=$2 expected=$3
   rm -rf "$work/root" && mkdir "$work/root"
-  DESTDIR=$destdir "$cmake" -DCMAKE_INSTALL_PREFIX="$prefix" -Ddesktop_entry="$entry" \
-    -Ddesktop_entry_staged="$work/$(basename "$entry")" -P "$script" >/dev/null
+  DESTDIR=$destdir "$cmake" -DCMAKE_INSTALL_PREFIX="$prefix" -Ddesktop_entry="$entry" -P "$script" >/dev/null
   local installed="$destdir$prefix/share/applications/$(basename "$entry")"
   local exec
   exec=$(sed -n 's/^Exec=//p' "$installed")

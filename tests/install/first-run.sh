@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed program, started by a new user, opens its first-run window, and its Help key
-# opens the installed user guide; the window class and desktop file name it gives are the
-# desktop entry's. first-run.sh PREFIX PROBE_PLUGIN_FOLDER
+# opens the installed user guide; the window class, desktop file name and window icon it gives
+# are the desktop entry's. first-run.sh PREFIX PROBE_PLUGIN_FOLDER
 set -euo pipefail
 prefix=$1 probes=$2
 guide="$prefix/share/cobaltquill/Help"
@@ -16,6 +16,9 @@ expect() {
 expect 'first-run window: licenseBox "License Agreement"'
 expect "application: $(sed -n 's/^StartupWMClass=//p' "$entry") $(basename "$entry" .desktop)"
 expect 'help window: "Cobaltquill User Guide" shown'
+# Every window carries the icon the desktop entry names, in each size installed.
+sizes=$(cd "$prefix/share/icons/hicolor" && ls -d */apps/com.marovane.cobaltquill.png | cut -d/ -f1 | sort -n | paste -sd ' ')
+for window in first-run main help; do expect "icon of the $window window: $sizes"; done
 expect "page: $(sed -n 's:.*<h1>\(.*\)</h1>.*:\1:p' "$guide/001-Introduction.html")"
 expect done
 entries=$(find "$guide" -mindepth 1 -maxdepth 1 | wc -l)

@@ -95,7 +95,7 @@ QStringList& recordCommands() {
         {Command::PrintInvoice, "PrintInvoice"},
         {Command::PrintEstimate, "PrintEstimate"},
     };
-    for (const auto& [command, name] : all) app::state().setCommand(command, [name] { ran << name; });
+    for (const auto& [command, name] : all) app::state().setCommand(command, [name = name] { ran << name; });
     return ran;
 }
 

@@ -82,7 +82,7 @@ TEST_F(PaymentEntry, AnAmountThatIsNotAPositiveNumberIsRefused) {
 TEST_F(PaymentEntry, AnAmountBeyondTheLargestIsRefusedAsSuch) {
     showNewInvoice("100");
     openPayments();
-    for (const QString amount : {QString("1000000000"), QString(400, u'9')}) {
+    for (const QString& amount : {QString("1000000000"), QString(400, u'9')}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{"Please enter a payment amount of at most 999,999,999.99."});

@@ -25,6 +25,14 @@ void sayLines(const QString& label, const QObject* control, const char* property
     for (const QString& line : control->property(property).toString().split(QLatin1Char('\n'))) say(label + line);
 }
 
+// The sizes of the icon a window gives the desktop.
+void sayIcon(const QString& label, const QWidget* window) {
+    QStringList sizes;
+    for (const QSize& size : window->windowIcon().availableSizes())
+        sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    say(QStringLiteral("icon of the %1 window: %2").arg(label, sizes.join(QLatin1Char(' '))));
+}
+
 QWidget* topLevel(const std::function<bool(QWidget*)>& wanted) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (wanted(window)) return window;
@@ -45,6 +53,7 @@ protected:
         } else if (window->objectName() == QLatin1String("licenseBox") && !driven_) {
             driven_ = true;
             say(QStringLiteral("first-run window: %1 \"%2\"").arg(window->objectName(), window->windowTitle()));
+            sayIcon(QStringLiteral("first-run"), window);
             sayLines(QStringLiteral("notice: "), window->findChild<QLabel*>(QStringLiteral("StaticText4")), "text");
             sayLines(QStringLiteral("agreement: "), window->findChild<QWidget*>(QStringLiteral("EditField1")), "plainText");
             QMetaObject::invokeMethod(this, [this] { openUserGuide(); }, Qt::QueuedConnection);
@@ -57,12 +66,14 @@ private:
         say(QStringLiteral("application: %1 %2").arg(QApplication::applicationName(), QGuiApplication::desktopFileName()));
         QWidget* main = topLevel([](QWidget* w) { return w->isVisible() && w->inherits("mainwindow::MainWindow"); });
         if (!main) return finish(QStringLiteral("no main window"));
+        sayIcon(QStringLiteral("main"), main);
         main->raise();
         main->activateWindow();
         if (!QTest::qWaitForWindowActive(main)) return finish(QStringLiteral("main window never active"));
         QTest::keyClick(main, Qt::Key_Question, Qt::ControlModifier);
         QWidget* help = topLevel([](QWidget* w) { return w->objectName() == QLatin1String("RuvEvaz"); });
         if (!help) return finish(QStringLiteral("no help window"));
+        sayIcon(QStringLiteral("help"), help);
         say(QStringLiteral("help window: \"%1\" %2").arg(help->windowTitle(), help->isVisible() ? "shown" : "hidden"));
         if (auto* contents = help->findChild<QTreeWidget*>(QStringLiteral("HelpList")))
             for (int row = 0; row < contents->topLevelItemCount(); ++row)
