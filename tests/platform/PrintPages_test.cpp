@@ -56,13 +56,16 @@ QStringList filesIn(const QString& folder) {
 // Presses Cancel in the progress window once `ready` holds and the window shows.
 class CancelWhenShown {
 public:
-    explicit CancelWhenShown(std::function<bool()> ready) : ready_(std::move(ready)) {
+    // `pressed` runs right after the press, when the work has been told to stop.
+    explicit CancelWhenShown(std::function<bool()> ready, std::function<void()> pressed = {})
+        : ready_(std::move(ready)), pressed_(std::move(pressed)) {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->objectName() == "printProgress" && window->isVisible() && ready_()) {
                     ++presses;
                     title = window->windowTitle();
                     QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+                    if (pressed_) pressed_();
                     timer_.stop();
                 }
         });
@@ -73,6 +76,7 @@ public:
 
 private:
     std::function<bool()> ready_;
+    std::function<void()> pressed_;
     QTimer timer_;
 };
 
@@ -169,10 +173,7 @@ TEST(PrintPages, CancelWhilePrintingDrawsNoFurtherPage) {
     recorder().printAnswers << folder + "/stopped.pdf";
     CountedPages pages(20000);
     int drawnAtCancel = -1;
-    CancelWhenShown canceller([&] {
-        drawnAtCancel = pages.drawn.load();
-        return true;
-    });
+    CancelWhenShown canceller([] { return true; }, [&] { drawnAtCancel = pages.drawn.load(); });
     EXPECT_EQ(platform::printPages("Stopped", pages), PrintResult::Cancelled);
     ASSERT_EQ(canceller.presses, 1);
     // At most the page in hand when Cancel was pressed is finished.
