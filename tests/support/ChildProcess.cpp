@@ -64,14 +64,10 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     std::vector<char*> envp = pointersTo(environment);
     const std::string folder = QFile::encodeName(setup.folder).toStdString();
 
-    int output[2], errors[2];
+    int output[2] = {-1, -1}, errors[2] = {-1, -1};
     const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (nothing < 0 || ::pipe2(output, O_CLOEXEC) != 0 || ::pipe2(errors, O_CLOEXEC) != 0) {
-        end_.ended = true;
-        end_.exitCode = 127;
-        return;
-    }
-    pid_ = ::fork();
+    const bool piped = nothing >= 0 && ::pipe2(output, O_CLOEXEC) == 0 && ::pipe2(errors, O_CLOEXEC) == 0;
+    pid_ = piped ? ::fork() : -1;
     if (pid_ == 0) {
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
@@ -80,12 +76,12 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
         if (folder.empty() || ::chdir(folder.c_str()) == 0) ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
-    ::close(nothing);
-    ::close(output[1]);
-    ::close(errors[1]);
+    for (int fd : {nothing, output[1], errors[1]})
+        if (fd >= 0) ::close(fd);
     outputPipe_ = output[0];
     errorPipe_ = errors[0];
     if (pid_ < 0) {
+        // Not started: told as a program that cannot be.
         closeIfOpen(outputPipe_);
         closeIfOpen(errorPipe_);
         end_.ended = true;

@@ -49,7 +49,7 @@ struct ChildEnd {
 // A program that cannot be started exits with 127.
 class ChildProcess {
 public:
-    ChildProcess(const QString& program, const QStringList& arguments = {}, const ChildSetup& setup = {});
+    explicit ChildProcess(const QString& program, const QStringList& arguments = {}, const ChildSetup& setup = {});
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -68,6 +68,7 @@ public:
 private:
     // Reads what the pipes hold, waiting up to `milliseconds` for something; false once both are closed.
     bool read(int milliseconds);
+    // Collects its end when it has ended (waitpid with `options`), and what it printed before.
     void collect(int options);
 
     pid_t pid_ = -1;
