@@ -16,7 +16,8 @@ QByteArray sides(const QPrinter& printer) {
     switch (printer.duplex()) {
     case QPrinter::DuplexNone: break;
     case QPrinter::DuplexAuto:
-        return printer.pageLayout().orientation() == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge";
+        return printer.pageLayout().orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                             : "two-sided-short-edge";
     case QPrinter::DuplexLongSide: return "two-sided-long-edge";
     case QPrinter::DuplexShortSide: return "two-sided-short-edge";
     }

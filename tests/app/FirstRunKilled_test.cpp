@@ -22,8 +22,8 @@ const char* const kCreated = "message: You have successfully set up Cobaltquill.
 
 // Runs the first run to its end, or to `pauseAt` and kills it there; false when it never got there.
 bool runFirstRun(const QByteArray& pauseAt, QByteArray* output = nullptr, QByteArray* errors = nullptr) {
-    testing_support::ChildProcess child(FIRST_RUN_CHILD, {},
-                                        testing_support::ChildSetup().variable("COBALTQUILL_PAUSE_AT", QString::fromUtf8(pauseAt)));
+    const auto setup = testing_support::ChildSetup().variable("COBALTQUILL_PAUSE_AT", QString::fromUtf8(pauseAt));
+    testing_support::ChildProcess child(FIRST_RUN_CHILD, {}, setup);
     const bool paused = child.waitForOutput("paused\n", kLongestRunMs);
     if (paused) child.sendSignal(SIGKILL);
     child.waitForEnd(kLongestRunMs);

@@ -27,8 +27,8 @@ struct Session {
 
 Session runSession(const QStringList& arguments) {
     const QTemporaryDir runtime;
-    const testing_support::ChildEnd child =
-        testing_support::runProgram(SESSION_CHILD, arguments, testing_support::ChildSetup().variable("XDG_RUNTIME_DIR", runtime.path()));
+    const auto setup = testing_support::ChildSetup().variable("XDG_RUNTIME_DIR", runtime.path());
+    const testing_support::ChildEnd child = testing_support::runProgram(SESSION_CHILD, arguments, setup);
     Session session;
     const QStringList printed = QString::fromUtf8(child.output).split('\n', Qt::SkipEmptyParts);
     for (const QString& line : printed)

@@ -27,7 +27,8 @@ TEST(ChildProcess, TellsWhatTheProgramPrintedAndHowItEnded) {
         int exitCode, signal;
     };
     const Case cases[] = {
-        {"output and errors apart", "echo out; echo err >&2; exit 3", ChildSetup::Errors::Captured, "out\n", "err\n", 3, 0},
+        {"output and errors apart", "echo out; echo err >&2; exit 3", ChildSetup::Errors::Captured, "out\n", "err\n", 3,
+         0},
         {"errors merged", "echo out; echo err >&2", ChildSetup::Errors::MergedWithOutput, "out\nerr\n", "", 0, 0},
         {"killed", "echo before; kill -TERM $$", ChildSetup::Errors::Captured, "before\n", "", -1, SIGTERM},
         {"more than a pipe holds", "head -c 200000 /dev/zero | tr '\\0' x; echo", ChildSetup::Errors::Captured,

@@ -36,7 +36,8 @@ std::vector<std::string> environmentFor(const ChildSetup& setup) {
                                           [&name](const auto& variable) { return variable.first == name; });
         if (!replaced) entries.push_back(text);
     }
-    for (const auto& [name, value] : setup.environment) entries.push_back((name + '=' + value).toLocal8Bit().toStdString());
+    for (const auto& [name, value] : setup.environment)
+        entries.push_back((name + '=' + value).toLocal8Bit().toStdString());
     return entries;
 }
 
@@ -133,7 +134,8 @@ void ChildProcess::collect(int options) {
     end_.ended = true;
     if (WIFEXITED(status)) end_.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) end_.signal = WTERMSIG(status);
-    // What it printed before it ended is in the pipes; a child of its own that keeps them open is not waited for.
+    // What it printed before it ended is in the pipes; a child of its own that keeps them open is
+    // not waited for.
     qsizetype before;
     do {
         before = end_.output.size() + end_.errors.size();

@@ -106,9 +106,9 @@ bool PrivateCups::makeQueue() {
 
 bool PrivateCups::run(const QString& program, const QStringList& arguments) {
     using testing_support::ChildSetup;
-    const testing_support::ChildEnd end =
-        testing_support::runProgram(tool(program), arguments,
-                                    ChildSetup().variable("CUPS_SERVER", socketIn(folder_)).errorsTo(ChildSetup::Errors::MergedWithOutput));
+    const auto setup =
+        ChildSetup().variable("CUPS_SERVER", socketIn(folder_)).errorsTo(ChildSetup::Errors::MergedWithOutput);
+    const testing_support::ChildEnd end = testing_support::runProgram(tool(program), arguments, setup);
     if (end.succeeded()) return true;
     note_ = program + " " + arguments.join(' ') + " failed: " + QString::fromUtf8(end.output).trimmed();
     return false;
