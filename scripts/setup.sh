@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev sqlite3
   qt6-image-formats-plugins qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  qt6-declarative-dev libuchardet-dev
+  qt6-declarative-dev libuchardet-dev libcups2-dev
   fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
   gstreamer1.0-tools libbenchmark-dev locales desktop-file-utils appstream dpkg-dev file man-db
   cups printer-driver-cups-pdf)

@@ -1,8 +1,9 @@
 #include "platform/printing/PrinterQueue.h"
+#include <QFile>
 #include <QPageLayout>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QProcess>
+#include <cups/cups.h>
 
 namespace platform {
 
@@ -11,44 +12,73 @@ namespace {
 // Where Qt keeps the options the print dialog chose for the queue, as name, value, name, value ...
 const auto kQueueOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
-constexpr int kQueueingMs = 60000;
-
-QString sides(const QPrinter& printer) {
+QByteArray sides(const QPrinter& printer) {
     switch (printer.duplex()) {
     case QPrinter::DuplexNone: break;
     case QPrinter::DuplexAuto:
-        return printer.pageLayout().orientation() == QPageLayout::Portrait ? QStringLiteral("two-sided-long-edge")
-                                                                             : QStringLiteral("two-sided-short-edge");
-    case QPrinter::DuplexLongSide: return QStringLiteral("two-sided-long-edge");
-    case QPrinter::DuplexShortSide: return QStringLiteral("two-sided-short-edge");
+        return printer.pageLayout().orientation() == QPageLayout::Portrait ? "two-sided-long-edge"
+                                                                             : "two-sided-short-edge";
+    case QPrinter::DuplexLongSide: return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide: return "two-sided-short-edge";
     }
-    return QStringLiteral("one-sided");
+    return "one-sided";
+}
+
+// The options of a cups_option_t array, freed with it.
+class CupsOptions {
+public:
+    CupsOptions() = default;
+    ~CupsOptions() { cupsFreeOptions(count_, options_); }
+    CupsOptions(const CupsOptions&) = delete;
+    CupsOptions& operator=(const CupsOptions&) = delete;
+
+    void add(const char* name, const char* value) { count_ = cupsAddOption(name, value, count_, &options_); }
+    bool has(const char* name) const { return cupsGetOption(name, count_, options_) != nullptr; }
+    int count() const { return count_; }
+    cups_option_t* options() const { return options_; }
+
+private:
+    int count_ = 0;
+    cups_option_t* options_ = nullptr;
+};
+
+// The queue's own defaults (its lpoptions) for what the job leaves unsaid.
+void addQueueDefaults(const QByteArray& queue, const QByteArray& instance, CupsOptions& options) {
+    cups_dest_t* destination =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    if (!destination) return;
+    for (int at = 0; at < destination->num_options; ++at)
+        if (!options.has(destination->options[at].name))
+            options.add(destination->options[at].name, destination->options[at].value);
+    cupsFreeDests(1, destination);
 }
 
 }  // namespace
 
 QueueJob queueJobFor(const QPrinter& printer) {
     QueueJob job{printer.printerName(), printer.docName(), {}};
-    const auto option = [&job](const QString& name, const QString& value) {
-        job.arguments << QStringLiteral("-o") << (value.isEmpty() ? name : name + QLatin1Char('=') + value);
-    };
-    option(QStringLiteral("media"), printer.pageLayout().pageSize().key());
+    const auto option = [&job](const QByteArray& name, const QByteArray& value) { job.options.append({name, value}); };
+    option("media", printer.pageLayout().pageSize().key().toUtf8());
     const int copies = printer.copyCount();
-    if (copies > 1) job.arguments << QStringLiteral("-n") << QString::number(copies);
-    if (copies > 1 && printer.collateCopies()) option(QStringLiteral("Collate"), QStringLiteral("True"));
-    option(QStringLiteral("sides"), sides(printer));
-    if (printer.pageLayout().orientation() == QPageLayout::Landscape) option(QStringLiteral("landscape"), {});
+    if (copies > 1) option("copies", QByteArray::number(copies));
+    if (copies > 1 && printer.collateCopies()) option("Collate", "True");
+    option("sides", sides(printer));
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape) option("landscape", "true");
     const QStringList chosen =
         printer.printEngine() ? printer.printEngine()->property(kQueueOptions).toStringList() : QStringList();
-    for (qsizetype at = 0; at + 1 < chosen.size(); at += 2) option(chosen[at], chosen[at + 1]);
+    for (qsizetype at = 0; at + 1 < chosen.size(); at += 2) option(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
     return job;
 }
 
 bool queueFile(const QueueJob& job, const QString& file) {
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), QStringList{QStringLiteral("-d"), job.printer, QStringLiteral("-t"), job.title}
-                                       << job.arguments << QStringLiteral("--") << file);
-    return lp.waitForFinished(kQueueingMs) && lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
+    const QByteArray name = job.printer.toUtf8();
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray queue = slash < 0 ? name : name.left(slash);
+    CupsOptions options;
+    for (const auto& [option, value] : job.options) options.add(option.constData(), value.constData());
+    addQueueDefaults(queue, slash < 0 ? QByteArray() : name.mid(slash + 1), options);
+    return cupsPrintFile(queue.constData(), QFile::encodeName(file).constData(), job.title.toUtf8().constData(),
+                         options.count(), options.options()) != 0;
 }
 
 }  // namespace platform

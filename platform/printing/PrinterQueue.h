@@ -1,18 +1,20 @@
 #pragma once
 // Hands a whole PDF to a printer's CUPS queue, with every choice of the print dialog that the
-// queue applies itself, as Qt's own printing would hand them.
+// queue applies itself, through libcups as Qt's own printing does: no child process is started.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
-#include <QStringList>
 
 class QPrinter;
 
 namespace platform {
 
-// The job's options as `lp` takes them (-o name=value ...), read on the GUI thread.
+// The job's options as CUPS names them, read on the GUI thread.
 struct QueueJob {
-    QString printer;
+    QString printer;  // "queue" or "queue/instance"
     QString title;
-    QStringList arguments;
+    QList<QPair<QByteArray, QByteArray>> options;
 };
 
 QueueJob queueJobFor(const QPrinter& printer);

@@ -30,6 +30,9 @@ public:
         }
         waiting_.notify_one();
         thread_->wait();
+        // QThread::wait() joins through Qt's own wait condition, which ThreadSanitizer does not
+        // see; the worker's last unlock, taken here, shows that it is done with the members.
+        const std::lock_guard lock(mutex_);
     }
 
     void add(Queued queued) {

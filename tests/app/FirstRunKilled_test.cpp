@@ -1,6 +1,7 @@
 // First-run creation in a process of its own. Killed part-way for real (it stops at a chosen
 // point and gets SIGKILL), it leaves either no data folder, and the next first run works, or a
 // whole one, and the next launch opens the main window.
+#include "ChildProcess.h"
 #include "FakeMainWindow.h"
 #include "TestEnvironment.h"
 #include "app/App.h"
@@ -9,33 +10,26 @@
 #include "db/Schema.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <csignal>
 #include <gmock/gmock.h>
 
 namespace {
+
+// Far longer than a first run takes, even under a sanitizer.
+constexpr int kLongestRunMs = 60000;
 
 const char* const kCreated = "message: You have successfully set up Cobaltquill...";
 
 // Runs the first run to its end, or to `pauseAt` and kills it there; false when it never got there.
 bool runFirstRun(const QByteArray& pauseAt, QByteArray* output = nullptr, QByteArray* errors = nullptr) {
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("COBALTQUILL_PAUSE_AT", QString::fromUtf8(pauseAt));
-    child.setProcessEnvironment(environment);
-    child.start(FIRST_RUN_CHILD, QStringList());
-    if (!child.waitForStarted()) return false;
-    QByteArray printed;
-    while (!printed.contains("paused\n") && child.state() == QProcess::Running) {
-        child.waitForReadyRead();
-        printed += child.readAllStandardOutput();
-    }
-    const bool paused = printed.contains("paused\n");
-    if (paused) child.kill();
-    child.waitForFinished();
-    printed += child.readAllStandardOutput();
-    if (output) *output = printed;
-    if (errors) *errors = child.readAllStandardError();
-    return pauseAt.isEmpty() ? child.exitCode() == 0 : paused;
+    const auto setup = testing_support::ChildSetup().variable("COBALTQUILL_PAUSE_AT", QString::fromUtf8(pauseAt));
+    testing_support::ChildProcess child(FIRST_RUN_CHILD, {}, setup);
+    const bool paused = child.waitForOutput("paused\n", kLongestRunMs);
+    if (paused) child.sendSignal(SIGKILL);
+    child.waitForEnd(kLongestRunMs);
+    if (output) *output = child.end().output;
+    if (errors) *errors = child.end().errors;
+    return pauseAt.isEmpty() ? child.end().succeeded() : paused;
 }
 
 // Every table and every default row, as the next launch needs them.
@@ -93,11 +87,9 @@ INSTANTIATE_TEST_SUITE_P(Points, FirstRunKilled,
                                            KillPoint{"message", true})); // in place
 
 TEST(FirstRunLeftovers, OnlyThoseOfEndedProcessesAreCleared) {
-    QProcess ended;
-    ended.start("true", QStringList());
-    ASSERT_TRUE(ended.waitForStarted());
-    const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
+    testing_support::ChildProcess ended("true");
+    const qint64 endedPid = ended.id();
+    ASSERT_TRUE(ended.waitForEnd(kLongestRunMs));
     const QDir config(testing_support::configHome());
     const QString cutShort = ".Cobaltquill Data.partial-" + QString::number(endedPid);
     const QString running = ".Cobaltquill Data.partial-1";  // a first run still going on elsewhere

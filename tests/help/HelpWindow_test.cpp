@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FakeFacade.h"
 #include "PdfText.h"
 #include "SilentWave.h"
@@ -16,7 +17,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -347,10 +347,10 @@ TEST(HelpWindow, PrintingTheStartPageGivesAHeaderOnEveryPage) {
     recorder().printToPdf = pdf;
     window->BtnPrint_MouseDown();
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished());
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const testing_support::ChildEnd pdftotext =
+        testing_support::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.succeeded());
+    const QString text = QString::fromUtf8(pdftotext.output);
     EXPECT_TRUE(text.contains(kTitle)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Page 1"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Page 2")));

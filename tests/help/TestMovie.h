@@ -1,7 +1,7 @@
 #pragma once
 // A real movie, 160 x 120 pixels and two seconds of JPEG pictures in an AVI file, made by
 // GStreamer's own tools; empty when they cannot make it.
-#include <QProcess>
+#include "ChildProcess.h"
 #include <QString>
 #include <QStringList>
 
@@ -10,5 +10,8 @@ inline QString makeMovie(const QString& path) {
                                           "! jpegenc ! avimux ! filesink")
                                .split(QLatin1Char(' '));
     pipeline << QStringLiteral("location=") + path;
-    return QProcess::execute(QStringLiteral("gst-launch-1.0"), pipeline) == 0 ? path : QString();
+    using testing_support::ChildSetup;
+    const testing_support::ChildEnd made = testing_support::runProgram(
+        QStringLiteral("gst-launch-1.0"), pipeline, ChildSetup().errorsTo(ChildSetup::Errors::Forwarded));
+    return made.succeeded() ? path : QString();
 }

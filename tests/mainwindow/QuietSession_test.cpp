@@ -3,11 +3,11 @@
 // say of them, up to the last destructor, beyond the offscreen platform's own notes. Each runs in
 // a runtime folder of its own, so that Qt has nothing to say of the one the tests run in either
 // (unset, or not private): only what the program causes counts.
+#include "ChildProcess.h"
 #include "TestEnvironment.h"
 #include "db/Database.h"
 #include "preferences/DataWindows.h"
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -27,22 +27,18 @@ struct Session {
 
 Session runSession(const QStringList& arguments) {
     const QTemporaryDir runtime;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(SESSION_CHILD, arguments);
-    child.waitForFinished();
+    const auto setup = testing_support::ChildSetup().variable("XDG_RUNTIME_DIR", runtime.path());
+    const testing_support::ChildEnd child = testing_support::runProgram(SESSION_CHILD, arguments, setup);
     Session session;
-    const QStringList printed = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList printed = QString::fromUtf8(child.output).split('\n', Qt::SkipEmptyParts);
     for (const QString& line : printed)
         if (line.startsWith("message: "))
             session.shown << line.mid(9);
         else if (line.startsWith("open: "))
             session.open << line.mid(6);
-    for (const QString& line : QString::fromUtf8(child.readAllStandardError()).split('\n'))
+    for (const QString& line : QString::fromUtf8(child.errors).split('\n'))
         if (line.startsWith("unexpected Qt message: ")) session.unexpected << line.mid(23);
-    session.ended = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && printed.contains("done");
+    session.ended = child.succeeded() && printed.contains("done");
     return session;
 }
 

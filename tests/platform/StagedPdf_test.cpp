@@ -100,7 +100,9 @@ TEST(StagedPdf, ReplacesAFileWholeWithItsModeAndLinksKept) {
         QDir().mkpath(folder + "/real");
         const QString chosen = c.throughLink ? folder + "/link.pdf" : real;
         if (c.earlier) place(real, kOld, c.earlierMode);
-        if (c.throughLink) ASSERT_TRUE(QFile::link(real, chosen));
+        if (c.throughLink) {
+            ASSERT_TRUE(QFile::link(real, chosen));
+        }
         {
             platform::StagedPdf staged(chosen);
             ASSERT_TRUE(staged.isReady());
@@ -110,7 +112,9 @@ TEST(StagedPdf, ReplacesAFileWholeWithItsModeAndLinksKept) {
         EXPECT_EQ(wordsOf(real), (QStringList{"Staged1", "Staged2", "Staged3"}));
         EXPECT_EQ(modeOf(real), c.expectedMode);
         EXPECT_EQ(namesIn(folder + "/real"), QStringList{"statement.pdf"});
-        if (c.throughLink) EXPECT_EQ(QFileInfo(chosen).symLinkTarget(), real);
+        if (c.throughLink) {
+            EXPECT_EQ(QFileInfo(chosen).symLinkTarget(), real);
+        }
     }
 }
 

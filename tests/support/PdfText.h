@@ -1,7 +1,7 @@
 #pragma once
 // Reads printed PDF files back with poppler-utils: the words with their boxes, the rules, the
 // fonts.
-#include <QProcess>
+#include "ChildProcess.h"
 #include <QRectF>
 #include <QRegularExpression>
 #include <QString>
@@ -18,10 +18,7 @@ struct PdfWord {
 };
 
 inline QString runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(runProgram(program, arguments).output);
 }
 
 // Every word of the file, page by page, as `pdftotext -bbox` finds it.

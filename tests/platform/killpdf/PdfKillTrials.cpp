@@ -1,7 +1,7 @@
 #include "PdfKillTrials.h"
+#include "ChildProcess.h"
 #include "PdfText.h"
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -24,26 +24,21 @@ struct Run {
 // With `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0
 // it only counts them.
 Run runChild(const QString& file, int pages, const QString& word, std::optional<int> killAt = std::nullopt) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    using testing_support::ChildSetup;
+    ChildSetup setup = ChildSetup().errorsTo(ChildSetup::Errors::Forwarded);
     if (killAt) {
-        environment.insert("LD_PRELOAD", KILL_SHIM);
-        environment.insert("COBALTQUILL_KILL_AT", QString::number(*killAt));
-        const QString sanitizer = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        setup.variable("LD_PRELOAD", KILL_SHIM)
+            .variable("COBALTQUILL_KILL_AT", QString::number(*killAt))
+            .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     }
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(STAGED_PDF_CHILD, {"write", file, QString::number(pages), word});
+    const testing_support::ChildEnd end = testing_support::runProgram(
+        STAGED_PDF_CHILD, {"write", file, QString::number(pages), word}, setup, kHangMilliseconds);
     Run run;
-    if (!child.waitForFinished(kHangMilliseconds)) {
-        child.kill();
-        child.waitForFinished();
-        return run;
-    }
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    run.killed = child.exitStatus() == QProcess::CrashExit;
-    run.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && output.contains("\ndone\n");
+    if (!end.ended) return run;
+    const QString output = QString::fromUtf8(end.output);
+    run.killed = end.signal != 0;
+    run.finished = end.succeeded() && output.contains("\ndone\n");
     if (output.startsWith("writes: ")) run.writes = output.section('\n', 0, 0).mid(8).toInt();
     return run;
 }

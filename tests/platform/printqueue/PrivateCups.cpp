@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 
 namespace print_queue {
 
@@ -64,12 +65,9 @@ PrivateCups::PrivateCups(const QString& folder) : folder_(folder) {
 }
 
 PrivateCups::~PrivateCups() {
-    if (server_.state() == QProcess::NotRunning) return;
-    server_.terminate();
-    if (!server_.waitForFinished(10000)) {
-        server_.kill();
-        server_.waitForFinished();
-    }
+    if (!server_) return;
+    server_->sendSignal(SIGTERM);
+    server_->waitForEnd(10000);
 }
 
 QString PrivateCups::socketIn(const QString& folder) { return folder + "/cups.sock"; }
@@ -86,16 +84,18 @@ bool PrivateCups::start() {
         note_ = "the CUPS configuration could not be written in " + folder_;
         return false;
     }
-    server_.setProcessChannelMode(QProcess::MergedChannels);
-    server_.start(cupsd, {"-f", "-c", folder_ + "/cupsd.conf", "-s", folder_ + "/cups-files.conf"});
+    using testing_support::ChildSetup;
+    server_ = std::make_unique<testing_support::ChildProcess>(
+        cupsd, QStringList{"-f", "-c", folder_ + "/cupsd.conf", "-s", folder_ + "/cups-files.conf"},
+        ChildSetup().errorsTo(ChildSetup::Errors::MergedWithOutput));
     for (int attempt = 0; attempt < kStartTries; ++attempt) {
-        if (server_.state() == QProcess::NotRunning) break;
+        if (!server_->isRunning()) break;
         if (QFile::exists(socketIn(folder_))) return true;
         QThread::msleep(kStartPauseMs);
     }
     QFile log(folder_ + "/log/error_log");
     log.open(QIODevice::ReadOnly);
-    note_ = "cupsd did not start: " + QString::fromUtf8(server_.readAll() + log.readAll()).trimmed();
+    note_ = "cupsd did not start: " + QString::fromUtf8(server_->end().output + log.readAll()).trimmed();
     return false;
 }
 
@@ -105,15 +105,12 @@ bool PrivateCups::makeQueue() {
 }
 
 bool PrivateCups::run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("CUPS_SERVER", socketIn(folder_));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(tool(program), arguments);
-    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return true;
-    note_ = program + " " + arguments.join(' ') + " failed: " + QString::fromUtf8(process.readAll()).trimmed();
+    using testing_support::ChildSetup;
+    const auto setup =
+        ChildSetup().variable("CUPS_SERVER", socketIn(folder_)).errorsTo(ChildSetup::Errors::MergedWithOutput);
+    const testing_support::ChildEnd end = testing_support::runProgram(tool(program), arguments, setup);
+    if (end.succeeded()) return true;
+    note_ = program + " " + arguments.join(' ') + " failed: " + QString::fromUtf8(end.output).trimmed();
     return false;
 }
 

@@ -2,10 +2,11 @@
 // A CUPS server of the test's own: started from configuration files in a temporary folder,
 // listening only on a socket there, without root and without touching the system's CUPS. It
 // has one printer queue, stopped, so that every job stays in its spool folder to be read.
+#include "ChildProcess.h"
 #include "SpooledJob.h"
 #include <QList>
-#include <QProcess>
 #include <QString>
+#include <memory>
 
 namespace print_queue {
 
@@ -37,7 +38,7 @@ private:
     bool run(const QString& program, const QStringList& arguments);
 
     QString folder_;
-    QProcess server_;
+    std::unique_ptr<testing_support::ChildProcess> server_;
     QString note_;
 };
 
