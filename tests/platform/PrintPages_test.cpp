@@ -1,4 +1,5 @@
 // Printouts laid out apart, printed through the print dialog's choices, cancelled and failed.
+#include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
@@ -12,9 +13,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -207,16 +206,10 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
 
     const QString folder = freshFolder("full");
     recorder().printAnswers << folder + "/full.pdf";
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 20000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const PrintResult result = platform::printPages("Full", numberedPages(400));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(result, PrintResult::Failed);
+    {
+        const testing_support::FileSizeLimit limit(20000);
+        EXPECT_EQ(platform::printPages("Full", numberedPages(400)), PrintResult::Failed);
+    }
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder + "/full.pdf."});
     EXPECT_EQ(filesIn(folder), QStringList());
 }

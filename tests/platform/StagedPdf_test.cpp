@@ -1,5 +1,6 @@
 // A PDF put in place as QSaveFile replaces a file: whole or not at all, the target's mode and
 // links kept, and what interrupted printouts left cleared by the next one into the folder.
+#include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
 #include "platform/printing/StagedPdf.h"
@@ -7,11 +8,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,17 +144,11 @@ TEST(StagedPdf, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWriteFailed
             }
             // The middle fails, the end would fit: a file that grows past the limit fails its
             // writes, and the trailer after them is written at a smaller offset by no one.
-            rlimit saved{};
-            ::getrlimit(RLIMIT_FSIZE, &saved);
-            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-            rlimit small = saved;
-            small.rlim_cur = 100000;
-            ::setrlimit(RLIMIT_FSIZE, &small);
-            const QByteArray middle(300000, 'x');
-            staged.device().write("%PDF-1.4\n");
-            staged.device().write(middle);
-            ::setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, previous);
+            {
+                const testing_support::FileSizeLimit limit(100000);
+                staged.device().write("%PDF-1.4\n");
+                staged.device().write(QByteArray(300000, 'x'));
+            }
             staged.device().write("trailer\n%%EOF\n");
             EXPECT_FALSE(staged.commit());
         }
