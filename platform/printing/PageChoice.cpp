@@ -1,14 +1,11 @@
 #include "platform/printing/PageChoice.h"
-#include <QPrintEngine>
+#include "platform/printing/PrinterQueue.h"
 #include <QPrinter>
 #include <algorithm>
 
 namespace platform {
 
 namespace {
-
-// Where Qt keeps the options it hands a CUPS queue with the job, as name, value, name, value ...
-const auto kQueueOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QueueChoices::Parity parityNamed(const QString& value) {
     if (value == QLatin1String("odd")) return QueueChoices::Parity::Odd;
@@ -29,8 +26,8 @@ QueueChoices::Parity swapped(QueueChoices::Parity parity) {
 
 QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered) {
     QueueChoices taken;
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.printEngine()) return taken;
-    const QStringList options = printer.printEngine()->property(kQueueOptions).toStringList();
+    if (printer.outputFormat() != QPrinter::NativeFormat) return taken;
+    const QStringList options = dialogQueueOptions(printer);
     QStringList kept;
     for (qsizetype at = 0; at + 1 < options.size(); at += 2) {
         const QString& name = options[at];
@@ -46,7 +43,7 @@ QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered) {
             kept << name << options[at + 1];
         }
     }
-    if (kept.size() != options.size()) printer.printEngine()->setProperty(kQueueOptions, kept);
+    if (kept.size() != options.size()) setDialogQueueOptions(printer, kept);
     return taken;
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 
 namespace {
 
-// Where Qt keeps the options the print dialog chose for the queue, as name, value, name, value ...
+// Where Qt keeps the options the print dialog chose for the queue.
 const auto kQueueOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QByteArray sides(const QPrinter& printer) {
@@ -64,10 +64,17 @@ QueueJob queueJobFor(const QPrinter& printer) {
     if (copies > 1 && printer.collateCopies()) option("Collate", "True");
     option("sides", sides(printer));
     if (printer.pageLayout().orientation() == QPageLayout::Landscape) option("landscape", "true");
-    const QStringList chosen =
-        printer.printEngine() ? printer.printEngine()->property(kQueueOptions).toStringList() : QStringList();
+    const QStringList chosen = dialogQueueOptions(printer);
     for (qsizetype at = 0; at + 1 < chosen.size(); at += 2) option(chosen[at].toUtf8(), chosen[at + 1].toUtf8());
     return job;
+}
+
+QStringList dialogQueueOptions(const QPrinter& printer) {
+    return printer.printEngine() ? printer.printEngine()->property(kQueueOptions).toStringList() : QStringList();
+}
+
+void setDialogQueueOptions(QPrinter& printer, const QStringList& options) {
+    if (printer.printEngine()) printer.printEngine()->setProperty(kQueueOptions, options);
 }
 
 bool queueFile(const QueueJob& job, const QString& file) {

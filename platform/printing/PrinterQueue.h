@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -18,6 +19,11 @@ struct QueueJob {
 };
 
 QueueJob queueJobFor(const QPrinter& printer);
+
+// The options Qt's print dialog chose for the queue, as name, value, name, value ...; set them
+// to change what goes to the queue.
+QStringList dialogQueueOptions(const QPrinter& printer);
+void setDialogQueueOptions(QPrinter& printer, const QStringList& options);
 
 // Queues `file` (which may go once this returns); false when the queue did not take it.
 bool queueFile(const QueueJob& job, const QString& file);
