@@ -19,6 +19,9 @@ namespace {
 
 // How often a wait looks whether the child has ended while it prints nothing.
 constexpr int kLookMs = 10;
+// A killed child ends once the kernel gets to it, which on a busy machine may take a while; only
+// a child stuck in the kernel takes longer.
+constexpr int kReapMs = 60000;
 
 using Clock = std::chrono::steady_clock;
 
@@ -177,7 +180,7 @@ ChildEnd runProgram(const QString& program, const QStringList& arguments, const 
     ChildProcess child(program, arguments, setup);
     if (child.waitForEnd(milliseconds)) return child.end();
     child.sendSignal(SIGKILL);
-    child.waitForEnd(milliseconds);
+    child.waitForEnd(kReapMs);
     ChildEnd end = child.end();
     end.ended = false;
     return end;

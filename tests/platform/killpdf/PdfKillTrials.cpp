@@ -9,11 +9,12 @@ namespace pdf_kill {
 
 namespace {
 
-// Enough pages for the file to go out in several pieces.
-constexpr int kPages = 600;
+// Enough pages for the file to go out in several pieces (each page carries a picture of noise).
+constexpr int kPages = 40;
 constexpr int kEarlierPages = 3;
-// A child that has not ended after this long hangs; the trial ends it and says so.
-constexpr int kHangMilliseconds = 60000;
+// A child that has not ended after this long hangs; the trial ends it and says so. A printout
+// takes about a second and a half where a sanitizer watches, longer on a busy machine.
+constexpr int kHangMilliseconds = 100000;
 
 struct Run {
     bool finished = false;

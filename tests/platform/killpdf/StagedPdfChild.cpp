@@ -4,7 +4,9 @@
 // "writes: N" and "done" when committed.
 #include "platform/printing/StagedPdf.h"
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QPdfWriter>
 #include <cstdio>
 #include <dlfcn.h>
@@ -21,6 +23,16 @@ long writesCounted() {
     return calls ? calls() : 0;
 }
 
+// A picture no compression shrinks, a new one a page: the file grows fast with few pages, and
+// each page costs little time, also where a sanitizer watches the PDF writer's allocations.
+QImage noise(int page) {
+    QImage picture(96, 96, QImage::Format_RGB32);
+    QRandomGenerator pixels{quint32(page)};
+    for (int y = 0; y < picture.height(); ++y)
+        pixels.fillRange(reinterpret_cast<quint32*>(picture.scanLine(y)), picture.width());
+    return picture;
+}
+
 bool print(const QString& file, int pages, const QString& word) {
     platform::StagedPdf staged(file);
     if (!staged.isReady()) return false;
@@ -28,6 +40,7 @@ bool print(const QString& file, int pages, const QString& word) {
     QPainter painter(&writer);
     for (int page = 1; page <= pages; ++page) {
         if (page > 1) writer.newPage();
+        painter.drawImage(QPointF(200, 600), noise(page));
         painter.drawText(200, 400, QStringLiteral("%1%2").arg(word).arg(page));
     }
     return painter.end() && staged.commit();
