@@ -19,11 +19,13 @@
 # thread, a pool thread) or Qt's event handling takes part in is Qt's, even where our code touched
 # the block. Where ThreadSanitizer lost an access's stack, the stack that allocated the block stands
 # for it. A report cut off before its summary (its test was killed part-way) is only counted.
+# An access made inside one of Qt's thread-safe functions that keep their state under Qt's own
+# locks (the log formatter's message pattern, made by the first thread that logs) is Qt's too.
 set -euo pipefail
 shopt -s nullglob
 logs=("$1"/*)
 [ ${#logs[@]} -eq 0 ] && { echo "ThreadSanitizer: no report."; exit 0; }
-awk '
+awk -v threadSafe=' qFormatLogMessage\\(' '
     # A frame: "#N function source (module+0xoffset)".
     function kind(frame,    n, field, source, module) {
         n = split(frame, field, " ")
@@ -39,7 +41,10 @@ awk '
         n = split(stack, frame, "\n") - 1
         i = 1
         while (i <= n && kind(frame[i]) == "sanitizer") i++
-        if (i <= n && kind(frame[i]) == "library") i++
+        if (i <= n && kind(frame[i]) == "library") {
+            if (frame[i] ~ threadSafe) return 0
+            i++
+        }
         while (i <= n && kind(frame[i]) == "header") i++
         return i <= n && kind(frame[i]) == "own"
     }
