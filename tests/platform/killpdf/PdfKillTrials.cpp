@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -82,8 +83,19 @@ QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// The earlier PDF, printed once for all the trials of the process and copied into each; empty
+// when it could not be printed.
+QString earlierPdf() {
+    static const QTemporaryDir folder;
+    static const QString file = [] {
+        const QString path = folder.filePath("earlier.pdf");
+        return runChild(path, folder.filePath("cache"), kEarlierPages, "Old").finished ? path : QString();
+    }();
+    return file;
+}
+
 bool printEarlier(const TrialFolders& folders) {
-    return runChild(folders.file(), folders.cache(), kEarlierPages, "Old").finished;
+    return !earlierPdf().isEmpty() && QFile::copy(earlierPdf(), folders.file());
 }
 
 // For the in-place scenario the printouts' folder is made read-only while this lives.
