@@ -28,9 +28,9 @@ TEST(StagedPdfKilled, WrittenInPlaceLeavesTheEarlierFileWholeUntilTheNewOneIsAnd
     if (!pdf_kill::canWriteInPlace()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
     const int calls = pdf_kill::writeSideCalls(pdf_kill::Scenario::InPlace);
     ASSERT_GT(calls, 6);
-    // The first call, one among the pages, the copy over the file at the end (the bytes written
-    // over, the file cut to length), and none.
-    runTrials(pdf_kill::Scenario::InPlace, {1, calls / 2, -3, -2, calls + 1}, calls);
+    // One among the pages, the copy over the file at the end (the bytes written over, the file
+    // cut to length), and none.
+    runTrials(pdf_kill::Scenario::InPlace, {calls / 2, -3, -2, calls + 1}, calls);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "ChildProcess.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
+#include "platform/printing/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -94,6 +95,21 @@ QString earlierPdf() {
     return file;
 }
 
+// The next printout runs in this process: it clears what the killed one left, with the trial's
+// cache as the user's.
+bool printNext(const QString& file, const QString& cache) {
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    bool printed = false;
+    {
+        platform::StagedPdf next(file);
+        printed = next.isReady() && next.device().write("%PDF-1.4\n%%EOF\n") > 0 && next.commit();
+    }
+    if (savedCache.isNull()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", savedCache);
+    return printed;
+}
+
 bool printEarlier(const TrialFolders& folders) {
     return !earlierPdf().isEmpty() && QFile::copy(earlierPdf(), folders.file());
 }
@@ -133,8 +149,7 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
     const Run killed = runChild(file, folders.cache(), kPages, "New", n);
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
-    if (!runChild(folders.next(scenario), folders.cache(), 1, "Next").finished)
-        figures.faults << trial + ": the next printout failed";
+    if (!printNext(folders.next(scenario), folders.cache())) figures.faults << trial + ": the next printout failed";
 
     QStringList names = namesIn(folders.printouts()) + namesIn(folders.privateFolder());
     names.removeOne("next.pdf");

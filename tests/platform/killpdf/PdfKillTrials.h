@@ -1,9 +1,9 @@
 #pragma once
 // The kill trials of a printout into a PDF file: a child process (StagedPdfChild) prints over
 // an earlier PDF and is killed by the preloaded shim (KillShim) just before its n-th write-side
-// call; then the next printout runs. After it the file must be the earlier PDF or the new one
-// whole, and nothing else may be left: not in the file's folder, not in the private folder where
-// a file written in place is staged.
+// call; then the next printout runs (in this process). After it the file must be the earlier PDF
+// or the new one whole, and nothing else may be left: not in the file's folder, not in the private
+// folder where a file written in place is staged.
 #include <QStringList>
 
 namespace pdf_kill {
