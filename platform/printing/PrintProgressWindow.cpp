@@ -1,7 +1,7 @@
 #include "platform/printing/PrintProgressWindow.h"
 #include "platform/Conversions.h"
-#include <QElapsedTimer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>

@@ -31,7 +31,7 @@ QMarginsF unprintableMargins(const QPrinter& printer) {
     return layout.minimumMargins();
 }
 
-// How the work apart ended, told through the heap, which the worker's hand-over publishes.
+// How the work apart ended.
 struct Ending {
     Painted painted = Painted::Failed;
     QString reason;

@@ -1,8 +1,6 @@
 #include "platform/printing/QueueHandOver.h"
 #include "platform/printing/QueueConnection.h"
 #include <QIODevice>
-#include <cerrno>
-#include <cstring>
 
 namespace platform {
 
@@ -72,7 +70,7 @@ HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int 
 HandOver createAndSend(const QByteArray& server, const QueueJob& job, const QByteArray& queue,
                        const QByteArray& instance, QIODevice& document, ApartWork& work, int& id) {
     const QueueConnection connection(server, work);
-    if (!connection.http()) return stopped(work, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!connection.http()) return stopped(work, {});
     CupsOptions options;
     for (const auto& [option, value] : job.options) options.add(option.constData(), value.constData());
     addQueueDefaults(connection.http(), queue, instance, options);

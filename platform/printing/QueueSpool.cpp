@@ -1,6 +1,7 @@
 #include "platform/printing/QueueSpool.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>

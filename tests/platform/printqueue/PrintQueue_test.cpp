@@ -3,6 +3,7 @@
 // leaving no job, even while the server itself is stopped, a refusal told in the server's words,
 // and the file that waits for the queue. Skipped, with a note, where no CUPS server can be
 // started.
+#include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PrintQueueEnvironment.h"
 #include "TestEnvironment.h"
@@ -345,6 +346,20 @@ TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {
     EXPECT_EQ(recorder.shown[0],
               QStringLiteral("The printout could not be printed: Destination \"%1\" is not accepting jobs.").arg(PrivateCups::kQueue));
     EXPECT_EQ(newJobs().size(), 0);
+}
+
+TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    {
+        const testing_support::FileSizeLimit limit(20000);
+        EXPECT_EQ(platform::printPages("Cut short", numberedPages(400)), PrintResult::Failed);
+    }
+    EXPECT_EQ(recorder.shown, QStringList{"The printout could not be printed."});
+    EXPECT_EQ(newJobs().size(), 0);
+    EXPECT_EQ(spoolEntries(), QStringList());
 }
 
 TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLeftIsSwept) {
