@@ -354,8 +354,8 @@ TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
     {
-        const testing_support::FileSizeLimit limit(20000);
-        EXPECT_EQ(platform::printPages("Cut short", numberedPages(400)), PrintResult::Failed);
+        const testing_support::FileSizeLimit limit(4096);
+        EXPECT_EQ(platform::printPages("Cut short", numberedPages(40)), PrintResult::Failed);
     }
     EXPECT_EQ(recorder.shown, QStringList{"The printout could not be printed."});
     EXPECT_EQ(newJobs().size(), 0);
