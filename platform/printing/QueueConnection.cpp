@@ -1,4 +1,5 @@
 #include "platform/printing/QueueConnection.h"
+#include <utility>
 #include <vector>
 
 namespace platform {

@@ -5,7 +5,6 @@
 #include "platform/printing/WorkApart.h"
 #include <QByteArray>
 #include <cups/cups.h>
-#include <utility>
 
 namespace platform {
 
@@ -34,10 +33,8 @@ public:
     // Cancel but gives up soon.
     static QueueConnection forWithdrawal(const QByteArray& server, ApartWork& work);
     ~QueueConnection();
-    QueueConnection(QueueConnection&& other) noexcept : http_(std::exchange(other.http_, nullptr)) {}
     QueueConnection(const QueueConnection&) = delete;
     QueueConnection& operator=(const QueueConnection&) = delete;
-    QueueConnection& operator=(QueueConnection&&) = delete;
 
     // Null when no connection could be made.
     http_t* http() const { return http_; }
