@@ -1,7 +1,7 @@
 #include "PaymentRows.h"
 #include "CardNumber.h"
-#include "Cents.h"
 #include "db/Database.h"
+#include "platform/Conversions.h"
 
 namespace payments {
 
@@ -103,7 +103,7 @@ std::optional<PaidState> sumPayments(db::Connection& connection, long long invoi
     if (header.eof()) return std::nullopt;
     if (header.field("status").stringValue() == kVoid) return PaidState::Void;
 
-    const bool paid = wholeCents(paymentSum(connection, invoiceNumber)) >= amountCents;
+    const bool paid = platform::WholeCents(paymentSum(connection, invoiceNumber)) >= amountCents;
     const QString status = paid ? kPaid : kOpen;
     header.edit();
     header.setField("status", status);

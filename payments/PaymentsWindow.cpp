@@ -1,6 +1,5 @@
 #include "PaymentsWindow.h"
 #include "CardNumber.h"
-#include "Cents.h"
 #include "ConfirmPaymentDelete.h"
 #include "PaymentsWindowTable.h"
 #include "app/AppState.h"
@@ -110,8 +109,8 @@ void paymentsWindow::savePayment() {
     if (!payment) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const double remaining = invoiceAmountCents() - wholeCents(paymentSum(*connection, *invoice));
-    if (wholeCents(payment->amount) > remaining) {
+    const double remaining = invoiceAmountCents() - platform::WholeCents(paymentSum(*connection, *invoice));
+    if (platform::WholeCents(payment->amount) > remaining) {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
@@ -149,7 +148,7 @@ void paymentsWindow::checkTotals() {
     if (!invoice) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const double paid = wholeCents(paymentSum(*connection, *invoice));
+    const double paid = platform::WholeCents(paymentSum(*connection, *invoice));
     label("txtPaymentTotal")->setText(platform::Format(paid / 100.0, kMoney));
     label("txtRemaining")->setText(platform::Format((invoiceAmountCents() - paid) / 100.0, kMoney));
 }
@@ -196,9 +195,9 @@ void paymentsWindow::editPayment() {
         return;
     }
     // The payment may take what is still owed and what it already paid.
-    const double room =
-        invoiceAmountCents() - wholeCents(paymentSum(*connection, *invoice)) + wholeCents(stored->amount);
-    if (wholeCents(payment->amount) > room) {
+    const double room = invoiceAmountCents() - platform::WholeCents(paymentSum(*connection, *invoice)) +
+                        platform::WholeCents(stored->amount);
+    if (platform::WholeCents(payment->amount) > room) {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
@@ -268,7 +267,7 @@ void paymentsWindow::txtDate_Open() { edit("txtDate")->setText(platform::ShortDa
 std::optional<long long> paymentsWindow::shownInvoice() const { return keyOf(label("txtInvoiceNumber")->text()); }
 
 double paymentsWindow::invoiceAmountCents() const {
-    return wholeCents(platform::CDbl(label("txtInvoiceAmount")->text()));
+    return platform::WholeCents(platform::CDbl(label("txtInvoiceAmount")->text()));
 }
 
 QString paymentsWindow::chosenType() const {
@@ -286,7 +285,7 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
         platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
         return std::nullopt;
     }
-    if (!amount.accepted() || wholeCents(amount.value) <= 0) {
+    if (!amount.accepted() || platform::WholeCents(amount.value) <= 0) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
     }

@@ -10,13 +10,19 @@
 namespace platform {
 
 // Mask syntax of the system's formats: "#,###,##0.00", "######0.00",
-// "\$#,###,###.00" and "#,###,###.00". Rounds half away from zero on the
-// value's shortest decimal text; never prints "-0.00".
+// "\$#,###,###.00" and "#,###,###.00". Rounds half away from zero the decimal value the double
+// stands for: its shortest text, the error of the arithmetic that made it taken away first (lines
+// that come to exactly 3,895.715 show "3,895.72" in whatever order they were added). Never
+// prints "-0.00".
 QString Format(double value, const QString& mask);
 
 // The number that Format shows for `value` at `decimals` places, as CDbl reads it back, without
 // making the text: sums of thousands of amounts as shown.
 double Rounded(double value, int decimals);
+
+// The amount in cents as Format shows it, a whole-numbered double: money is compared in these, so
+// that 0.10 + 0.20 pays 0.30. Exact up to 90,000,000,000,000.00.
+double WholeCents(double amount);
 
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
 QString Str(double value);

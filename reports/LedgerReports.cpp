@@ -55,7 +55,7 @@ QVariantList ledgerRow(const db::RecordSet& transaction, Columns columns) {
             QString::number(transaction.field("transactionID").int64Value())};
 }
 
-// The total is the sum of the transactions the list shows, so that the window and the
+// The total is the sum of the transactions as the list shows them, so that the window and the
 // printout agree. Where nothing can be read the list keeps its rows and the total reads zero,
 // as the ledger's sum of nothing does.
 void listTransactions(ReportWindow& window, const char* statement, const QVariantList& parameters, Columns columns) {
@@ -71,7 +71,7 @@ void listTransactions(ReportWindow& window, const char* statement, const QVarian
     for (db::RecordSet transaction = connection->select(QString::fromUtf8(statement), parameters);
          !transaction.eof(); transaction.moveNext()) {
         rows.append(ledgerRow(transaction, columns));
-        total += transaction.field("Amount").doubleValue();
+        total += platform::Rounded(transaction.field("Amount").doubleValue(), 2);
     }
     window.setRows(std::move(rows));
     window.setTotalText(currency(total, true));

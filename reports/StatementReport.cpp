@@ -39,9 +39,11 @@ QVariantList statementRow(const db::RecordSet& invoice) {
     const db::Field total = invoice.field("total");
     const QVariant shownTotal = total.isNull() ? QVariant() : QVariant(total.doubleValue());
     const double paid = invoice.field("paid").doubleValue();
-    // What remains is worked out from the total as shown, to the cent.
+    // What remains is worked out in whole cents from the total and the payments as shown, as the
+    // payments window works out what is still owed.
     const QVariant remaining =
-        paid == 0 ? shownTotal : QVariant(platform::Rounded(total.doubleValue(), 2) - paid);
+        paid == 0 ? shownTotal
+                  : QVariant((platform::WholeCents(total.doubleValue()) - platform::WholeCents(paid)) / 100);
     return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal, paid,
             remaining};
 }

@@ -40,6 +40,23 @@ TEST_F(PaidState, TwoPartsPayAnInvoiceInWholeCentsAndLockItsTab) {
     }
 }
 
+// 1.5 at 10.35 is 15.525 exactly, 15.524999999999999 in doubles: the invoice shows 15.53 and
+// takes that much to be paid.
+TEST_F(PaidState, AnInvoiceOfHalfACentIsPaidByItsAmountRoundedUp) {
+    const long long invoice = showNewInvoice("10.35", "1.5");
+    EXPECT_EQ(window->label("txtTotal")->text(), "15.53");
+    openPayments();
+    EXPECT_EQ(text("txtInvoiceAmount"), "15.53");
+    pay("15.52");
+    EXPECT_EQ(storedStatus(invoice), (QStringList{"Open", "Open"}));
+    EXPECT_EQ(text("txtRemaining"), "0.01");
+    pay("0.01");
+    EXPECT_EQ(storedStatus(invoice), (QStringList{"Paid", "Paid"}));
+    EXPECT_EQ(tabStatus(), "Paid");
+    EXPECT_EQ(text("txtRemaining"), "0.00");
+    EXPECT_TRUE(shown().isEmpty());
+}
+
 TEST_F(PaidState, APaymentIsStoredOnlyTogetherWithThePaidState) {
     const long long invoice = showNewInvoice("10");
     execute("create trigger refuseLines before update on tblInvoiceItems begin select raise(abort, 'refused'); end");

@@ -17,19 +17,19 @@ void PaymentsTest::SetUp() {
     window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
 }
 
-long long PaymentsTest::saveInvoice(const QString& price) {
+long long PaymentsTest::saveInvoice(const QString& price, const QString& quantity) {
     testing_support::choose(window->popup("customer"), "Acme");
     testing_support::type(window, "txtDescription", "Work");
     testing_support::type(window, "txtPrice", price);
-    testing_support::type(window, "txtQuantity", "1");
+    testing_support::type(window, "txtQuantity", quantity);
     testing_support::click(window, "invoiceAddItem");
     const long long number = window->label("txtInvoiceNumber")->text().toLongLong();
     testing_support::click(window, "invoiceSave");
     return number;
 }
 
-long long PaymentsTest::showNewInvoice(const QString& price) {
-    const long long number = saveInvoice(price);
+long long PaymentsTest::showNewInvoice(const QString& price, const QString& quantity) {
+    const long long number = saveInvoice(price, quantity);
     arrowDown();
     return number;
 }

@@ -19,10 +19,11 @@ class PaymentsTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    // Saves an invoice for "Acme" with one line at `price` on the Invoice tab; returns its number.
-    long long saveInvoice(const QString& price);
+    // Saves an invoice for "Acme" with one line of `quantity` at `price` on the Invoice tab;
+    // returns its number.
+    long long saveInvoice(const QString& price, const QString& quantity = QStringLiteral("1"));
     // Saves an invoice and brings it back on the Invoice tab.
-    long long showNewInvoice(const QString& price);
+    long long showNewInvoice(const QString& price, const QString& quantity = QStringLiteral("1"));
     // The Invoice tab's arrows: one invoice down, one up; its "New".
     void arrowDown();
     void arrowUp();

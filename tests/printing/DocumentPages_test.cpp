@@ -108,6 +108,30 @@ TEST_F(DocumentPages, TheStandardLayoutDrawsTheWorkedExampleCallByCall) {
     }
 }
 
+// Invoice 1001's lines come to exactly 3,895.715, its doubles to a hair less; invoice 1002's line
+// to 1,314.00 and its tax to 95.265. Each amount prints rounded up from its half cent.
+TEST_F(DocumentPages, AmountsOfHalfACentPrintRoundedUp) {
+    addInvoice(1001, 2);
+    const double lines[][3] = {{40.28, 3.5, 0},  {67.17, 4.5, 0},  {56.49, 5, 0},  {70.7, 6, 0},
+                               {127.08, 7.5, 0}, {20.11, 9, 18.1}, {69.39, 12, 0}, {73.81, 12, 88.57}};
+    for (const auto& [price, quantity, discount] : lines) addInvoiceLine(1001, "Work", price, quantity, 0, discount);
+    addInvoice(1002, 2);
+    addInvoiceLine(1002, "Taxed work", 175.2, 7.5, 0.0725);
+    const std::pair<long long, QStringList> printed[] = {{1001, {"3,895.72", "3,895.72"}},
+                                                         {1002, {"1,409.27", "1,314.00", "95.27", "1,409.27"}}};
+    for (const auto& [invoice, amounts] : printed) {
+        const RecordingCanvas canvas = drawn(stored(app::Document::Invoice, invoice), PageLayout::Standard);
+        // The amounts printed last, zeros left out: the line's amount (1002), Subtotal, Sales Tax
+        // and Amount Due.
+        QStringList texts;
+        for (const RecordingCanvas::Text& text : canvas.texts)
+            if (text.text.contains(u'.') && text.text.at(0).isDigit()) texts << text.text;
+        texts.removeAll(QStringLiteral("0.00"));
+        texts.removeAll(QStringLiteral("0.0725"));
+        EXPECT_EQ(texts.last(amounts.size()), amounts) << invoice;
+    }
+}
+
 // The texts above the item table's headings, in drawing order.
 QStringList headTexts(const RecordingCanvas& canvas) {
     QStringList texts;

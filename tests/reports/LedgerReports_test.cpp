@@ -107,6 +107,20 @@ TEST_F(LedgerReports, AnUnreachableDatabaseIsReportedAndLeavesAZeroTotal) {
     }
 }
 
+// Amounts typed with a half cent show rounded up; the window's total and the printout's both
+// add them as shown.
+TEST_F(LedgerReports, TheWindowAndThePrintoutTotalTheAmountsAsShown) {
+    addTransaction("Cash", 10.005, 1, "Half a cent");
+    addTransaction("Cash", 10.005, 1, "And another");
+    ReportWindow* window = open(reports::showReportCash, "reportCash");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(column(window, 5), (QStringList{"20.00", "10.01", "10.01"}));
+    EXPECT_EQ(window->totalText(), "$40.02");
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    EXPECT_TRUE(canvas.log.last().endsWith(" 40.02")) << canvas.log.last().toStdString();
+}
+
 TEST_F(LedgerReports, PrintsAmountsInCourierAndSumsThemInTheBox) {
     execute("update tblLedgerTransaction set Description = ? where transactionID = 2", {QString(30, 'd')});
     execute("update tblLedgerProducts set productName = ? where productID = 1", {QString(30, 'p')});

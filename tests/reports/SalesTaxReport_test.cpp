@@ -37,6 +37,24 @@ TEST_F(SalesTaxReport, ListsEachLineOfTheOpenInvoicesAndAddsTheTaxesAsShown) {
     EXPECT_EQ(canvas.log.last(), "text 422 665 6.66");
 }
 
+// Taxes of exactly half a cent, whose doubles fall a hair below it, a credit's among them: each
+// shows rounded away from zero, and the window and the printout add them as shown.
+TEST_F(SalesTaxReport, TaxesOfHalfACentShowRoundedAwayFromZero) {
+    addCustomer(1, "Acme");
+    addInvoice(1001, "2024-01-05", 1, "Open");
+    addInvoiceLine(1001, 1, 76.1, 0, 0.05);  // 3.805
+    addInvoiceLine(1001, 1, 130, 0, 0.0725);  // 9.425
+    addInvoiceLine(1001, -1, 172, 0, 0.07375);  // -12.685
+
+    reports::ReportWindow* window = open(reports::showReportSalesTax, "reportSalesTax");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(column(window, 3), (QStringList{"3.81", "9.43", "-12.69"}));
+    EXPECT_EQ(window->totalText(), "0.55");
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    EXPECT_TRUE(canvas.log.last().endsWith(" 0.55")) << canvas.log.last().toStdString();
+}
+
 TEST_F(SalesTaxReport, WithoutOpenInvoicesPrintsAZeroTotal) {
     reports::ReportWindow* window = open(reports::showReportSalesTax, "reportSalesTax");
     ASSERT_TRUE(window);

@@ -101,6 +101,20 @@ TEST_F(StatementReport, ShowsEachInvoicesTotalPaymentsAndWhatRemainsOfTheShownTo
     EXPECT_EQ(column(window, 0), QStringList{"1006"});
 }
 
+// Lines that come to exactly 3,895.715, whose doubles add up to a hair less, and payments of
+// 1,000.00, 0.10 and 0.20: what remains is the total as shown less the payments as shown.
+TEST_F(StatementReport, WhatRemainsIsTheShownTotalLessTheShownPaymentsToTheCent) {
+    addInvoice(1007, "2024-01-11", 1, "Open");
+    const double lines[][3] = {{3.5, 40.28, 0},  {4.5, 67.17, 0}, {5, 56.49, 0},  {6, 70.7, 0},
+                               {7.5, 127.08, 0}, {9, 20.11, 18.1}, {12, 69.39, 0}, {12, 73.81, 88.57}};
+    for (const auto& [quantity, price, discount] : lines) addInvoiceLine(1007, quantity, price, discount);
+    for (double payment : {1000.0, 0.1, 0.2}) addPayment(1007, payment);
+    ReportWindow* window = lookUp("Zeta", "1/1/2024", "2/1/2024");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(rows(window), (QList<QStringList>{{"1005", "1/16/2024", "", "0.00", ""},
+                                                {"1007", "1/11/2024", "3,895.72", "1,000.30", "2,895.42"}}));
+}
+
 TEST_F(StatementReport, PrintsTheFieldsDateRangeAndTheSumOfWhatRemains) {
     ReportWindow* window = lookUp("Acme", "1/1/2024", "2/1/2024");
     ASSERT_TRUE(window);
