@@ -1,21 +1,27 @@
 // A printout into a PDF file killed for real part-way, at a few of its writes, then the next
 // printout into that folder: the earlier file or the new one whole, and nothing left behind.
 // scripts/kill-harness.sh kills it at every write.
+#include "KillPoints.h"
 #include "killpdf/PdfKillTrials.h"
 #include <gtest/gtest.h>
-#include <set>
+#include <string>
 
 namespace {
 
-TEST(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
+using testing_support::KillPoint;
+
+class StagedPdfKilled : public ::testing::TestWithParam<KillPoint> {};
+
+TEST_P(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
     const int calls = pdf_kill::writeSideCalls();
     ASSERT_GT(calls, 3);
-    // The first call, two inside, the last, and none.
-    const std::set<int> points{1, calls / 3, 2 * calls / 3, calls, calls + 1};
     pdf_kill::Figures figures;
-    for (const int n : points) pdf_kill::runTrial(n, figures);
+    pdf_kill::runTrial(testing_support::killAt(GetParam(), calls), figures);
     EXPECT_EQ(figures.faults, QStringList());
-    EXPECT_EQ(figures.killed, int(points.size()) - 1);
+    EXPECT_EQ(figures.killed, GetParam() == KillPoint::None ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilled, ::testing::ValuesIn(testing_support::kKillPoints),
+                         [](const auto& info) { return std::string(testing_support::nameOf(info.param)); });
 
 }  // namespace
