@@ -2,6 +2,7 @@
 #include "EventTrace.h"
 #include "FakeMainWindow.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "app/App.h"
 #include "app/ConnectOrReport.h"
 #include "app/DefaultRows.h"
@@ -294,7 +295,7 @@ TEST_F(FirstRun, DateAndNameChecksComeInOrderAndWriteNothing) {
 TEST_F(FirstRun, EveryFieldOfTheFormTakesAClickAtItsLeftEdge) {
     initialPrefs* form = acceptLicence();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form, testing_support::kEventWaitMs));
     QList<platform::EditField*> fields;
     for (const QString& name : form->controlNames())
         if (auto* field = qobject_cast<platform::EditField*>(form->control(name)); field && field->isVisible())

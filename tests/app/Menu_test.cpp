@@ -1,5 +1,6 @@
 // The menu bar: its items as a person sees them, the enabling rule, dispatch and shortcuts.
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "app/Menu.h"
 #include <QAction>
 #include <QMainWindow>
@@ -32,7 +33,7 @@ protected:
         router().attachTo(window);
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
         return window;
     }
 

@@ -1,3 +1,4 @@
+#include "Waits.h"
 #include "app/Validators.h"
 #include "platform/controls/Controls.h"
 #include <QApplication>
@@ -69,7 +70,7 @@ protected:
         QObject::connect(second, &QLineEdit::textChanged, [this] { markFieldValidity(second, validateInteger); });
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kEventWaitMs));
     }
 
     QWidget window;

@@ -1,6 +1,7 @@
 // Deactivating from the tabs through "Please confirm...", and reactivating through the
 // windows of the Tools menu.
 #include "CatalogFixture.h"
+#include "Waits.h"
 #include "app/TabPanel.h"
 #include "catalog/CatalogueTab.h"
 #include "catalog/DeactivateWindows.h"
@@ -23,7 +24,7 @@ protected:
     // Chooses a Tools menu item as a person would, with the main window in front.
     void chooseFromTools(const char* item) {
         platform::showInFront(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
         ASSERT_TRUE(platform::MenuRouter::instance().choose(item));
     }
 };

@@ -1,6 +1,7 @@
 #include "DatabaseFixture.h"
 #include "EventTrace.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -144,7 +145,7 @@ TEST_F(SchemaDatabase, OpeningAConnectionLeavesTheLocksOfAnotherInPlace) {
     // Another program still finds the database locked for writing.
     QProcess other;
     other.start("sqlite3", {db::databaseFilePath(), "create table t(k integer);"});
-    ASSERT_TRUE(other.waitForFinished());
+    ASSERT_TRUE(other.waitForFinished(testing_support::kEventWaitMs));
     EXPECT_NE(other.exitCode(), 0);
     EXPECT_THAT(other.readAllStandardError().toStdString(), testing::HasSubstr("locked"));
     writer->rollback();

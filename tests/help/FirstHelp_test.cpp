@@ -6,6 +6,7 @@
 #include "OpenGuide.h"
 #include "TestEnvironment.h"
 #include "TestMovie.h"
+#include "Waits.h"
 #include "help/MediaEngine.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
@@ -47,7 +48,7 @@ TEST(HelpFirstStart, PagesTextsAndPicturesLeaveTheMediaEngineAloneAndAMovieStill
 
     help::RuvEvaz* window = openGuide(folder.path());
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kEventWaitMs));
     auto* contents = window->findChild<QTreeWidget*>(QStringLiteral("HelpList"));
     const auto click = [contents](int row) {
         QTreeWidgetItem* item = contents->topLevelItem(row);
@@ -68,7 +69,8 @@ TEST(HelpFirstStart, PagesTextsAndPicturesLeaveTheMediaEngineAloneAndAMovieStill
     EXPECT_EQ(window->currentkind, QStringLiteral("HTML"));
     QWidget* player = window->control(QStringLiteral("AVPlayer"));
     auto* position = player->findChild<QSlider*>(QStringLiteral("AVPlayerPosition"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player->size() == QSize(160, 135) && position->value() > 0; }, 30000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player->size() == QSize(160, 135) && position->value() > 0; },
+                                testing_support::kEventWaitMs))
         << player->width() << "x" << player->height() << " at " << position->value();
     EXPECT_EQ(window->currentkind, QStringLiteral("VIDEO"));
     EXPECT_TRUE(player->findChild<QVideoWidget*>()->isVisible());

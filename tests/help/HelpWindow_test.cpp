@@ -4,6 +4,7 @@
 #include "SilentWave.h"
 #include "TestEnvironment.h"
 #include "TestMovie.h"
+#include "Waits.h"
 #include "help/HelpGlobals.h"
 #include "help/HelpLinks.h"
 #include "help/MediaEngine.h"
@@ -235,7 +236,8 @@ TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
 
     window->LoadHelpFile(write("sound.wav", silentWave()));
     // The media engine starts with the first sound, on a thread of its own.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentkind == QStringLiteral("AUDIO"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->currentkind == QStringLiteral("AUDIO"); },
+                                testing_support::kEventWaitMs));
     EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 2);
     EXPECT_EQ(playerRect().top(), 142);
     EXPECT_EQ(playerRect().width(), window->control(QStringLiteral("ImageCanvas"))->width() - 10);
@@ -249,7 +251,7 @@ TEST(HelpWindow, SoundsShowOnlyTheirControlsAndMoviesWithoutAPictureFailOnce) {
         window->LoadHelpFile(write(name, content));
         EXPECT_EQ(window->currentkind, QStringLiteral("VIDEO"));
         EXPECT_EQ(playerRect().top(), 23);
-        EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); }, 10000)) << name;
+        EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); }, testing_support::kEventWaitMs)) << name;
         QCoreApplication::processEvents();
         EXPECT_EQ(recorder().shown, QStringList{unopenable}) << name;
     }
@@ -270,7 +272,7 @@ TEST(HelpWindow, AMoviePlaysWhileTheProgramGoesOnAndTheAreaTakesItsSize) {
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start(10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return player->size() == QSize(160, 135) && position->value() > 0 && ticks > 10; },
-                                20000))
+                                testing_support::kEventWaitMs))
         << player->width() << "x" << player->height() << " at " << position->value();
     EXPECT_EQ(window->currentkind, QStringLiteral("VIDEO"));
     EXPECT_EQ(player->mapTo(window, QPoint(0, 0)).y(), 23);
@@ -289,7 +291,7 @@ TEST(HelpWindow, APageChosenWhileTheMediaEngineStartsTakesThePlaceOfTheMovie) {
     window->LoadHelpFile(page("003-Second.html"));
     bool started = false;
     help::MediaEngine::instance().whenStarted(window, [&started](bool) { started = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&started] { return started; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&started] { return started; }, testing_support::kEventWaitMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->currentkind, QStringLiteral("HTML"));
     EXPECT_EQ(window->findChild<QStackedWidget*>(QStringLiteral("MediaTabs"))->currentIndex(), 0);

@@ -2,6 +2,7 @@
 // with no GStreamer plugins, as on a system without the media packages.
 #include "OpenGuide.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
 #include <QFile>
@@ -28,7 +29,7 @@ TEST(HelpWithoutMultimedia, MoviesAndSoundsNameThePackagesToInstall) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.close();
         window->LoadHelpFile(file.fileName());
-        EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); })) << name;
+        EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); }, testing_support::kEventWaitMs)) << name;
         EXPECT_EQ(recorder().shown,
                   QStringList{"Qt Multimedia is required to view this file. Install it FREE from your distribution's "
                               "packages libqt6multimedia6, gstreamer1.0-plugins-base and gstreamer1.0-plugins-good"})

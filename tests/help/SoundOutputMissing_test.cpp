@@ -3,6 +3,7 @@
 #include "OpenGuide.h"
 #include "SilentWave.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "help/MoviePlayer.h"
 #include "help/RuvEvaz.h"
 #include <QApplication>
@@ -35,7 +36,7 @@ TEST(HelpWithoutSoundOutput, ASoundSaysThatNothingCanPlayIt) {
     ASSERT_EQ(bell->text(0), QStringLiteral("Bell.wav"));
     QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualItemRect(bell).center());
     // A player that tried the file would report it only some time later.
-    EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !recorder().shown.isEmpty(); }, testing_support::kEventWaitMs));
     EXPECT_EQ(recorder().shown,
               QStringList{"No sound output is available on this computer, so this sound cannot be played."});
     EXPECT_EQ(recorder().beeps, 1);

@@ -1,5 +1,6 @@
 // The "Go To Invoice" window: what it accepts, what it refuses, and the load it makes.
 #include "InvoiceFixture.h"
+#include "Waits.h"
 #include "app/TabPanel.h"
 #include "invoices/ConfirmSaveInvoice.h"
 #include "invoices/GoToInvoice.h"
@@ -28,7 +29,7 @@ protected:
 
 TEST_P(GoTo, ChecksTheTextThenTheRangeThenTheInvoice) {
     platform::showInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     testing_support::press(window, Qt::Key_G, Qt::ControlModifier);
     invoices::goToInvoice* goTo = invoices::goToInvoice::ifOpen();
     ASSERT_NE(goTo, nullptr);

@@ -3,6 +3,7 @@
 // window, and nothing of the menu bar runs on a menu that is going.
 #include "Company.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "app/Startup.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "mainwindow/MainWindow.h"
@@ -36,7 +37,7 @@ void chooseWithTheMouse(QMainWindow* window, const QString& title, const QString
     ASSERT_NE(titleEntry, nullptr) << title.toStdString();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(titleEntry).center());
     QMenu* menu = titleEntry->menu();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << title.toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu, testing_support::kEventWaitMs)) << title.toStdString();
     QAction* itemEntry = barEntry(bar, item);
     ASSERT_NE(itemEntry, nullptr) << item.toStdString();
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(itemEntry).center());
@@ -57,13 +58,13 @@ protected:
             {"menuReports", "menuRegister"}, {"menuTools", "menuBackupData"}};
         for (const auto& [title, item] : opening) {
             platform::showInFront(main);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(main, testing_support::kEventWaitMs));
             chooseWithTheMouse(main, QString::fromLatin1(title), QString::fromLatin1(item));
         }
         QMainWindow* backup = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == QLatin1String("backupWindow")) backup = qobject_cast<QMainWindow*>(window);
-        EXPECT_TRUE(backup && QTest::qWaitForWindowActive(backup));
+        EXPECT_TRUE(backup && QTest::qWaitForWindowActive(backup, testing_support::kEventWaitMs));
         return backup;
     }
 
@@ -71,7 +72,8 @@ protected:
     // which gives that menu the focus; then runs `item` while the menu is still open.
     static void runFromTheOpenFileMenu(QMainWindow* window, const QString& item) {
         QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; },
+                                    testing_support::kEventWaitMs));
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Up);
         ASSERT_NE(qobject_cast<QMenu*>(QApplication::focusWidget()), nullptr);
         barEntry(window->menuBar(), item)->trigger();
@@ -82,8 +84,10 @@ TEST_F(MenuFocusEnding, QuitEndsTheProgramItsMenusAndItsWindows) {
     QPointer<QMainWindow> backup = openWindows();
     ASSERT_FALSE(backup.isNull());
     QTimer::singleShot(0, [backup] { runFromTheOpenFileMenu(backup, QStringLiteral("FileQuit")); });
-    // A quit that does not end the loop fails the test rather than hanging it.
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    // A quit that does not end the loop fails the test rather than hanging it; the limit goes with
+    // the test.
+    const QObject thisTest;
+    QTimer::singleShot(testing_support::kEventWaitMs, &thisTest, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     app::shutDown();
     EXPECT_FALSE(platform::MenuRouter::instance().isBuilt());
@@ -99,7 +103,7 @@ TEST_F(MenuFocusEnding, CloseEndsTheWindowAndItsMenusOnly) {
     EXPECT_TRUE(backup.isNull());
     mainwindow::MainWindow* main = mainwindow::MainWindow::instance();
     platform::showInFront(main);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, testing_support::kEventWaitMs));
     platform::MenuRouter::instance().updateEnabling();
     EXPECT_TRUE(barEntry(main->menuBar(), QStringLiteral("closeWindow"))->isEnabled());
     EXPECT_EQ(main->menuBar()->actions().size(), 5);

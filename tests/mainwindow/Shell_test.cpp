@@ -2,6 +2,7 @@
 // colouring of numeric fields, the menu commands and the keyboard on the page in front.
 #include "Gestures.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "app/MainWindowView.h"
@@ -55,7 +56,7 @@ void createCompanyDatabase(std::optional<int> tabPreference) {
 MainWindow* openInFront() {
     MainWindow* window = MainWindow::instance();
     platform::showInFront(window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     return window;
 }
 
@@ -235,9 +236,11 @@ TEST_P(Activation, EnablesTheStatusAndCustomerOfAnOpenDocumentOnly) {
     // the focus itself to move.
     QWidget other;
     platform::showInFront(&other);
-    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; }));
+    ASSERT_TRUE(QTest::qWaitFor([&other] { return QApplication::activeWindow() == &other; },
+                                testing_support::kEventWaitMs));
     platform::showInFront(window);
-    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; },
+                                testing_support::kEventWaitMs));
 
     EXPECT_EQ(status->isEnabled(), GetParam().enabledAfter);
     EXPECT_EQ(customer->isEnabled(), GetParam().enabledAfter);
@@ -413,7 +416,7 @@ TEST(MainWindowMenus, EditItemsActOnTheFocusedField) {
     window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
     platform::EditField* field = window->edit("txtDescription");
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     testing_support::type(field, "Blue ink");
     platform::MenuRouter& router = platform::MenuRouter::instance();
 
@@ -437,7 +440,7 @@ TEST(MainWindowMenus, EditPasteKeepsToTheFieldsLimit) {
     window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
     platform::EditField* field = window->edit("txtDescription");  // LimitText 41
     field->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     testing_support::type(field, "Pens: ");
     QApplication::clipboard()->setText(QString(60, 'x'));
     ASSERT_TRUE(platform::MenuRouter::instance().choose("EditPaste"));

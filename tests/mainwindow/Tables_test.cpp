@@ -4,6 +4,7 @@
 // draws around it, no caption is cut, and every control takes the mouse where it stands.
 #include "Gestures.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "app/TabPanel.h"
 #include "mainwindow/MainWindow.h"
 #include <QApplication>
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         window = mainwindow::MainWindow::instance();
         platform::showInFront(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     }
 
     platform::TabPanel* panel() const { return window->tabPanel(app::kTabPanelName); }

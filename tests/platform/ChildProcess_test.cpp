@@ -12,9 +12,10 @@ namespace {
 using testing_support::ChildEnd;
 using testing_support::ChildProcess;
 using testing_support::ChildSetup;
+using testing_support::kEventWaitMs;
 using testing_support::runProgram;
 
-ChildEnd runShell(const QString& script, const ChildSetup& setup = {}, int milliseconds = 30000) {
+ChildEnd runShell(const QString& script, const ChildSetup& setup = {}, int milliseconds = kEventWaitMs) {
     return runProgram("sh", {"-c", script}, setup, milliseconds);
 }
 
@@ -73,10 +74,10 @@ TEST(ChildProcess, AProgramPastItsTimeIsKilled) {
 
 TEST(ChildProcess, ARunningProgramIsReadWhileItRunsAndStopsOnASignal) {
     ChildProcess child("sh", {"-c", "echo ready; exec sleep 60"});
-    ASSERT_TRUE(child.waitForOutput("ready\n", 30000));
+    ASSERT_TRUE(child.waitForOutput("ready\n", kEventWaitMs));
     EXPECT_TRUE(child.isRunning());
     child.sendSignal(SIGTERM);
-    ASSERT_TRUE(child.waitForEnd(30000));
+    ASSERT_TRUE(child.waitForEnd(kEventWaitMs));
     EXPECT_FALSE(child.isRunning());
     EXPECT_EQ(child.end().signal, SIGTERM);
 }

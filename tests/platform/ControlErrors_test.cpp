@@ -1,6 +1,7 @@
 // A handler that fails ends its operation with the unexpected-error text, and the window
 // goes on working, whichever control raised the event.
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "platform/ErrorGuard.h"
 #include "platform/controls/ControlWindow.h"
 #include <QTest>
@@ -43,7 +44,7 @@ protected:
         });
         window.build(kRows);
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, testing_support::kEventWaitMs));
     }
     ControlWindow window;
     QStringList steps;

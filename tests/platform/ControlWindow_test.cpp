@@ -1,4 +1,5 @@
 // Building windows from control tables, keyboard defaults, tab pages, centring, single instances.
+#include "Waits.h"
 #include "platform/controls/ControlWindow.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,7 +119,7 @@ TEST_F(WindowTest, OpenHandlersRunInTableOrderAfterAllControlsExist) {
 TEST_F(WindowTest, FocusFollowsTableOrder) {
     window.tabPanel("TabSelect")->setValue(1);
     showInFront(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kEventWaitMs));
     window.control("txtCode")->setFocus();
     QTest::keyClick(window.control("txtCode"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window.control("txtPO"));
@@ -271,7 +272,7 @@ TEST(ControlWindowLabels, TakeNoClickFromTheControlUnderThemButKeepTheirOwn) {
     window.on("txtLink_MouseDown", [&linkClicks] { ++linkClicks; return true; });
     window.build(rows);
     showInFront(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kEventWaitMs));
 
     window.control("txtRate")->setFocus();
     QWidget* field = window.control("txtProjectNumber");
@@ -286,7 +287,7 @@ TEST(ShowInFront, ASecondaryWindowOpensCentredOverTheWindowInFrontAndStaysAboveI
     ControlWindow opener("Main", 500, 400);
     opener.move(40, 30);
     showInFront(&opener);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener, testing_support::kEventWaitMs));
 
     ControlWindow confirm("Please confirm...", 375, 85);
     showInFront(&confirm);
@@ -304,7 +305,7 @@ TEST(ShowInFront, ASecondaryWindowOpensCentredOverTheWindowInFrontAndStaysAboveI
 TEST(ShowInFront, AWindowThatPlacedItselfKeepsItsPlaceAndStandsAlone) {
     ControlWindow opener("Main", 500, 400);
     showInFront(&opener);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&opener, testing_support::kEventWaitMs));
 
     ControlWindow licence("License Agreement", 425, 601);
     licence.centerOnMainScreen();

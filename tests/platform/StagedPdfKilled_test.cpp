@@ -2,35 +2,58 @@
 // printout: the earlier file or the new one whole, and nothing left behind. Staged beside the
 // file, and written in place into a read-only folder. scripts/kill-harness.sh kills it at every
 // write.
+#include "KillPoints.h"
 #include "killpdf/PdfKillTrials.h"
 #include <gtest/gtest.h>
-#include <set>
+#include <string>
 
 namespace {
 
-// The trials at `points`, where 0 and below count from the last call; each is a fault or a kill
-// but the one past the last call.
-void runTrials(pdf_kill::Scenario scenario, const std::set<int>& points, int calls) {
+using testing_support::KillPoint;
+
+// The trial that kills at call `n`: a kill but past the last call, and no fault.
+void runTrial(pdf_kill::Scenario scenario, int n, int calls) {
     pdf_kill::Figures figures;
-    for (const int n : points) pdf_kill::runTrial(scenario, n > 0 ? n : calls + n, figures);
+    pdf_kill::runTrial(scenario, n, figures);
     EXPECT_TRUE(figures.faults.isEmpty()) << figures.faults.join('\n').toStdString();
-    EXPECT_EQ(figures.killed, int(points.size()) - 1);
+    EXPECT_EQ(figures.killed, n > calls ? 0 : 1);
 }
 
-TEST(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
+class StagedPdfKilled : public ::testing::TestWithParam<KillPoint> {};
+
+TEST_P(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
     const int calls = pdf_kill::writeSideCalls(pdf_kill::Scenario::Beside);
     ASSERT_GT(calls, 3);
-    // The first call, two inside, the last, and none.
-    runTrials(pdf_kill::Scenario::Beside, {1, calls / 3, 2 * calls / 3, calls, calls + 1}, calls);
+    runTrial(pdf_kill::Scenario::Beside, testing_support::killAt(GetParam(), calls), calls);
 }
 
-TEST(StagedPdfKilled, WrittenInPlaceLeavesTheEarlierFileWholeUntilTheNewOneIsAndNothingElse) {
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilled, ::testing::ValuesIn(testing_support::kKillPoints),
+                         [](const auto& info) { return std::string(testing_support::nameOf(info.param)); });
+
+// Written in place: one among the pages, the copy over the file at the end (the bytes written
+// over, the file cut to length), and none.
+struct InPlacePoint {
+    const char* name;
+    int (*killAt)(int calls);
+};
+
+const InPlacePoint kInPlacePoints[] = {
+    {"AmongThePages", [](int calls) { return calls / 2; }},
+    {"BytesWrittenOver", [](int calls) { return calls - 3; }},
+    {"CutToLength", [](int calls) { return calls - 2; }},
+    {"None", [](int calls) { return calls + 1; }},
+};
+
+class StagedPdfKilledInPlace : public ::testing::TestWithParam<InPlacePoint> {};
+
+TEST_P(StagedPdfKilledInPlace, LeavesTheEarlierFileWholeUntilTheNewOneIsAndNothingElse) {
     if (!pdf_kill::canWriteInPlace()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
     const int calls = pdf_kill::writeSideCalls(pdf_kill::Scenario::InPlace);
     ASSERT_GT(calls, 6);
-    // One among the pages, the copy over the file at the end (the bytes written over, the file
-    // cut to length), and none.
-    runTrials(pdf_kill::Scenario::InPlace, {calls / 2, -3, -2, calls + 1}, calls);
+    runTrial(pdf_kill::Scenario::InPlace, GetParam().killAt(calls), calls);
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledInPlace, ::testing::ValuesIn(kInPlacePoints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

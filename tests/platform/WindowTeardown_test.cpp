@@ -1,6 +1,7 @@
 // A window that is going runs none of its handlers: neither its controls' nor its menu
 // enable handler, however it goes and wherever the focus was.
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/menus/MenuRouter.h"
 #include <QApplication>
@@ -69,7 +70,7 @@ TEST_P(WindowTeardown, RunsNoHandlerOnceTheWindowIsGoing) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<RateWindow> alive = window;
     showInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     window->edit("txtRate")->setFocus();
     ASSERT_TRUE(window->edit("txtRate")->hasFocus());
 

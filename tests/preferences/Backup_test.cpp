@@ -1,6 +1,7 @@
 // "Backup Data": the backup in the chosen folder, replaced all or nothing, and refusals.
 #include "HangLimit.h"
 #include "PreferencesFixture.h"
+#include "Waits.h"
 #include "db/Database.h"
 #include "platform/menus/MenuRouter.h"
 #include "preferences/DataWindows.h"
@@ -193,7 +194,7 @@ TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {
 
 TEST_F(Backup, CloseAndTheCloseMenuItemCloseIt) {
     platform::showInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     ASSERT_TRUE(platform::MenuRouter::instance().choose("closeWindow"));
     settle();
     EXPECT_EQ(backupWindow::ifOpen(), nullptr);

@@ -1,14 +1,17 @@
 // Backup and restore killed for real part-way, at a few points of each scenario, then started
 // again: nothing mixed, nothing lost, nothing left behind. scripts/kill-harness.sh kills them
 // at every point.
+#include "KillPoints.h"
 #include "killharness/KillHarness.h"
 #include <gtest/gtest.h>
-#include <set>
+#include <string>
+#include <tuple>
 
 namespace preferences_tests {
 namespace {
 
 using kill_harness::Operation;
+using testing_support::KillPoint;
 
 struct Sample {
     Operation operation;
@@ -20,29 +23,31 @@ void PrintTo(const Sample& sample, std::ostream* os) {
         << kill_harness::scenarios(sample.operation)[size_t(sample.scenario)].name;
 }
 
-class DataCopyKilled : public ::testing::TestWithParam<Sample> {};
+class DataCopyKilled : public ::testing::TestWithParam<std::tuple<Sample, KillPoint>> {};
 
 TEST_P(DataCopyKilled, LeavesOneWholeSetAndNothingElse) {
-    const Operation operation = GetParam().operation;
-    const kill_harness::Scenario scenario = kill_harness::scenarios(operation)[size_t(GetParam().scenario)];
-    const int calls = kill_harness::writeSideCalls(operation, scenario);
+    const auto [sample, point] = GetParam();
+    const kill_harness::Scenario scenario = kill_harness::scenarios(sample.operation)[size_t(sample.scenario)];
+    const int calls = kill_harness::writeSideCalls(sample.operation, scenario);
     ASSERT_GT(calls, 3);
-    // The first call, two inside, the last, and none.
-    const std::set<int> points{1, calls / 3, 2 * calls / 3, calls, calls + 1};
     kill_harness::Figures figures;
-    for (const int n : points) kill_harness::runTrial(operation, scenario, n, figures);
+    kill_harness::runTrial(sample.operation, scenario, testing_support::killAt(point, calls), figures);
 
     EXPECT_EQ(figures.faults, QStringList());
-    EXPECT_EQ(figures.killed, int(points.size()) - 1);
+    EXPECT_EQ(figures.killed, point == KillPoint::None ? 0 : 1);
 }
 
+const Sample kSamples[] = {{Operation::Backup, 0},  {Operation::Backup, 1},  {Operation::Backup, 2},
+                           {Operation::Restore, 0}, {Operation::Restore, 1}, {Operation::Restore, 2}};
+
 INSTANTIATE_TEST_SUITE_P(Samples, DataCopyKilled,
-                         ::testing::Values(Sample{Operation::Backup, 0}, Sample{Operation::Backup, 1},
-                                           Sample{Operation::Backup, 2}, Sample{Operation::Restore, 0},
-                                           Sample{Operation::Restore, 1}, Sample{Operation::Restore, 2}),
+                         ::testing::Combine(::testing::ValuesIn(kSamples),
+                                            ::testing::ValuesIn(testing_support::kKillPoints)),
                          [](const auto& info) {
-                             return std::string(kill_harness::nameOf(info.param.operation)) +
-                                    std::to_string(info.param.scenario);
+                             const Sample& sample = std::get<Sample>(info.param);
+                             return std::string(kill_harness::nameOf(sample.operation)) +
+                                    std::to_string(sample.scenario) + "_" +
+                                    testing_support::nameOf(std::get<KillPoint>(info.param));
                          });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with the live files left byte for byte as they were and the window open for another choice.
 #include "HangLimit.h"
 #include "PreferencesFixture.h"
+#include "Waits.h"
 #include "app/TabPanel.h"
 #include "db/Database.h"
 #include "db/LookupIndexes.h"
@@ -147,12 +148,13 @@ TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
     const QPointer<mainwindow::MainWindow> before = mainWindow();
     QProcess other;
     other.start("sqlite3", {db::databaseFilePath()});
-    ASSERT_TRUE(other.waitForStarted());
+    ASSERT_TRUE(other.waitForStarted(testing_support::kEventWaitMs));
     other.write("begin immediate;\n"
                 "insert into tblCustomers (customerID, companyName, active) values (99, 'Other Program', 'Yes');\n"
                 "select 'holding';\n");
     QByteArray said;
-    while (!said.contains("holding") && other.waitForReadyRead()) said += other.readAllStandardOutput();
+    while (!said.contains("holding") && other.waitForReadyRead(testing_support::kEventWaitMs))
+        said += other.readAllStandardOutput();
     ASSERT_TRUE(said.contains("holding"));
 
     restoreFrom(folder);
@@ -164,7 +166,7 @@ TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
     EXPECT_EQ(mainWindow(), before.data());
     EXPECT_NE(restoreWindow::ifOpen(), nullptr);
     other.write("commit;\n.quit\n");
-    ASSERT_TRUE(other.waitForFinished());
+    ASSERT_TRUE(other.waitForFinished(testing_support::kEventWaitMs));
     EXPECT_EQ(scalar("select companyName from tblCustomers where customerID = 99"), "Other Program");
     EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
 }

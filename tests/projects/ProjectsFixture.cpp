@@ -1,4 +1,5 @@
 #include "ProjectsFixture.h"
+#include "Waits.h"
 #include "app/TabPanel.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "platform/Conversions.h"
@@ -28,7 +29,7 @@ void ProjectsTest::SetUp() {
     execute("update tblCompanyData set billingRate = 60");
     window = mainwindow::MainWindow::instance();
     platform::showInFront(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kEventWaitMs));
     showPage(app::ProjectsPage);
     shown().clear();
 }

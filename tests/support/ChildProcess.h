@@ -3,6 +3,7 @@
 // waitpid(): calls ThreadSanitizer intercepts and understands. QProcess starts its children with
 // a clone() that shares the parent's memory, after which ThreadSanitizer no longer sees the
 // starting thread's locks and reports races that are not there.
+#include "Waits.h"
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -79,6 +80,6 @@ private:
 
 // Runs the program to its end; killed, and `ended` false, when it takes longer than `milliseconds`.
 ChildEnd runProgram(const QString& program, const QStringList& arguments = {}, const ChildSetup& setup = {},
-                    int milliseconds = 30000);
+                    int milliseconds = kEventWaitMs);
 
 }  // namespace testing_support

@@ -15,6 +15,9 @@
 
 namespace {
 
+// Far longer than activation takes, under a sanitizer on a busy machine.
+constexpr int kActivationWaitMs = 60000;
+
 void say(const QString& line) {
     std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
     std::fflush(stdout);
@@ -74,7 +77,8 @@ private:
         sayIcon(QStringLiteral("main"), main);
         main->raise();
         main->activateWindow();
-        if (!QTest::qWaitForWindowActive(main)) return finish(QStringLiteral("main window never active"));
+        if (!QTest::qWaitForWindowActive(main, kActivationWaitMs))
+            return finish(QStringLiteral("main window never active"));
         QTest::keyClick(main, Qt::Key_Question, Qt::ControlModifier);
         QWidget* help = topLevel([](QWidget* w) { return w->objectName() == QLatin1String("RuvEvaz"); });
         if (!help) return finish(QStringLiteral("no help window"));

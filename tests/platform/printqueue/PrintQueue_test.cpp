@@ -7,6 +7,7 @@
 #include "HangLimit.h"
 #include "PrintQueueEnvironment.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printing/PageChoice.h"
 #include "platform/printing/PrintPages.h"
@@ -323,15 +324,16 @@ TEST_F(PrintQueue, AJobTheServerMadeIsWithdrawnWhenCancelledWhileTheServerIsStop
     const std::shared_ptr<platform::ApartWork> work =
         platform::runApart([&](platform::ApartWork& apart) { *handOver = platform::queueDocument(job, document, apart); });
     // The job is made and its document begun before the document is read.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return document.isReading() && newJobs().size() == 1; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document.isReading() && newJobs().size() == 1; },
+                                testing_support::kEventWaitMs));
     StoppedServer stopped;
     work->cancel();
     document.letGo();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
     EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled);
     ASSERT_TRUE(stopped.resume()) << privateCups().note().toStdString();
     // The withdrawal left for the stopped server is read once it goes on.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return newJobs().isEmpty(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newJobs().isEmpty(); }, testing_support::kEventWaitMs));
 }
 
 TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {

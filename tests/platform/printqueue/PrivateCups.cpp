@@ -1,17 +1,17 @@
 #include "PrivateCups.h"
+#include "Waits.h"
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QThread>
 #include <csignal>
 
 namespace print_queue {
 
 namespace {
 
-// How long the server may take to start listening before the tests give up on it.
-constexpr int kStartTries = 200;
-constexpr int kStartPauseMs = 50;
+// How often the server is looked at while it starts: it says nothing when it listens.
+constexpr int kStartLookMs = 50;
 
 const QStringList kSystemFolders{"/usr/sbin", "/sbin", "/usr/bin", "/bin"};
 const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
@@ -89,11 +89,10 @@ bool PrivateCups::start() {
     server_ = std::make_unique<testing_support::ChildProcess>(
         cupsd, QStringList{"-f", "-c", folder_ + "/cupsd.conf", "-s", folder_ + "/cups-files.conf"},
         ChildSetup().errorsTo(ChildSetup::Errors::MergedWithOutput));
-    for (int attempt = 0; attempt < kStartTries; ++attempt) {
-        if (!server_->isRunning()) break;
+    // Listening once its socket is there; a server that ends or never listens has failed.
+    const QDeadlineTimer deadline(testing_support::kEventWaitMs);
+    while (!server_->waitForEnd(kStartLookMs) && !deadline.hasExpired())
         if (QFile::exists(socketIn(folder_))) return true;
-        QThread::msleep(kStartPauseMs);
-    }
     QFile log(folder_ + "/log/error_log");
     log.open(QIODevice::ReadOnly);
     note_ = "cupsd did not start: " + QString::fromUtf8(server_->end().output + log.readAll()).trimmed();
