@@ -17,6 +17,22 @@ namespace {
 // Dialogs belong to the window the user is working in, so they open over it.
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
+    QPrintDialog dialog(&printer, parent);
+    // Only what the printouts obey is offered: a range of pages when they are counted, no
+    // selection and no current page.
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+    if (pageCount > 0) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        dialog.setMinMax(1, pageCount);
+        dialog.setFromTo(1, pageCount);
+    }
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 class QtMessages : public Messages {
 public:
     void msgBox(const QString& text) override {
@@ -36,19 +52,7 @@ public:
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
     bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        QPrintDialog dialog(&printer, parent);
-        // Only what the printouts obey is offered: a range of pages when they are counted, no
-        // selection and no current page.
-        QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
-                                                           QAbstractPrintDialog::PrintCollateCopies |
-                                                           QAbstractPrintDialog::PrintShowPageSize;
-        if (pageCount > 0) {
-            options |= QAbstractPrintDialog::PrintPageRange;
-            dialog.setMinMax(1, pageCount);
-            dialog.setFromTo(1, pageCount);
-        }
-        dialog.setOptions(options);
-        return dialog.exec() == QDialog::Accepted;
+        return showPrintDialog(printer, parent, pageCount);
     }
     bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
         QPageSetupDialog dialog(&printer, parent);
@@ -71,9 +75,10 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
     return previous;
 }
 
-bool RecordingMessages::printDialog(QPrinter& printer, QWidget*, int pageCount) {
+bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
     ++printDialogs;
     offeredPages = pageCount;
+    if (showRealPrintDialog) return showPrintDialog(printer, parent, pageCount);
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();
