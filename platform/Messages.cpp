@@ -1,8 +1,10 @@
 #include "platform/Messages.h"
+#include "platform/printing/FileNameCompleter.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -19,6 +21,10 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
     QPrintDialog dialog(&printer, parent);
+    // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
+    // and its file records go with the dialog after Print: a folder of thousands of files would
+    // hold the window up for a second.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) replaceFileCompleter(file);
     // Only what the printouts obey is offered: a range of pages when they are counted, no
     // selection and no current page.
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
