@@ -58,8 +58,11 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
         setUpAsPrinter(writer, printer);
         const QMarginsF unprintable = unprintableMargins(printer);
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
+            target->prepare();
             *painted = paintPages(writer, unprintable, pages, printout, apart);
             if (*painted == Painted::Whole && !target->deliver()) *painted = Painted::Failed;
+            // What the printout took comes back to the system rather than staying with the C library.
+            ::malloc_trim(0);
         });
         const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
         PrintProgressWindow window(parent, title, [&] {
@@ -68,8 +71,6 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
         });
         window.follow(work);
     }
-    // What the printout took comes back to the system rather than staying with the C library.
-    ::malloc_trim(0);
     if (*painted == Painted::Cancelled) return PrintResult::Cancelled;
     if (*painted == Painted::Failed) {
         printout.tellFailure(file);

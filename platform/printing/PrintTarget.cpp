@@ -13,6 +13,7 @@ public:
     explicit PdfFile(const QString& target) : staged_(target) {}
     bool isReady() const override { return staged_.isReady(); }
     QIODevice& device() override { return staged_.device(); }
+    void prepare() override { staged_.clearLeftovers(); }
     bool deliver() override { return staged_.commit(); }
 
 private:

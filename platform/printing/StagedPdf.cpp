@@ -81,7 +81,6 @@ StagedPdf::StagedPdf(const QFileInfo& file) : folder_(file.absolutePath()), name
 
 void StagedPdf::stage() {
     const int folder = folder_.descriptor();
-    files::removeAbandoned(folder, isStagedName);
     struct stat existing {};
     const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
     // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
@@ -104,6 +103,10 @@ StagedPdf::~StagedPdf() {
 }
 
 bool StagedPdf::isReady() const { return fd_ >= 0; }
+
+void StagedPdf::clearLeftovers() {
+    if (folder_.isOpen()) files::removeAbandoned(folder_.descriptor(), isStagedName);
+}
 
 QIODevice& StagedPdf::device() { return *sink_; }
 

@@ -14,8 +14,7 @@ namespace platform {
 
 class StagedPdf {
 public:
-    // On the GUI thread; clears what interrupted printouts left in that folder. A link is
-    // followed: the file it points to is replaced and the link stays.
+    // On the GUI thread. A link is followed: the file it points to is replaced and the link stays.
     explicit StagedPdf(const QString& target);
     // Discards the file unless committed.
     ~StagedPdf();
@@ -26,6 +25,9 @@ public:
     bool isReady() const;
     // Where the PDF writer writes, from one thread at a time.
     QIODevice& device();
+    // Clears what interrupted printouts left in the folder, which takes a while in a folder of
+    // many files: from the thread that writes.
+    void clearLeftovers();
     // True only when every write succeeded and the whole file is in place on disk.
     bool commit();
 
@@ -33,8 +35,7 @@ private:
     class Sink;
     // `file`: the target with its links followed.
     explicit StagedPdf(const QFileInfo& file);
-    // Clears the folder's leftovers and opens the file to write: staged beside the target, or
-    // the target itself.
+    // Opens the file to write: staged beside the target, or the target itself.
     void stage();
 
     SettledFolder folder_;

@@ -208,6 +208,7 @@ TEST(StagedPdf, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWrit
     {
         platform::StagedPdf next(folder + "/out.pdf");
         ASSERT_TRUE(next.isReady());
+        next.clearLeftovers();
         paintPdf(next, 1);
         EXPECT_TRUE(next.commit());
     }
