@@ -11,6 +11,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 
 namespace platform {
 
@@ -19,8 +20,24 @@ namespace {
 // Dialogs belong to the window the user is working in, so they open over it.
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// A range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
+class PrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void accept() override {
+        auto* from = findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
+        if (from && to && from->value() > to->value()) {
+            const int first = to->value();
+            to->setValue(from->value());
+            from->setValue(first);
+        }
+        QPrintDialog::accept();
+    }
+};
+
 bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
-    QPrintDialog dialog(&printer, parent);
+    PrintDialog dialog(&printer, parent);
     // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
     // and its file records go with the dialog after Print: a folder of thousands of files would
     // hold the window up for a second.
