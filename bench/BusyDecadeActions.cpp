@@ -1,7 +1,7 @@
 #include "BusyDecadeActions.h"
-#include "BusyProbe.h"
 #include "CountingCanvas.h"
 #include "Gestures.h"
+#include "PrintDialogPerson.h"
 #include "ProcessMemory.h"
 #include "Random.h"
 #include "TableReporter.h"
@@ -17,7 +17,7 @@
 #include "reports/ReportWindow.h"
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QToolButton>
 #include <cmath>
 #include <limits>
@@ -128,6 +128,13 @@ struct ReportLaunch {
     double ratioLimit = 2;
 };
 
+// "12.3, 45.6, 7.8"
+std::string spells(const std::vector<double>& milliseconds) {
+    QStringList texts;
+    for (double spell : milliseconds) texts << QString::number(spell, 'f', 1);
+    return texts.join(QStringLiteral(", ")).toStdString();
+}
+
 // Printing to a PDF file against the same texts written straight to a PDF writer.
 constexpr double kPrintRatioLimit = 1.25;
 
@@ -153,7 +160,8 @@ reports::ReportWindow& reportWindow(const char* objectName) {
 
 class Actions {
 public:
-    Actions(mainwindow::MainWindow& window, BareDatabase& database) : window_(window), database_(database) {
+    Actions(mainwindow::MainWindow& window, BareDatabase& database, const QString& printFolder)
+        : window_(window), database_(database), printFolder_(printFolder) {
         for (const QVariant& code : database.column("select itemID from tblInventoryItems where active = 'Yes'"))
             items_ << code.toString();
         for (const QVariant& code : database.column("select serviceID from tblServices where active = 'Yes'"))
@@ -504,38 +512,47 @@ private:
                 }};
     }
 
-    // Through the Print button into a real PDF file, the dialog answered as a person would,
-    // beside the same texts written straight to a PDF writer; with the memory the process
-    // holds at most while printing and after each print.
+    // Through the Print button and the real print dialog into a PDF file, the dialog answered as
+    // a person answers it, beside the same texts written straight to a PDF writer; with the
+    // longest busy spell from the press of Print in the dialog to the printout's end, and the
+    // memory the process holds at most while printing and after each print. The time leaves out
+    // the dialog's wait for the person.
     TimedAction printRegisterToPdf(const std::shared_ptr<Actions>& self) {
         TimedAction action{"Register: print every page to a PDF file", 3,
                            [self] {
                                self->openReportUntimed("reportRegister");
-                               recorder().printAnswers = QStringList{self->pdfFolder_.filePath("Invoice Register.pdf")};
+                               self->fillPrintFolder();
+                               recorder().showRealPrintDialog = true;
+                               // The person's home holds the folder, as ~/Documents.
+                               self->person_ = std::make_unique<PrintDialogPerson>(
+                                   QFileInfo(self->printFolder_.path()).path(), self->printedFile());
                                if (self->residentAfterPrints_.empty()) self->residentBeforePrints_ = residentMib();
                                restartPeak();
                            },
                            [self] {
-                               BusyProbe probe;
                                click(&reportWindow("reportRegister"), "checkPrint");
-                               self->longestBusyMs_ = std::max(self->longestBusyMs_, probe.longestMilliseconds());
+                               self->busyAroundPrints_.push_back(self->person_->longestBusySincePrint());
+                               self->longestBusyMs_ = std::max(self->longestBusyMs_, self->busyAroundPrints_.back());
                                self->peakMib_ = std::max(self->peakMib_, peakMib());
                                self->residentAfterPrints_.push_back(residentMib());
                            },
                            [] { return BareQueries{}; },
                            [self] {
+                               self->person_.reset();
+                               recorder().showRealPrintDialog = false;
                                // The Register stays open, as for a person who prints it again: what
                                // the memory figures follow is the printing, not the window's filling.
-                               QFile::remove(self->pdfFolder_.filePath("Invoice Register.pdf"));
+                               QFile::remove(self->printedFile());
                            }};
         action.floor = [self] {
-            const QString straight = self->pdfFolder_.filePath("Straight.pdf");
+            const QString straight = self->printFolder_.filePath("Straight.pdf");
             const double seconds = writeStraight(
                 [](platform::PageCanvas& canvas) { reportWindow("reportRegister").printOn(canvas); }, straight);
             QFile::remove(straight);
             return seconds;
         };
         action.ratioLimit = kPrintRatioLimit;
+        action.answering = [self] { return self->person_->answeringSeconds(); };
         action.figures = [self] {
             return std::map<std::string, double>{{kPagesCounter, recorder().offeredPages},
                                                  {kLongestBusyCounter, self->longestBusyMs_}};
@@ -547,9 +564,26 @@ private:
             return "Register to a PDF file: at most " + mib(self->peakMib_) + " MiB while printing; " +
                    mib(self->residentBeforePrints_) + " MiB before the first print, " + mib(after[0]) +
                    " MiB after it, " + mib(after[1]) + " MiB after the second, " + mib(after.back()) +
-                   " MiB after print " + std::to_string(after.size()) + ".";
+                   " MiB after print " + std::to_string(after.size()) + ". The window's longest busy spell " +
+                   "from the press of Print in the dialog to the printout's end, print by print: " +
+                   spells(self->busyAroundPrints_) + " ms.";
         };
         return action;
+    }
+
+    QString printedFile() const { return printFolder_.filePath(QStringLiteral("Invoice Register.pdf")); }
+
+    // The folder holds a PDF of each of the decade's invoices, as for a person who prints them
+    // all: the print dialog's file completer lists them.
+    void fillPrintFolder() {
+        if (printFolder_.exists()) return;
+        if (!printFolder_.mkpath(QStringLiteral(".")))
+            throw std::runtime_error("cannot make " + printFolder_.path().toStdString());
+        for (long long number = kFirst; number < kFirst + kDecadeInvoices; ++number) {
+            QFile invoice(printFolder_.filePath(QStringLiteral("Invoice %1.pdf").arg(number)));
+            if (!invoice.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot write " + invoice.fileName().toStdString());
+        }
     }
 
     static platform::RecordingMessages& recorder() {
@@ -557,6 +591,7 @@ private:
     }
 
     static constexpr long long kFirst = 1001;
+    static constexpr long long kDecadeInvoices = 50000;
 
     mainwindow::MainWindow& window_;
     BareDatabase& database_;
@@ -573,11 +608,13 @@ private:
     QStringList documentItems_;
     QStringList documentServices_;
     std::unique_ptr<CountingCanvas> canvas_;
-    QTemporaryDir pdfFolder_;
+    QDir printFolder_;
+    std::unique_ptr<PrintDialogPerson> person_;
     double longestBusyMs_ = 0;
     double peakMib_ = 0;
     double residentBeforePrints_ = 0;
     std::vector<double> residentAfterPrints_;
+    std::vector<double> busyAroundPrints_;
 };
 
 }  // namespace
@@ -594,8 +631,9 @@ BareQueries startupQueries() {
             {kLiveServices, {}}, {"select tabPreference from tblCompanyData", {}}};
 }
 
-QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database) {
-    auto actions = std::make_shared<Actions>(window, database);
+QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database,
+                                       const QString& printFolder) {
+    auto actions = std::make_shared<Actions>(window, database, printFolder);
     return actions->all(actions);
 }
 

@@ -28,13 +28,18 @@ struct TimedAction {
     std::function<double()> floor = {};
     // Set: a line printed under the table once every run is done.
     std::function<std::string()> note = {};
+    // Set: the seconds of the run just done that waited for the person (a dialog answered), left
+    // out of its time.
+    std::function<double()> answering = {};
 };
 
 // What start-up reads: every page of the main window.
 BareQueries startupQueries();
 
 // Needs the open main window of this process, on the busy decade, and a connection beside it.
-QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database);
+// `printFolder`: where the person keeps the printouts, which the caller removes.
+QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database,
+                                       const QString& printFolder);
 
 // Handles what the last gesture posted, paints included.
 void settle();

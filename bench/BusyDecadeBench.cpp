@@ -134,7 +134,8 @@ void registerAction(const bench::TimedAction& action, bench::BareDatabase& datab
             action.prepare();
             const auto start = std::chrono::steady_clock::now();
             action.run();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(seconds - (action.answering ? action.answering() : 0));
             bare += action.floor ? action.floor() : database.time(action.bare());
             action.tidy();
         }
@@ -199,7 +200,8 @@ int main(int argc, char** argv) {
     registerStartup(executable, home.path(), bare);
     registerLongListsStartup(executable, longLists.path(), newCompany.path());
     bench::TableReporter reporter;
-    for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare)) {
+    const QString printFolder = home.filePath(QStringLiteral("Documents"));
+    for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare, printFolder)) {
         registerAction(action, bare, messages.recorder());
         if (action.note) reporter.addNote(action.note);
     }

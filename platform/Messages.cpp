@@ -1,8 +1,10 @@
 #include "platform/Messages.h"
+#include "platform/printing/FileNameCompleter.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -34,6 +36,26 @@ public:
     }
 };
 
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
+    PrintDialog dialog(&printer, parent);
+    // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
+    // and its file records go with the dialog after Print: a folder of thousands of files would
+    // hold the window up for a second.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) replaceFileCompleter(file);
+    // Only what the printouts obey is offered: a range of pages when they are counted, no
+    // selection and no current page.
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+    if (pageCount > 0) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        dialog.setMinMax(1, pageCount);
+        dialog.setFromTo(1, pageCount);
+    }
+    dialog.setOptions(options);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 class QtMessages : public Messages {
 public:
     void msgBox(const QString& text) override {
@@ -53,19 +75,7 @@ public:
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
     bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        PrintDialog dialog(&printer, parent);
-        // Only what the printouts obey is offered: a range of pages when they are counted, no
-        // selection and no current page.
-        QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
-                                                           QAbstractPrintDialog::PrintCollateCopies |
-                                                           QAbstractPrintDialog::PrintShowPageSize;
-        if (pageCount > 0) {
-            options |= QAbstractPrintDialog::PrintPageRange;
-            dialog.setMinMax(1, pageCount);
-            dialog.setFromTo(1, pageCount);
-        }
-        dialog.setOptions(options);
-        return dialog.exec() == QDialog::Accepted;
+        return showPrintDialog(printer, parent, pageCount);
     }
     bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
         QPageSetupDialog dialog(&printer, parent);
@@ -88,9 +98,10 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
     return previous;
 }
 
-bool RecordingMessages::printDialog(QPrinter& printer, QWidget*, int pageCount) {
+bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
     ++printDialogs;
     offeredPages = pageCount;
+    if (showRealPrintDialog) return showPrintDialog(printer, parent, pageCount);
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();

@@ -49,6 +49,8 @@ public:
     QStringList printAnswers;
     // What the printer of an answered dialog cannot print on, in points; none for a PDF file.
     QMarginsF unprintableMargins;
+    // Set: printDialog shows Qt's own dialog, for whoever drives it, instead of answering.
+    bool showRealPrintDialog = false;
     int printDialogs = 0;       // how often printDialog was shown
     int offeredPages = 0;       // the page count the last print dialog offered
     // What an answered print dialog asks for: pages `fromPage` to `toPage` (every page while

@@ -68,13 +68,17 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
         setUpAsPrinter(writer, printer);
         const QMarginsF unprintable = unprintableMargins(printer);
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
+            target->prepare();
             ending->painted = paintPages(writer, unprintable, pages, printout, apart);
             if (ending->painted == Painted::Failed) ending->reason = target->writeFailure();
-            if (ending->painted != Painted::Whole) return;
-            const Delivery delivery = target->deliver(apart);
-            if (delivery.outcome == Delivery::Outcome::Cancelled) ending->painted = Painted::Cancelled;
-            if (delivery.outcome == Delivery::Outcome::Failed) ending->painted = Painted::Failed;
-            ending->reason = delivery.reason;
+            if (ending->painted == Painted::Whole) {
+                const Delivery delivery = target->deliver(apart);
+                if (delivery.outcome == Delivery::Outcome::Cancelled) ending->painted = Painted::Cancelled;
+                if (delivery.outcome == Delivery::Outcome::Failed) ending->painted = Painted::Failed;
+                ending->reason = delivery.reason;
+            }
+            // What the printout took comes back to the system rather than staying with the C library.
+            ::malloc_trim(0);
         });
         const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
         PrintProgressWindow window(parent, title, [&] {
@@ -85,8 +89,6 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
         });
         window.follow(work);
     }
-    // What the printout took comes back to the system rather than staying with the C library.
-    ::malloc_trim(0);
     if (ending->painted == Painted::Cancelled) return PrintResult::Cancelled;
     if (ending->painted == Painted::Failed) {
         printout.tellFailure(file, ending->reason);

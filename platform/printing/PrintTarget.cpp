@@ -14,6 +14,7 @@ public:
     explicit PdfFile(const QString& target) : staged_(target) {}
     bool isReady() const override { return staged_.isReady(); }
     QIODevice& device() override { return staged_.device(); }
+    void prepare() override { staged_.clearLeftovers(); }
     Delivery deliver(ApartWork&) override {
         return {staged_.commit() ? Delivery::Outcome::Delivered : Delivery::Outcome::Failed, {}};
     }

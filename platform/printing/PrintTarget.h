@@ -24,6 +24,8 @@ public:
     virtual bool isReady() const = 0;
     // Where the PDF writer writes, from one thread at a time.
     virtual QIODevice& device() = 0;
+    // On the print worker, before the first page: what may take a while.
+    virtual void prepare() {}
     // Once every page is written, on the print worker: the file in place, or the job queued,
     // which stops once `work` is cancelled.
     virtual Delivery deliver(ApartWork& work) = 0;

@@ -68,8 +68,6 @@ StagedPdf::StagedPdf(const std::optional<QString>& file)
 
 void StagedPdf::stage() {
     const int folder = folder_.descriptor();
-    files::removeAbandoned(folder, kMarker);
-    clearPrivateLeftovers();
     struct stat existing {};
     const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
     // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
@@ -103,6 +101,11 @@ StagedPdf::~StagedPdf() {
 }
 
 bool StagedPdf::isReady() const { return fd_ >= 0; }
+
+void StagedPdf::clearLeftovers() {
+    if (folder_.isOpen()) files::removeAbandoned(folder_.descriptor(), kMarker);
+    clearPrivateLeftovers();
+}
 
 QIODevice& StagedPdf::device() { return *sink_; }
 

@@ -20,8 +20,7 @@ namespace platform {
 
 class StagedPdf {
 public:
-    // On the GUI thread; clears what interrupted printouts left in that folder and in the private
-    // one. A link is followed: the file it points to is replaced and the link stays.
+    // On the GUI thread. A link is followed: the file it points to is replaced and the link stays.
     explicit StagedPdf(const QString& target);
     // Discards the file unless committed.
     ~StagedPdf();
@@ -32,6 +31,9 @@ public:
     bool isReady() const;
     // Where the PDF writer writes, from one thread at a time.
     QIODevice& device();
+    // Clears what interrupted printouts left in the folder and in the private one, which takes a
+    // while in a folder of many files: from the thread that writes.
+    void clearLeftovers();
     // True only when every write succeeded and the whole file is in place on disk.
     bool commit();
 
@@ -39,8 +41,8 @@ private:
     class Sink;
     // `file`: the target's path with its links followed; none where a link may not be followed.
     explicit StagedPdf(const std::optional<QString>& file);
-    // Clears the leftovers and opens the file to write: staged beside the target, or in the
-    // private folder when the target is written in place.
+    // Opens the file to write: staged beside the target, or in the private folder when the
+    // target is written in place.
     void stage();
     void stageForInPlace();
     int stagingFolder() const;

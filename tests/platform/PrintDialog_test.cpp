@@ -1,10 +1,17 @@
 // The real print dialog, driven as a person would: what it offers, and what it asks for printed.
+#include "Gestures.h"
+#include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
 #include "platform/Messages.h"
 #include "platform/printing/PrintPages.h"
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QRadioButton>
@@ -88,6 +95,42 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
     QStringList printed;
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
     EXPECT_EQ(printed, (QStringList{"Page5", "Page6", "Page7", "Page8", "Page9", "Page10"}));
+}
+
+TEST(PrintDialog, ThePdfFilesNameCompletesFromTheFolderTypedWithoutQtsFileModel) {
+    std::unique_ptr<platform::Messages> recorder = platform::installMessages(nullptr);
+    const QString folder = testing_support::dataHome() + "/printed";
+    QDir().mkpath(folder);
+    for (const char* name : {"Invoice 1001.pdf", "Invoice 1002.pdf", "Notes.txt"}) {
+        QFile made(folder + '/' + name);
+        made.open(QIODevice::WriteOnly);
+    }
+    QStringList offered;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QPrintDialog* dialog = shownPrintDialog();
+        if (!dialog) return;
+        answering.stop();
+        // Qt's model would read and watch every folder typed on the window's thread.
+        EXPECT_TRUE(dialog->findChildren<QFileSystemModel*>().isEmpty());
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        testing_support::click(file);
+        testing_support::type(file, folder + "/Inv");
+        QAbstractItemView* popup = file->completer()->popup();
+        while (!popup->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            offered << popup->model()->index(row, 0).data().toString();
+        popup->hide();
+        dialog->reject();
+    });
+    answering.start(10);
+    testing_support::HangLimit limit;
+    EXPECT_EQ(platform::printPages("Dialog", [](platform::PageCanvas& canvas) { canvas.drawString("Page", 25, 110); }),
+              platform::PrintResult::Cancelled);
+    platform::installMessages(std::move(recorder));
+    EXPECT_EQ(offered, (QStringList{"Invoice 1001.pdf", "Invoice 1002.pdf"}));
 }
 
 }  // namespace

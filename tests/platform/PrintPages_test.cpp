@@ -181,6 +181,18 @@ TEST(PrintPages, CancelWhilePrintingDrawsNoFurtherPage) {
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
+TEST(PrintPages, APrintoutClearsWhatKilledPrintoutsLeftInItsFolderAlsoWhenCancelled) {
+    const QString folder = freshFolder("killed before");
+    QFile left(folder + "/.long.pdf.printing-0000000k1ll3d");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    recorder().printAnswers << folder + "/long.pdf";
+    CancelWhenShown canceller([] { return recorder().printDialogs == 1; });
+    CountedPages pages(20000);
+    EXPECT_EQ(platform::printPages("Long", pages), PrintResult::Cancelled);
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
 TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
     testing_support::HangLimit limit;
     recorder().printAnswers << testing_support::dataHome() + "/never.pdf";

@@ -271,7 +271,11 @@ TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
         EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
         // What a printout killed under that name would leave is cleared by the next one.
         place(folder + '/' + stagedName, "killed", 0600);
-        EXPECT_TRUE(platform::StagedPdf(folder + "/next.pdf").isReady());
+        {
+            platform::StagedPdf next(folder + "/next.pdf");
+            EXPECT_TRUE(next.isReady());
+            next.clearLeftovers();
+        }
         EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
     }
 }
@@ -384,6 +388,7 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
     {
         platform::StagedPdf next(folder + "/out.pdf");
         ASSERT_TRUE(next.isReady());
+        next.clearLeftovers();
         paintPdf(next, 1);
         EXPECT_TRUE(next.commit());
     }

@@ -103,6 +103,7 @@ bool printNext(const QString& file, const QString& cache) {
     bool printed = false;
     {
         platform::StagedPdf next(file);
+        next.clearLeftovers();
         printed = next.isReady() && next.device().write("%PDF-1.4\n%%EOF\n") > 0 && next.commit();
     }
     if (savedCache.isNull()) qunsetenv("XDG_CACHE_HOME");

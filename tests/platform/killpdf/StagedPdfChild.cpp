@@ -36,6 +36,7 @@ QImage noise(int page) {
 bool print(const QString& file, int pages, const QString& word) {
     platform::StagedPdf staged(file);
     if (!staged.isReady()) return false;
+    staged.clearLeftovers();
     QPdfWriter writer(&staged.device());
     QPainter painter(&writer);
     for (int page = 1; page <= pages; ++page) {
