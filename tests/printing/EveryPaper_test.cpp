@@ -43,8 +43,8 @@ struct Paper {
 
 QList<Paper> everyPaper() {
     QList<Paper> papers;
-    for (const QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5, QPageSize::Legal,
-                                           QPageSize::Executive})
+    for (const QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5, QPageSize::B5,
+                                           QPageSize::Legal, QPageSize::Executive})
         for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape})
             papers.append({id, orientation});
     return papers;
