@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <cmath>
+#include <tuple>
 
 namespace printing_testing {
 namespace {
@@ -29,6 +30,7 @@ using testing_support::PdfWord;
 using testing_support::recorder;
 
 struct Paper {
+    const char* name;
     QPageSize::PageSizeId id;
     QPageLayout::Orientation orientation;
 
@@ -36,19 +38,22 @@ struct Paper {
         const QSizeF portrait = QPageSize(id).size(QPageSize::Point);
         return orientation == QPageLayout::Portrait ? portrait : portrait.transposed();
     }
-    std::string name() const {
-        return (QPageSize(id).name() + (orientation == QPageLayout::Portrait ? " portrait" : " landscape")).toStdString();
-    }
 };
 
-QList<Paper> everyPaper() {
-    QList<Paper> papers;
-    for (const QPageSize::PageSizeId id : {QPageSize::Letter, QPageSize::A4, QPageSize::A5, QPageSize::B5,
-                                           QPageSize::Legal, QPageSize::Executive})
-        for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape})
-            papers.append({id, orientation});
-    return papers;
-}
+const Paper kPapers[] = {
+    {"LetterPortrait", QPageSize::Letter, QPageLayout::Portrait},
+    {"LetterLandscape", QPageSize::Letter, QPageLayout::Landscape},
+    {"A4Portrait", QPageSize::A4, QPageLayout::Portrait},
+    {"A4Landscape", QPageSize::A4, QPageLayout::Landscape},
+    {"A5Portrait", QPageSize::A5, QPageLayout::Portrait},
+    {"A5Landscape", QPageSize::A5, QPageLayout::Landscape},
+    {"B5Portrait", QPageSize::B5, QPageLayout::Portrait},
+    {"B5Landscape", QPageSize::B5, QPageLayout::Landscape},
+    {"LegalPortrait", QPageSize::Legal, QPageLayout::Portrait},
+    {"LegalLandscape", QPageSize::Legal, QPageLayout::Landscape},
+    {"ExecutivePortrait", QPageSize::Executive, QPageLayout::Portrait},
+    {"ExecutiveLandscape", QPageSize::Executive, QPageLayout::Landscape},
+};
 
 // Invoice 1001 and estimate 1001 carry the figures of the documents; invoices 1002 to 1040 fill
 // the Register beyond a page of the shortest paper, and twenty checks the ledger's Check Report.
@@ -58,10 +63,13 @@ const QString kChecksTotal = QStringLiteral("21,050.00");  // 20 × 1,000 + (1 +
 
 enum class Printout { InvoiceStandard, InvoiceWithLogo, InvoiceLetterhead, Estimate, Register, Ledger, HelpPage };
 
-std::string printoutName(const ::testing::TestParamInfo<Printout>& info) {
+// Each printout on each paper is a test of its own.
+using Cell = std::tuple<Printout, Paper>;
+
+std::string cellName(const ::testing::TestParamInfo<Cell>& info) {
     const char* names[] = {"InvoiceStandard", "InvoiceWithLogo", "InvoiceLetterhead", "Estimate",
                            "Register",        "Ledger",          "HelpPage"};
-    return names[int(info.param)];
+    return std::string(names[int(std::get<0>(info.param))]) + "_" + std::get<1>(info.param).name;
 }
 
 QSizeF pageSize(const QString& pdf) {
@@ -139,8 +147,11 @@ QList<QStringList> printedLines(const QVector<PdfWord>& words) {
     return lines;
 }
 
-class EveryPaper : public PrintingTest, public ::testing::WithParamInterface<Printout> {
+class EveryPaper : public PrintingTest, public ::testing::WithParamInterface<Cell> {
 protected:
+    static Printout printout() { return std::get<0>(GetParam()); }
+    static Paper paper() { return std::get<1>(GetParam()); }
+
     void SetUp() override {
         PrintingTest::SetUp();
         addInvoice(1001, 2);
@@ -171,7 +182,7 @@ protected:
         recorder().paper = QPageSize(paper.id);
         recorder().orientation = paper.orientation;
         recorder().printAnswers = QStringList{pdf};
-        switch (GetParam()) {
+        switch (printout()) {
         case Printout::InvoiceStandard: printing::printInvoice(1001); break;
         case Printout::InvoiceWithLogo: printing::printInvoice2(1001); break;
         case Printout::InvoiceLetterhead: printing::printInvoice3(1001); break;
@@ -185,7 +196,7 @@ protected:
     }
 
     reports::ReportWindow* report() {
-        const bool ledger = GetParam() == Printout::Ledger;
+        const bool ledger = printout() == Printout::Ledger;
         (ledger ? reports::showReportCheck : reports::showReportRegister)();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == (ledger ? "reportCheck" : "reportRegister"))
@@ -269,48 +280,46 @@ protected:
     }
 };
 
-TEST_P(EveryPaper, PrintsWholeOnEveryPaperInEitherOrientation) {
-    for (const Paper& paper : everyPaper()) {
-        SCOPED_TRACE(paper.name());
-        const QString pdf = print(paper);
-        const QSizeF size = pageSize(pdf);
-        ASSERT_NEAR(size.width(), paper.size().width(), 1);
-        ASSERT_NEAR(size.height(), paper.size().height(), 1);
-        const QVector<PdfWord> words = testing_support::pdfWords(pdf);
-        const QVector<PdfRule> rules = testing_support::pdfRules(pdf);
-        const QStringList outside = outsidePage(words, rules, QRectF(QPointF(0, 0), size));
-        EXPECT_TRUE(outside.isEmpty()) << outside.join('\n').toStdString();
+TEST_P(EveryPaper, PrintsWhole) {
+    const QString pdf = print(paper());
+    const QSizeF size = pageSize(pdf);
+    ASSERT_NEAR(size.width(), paper().size().width(), 1);
+    ASSERT_NEAR(size.height(), paper().size().height(), 1);
+    const QVector<PdfWord> words = testing_support::pdfWords(pdf);
+    const QVector<PdfRule> rules = testing_support::pdfRules(pdf);
+    const QStringList outside = outsidePage(words, rules, QRectF(QPointF(0, 0), size));
+    EXPECT_TRUE(outside.isEmpty()) << outside.join('\n').toStdString();
 
-        switch (GetParam()) {
-        case Printout::Register:
-        case Printout::Ledger: {
-            const reports::ReportWindow* window = report();
-            const bool ledger = GetParam() == Printout::Ledger;
-            expectEveryRow(window, ledger ? QList<int>{0, 1, 2, 3, 4, 6} : QList<int>{0, 1, 2, 3, 4},
-                           ledger ? kChecksTotal : window->totalText(), words);
-            // Laid out again for the page, it reads as cleanly as on Letter.
-            platform::RecordingCanvas canvas(reports::reportPageFor(platform::pageRoom(size, {})));
-            window->printOn(canvas);
-            EXPECT_EQ(testing_support::pdfPageCount(pdf), canvas.pages);
-            QStringList clashes = testing_support::printClashes(canvas) + testing_support::pdfClashes(pdf, canvas);
-            EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
-            break;
-        }
-        case Printout::HelpPage: expectWholeText(words, size.height(), testing_support::pdfPageCount(pdf)); break;
-        default: {
-            const QStringList missing = missingFrom(documentWords(GetParam()), texts(words));
-            EXPECT_TRUE(missing.isEmpty()) << missing.join(' ').toStdString();
-            expectPlacedWhole(rules, paper);
-        }
-        }
+    switch (printout()) {
+    case Printout::Register:
+    case Printout::Ledger: {
+        const reports::ReportWindow* window = report();
+        const bool ledger = printout() == Printout::Ledger;
+        expectEveryRow(window, ledger ? QList<int>{0, 1, 2, 3, 4, 6} : QList<int>{0, 1, 2, 3, 4},
+                       ledger ? kChecksTotal : window->totalText(), words);
+        // Laid out again for the page, it reads as cleanly as on Letter.
+        platform::RecordingCanvas canvas(reports::reportPageFor(platform::pageRoom(size, {})));
+        window->printOn(canvas);
+        EXPECT_EQ(testing_support::pdfPageCount(pdf), canvas.pages);
+        QStringList clashes = testing_support::printClashes(canvas) + testing_support::pdfClashes(pdf, canvas);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+        break;
+    }
+    case Printout::HelpPage: expectWholeText(words, size.height(), testing_support::pdfPageCount(pdf)); break;
+    default: {
+        const QStringList missing = missingFrom(documentWords(printout()), texts(words));
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(' ').toStdString();
+        expectPlacedWhole(rules, paper());
+    }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, EveryPaper,
-                         ::testing::Values(Printout::InvoiceStandard, Printout::InvoiceWithLogo,
-                                           Printout::InvoiceLetterhead, Printout::Estimate, Printout::Register,
-                                           Printout::Ledger, Printout::HelpPage),
-                         printoutName);
+                         ::testing::Combine(::testing::Values(Printout::InvoiceStandard, Printout::InvoiceWithLogo,
+                                                              Printout::InvoiceLetterhead, Printout::Estimate,
+                                                              Printout::Register, Printout::Ledger, Printout::HelpPage),
+                                            ::testing::ValuesIn(kPapers)),
+                         cellName);
 
 }  // namespace
 }  // namespace printing_testing
