@@ -11,10 +11,15 @@
 #include <QPrinter>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace help {
 
 namespace {
+
+// Paper smaller than this, in points, takes the pages of paper this large scaled down to it
+// whole: the text keeps two inches between its one-inch margins each way.
+constexpr double kSmallestPaper = 288;
 
 // The page's text one inch from each edge of the paper (assuming the printable area is centred
 // on it), under a header with the window's title and the page number on every page.
@@ -35,16 +40,19 @@ public:
         if (text_ && paper == paper_ && printable == printable_) return true;
         paper_ = paper;
         printable_ = printable;
-        const double mx = (paper.width() - printable.width()) * 0.5;
-        const double my = (paper.height() - printable.height()) * 0.5;
+        scale_ = std::min({1.0, paper.width() / kSmallestPaper, paper.height() / kSmallestPaper});
+        // The page as laid out, on paper large enough.
+        laidOut_ = QRectF(printable.topLeft() / scale_, printable.size() / scale_);
+        const double mx = (paper.width() / scale_ - laidOut_.width()) * 0.5;
+        const double my = (paper.height() / scale_ - laidOut_.height()) * 0.5;
         pjL = int(72.0 - mx);
         pjR = int(72.0 - mx);
         pjT = int(72.0 - my);
         pjB = int(72.0 - my);
         pointsToDevice_ = printer.resolution() / 72.0;
         text_ = std::make_unique<StyledTextPrinter>(source_, &printer,
-                                                    (printable.width() - (pjL + pjR)) * pointsToDevice_,
-                                                    (printable.height() - (pjT + pjB)) * pointsToDevice_);
+                                                    (laidOut_.width() - (pjL + pjR)) * pointsToDevice_,
+                                                    (laidOut_.height() - (pjT + pjB)) * pointsToDevice_);
         return true;
     }
 
@@ -52,6 +60,7 @@ public:
     std::function<void(int)> drawerOn(const platform::Sheet& sheet) const override {
         QPainter& painter = sheet.painter;
         painter.translate(printable_.topLeft() * pointsToDevice_);
+        painter.scale(scale_, scale_);
         return [this, &painter](int page) {
             drawHeader(painter, page + 1);
             text_->drawPage(painter, page, pjL * pointsToDevice_, pjT * pointsToDevice_);
@@ -71,7 +80,7 @@ private:
         painter.setPen(Qt::black);
         painter.drawText(QPointF(pjL, 7), title_);
         const QString pageText = QStringLiteral("Page %1").arg(number);
-        const double textX = printable_.width() - painter.fontMetrics().horizontalAdvance(pageText) - pjR;
+        const double textX = laidOut_.width() - painter.fontMetrics().horizontalAdvance(pageText) - pjR;
         painter.drawText(QPointF(int(textX), 7), pageText);
         painter.restore();
     }
@@ -81,6 +90,8 @@ private:
     QFont header_;
     QRectF paper_;
     QRectF printable_;
+    double scale_ = 1;
+    QRectF laidOut_;  // the printable area on the paper the page is laid out for
     int pjL = 0;
     int pjR = 0;
     int pjT = 0;

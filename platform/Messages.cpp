@@ -115,6 +115,8 @@ bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int page
     printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     printer.setCopyCount(copies);
     printer.setCollateCopies(collateCopies);
+    if (paper.isValid()) printer.setPageSize(paper);
+    printer.setPageOrientation(orientation);
     if (pdf.isEmpty()) return true;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);

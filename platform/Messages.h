@@ -2,6 +2,8 @@
 // Every message box, beep, file or folder chooser and print dialog goes through here,
 // so tests can record what the user would have seen and answer choosers from a queue.
 #include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -51,6 +53,9 @@ public:
     QMarginsF unprintableMargins;
     // Set: printDialog shows Qt's own dialog, for whoever drives it, instead of answering.
     bool showRealPrintDialog = false;
+    // The paper and orientation an answered dialog chooses; an invalid paper keeps the printer's.
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     int printDialogs = 0;       // how often printDialog was shown
     int offeredPages = 0;       // the page count the last print dialog offered
     // What an answered print dialog asks for: pages `fromPage` to `toPage` (every page while

@@ -41,6 +41,7 @@ constexpr int kRowsPerPage = 18;
 constexpr int kPriceRight = 433;
 constexpr int kAmountRight = 563;
 constexpr int kTotalsLeft = 477;
+constexpr int kTotalsBottom = 730;
 constexpr int kDescriptionQuantitySeparator = 320;
 constexpr int kPriceRateSeparator = 435;
 
@@ -272,9 +273,9 @@ private:
     }
 
     void drawTotals() {
-        canvas_.drawLine(kRight, kTableBottom, kRight, 730);
-        canvas_.drawLine(kTotalsLeft, kTableBottom, kTotalsLeft, 730);
-        for (int y : {730, 670, 690, 710}) canvas_.drawLine(kTotalsLeft, y, kRight, y);
+        canvas_.drawLine(kRight, kTableBottom, kRight, kTotalsBottom);
+        canvas_.drawLine(kTotalsLeft, kTableBottom, kTotalsLeft, kTotalsBottom);
+        for (int y : {kTotalsBottom, 670, 690, 710}) canvas_.drawLine(kTotalsLeft, y, kRight, y);
         for (const TotalRow& row : kTotalRows)
             label(row.label, row.labelX, row.y, {double(row.labelX), endBeforeRule(kTotalsLeft)});
         const app::documents::DocumentTotals totals = app::documents::totalsOf(document_.lines);
@@ -294,6 +295,8 @@ private:
 };
 
 }  // namespace
+
+QSizeF documentPageSize() { return {kRight + platform::kPenWidth, kTotalsBottom + platform::kPenWidth}; }
 
 void drawDocumentPages(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout,
                        const QImage& logo) {

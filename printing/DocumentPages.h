@@ -4,6 +4,7 @@
 // layouts differ only above the rule. Eighteen lines fill a page; further lines continue on
 // further pages under the same furniture, and the terms and the totals close the last page.
 #include <QImage>
+#include <QSizeF>
 
 namespace platform {
 class PageCanvas;
@@ -18,6 +19,10 @@ enum class PageLayout {
     WithLogo = 2,    // the logo as the heading; Remit To (the company) and Bill To
     Letterhead = 3,  // no heading, for paper that has one; Bill To and Ship To
 };
+
+// What every page of the three layouts takes from the paper's corner: up to the item table's
+// right side and the totals box's bottom, with their pen.
+QSizeF documentPageSize();
 
 // `logo` is drawn at its own size in the layout with logo; a null picture leaves its place empty.
 void drawDocumentPages(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout,

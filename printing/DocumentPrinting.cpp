@@ -16,9 +16,10 @@ void printDocument(app::Document document, PageLayout layout, long long number) 
     const QImage logo = layout == PageLayout::WithLogo ? companyLogo() : QImage();
     const QString name = document == app::Document::Invoice ? QStringLiteral("Invoice %1")
                                                             : QStringLiteral("Estimate %1");
-    platform::printPages(name.arg(number), [&printed, layout, &logo](platform::PageCanvas& canvas) {
+    const auto draw = [&printed, layout, &logo](platform::PageCanvas& canvas) {
         drawDocumentPages(canvas, printed, layout, logo);
-    });
+    };
+    platform::printPages(name.arg(number), draw, documentPageSize());
 }
 
 }  // namespace printing

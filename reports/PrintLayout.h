@@ -1,8 +1,9 @@
 #pragma once
-// What a report prints, as a table: the page head, the steps of each row and the total box.
-// Every page carries the frame (20, 95)-(565, 650), the separators from y 95 to 650, the
-// title at y 20 and the headings at y 85; rows stand 17 points apart from y 110 (115 on
-// later pages), 31 to a page.
+// What a report prints, as a table: the page head, the steps of each row and the total box,
+// in points on a page of Letter or A4 (ReportPage fits them to other pages). Every page
+// carries the frame (20, 95)-(565, 650), the separators from y 95 to 650, the title at y 20
+// and the headings at y 85; rows stand 17 points apart from y 110 (115 on later pages), 31 to
+// a page.
 #include <span>
 
 namespace reports {

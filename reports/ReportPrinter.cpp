@@ -4,6 +4,7 @@
 #include "platform/printing/TextRoom.h"
 #include "reports/ReportText.h"
 #include <algorithm>
+#include <vector>
 
 namespace reports {
 
@@ -11,24 +12,19 @@ namespace {
 
 constexpr int kTitleY = 20;
 constexpr int kHeadingY = 85;
-constexpr int kFirstRowY = 110;
-constexpr int kLaterFirstRowY = 115;
-constexpr int kRowStep = 17;
-constexpr int kRowsPerPage = 31;
-constexpr int kBoxBottom = 670;
-constexpr int kBoxTextY = 665;
 constexpr int kCharacterWidth = 7;
 constexpr const char* kHeadFont = "Lucida Grande";
 
 using platform::drawInRoom;
 using platform::TextRoom;
 
-int rightAligned(int rightEdge, const QString& measured) {
-    return rightEdge - kCharacterWidth * static_cast<int>(measured.size());
+double rightAligned(double rightEdge, const QString& measured) {
+    return rightEdge - kCharacterWidth * static_cast<double>(measured.size());
 }
 
-// The column of the frame that holds x, between the separators or the frame's sides around it.
-TextRoom columnAt(const PrintLayout& layout, double x) {
+// The column of the frame that holds the layout's x, between the separators or the frame's
+// sides around it, on the page.
+TextRoom columnAt(const PrintLayout& layout, const ReportPage& page, double x) {
     double left = kFrameLeft;
     double right = kFrameRight;
     for (int separator : layout.separators) {
@@ -37,78 +33,103 @@ TextRoom columnAt(const PrintLayout& layout, double x) {
         else
             right = std::min<double>(right, separator);
     }
-    return platform::roomBetween(left, right);
+    return platform::roomBetween(page.x(left), page.x(right));
 }
 
-// A cell keeps to its column; a right-aligned one ends at its right edge.
-void drawCell(platform::PageCanvas& canvas, const PrintLayout& layout, const RowStep& step, const QString& text,
-              int y) {
-    TextRoom room = columnAt(layout, step.x);
-    if (step.right) room.right = std::min<double>(room.right, step.x);
-    drawInRoom(canvas, text, step.right ? rightAligned(step.x, text) : step.x, y, room);
+// A row step as it stands on the page: a cell's x (a right-aligned one's right edge) and the
+// room it keeps to, its column's, which a right-aligned cell ends at its right edge.
+struct PlacedStep {
+    const RowStep* step;
+    double x;
+    TextRoom room;
+};
+
+std::vector<PlacedStep> placedSteps(const PrintLayout& layout, const ReportPage& page) {
+    std::vector<PlacedStep> placed;
+    placed.reserve(layout.rowSteps.size());
+    for (const RowStep& step : layout.rowSteps) {
+        const double x = page.x(step.x);
+        TextRoom room = columnAt(layout, page, step.x);
+        if (step.right) room.right = std::min(room.right, x);
+        placed.push_back({&step, x, room});
+    }
+    return placed;
 }
 
-void drawPageHead(platform::PageCanvas& canvas, const PrintedList& printed) {
+void drawPageHead(platform::PageCanvas& canvas, const PrintedList& printed, const ReportPage& page) {
     const PrintLayout& layout = printed.layout;
+    const double right = page.frameRight();
+    const double bottom = page.frameBottom();
     canvas.setPenWidth(1);
-    canvas.drawLine(kFrameLeft, kFrameTop, kFrameRight, kFrameTop);
-    canvas.drawLine(kFrameLeft, kFrameTop, kFrameLeft, kFrameBottom);
-    canvas.drawLine(kFrameLeft, kFrameBottom, kFrameRight, kFrameBottom);
-    canvas.drawLine(kFrameRight, kFrameBottom, kFrameRight, kFrameTop);
-    for (int x : layout.separators) canvas.drawLine(x, kFrameTop, x, kFrameBottom);
+    canvas.drawLine(kFrameLeft, kFrameTop, right, kFrameTop);
+    canvas.drawLine(kFrameLeft, kFrameTop, kFrameLeft, bottom);
+    canvas.drawLine(kFrameLeft, bottom, right, bottom);
+    canvas.drawLine(right, bottom, right, kFrameTop);
+    for (int x : layout.separators) canvas.drawLine(page.x(x), kFrameTop, page.x(x), bottom);
     canvas.setTextFont(kHeadFont);
     canvas.setTextSize(24);
-    drawInRoom(canvas, layout.title.text, layout.title.x, kTitleY, {double(layout.title.x), platform::endBeforeRule(kFrameRight)});
+    const double titleX = page.x(layout.title.x);
+    drawInRoom(canvas, layout.title.text, titleX, kTitleY, {titleX, platform::endBeforeRule(right)});
     canvas.setTextSize(12);
-    if (printed.pageHeadExtra) printed.pageHeadExtra(canvas);
+    if (printed.pageHeadExtra) printed.pageHeadExtra(canvas, page);
     for (const PrintText& heading : layout.headings)
-        drawInRoom(canvas, heading.text, heading.x, kHeadingY, columnAt(layout, heading.x));
+        drawInRoom(canvas, heading.text, page.x(heading.x), kHeadingY, columnAt(layout, page, heading.x));
 }
 
-void drawRow(platform::PageCanvas& canvas, const PrintedList& printed, int row, int y) {
-    for (const RowStep& step : printed.layout.rowSteps) {
+void drawRow(platform::PageCanvas& canvas, const PrintedList& printed, const std::vector<PlacedStep>& steps, int row,
+             int y) {
+    for (const PlacedStep& placed : steps) {
+        const RowStep& step = *placed.step;
         if (step.font) {
             canvas.setTextFont(step.font);
             continue;
         }
         QString text = printed.rows.cell(row, step.column);
         if (step.cut > 0) text = text.left(step.cut) + QString::fromUtf8(step.cutMark);
-        drawCell(canvas, printed.layout, step, text, y);
+        drawInRoom(canvas, text, step.right ? rightAligned(placed.x, text) : placed.x, y, placed.room);
     }
 }
 
-void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed) {
+void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed, const ReportPage& page) {
     const TotalBox& box = *printed.layout.totalBox;
-    canvas.drawLine(box.left, kFrameBottom, box.left, kBoxBottom);
-    canvas.drawLine(box.left, kBoxBottom, box.right, kBoxBottom);
-    canvas.drawLine(box.right, kBoxBottom, box.right, kFrameBottom);
+    const double left = page.x(box.left);
+    const double right = page.x(box.right);
+    canvas.drawLine(left, page.frameBottom(), left, page.boxBottom());
+    canvas.drawLine(left, page.boxBottom(), right, page.boxBottom());
+    canvas.drawLine(right, page.boxBottom(), right, page.frameBottom());
     if (box.onlyWithRows && printed.rows.rowCount() == 0) return;
     const double total = box.source == TotalSource::TotalLabel ? platform::CDbl(printed.totalLabel)
                                                                : columnSum(printed.rows, box.sumColumn);
     const QString value = amountText(total);
     canvas.setTextFont(box.font);
-    drawInRoom(canvas, box.label.text, box.label.x, kBoxTextY, {double(box.label.x), platform::endBeforeRule(box.left)});
+    const double labelX = page.x(box.label.x);
+    drawInRoom(canvas, box.label.text, labelX, page.boxBaseline(), {labelX, platform::endBeforeRule(left)});
     // A value measured on its plain number is wider than measured: it may take the box up to its side.
-    TextRoom valueRoom = platform::roomBetween(box.left, box.right);
-    if (!box.measuredOnPlainNumber) valueRoom.right = box.valueRight;
-    drawInRoom(canvas, value, rightAligned(box.valueRight, box.measuredOnPlainNumber ? platform::Str(total) : value),
-               kBoxTextY, valueRoom);
+    const double valueRight = page.x(box.valueRight);
+    TextRoom valueRoom = platform::roomBetween(left, right);
+    if (!box.measuredOnPlainNumber) valueRoom.right = valueRight;
+    drawInRoom(canvas, value, rightAligned(valueRight, box.measuredOnPlainNumber ? platform::Str(total) : value),
+               page.boxBaseline(), valueRoom);
 }
-
-// A page ends right after its 31st row, also when no row follows.
-int lastPage(const PrintedList& printed) { return printed.rows.rowCount() / kRowsPerPage; }
 
 }  // namespace
 
-int ListPrintout::countPages(QSizeF, platform::ApartWork&) const { return lastPage(printed_) + 1; }
+QSizeF ListPrintout::pageFor(QSizeF room) const { return reportPageFor(room); }
+
+int ListPrintout::countPages(QSizeF page, platform::ApartWork&) const {
+    return ReportPage(page).pageCount(printed_.rows.rowCount());
+}
 
 void ListPrintout::drawPage(int page, platform::PageCanvas& canvas) const {
-    drawPageHead(canvas, printed_);
-    const int first = page * kRowsPerPage;
-    const int end = std::min(first + kRowsPerPage, printed_.rows.rowCount());
+    const ReportPage onPage(canvas.pageSize());
+    drawPageHead(canvas, printed_, onPage);
+    const int first = onPage.firstRow(page);
+    const int end = std::min(first + onPage.rowsOn(page), printed_.rows.rowCount());
+    const std::vector<PlacedStep> steps = placedSteps(printed_.layout, onPage);
     int y = page == 0 ? kFirstRowY : kLaterFirstRowY;
-    for (int row = first; row < end; ++row, y += kRowStep) drawRow(canvas, printed_, row, y);
-    if (page == lastPage(printed_) && printed_.layout.totalBox) drawTotalBox(canvas, printed_);
+    for (int row = first; row < end; ++row, y += kRowStep) drawRow(canvas, printed_, steps, row, y);
+    if (page == onPage.pageCount(printed_.rows.rowCount()) - 1 && printed_.layout.totalBox)
+        drawTotalBox(canvas, printed_, onPage);
 }
 
 }  // namespace reports

@@ -45,7 +45,7 @@ public:
     void onGuarded(const QString& name, std::function<void()> work);
     // What is drawn on every printed page between the title and the headings: `prepare` reads
     // the window when a printout is asked for and answers the drawing, which reads no window.
-    using PageHeadExtra = std::function<void(platform::PageCanvas&)>;
+    using PageHeadExtra = std::function<void(platform::PageCanvas&, const ReportPage&)>;
     void setPageHeadExtra(std::function<PageHeadExtra()> prepare) { pageHeadExtra_ = std::move(prepare); }
 
     // Print: after a look at the database, the list as it stands is laid out, then the print

@@ -71,16 +71,17 @@ void listInvoices(ReportWindow& window) {
 
 // Every page heads the list with the date range as the fields hold it when printing; each
 // text ends before the next begins, the last one above the frame's right side.
-void drawDateRange(platform::PageCanvas& canvas, const QString& beginText, const QString& endText) {
+void drawDateRange(platform::PageCanvas& canvas, const ReportPage& page, const QString& beginText,
+                   const QString& endText) {
     const int shift = 7 * static_cast<int>(beginText.size());
-    const std::pair<QString, double> texts[] = {{QStringLiteral("Date Range:"), 175},
-                                                {beginText, 250},
-                                                {QStringLiteral("to"), 260 + shift},
-                                                {endText, 280 + shift}};
+    const std::pair<QString, double> texts[] = {{QStringLiteral("Date Range:"), page.x(175)},
+                                                {beginText, page.x(250)},
+                                                {QStringLiteral("to"), page.x(260 + shift)},
+                                                {endText, page.x(280 + shift)}};
     for (std::size_t index = 0; index < std::size(texts); ++index) {
         const auto& [text, x] = texts[index];
         const double right = index + 1 < std::size(texts) ? texts[index + 1].second - platform::kTextGap
-                                                           : platform::endBeforeRule(kFrameRight);
+                                                           : platform::endBeforeRule(page.frameRight());
         platform::drawInRoom(canvas, text, x, 40, {x, right});
     }
 }
@@ -92,7 +93,9 @@ void setUp(ReportWindow& window) {
     window.onGuarded("PushButton2_Action", [&window] { listInvoices(window); });
     window.setPageHeadExtra([&window]() -> ReportWindow::PageHeadExtra {
         return [begin = window.edit("txtBeginDate")->text(),
-                end = window.edit("txtEndDate")->text()](platform::PageCanvas& canvas) { drawDateRange(canvas, begin, end); };
+                end = window.edit("txtEndDate")->text()](platform::PageCanvas& canvas, const ReportPage& page) {
+            drawDateRange(canvas, page, begin, end);
+        };
     });
 }
 

@@ -17,8 +17,8 @@ public:
     // Thrown out of the drawing once the page wanted is drawn, or once the count is cancelled.
     struct Stop {};
 
-    PageSkipper(QSizeF paper, int wanted, PageCanvas* target, ApartWork* counting)
-        : paper_(paper), wanted_(wanted), target_(target), counting_(counting) {
+    PageSkipper(QSizeF page, int wanted, PageCanvas* target, ApartWork* counting)
+        : pageSize_(page), wanted_(wanted), target_(target), counting_(counting) {
         if (wanted_ == 0) applyState();
     }
 
@@ -80,7 +80,7 @@ public:
         if (counting_ && !counting_->beginStep(pagesBegun())) throw Stop{};
         if (painting()) applyState();
     }
-    QSizeF pageSize() const override { return paper_; }
+    QSizeF pageSize() const override { return pageSize_; }
 
 private:
     struct State {
@@ -106,7 +106,7 @@ private:
         target_->setPenHeight(state_.penHeight);
     }
 
-    QSizeF paper_;
+    QSizeF pageSize_;
     int wanted_;
     PageCanvas* target_;
     ApartWork* counting_;
@@ -119,8 +119,8 @@ private:
 
 }  // namespace
 
-int DrawnPages::countPages(QSizeF paper, ApartWork& work) const {
-    PageSkipper counter(paper, -1, nullptr, &work);
+int DrawnPages::countPages(QSizeF page, ApartWork& work) const {
+    PageSkipper counter(page, -1, nullptr, &work);
     work.beginStep(1);
     try {
         draw_(counter);

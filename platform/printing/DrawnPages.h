@@ -13,12 +13,16 @@ using DrawPages = std::function<void(PageCanvas&)>;
 
 class DrawnPages : public PagedPrintout {
 public:
-    explicit DrawnPages(DrawPages draw) : draw_(std::move(draw)) {}
-    int countPages(QSizeF paper, ApartWork& work) const override;
+    // `page`: the size its pages are drawn for, from the origin, whatever the paper; it is
+    // scaled down whole on paper that leaves less. Empty: drawn for the room the paper leaves.
+    explicit DrawnPages(DrawPages draw, QSizeF page = {}) : draw_(std::move(draw)), page_(page) {}
+    QSizeF pageFor(QSizeF room) const override { return page_.isEmpty() ? room : page_; }
+    int countPages(QSizeF page, ApartWork& work) const override;
     void drawPage(int page, PageCanvas& canvas) const override;
 
 private:
     DrawPages draw_;
+    QSizeF page_;
 };
 
 }  // namespace platform

@@ -10,10 +10,13 @@ namespace platform {
 class PagedPrintout {
 public:
     virtual ~PagedPrintout() = default;
-    // On the print worker: the pages on paper of `paper` (points). `work` takes the pages begun
-    // as its steps; once it is cancelled, the count may stop short.
-    virtual int countPages(QSizeF paper, ApartWork& work) const = 0;
-    // On the print worker: draws page `page` (from 0) of those counted for the canvas's paper.
+    // The page it lays itself out for where the paper leaves it `room` points (pageRoom()): the
+    // room itself, or a page it needs beyond the room, which is then scaled down to fit whole.
+    virtual QSizeF pageFor(QSizeF room) const { return room; }
+    // On the print worker: the pages when laid out for `page` points (pageFor()). `work` takes
+    // the pages begun as its steps; once it is cancelled, the count may stop short.
+    virtual int countPages(QSizeF page, ApartWork& work) const = 0;
+    // On the print worker: draws page `page` (from 0) of those counted for the canvas's page size.
     // It reads only what was prepared for it beforehand, never a window or a control.
     virtual void drawPage(int page, PageCanvas& canvas) const = 0;
 };

@@ -12,6 +12,8 @@ namespace platform {
 // as the printout's name, which the dialog proposes for a PDF file. Returns when done, the
 // event loop running meanwhile; see print() in Printout.h.
 PrintResult printPages(const QString& documentName, const PagedPrintout& printout, QWidget* parent = nullptr);
-PrintResult printPages(const QString& documentName, const DrawPages& draw, QWidget* parent = nullptr);
+// `page`: as DrawnPages takes it.
+PrintResult printPages(const QString& documentName, const DrawPages& draw, QSizeF page = {},
+                       QWidget* parent = nullptr);
 
 }  // namespace platform

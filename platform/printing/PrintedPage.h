@@ -1,10 +1,14 @@
 #pragma once
-// How a printout meets the paper: the paper of the locale, and where a page drawn from the
-// paper's corner goes on a printer that cannot print to the paper's edge.
+// How a printout meets the paper: the paper of the locale, where a page drawn from the paper's
+// corner goes on a printer that cannot print to the paper's edge, and how a page that needs
+// more than the paper offers is scaled down to fit it whole.
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPointF>
+#include <QSizeF>
+
+class QPrinter;
 
 namespace platform {
 
@@ -15,5 +19,25 @@ QPageSize localePaper(const QLocale& locale);
 // cannot print on (in points): right by what the left margin takes of the layouts' own
 // 20 points, down by the whole top margin, which the page titles reach. Sizes stay as they are.
 QPointF printableShift(const QMarginsF& unprintable);
+
+// What the printer the print dialog set up cannot print on, in points; nothing for a PDF file.
+QMarginsF unprintableMargins(const QPrinter& printer);
+
+// The room a page drawn from its origin has on `paper` (points): from where printableShift()
+// puts the origin, to 20 points short of the right and bottom edges (as the layouts' own left
+// margin), or short of what the printer cannot print on there where that is more. Paper too
+// small for such margins keeps a quarter of its width and height for them.
+QSizeF pageRoom(QSizeF paper, const QMarginsF& unprintable);
+
+// Where a page laid out for `page` points goes on the paper, and at what scale.
+struct PagePlacement {
+    QPointF origin;  // where the page's origin lies on the paper, in points
+    double scale = 1;
+};
+
+// Within its room a page keeps its size and is only shifted (printableShift()); a larger one is
+// scaled down to fit the room whole, what it draws right of the layouts' left margin centred
+// between the margins.
+PagePlacement placePage(QSizeF page, QSizeF paper, const QMarginsF& unprintable);
 
 }  // namespace platform

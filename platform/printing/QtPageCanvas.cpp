@@ -1,5 +1,4 @@
 #include "platform/printing/QtPageCanvas.h"
-#include "platform/printing/PrintedPage.h"
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -18,10 +17,12 @@ bool onFixedGrid(double at) { return std::abs(at) < 1 << 20 && at * 64 == std::f
 
 }  // namespace
 
-QtPageCanvas::QtPageCanvas(const Sheet& sheet) : sheet_(sheet), painter_(sheet.painter) {
+QtPageCanvas::QtPageCanvas(const Sheet& sheet, QSizeF page, const PagePlacement& placement)
+    : sheet_(sheet), pageSize_(page), painter_(sheet.painter) {
     const double scale = sheet.resolution / kPointsPerInch;
     points_ = QTransform::fromScale(scale, scale);
-    points_.translate(printableShift(sheet.unprintable).x(), printableShift(sheet.unprintable).y());
+    points_.translate(placement.origin.x(), placement.origin.y());
+    points_.scale(placement.scale, placement.scale);
     painter_.setWorldTransform(points_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(Qt::black);

@@ -1,12 +1,15 @@
 #pragma once
 // The page canvas of a real printout. It paints through a painter scaled to points, with its
-// origin at the paper's corner, or shifted into the printable area where the printer has
-// margins; fonts are sized in pixels of that scale, so a pixel is a point. Each text is measured
-// once. A page's texts are painted when the page ends, those of one font, scale and column
-// together, so that the painter's transform changes once a column rather than for every text.
+// origin at the paper's corner, or where the page's placement puts it (shifted into the
+// printable area where the printer has margins, scaled down where the page needs more than the
+// paper offers); fonts are sized in pixels of that scale, so a pixel is a point of the page.
+// Each text is measured once. A page's texts are painted when the page ends, those of one font,
+// scale and column together, so that the painter's transform changes once a column rather than
+// for every text.
 // It paints on the print worker and shares nothing with another thread.
 #include "platform/printing/PageCanvas.h"
 #include "platform/printing/PrintFonts.h"
+#include "platform/printing/PrintedPage.h"
 #include "platform/printing/Sheet.h"
 #include <QTransform>
 #include <map>
@@ -20,8 +23,9 @@ namespace platform {
 
 class QtPageCanvas : public PageCanvas {
 public:
-    // Paints on the sheet's painter, which has begun on its device.
-    explicit QtPageCanvas(const Sheet& sheet);
+    // Paints a page laid out for `page` points on the sheet's painter, which has begun on its
+    // device, where `placement` puts it.
+    QtPageCanvas(const Sheet& sheet, QSizeF page, const PagePlacement& placement);
     // Paints the texts of the page in hand; before the next page begins, or the painter ends.
     void endPage();
 
@@ -38,7 +42,7 @@ public:
     void drawPicture(const QImage& picture, double x, double y) override;
     void drawPicture(const QImage& picture, double x, double y, double width, double height) override;
     void nextPage() override;
-    QSizeF pageSize() const override { return sheet_.paper; }
+    QSizeF pageSize() const override { return pageSize_; }
 
 private:
     struct Style {
@@ -68,6 +72,7 @@ private:
     void useTransform(double scale, QPointF origin);
 
     Sheet sheet_;
+    QSizeF pageSize_;
     QPainter& painter_;
     QTransform points_;  // the painter's transform for points, unscaled
     double scale_ = 1;

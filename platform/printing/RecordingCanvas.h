@@ -9,6 +9,9 @@ namespace platform {
 
 class RecordingCanvas : public PageCanvas {
 public:
+    // A page of US Letter unless told otherwise.
+    explicit RecordingCanvas(QSizeF page = {612, 792}) : pageSize_(page) {}
+
     struct Text {
         QString text;
         double x = 0;
@@ -51,9 +54,10 @@ public:
     void drawPicture(const QImage& picture, double x, double y) override;
     void drawPicture(const QImage& picture, double x, double y, double width, double height) override;
     void nextPage() override;
-    QSizeF pageSize() const override { return {612, 792}; }  // US Letter
+    QSizeF pageSize() const override { return pageSize_; }
 
 private:
+    QSizeF pageSize_;
     QString font_ = QStringLiteral("System");
     int size_ = 12;
     bool bold_ = false;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -361,6 +362,32 @@ TEST(HelpWindow, PrintingTheStartPageGivesAHeaderOnEveryPage) {
     // The paper of the locale (Letter in en_US), and the window's title as the printout's name.
     EXPECT_TRUE(testing_support::runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("612 x 792 pts")));
     EXPECT_EQ(testing_support::pdfTitle(pdf), window->windowTitle());
+}
+
+// Paper under four inches either way takes the pages of four-inch paper, scaled down to it: the
+// page's text stands whole in the page, its margins scaled alike. (Lines of the pages before and
+// after, which the file holds in the margins, are clipped away there.)
+TEST(HelpWindow, PrintingOnSmallPaperScalesLargerPagesDownWhole) {
+    RuvEvaz* window = openFixture();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("small.pdf"));
+    recorder().printAnswer = true;
+    recorder().printToPdf = pdf;
+    recorder().paper = QPageSize(QPageSize::A9);
+    window->BtnPrint_MouseDown();
+    const QSizeF paper = QPageSize(QPageSize::A9).size(QPageSize::Point);
+    const double margin = 72 * paper.width() / 288;
+    QString body;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) {
+        EXPECT_GE(word.xMin, margin - 0.5) << word.text.toStdString();
+        EXPECT_LE(word.xMax, paper.width() - margin + 0.5) << word.text.toStdString();
+        EXPECT_GE(word.yMin, 0) << word.text.toStdString();
+        EXPECT_LE(word.yMax, paper.height()) << word.text.toStdString();
+        if (word.yMin > margin - 0.5 && word.yMax < paper.height() - margin + 0.5) body += word.text;
+    }
+    QString text = view(window)->toPlainText();
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_EQ(body.toStdString(), text.toStdString());
 }
 
 // Qt's own dialogs, each closed unanswered as it shows: Qt's page setup serves only the

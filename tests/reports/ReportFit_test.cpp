@@ -2,6 +2,7 @@
 // prints in and in the PDF file it prints to, when each field holds the longest value it takes.
 #include "PrintClashes.h"
 #include "ReportsFixture.h"
+#include "platform/printing/PrintedPage.h"
 #include "platform/printing/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
@@ -85,6 +86,21 @@ TEST_P(ReportFit, ThePrintoutOfTheLongestValuesReadsCleanly) {
     click(window, "checkPrint");
     const QStringList printed = testing_support::pdfClashes(pdf, canvas);
     EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
+}
+
+// Laid out again for a narrower or a shorter page, or for paper too small even for that, the
+// longest values keep to their rooms and the page.
+TEST_P(ReportFit, TheLongestValuesReadCleanlyOnOtherPaperToo) {
+    ReportWindow* window = open(GetParam().show, GetParam().name);
+    ASSERT_TRUE(window);
+    choose(window);
+    for (QSizeF paper : {QSizeF(420, 595), QSizeF(595, 420), QSizeF(210, 297)}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(paper.width()).arg(paper.height()).toStdString());
+        platform::RecordingCanvas canvas(reports::reportPageFor(platform::pageRoom(paper, {})));
+        window->printOn(canvas);
+        const QStringList clashes = testing_support::printClashes(canvas);
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

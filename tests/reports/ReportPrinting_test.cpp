@@ -176,6 +176,46 @@ TEST_F(ReportPrinting, TheDialogOffersTheRegistersPagesAndPrintsTheRangeAskedFor
     EXPECT_TRUE(shown().isEmpty());
 }
 
+// The dialog offers the pages of the locale's Letter; the paper chosen lays the Register out
+// again: as many rows a page as its height holds, and on paper too small for that, the pages of
+// larger paper scaled down to it.
+TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
+    addInvoices(40);
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        QList<int> firstRows;  // the first invoice number on each page
+    };
+    const Case cases[] = {
+        {QPageSize::A5, QPageLayout::Landscape, {1001, 1016, 1031}},
+        {QPageSize::Letter, QPageLayout::Landscape, {1001, 1028}},
+        {QPageSize::A5, QPageLayout::Portrait, {1001, 1027}},
+        {QPageSize::A7, QPageLayout::Portrait, {1001, 1024}},
+    };
+    for (const Case& c : cases) {
+        const QPageSize paper(c.paper);
+        SCOPED_TRACE(paper.name().toStdString());
+        const QString pdf = testing_support::dataHome() + "/register.pdf";
+        testing_support::recorder().printAnswers << pdf;
+        testing_support::recorder().paper = paper;
+        testing_support::recorder().orientation = c.orientation;
+        click(window, "checkPrint");
+        EXPECT_EQ(testing_support::recorder().offeredPages, 2);
+        ASSERT_EQ(testing_support::pdfPageCount(pdf), c.firstRows.size());
+        QList<int> firstRows(c.firstRows.size(), 2000);
+        QList<int> rows;
+        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) {
+            if (word.text.size() != 4 || word.text.toInt() <= 1000) continue;
+            firstRows[word.page] = std::min(firstRows[word.page], word.text.toInt());
+            rows << word.text.toInt();
+        }
+        EXPECT_EQ(firstRows, c.firstRows);
+        EXPECT_EQ(rows.size(), 40);
+    }
+}
+
 TEST_F(ReportPrinting, NothingIsPrintedWhenTheDatabaseIsMissingOrTheDialogCancelled) {
     addInvoices(1);
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");
