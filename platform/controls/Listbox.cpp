@@ -45,6 +45,14 @@ protected:
     }
 };
 
+// The width of the heading of `column`, `wholeWidth` wide when whole, cut to its first letter and
+// an ellipsis.
+int cutHeadingWidth(const QHeaderView& header, int column, int wholeWidth) {
+    const QString heading = header.model()->headerData(column, Qt::Horizontal).toString();
+    const QFontMetrics metrics = header.fontMetrics();
+    return wholeWidth - metrics.horizontalAdvance(heading) + metrics.horizontalAdvance(heading.left(1) + QChar(0x2026));
+}
+
 QVariantList valuesOf(const QStringList& cells) { return {cells.begin(), cells.end()}; }
 
 Qt::Alignment alignmentOf(int code) {
@@ -107,7 +115,7 @@ QString Listbox::heading(int column) const { return rows_->headerData(column, Qt
 
 void Listbox::setColumnWidths(const QString& widths) {
     sizings_ = columnSizings(widths);
-    needs_ = {QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0)};
+    needs_ = {QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0)};
     if (columnCount() < sizings_.size()) setColumnCount(static_cast<int>(sizings_.size()));
     refitColumns();
     applyWidths();
@@ -130,8 +138,9 @@ void Listbox::refitColumns() {
             widest = std::max(widest, sizeHintForIndex(rows_->index(row, column32)).width());
         needs_.least[column] = sizing.fitted() ? std::max(heading, widest) : heading;
         needs_.wanted[column] = std::max(heading, sizing.fitted() ? widest + kRoomBesideFittedText : widest);
+        if (!sizing.fitted()) needs_.yieldedTo[column] = cutHeadingWidth(*header(), column32, heading);
     }
-    if (needs_.least != before.least || needs_.wanted != before.wanted) applyWidths();
+    if (needs_ != before) applyWidths();
 }
 
 void Listbox::refitSoon() {

@@ -167,10 +167,23 @@ TEST_F(FittedList, FittedColumnsFollowTheirWidestTextAndTheRestColumnTakesWhatIs
     EXPECT_TRUE(lines->isColumnHidden(5));
 }
 
-TEST_F(FittedList, TheRestColumnKeepsItsHeadingAndTheListScrollsSideways) {
-    addLine("123,456,789,012,345,678,901,234,567,890.00");
+// Short of room, the rest column gives way, its heading cut, before an amount is cut; an amount
+// wider than the rest column can make room for scrolls sideways.
+TEST_F(FittedList, TheRestColumnGivesWayBeforeAnAmountIsCut) {
+    const int heading = lines->header()->sectionSizeHint(2);
+    addLine("123,456,789,012,345,678,901,234,567.00");
     QApplication::processEvents();
-    EXPECT_EQ(lines->columnWidth(2), lines->header()->sectionSizeHint(2));
+    const int givenWay = lines->columnWidth(2);
+    EXPECT_LT(givenWay, heading);
+    EXPECT_GE(lines->columnWidth(4), widestText(4));
+    EXPECT_EQ(shownWidth(), lines->viewport()->width());
+    EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0);
+
+    lines->setCell(0, 4, "123,456,789,012,345,678,901,234,567,890,123,456.00");
+    QApplication::processEvents();
+    EXPECT_LT(lines->columnWidth(2), givenWay);
+    EXPECT_GT(lines->columnWidth(2), lines->header()->fontMetrics().horizontalAdvance(QStringLiteral("D\u2026")));
+    EXPECT_GE(lines->columnWidth(4), widestText(4));
     EXPECT_GT(lines->header()->length(), lines->viewport()->width());
     EXPECT_EQ(lines->horizontalScrollBar()->maximum(), lines->header()->length() - lines->viewport()->width());
 }
