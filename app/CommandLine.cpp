@@ -7,6 +7,31 @@
 
 namespace app {
 
+namespace {
+
+// What QApplication and its X11 platform read and take out of argv themselves. They are known
+// here only so that they are not refused as unknown: argv goes to Qt as it came.
+constexpr const char* qtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "qmljsdebugger", "style", "stylesheet",
+    "display", "geometry", "title", "icon", "name", "visual"};
+constexpr const char* qtFlags[] = {"reverse", "testability", "widgetcount", "qdevel", "qdebug",
+                                   "nograb", "dograb"};
+
+void addQtOption(QCommandLineParser& parser, const char* name, bool takesValue) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    if (takesValue) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+}
+
+void addQtOptions(QCommandLineParser& parser) {
+    for (const char* name : qtOptionsWithValue) addQtOption(parser, name, true);
+    for (const char* name : qtFlags) addQtOption(parser, name, false);
+}
+
+}  // namespace
+
 std::optional<int> answerCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -14,14 +39,22 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(COBALTQUILL_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Bookkeeping for a small business."));
+    // As Qt reads its own: -reverse is one option, not -r -e -v ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): its --help-all would list Qt's options, which only a running
     // application can.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    // Qt's own options (-platform, -style, ...) are not ours to refuse.
-    parser.parse(arguments);
+    addQtOptions(parser);
+    // Refused here, in QCommandLineParser::process's words, rather than by a QApplication that
+    // may find no display to start on.
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        return 1;
+    }
     if (parser.isSet(help)) {
         // Without a display: the usage line names the program as it was called.
         const QCoreApplication named(argc, argv);

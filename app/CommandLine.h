@@ -5,8 +5,9 @@
 
 namespace app {
 
-// Prints the help or the version when `argv` asks for either and gives the exit status; nothing
-// otherwise, and the program starts. Other options are left to Qt, which reads its own.
+// Prints the help or the version when `argv` asks for either, or refuses an option neither this
+// program nor Qt knows, and gives the exit status; nothing otherwise, and the program starts.
+// Qt's own options (-platform, -style, -reverse ...) are left in argv for Qt to read.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include "platform/files/SettledFolder.h"
+#include "platform/printing/QueueSpool.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -37,6 +38,8 @@ void startUp() {
         platform::SettledFolder(db::dataFolderPath()).settle(db::dataFileNames());
         makeLookupIndexes();
     }
+    // A printout killed on its way to a printer's queue may have left its file behind.
+    platform::sweepQueueSpool();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     platform::defer([&application] { application.Event_Open(); });
 }

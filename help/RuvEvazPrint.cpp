@@ -58,7 +58,7 @@ public:
         };
     }
 
-    void tellFailure(const QString&) const override {
+    void tellFailure(const QString&, const QString&) const override {
         platform::Beep();
         platform::MsgBox(QStringLiteral("Unable to print this selection."));
     }

@@ -9,6 +9,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 
 namespace platform {
 
@@ -16,6 +17,22 @@ namespace {
 
 // Dialogs belong to the window the user is working in, so they open over it.
 QWidget* dialogParent() { return QApplication::activeWindow(); }
+
+// A range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
+class PrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    void accept() override {
+        auto* from = findChild<QSpinBox*>(QStringLiteral("from"));
+        auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
+        if (from && to && from->value() > to->value()) {
+            const int first = to->value();
+            to->setValue(from->value());
+            from->setValue(first);
+        }
+        QPrintDialog::accept();
+    }
+};
 
 class QtMessages : public Messages {
 public:
@@ -36,7 +53,7 @@ public:
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
     bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        QPrintDialog dialog(&printer, parent);
+        PrintDialog dialog(&printer, parent);
         // Only what the printouts obey is offered: a range of pages when they are counted, no
         // selection and no current page.
         QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |

@@ -12,7 +12,7 @@ eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS=$CPPFLAGS $CXXFLAGS" "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" \
   -DCOBALTQUILL_TESTS=OFF -DCOBALTQUILL_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$folder" --target cobaltquill compressed_documents
+cmake --build "$folder" --target cobaltquill
 rm -f "$folder"/*.deb
 cpack --config "$folder/CPackConfig.cmake" -B "$folder"
 lintian --fail-on error,warning "$folder"/*.deb

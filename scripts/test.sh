@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless, after the check of the folders' includes; with
 # --sanitize in the sanitizer build, where any sanitizer report fails the test that caused it;
-# with --thread the tests that start threads in the ThreadSanitizer build, where a report of an
-# access made by the program's own code fails the run.
+# with --thread the tests that start threads in the ThreadSanitizer build, where a race or a thread
+# leak the program's own code causes fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/check-includes.sh

@@ -52,11 +52,14 @@ QString unusedName(int folder, const QString& prefix) {
     return {};
 }
 
+int createNew(int folder, const QString& name, int mode) {
+    return ::openat(folder, native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(mode));
+}
+
 int createUnique(int folder, const QString& prefix, QString& created, int mode) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString name = prefix + randomSuffix();
-        const int fd =
-            ::openat(folder, native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(mode));
+        const int fd = createNew(folder, name, mode);
         if (fd >= 0) {
             created = name;
             return fd;

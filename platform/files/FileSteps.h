@@ -19,6 +19,9 @@ bool renameIn(int folder, const QString& from, const QString& to);
 // files are.
 void flushFolder(int folder);
 
+// A new, empty file under `name`, opened for writing, made with `mode` less the umask; -1 on
+// failure (EEXIST where anything stands under that name).
+int createNew(int folder, const QString& name, int mode);
 // `prefix` followed by a random suffix of digits and small letters, naming nothing yet.
 QString unusedName(int folder, const QString& prefix);
 // A new, empty file under `prefix` and a random suffix, opened for writing, made with `mode`

@@ -1,5 +1,7 @@
 #include "platform/files/HeldFiles.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/HeldNames.h"
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,19 +26,24 @@ bool stillNamed(int folder, const QString& name, int fd) {
 
 }  // namespace
 
-int createHeld(int folder, const QString& prefix, int mode, QString& created) {
+int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const int fd = createUnique(folder, prefix, created, mode);
+        const QString candidate = heldName(folder, name, marker);
+        const int fd = createNew(folder, candidate, mode);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
-        if (lockWithoutWaiting(fd) && stillNamed(folder, created, fd)) return fd;
+        if (lockWithoutWaiting(fd) && stillNamed(folder, candidate, fd)) {
+            created = candidate;
+            return fd;
+        }
         ::close(fd);
     }
     return -1;
 }
 
-void removeAbandoned(int folder, const std::function<bool(const QString&)>& isOurs) {
+void removeAbandoned(int folder, const QString& marker) {
     for (const QString& name : entryNames(folder)) {
-        if (!isOurs(name)) continue;
+        if (!isHeldName(name, marker)) continue;
         const int fd = ::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info {};

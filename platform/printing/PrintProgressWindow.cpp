@@ -1,5 +1,6 @@
 #include "platform/printing/PrintProgressWindow.h"
 #include "platform/Conversions.h"
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -41,22 +42,19 @@ void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
     followed_ = work;
     QElapsedTimer clock;
     clock.start();
-    QEventLoop loop;
     QTimer looking;
-    connect(&looking, &QTimer::timeout, &loop, [&] {
-        if (work->isDone()) {
-            loop.quit();
-        } else if (isVisible()) {
-            text_->setText(status_());
-        } else if (clock.elapsed() >= kShowAfterMs) {
-            text_->setText(status_());
-            show();
-            loop.quit();  // to take the user's input again, for Cancel
-        }
+    connect(&looking, &QTimer::timeout, this, [&] {
+        if (work->isDone() || (!isVisible() && clock.elapsed() < kShowAfterMs)) return;
+        text_->setText(status_());
+        show();
     });
     looking.start(kLookMs);
-    // Until the window shows, the user's input waits for it, as it would for a modal window.
-    while (!work->isDone()) loop.exec(isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    // Events are taken one wake-up at a time rather than by an event loop: once the application
+    // is asked to quit, every event loop returns at once, and Cancel would go unheard. Until the
+    // window shows, the user's input waits for it, as it would for a modal window.
+    while (!work->isDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        (isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
     looking.stop();
     hide();
     followed_.reset();

@@ -19,9 +19,9 @@ public:
     // `title` names the window; `status` answers the text shown, read again while it shows.
     PrintProgressWindow(QWidget* parent, const QString& title, std::function<QString()> status);
 
-    // Returns once `work` has ended, giving the event loop back every 20 ms meanwhile. The
-    // window shows only when the work lasts longer than half a second; Cancel cancels it.
-    // What the work threw is thrown here.
+    // Returns once `work` has ended, taking the events meanwhile, and looking at the work every
+    // 20 ms, even once the application is asked to quit. The window shows only when the work
+    // lasts longer than half a second; Cancel cancels it. What the work threw is thrown here.
     void follow(const std::shared_ptr<ApartWork>& work);
 
 protected:

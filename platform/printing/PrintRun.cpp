@@ -31,11 +31,21 @@ QMarginsF unprintableMargins(const QPrinter& printer) {
     return layout.minimumMargins();
 }
 
+// How the work apart ended.
+struct Ending {
+    Painted painted = Painted::Failed;
+    QString reason;
+};
+
 }  // namespace
 
-void Printout::tellFailure(const QString& file) const {
-    MsgBox(file.isEmpty() ? QStringLiteral("The printout could not be printed.")
-                          : QStringLiteral("The printout could not be written to %1.").arg(QDir::toNativeSeparators(file)));
+void Printout::tellFailure(const QString& file, const QString& reason) const {
+    if (!file.isEmpty())
+        MsgBox(QStringLiteral("The printout could not be written to %1.").arg(QDir::toNativeSeparators(file)));
+    else if (reason.isEmpty())
+        MsgBox(QStringLiteral("The printout could not be printed."));
+    else
+        MsgBox(QStringLiteral("The printout could not be printed: %1").arg(reason));
 }
 
 PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
@@ -48,21 +58,28 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     const std::unique_ptr<PrintTarget> target = printTargetFor(printer);
     if (!target->isReady()) {
-        printout.tellFailure(file);
+        printout.tellFailure(file, {});
         return PrintResult::Failed;
     }
     // Told through the heap, which the worker's hand-over publishes, not through this frame.
-    const auto painted = std::make_shared<Painted>(Painted::Failed);
+    const auto ending = std::make_shared<Ending>();
     {
         QPdfWriter writer(&target->device());
         setUpAsPrinter(writer, printer);
         const QMarginsF unprintable = unprintableMargins(printer);
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
-            *painted = paintPages(writer, unprintable, pages, printout, apart);
-            if (*painted == Painted::Whole && !target->deliver()) *painted = Painted::Failed;
+            ending->painted = paintPages(writer, unprintable, pages, printout, apart);
+            if (ending->painted == Painted::Failed) ending->reason = target->writeFailure();
+            if (ending->painted != Painted::Whole) return;
+            const Delivery delivery = target->deliver(apart);
+            if (delivery.outcome == Delivery::Outcome::Cancelled) ending->painted = Painted::Cancelled;
+            if (delivery.outcome == Delivery::Outcome::Failed) ending->painted = Painted::Failed;
+            ending->reason = delivery.reason;
         });
         const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
         PrintProgressWindow window(parent, title, [&] {
+            // Past the last page, the printout is on its way to the printer's queue.
+            if (work->step() > pages.size()) return QStringLiteral("Waiting for the print queue");
             return QStringLiteral("Printing page %1 of %2")
                 .arg(pageCountText(std::max(work->step(), 1)), pageCountText(pages.size()));
         });
@@ -70,9 +87,9 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     }
     // What the printout took comes back to the system rather than staying with the C library.
     ::malloc_trim(0);
-    if (*painted == Painted::Cancelled) return PrintResult::Cancelled;
-    if (*painted == Painted::Failed) {
-        printout.tellFailure(file);
+    if (ending->painted == Painted::Cancelled) return PrintResult::Cancelled;
+    if (ending->painted == Painted::Failed) {
+        printout.tellFailure(file, ending->reason);
         return PrintResult::Failed;
     }
     return PrintResult::Printed;

@@ -1,8 +1,9 @@
 #include "platform/printing/PrintTarget.h"
-#include "platform/printing/PrinterQueue.h"
+#include "platform/printing/QueueHandOver.h"
+#include "platform/printing/QueueSpool.h"
 #include "platform/printing/StagedPdf.h"
+#include <QFile>
 #include <QPrinter>
-#include <QTemporaryFile>
 
 namespace platform {
 
@@ -13,7 +14,9 @@ public:
     explicit PdfFile(const QString& target) : staged_(target) {}
     bool isReady() const override { return staged_.isReady(); }
     QIODevice& device() override { return staged_.device(); }
-    bool deliver() override { return staged_.commit(); }
+    Delivery deliver(ApartWork&) override {
+        return {staged_.commit() ? Delivery::Outcome::Delivered : Delivery::Outcome::Failed, {}};
+    }
 
 private:
     StagedPdf staged_;
@@ -21,14 +24,27 @@ private:
 
 class QueuedJob : public PrintTarget {
 public:
-    explicit QueuedJob(const QPrinter& printer) : job_(queueJobFor(printer)) { file_.open(); }
-    bool isReady() const override { return file_.isOpen(); }
-    QIODevice& device() override { return file_; }
-    bool deliver() override { return file_.flush() && queueFile(job_, file_.fileName()); }
+    explicit QueuedJob(const QPrinter& printer) : job_(queueJobFor(printer)) {}
+    bool isReady() const override { return spool_.isOpen(); }
+    QIODevice& device() override { return spool_.device(); }
+    Delivery deliver(ApartWork& work) override {
+        QFile document;
+        if (!spool_.openToRead(document)) return {Delivery::Outcome::Failed, spool_.writeFailure()};
+        // The step after the last page: the window says the printout is on its way to the queue.
+        if (!work.beginStep(work.step() + 1)) return {Delivery::Outcome::Cancelled, {}};
+        const HandOver handOver = queueDocument(job_, document, work);
+        switch (handOver.outcome) {
+        case HandOver::Outcome::Queued: break;
+        case HandOver::Outcome::Cancelled: return {Delivery::Outcome::Cancelled, {}};
+        case HandOver::Outcome::Failed: return {Delivery::Outcome::Failed, handOver.reason};
+        }
+        return {Delivery::Outcome::Delivered, {}};
+    }
+    QString writeFailure() const override { return spool_.writeFailure(); }
 
 private:
     QueueJob job_;
-    QTemporaryFile file_;  // removed with the target, queued or not
+    QueueSpool spool_;
 };
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "platform/printing/PrinterQueue.h"
-#include <QFile>
 #include <QPageLayout>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <cups/cups.h>
 
 namespace platform {
 
@@ -22,35 +20,6 @@ QByteArray sides(const QPrinter& printer) {
     case QPrinter::DuplexShortSide: return "two-sided-short-edge";
     }
     return "one-sided";
-}
-
-// The options of a cups_option_t array, freed with it.
-class CupsOptions {
-public:
-    CupsOptions() = default;
-    ~CupsOptions() { cupsFreeOptions(count_, options_); }
-    CupsOptions(const CupsOptions&) = delete;
-    CupsOptions& operator=(const CupsOptions&) = delete;
-
-    void add(const char* name, const char* value) { count_ = cupsAddOption(name, value, count_, &options_); }
-    bool has(const char* name) const { return cupsGetOption(name, count_, options_) != nullptr; }
-    int count() const { return count_; }
-    cups_option_t* options() const { return options_; }
-
-private:
-    int count_ = 0;
-    cups_option_t* options_ = nullptr;
-};
-
-// The queue's own defaults (its lpoptions) for what the job leaves unsaid.
-void addQueueDefaults(const QByteArray& queue, const QByteArray& instance, CupsOptions& options) {
-    cups_dest_t* destination =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
-    if (!destination) return;
-    for (int at = 0; at < destination->num_options; ++at)
-        if (!options.has(destination->options[at].name))
-            options.add(destination->options[at].name, destination->options[at].value);
-    cupsFreeDests(1, destination);
 }
 
 }  // namespace
@@ -75,17 +44,6 @@ QStringList dialogQueueOptions(const QPrinter& printer) {
 
 void setDialogQueueOptions(QPrinter& printer, const QStringList& options) {
     if (printer.printEngine()) printer.printEngine()->setProperty(kQueueOptions, options);
-}
-
-bool queueFile(const QueueJob& job, const QString& file) {
-    const QByteArray name = job.printer.toUtf8();
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray queue = slash < 0 ? name : name.left(slash);
-    CupsOptions options;
-    for (const auto& [option, value] : job.options) options.add(option.constData(), value.constData());
-    addQueueDefaults(queue, slash < 0 ? QByteArray() : name.mid(slash + 1), options);
-    return cupsPrintFile(queue.constData(), QFile::encodeName(file).constData(), job.title.toUtf8().constData(),
-                         options.count(), options.options()) != 0;
 }
 
 }  // namespace platform

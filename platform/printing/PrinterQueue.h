@@ -1,6 +1,6 @@
 #pragma once
-// Hands a whole PDF to a printer's CUPS queue, with every choice of the print dialog that the
-// queue applies itself, through libcups as Qt's own printing does: no child process is started.
+// A job for a printer's CUPS queue: every choice of the print dialog that the queue applies
+// itself, as Qt's own printing sends them.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -24,8 +24,5 @@ QueueJob queueJobFor(const QPrinter& printer);
 // to change what goes to the queue.
 QStringList dialogQueueOptions(const QPrinter& printer);
 void setDialogQueueOptions(QPrinter& printer, const QStringList& options);
-
-// Queues `file` (which may go once this returns); false when the queue did not take it.
-bool queueFile(const QueueJob& job, const QString& file);
 
 }  // namespace platform

@@ -22,8 +22,9 @@ public:
     // On the print worker, once the sheet's painter has begun: what draws page n (from 0) on it.
     // It reads nothing a window shows.
     virtual std::function<void(int page)> drawerOn(const Sheet& sheet) const = 0;
-    // Says once that the printout could not be written to `file` (empty for a printer).
-    virtual void tellFailure(const QString& file) const;
+    // Says once that the printout could not be written to `file` (empty for a printer), and
+    // why when `reason` says it (the print server's words, or that the disk is full).
+    virtual void tellFailure(const QString& file, const QString& reason) const;
 };
 
 enum class PrintResult { Printed, Cancelled, Failed };

@@ -1,6 +1,10 @@
 #include "platform/printing/StagedPdf.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/FollowedLinks.h"
 #include "platform/files/HeldFiles.h"
+#include "platform/files/Overwrite.h"
+#include "platform/files/PrivateFolder.h"
+#include "platform/files/RegularFile.h"
 #include <QFileInfo>
 #include <QIODevice>
 #include <fcntl.h>
@@ -13,23 +17,14 @@ namespace {
 
 // Writes of the PDF writer are small; they reach the file in pieces of this size.
 constexpr qsizetype kPiece = 64 * 1024;
-// As many as the kernel follows.
-constexpr int kMaxLinks = 40;
 
 const QString kMarker = QStringLiteral(".printing-");
+// In the user's cache folder.
+const QString kPrivateFolder = QStringLiteral("cobaltquill-printing");
 
-// ".<name>.printing-<suffix>"
-QString stagedPrefix(const QString& name) { return QLatin1Char('.') + name + kMarker; }
-
-bool isStagedName(const QString& name) {
-    const qsizetype marker = name.lastIndexOf(kMarker);
-    return name.startsWith(QLatin1Char('.')) && marker > 0 &&
-           files::hasSuffixAfter(name, name.left(marker + kMarker.size()));
-}
-
-QString followLinks(QString path) {
-    for (int hop = 0; hop < kMaxLinks && QFileInfo(path).isSymLink(); ++hop) path = QFileInfo(path).symLinkTarget();
-    return QFileInfo(path).absoluteFilePath();
+void clearPrivateLeftovers() {
+    const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
+    if (folder.isOpen()) files::removeAbandoned(folder.descriptor(), kMarker);
 }
 
 }  // namespace
@@ -38,20 +33,12 @@ QString followLinks(QString path) {
 // more, and remembers.
 class StagedPdf::Sink : public QIODevice {
 public:
-    // `truncateFirst`: the file is written in place, and its earlier bytes stay until the first
-    // piece goes out.
-    Sink(int fd, bool truncateFirst) : fd_(fd), truncateFirst_(truncateFirst) {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
+    explicit Sink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
     // Everything collected written out; false when any write failed.
     bool flushAll() {
         if (failed_ || buffer_.isEmpty()) return !failed_;
-        if (truncateFirst_) {
-            truncateFirst_ = false;
-            failed_ = ::ftruncate(fd_, 0) != 0;
-        }
-        failed_ = failed_ || !files::writeAll(fd_, buffer_.constData(), buffer_.size());
+        failed_ = !files::writeAll(fd_, buffer_.constData(), buffer_.size());
         buffer_.clear();
         return !failed_;
     }
@@ -67,21 +54,22 @@ protected:
 
 private:
     int fd_;
-    bool truncateFirst_;
     bool failed_ = false;
     QByteArray buffer_;
 };
 
-StagedPdf::StagedPdf(const QString& target) : StagedPdf(QFileInfo(followLinks(target))) {}
+StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
 
-StagedPdf::StagedPdf(const QFileInfo& file) : folder_(file.absolutePath()), name_(file.fileName()) {
+StagedPdf::StagedPdf(const std::optional<QString>& file)
+    : folder_(file ? QFileInfo(*file).absolutePath() : QString()), name_(file ? QFileInfo(*file).fileName() : QString()) {
     if (folder_.isOpen() && !name_.isEmpty()) stage();
-    sink_ = std::make_unique<Sink>(fd_, isReady() && staged_.isEmpty());
+    sink_ = std::make_unique<Sink>(fd_);
 }
 
 void StagedPdf::stage() {
     const int folder = folder_.descriptor();
-    files::removeAbandoned(folder, isStagedName);
+    files::removeAbandoned(folder, kMarker);
+    clearPrivateLeftovers();
     struct stat existing {};
     const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
     // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
@@ -91,16 +79,27 @@ void StagedPdf::stage() {
         return;
     // A new file is made as any of the user's, under the umask; over an existing one it is the
     // owner's only until it takes on that file's mode.
-    fd_ = files::createHeld(folder, stagedPrefix(name_), exists ? 0600 : 0666, staged_);
+    fd_ = files::createHeld(folder, name_, kMarker, exists ? 0600 : 0666, staged_);
     if (fd_ >= 0 && exists) ::fchmod(fd_, existing.st_mode & 07777);
-    // A folder that takes no new file may still hold a file that can be written.
-    if (fd_ < 0 && exists) fd_ = ::openat(folder, files::native(name_).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0 && exists) stageForInPlace();
 }
+
+// A folder that takes no new file may still hold a file that can be written. It keeps every old
+// byte until the new PDF is whole: that is written where only the user may see it.
+void StagedPdf::stageForInPlace() {
+    inPlace_ = ::openat(folder_.descriptor(), files::native(name_).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (inPlace_ < 0) return;
+    private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
+    if (private_->isOpen()) fd_ = files::createHeld(private_->descriptor(), name_, kMarker, 0600, staged_);
+}
+
+int StagedPdf::stagingFolder() const { return private_ ? private_->descriptor() : folder_.descriptor(); }
 
 StagedPdf::~StagedPdf() {
     sink_.reset();
-    if (!committed_ && !staged_.isEmpty()) files::removeIfPresent(folder_.descriptor(), staged_);
+    if (!staged_.isEmpty()) files::removeIfPresent(stagingFolder(), staged_);
     if (fd_ >= 0) ::close(fd_);
+    if (inPlace_ >= 0) ::close(inPlace_);
 }
 
 bool StagedPdf::isReady() const { return fd_ >= 0; }
@@ -108,9 +107,14 @@ bool StagedPdf::isReady() const { return fd_ >= 0; }
 QIODevice& StagedPdf::device() { return *sink_; }
 
 bool StagedPdf::commit() {
-    if (!isReady() || committed_ || !sink_->flushAll() || ::fsync(fd_) != 0) return false;
-    if (!staged_.isEmpty()) {
-        if (!files::renameIn(folder_.descriptor(), staged_, name_)) return false;
+    if (!isReady() || committed_ || !sink_->flushAll()) return false;
+    if (inPlace_ >= 0) {
+        // Opened again to be read: it was made to be written only.
+        const RegularFile written(stagingFolder(), staged_);
+        if (!files::overwrite(inPlace_, written.descriptor())) return false;
+    } else {
+        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return false;
+        staged_.clear();
         files::flushFolder(folder_.descriptor());
     }
     committed_ = true;

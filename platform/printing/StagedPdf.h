@@ -1,21 +1,27 @@
 #pragma once
-// A PDF file put in place the way QSaveFile replaces a file: written beside its target under a
-// hidden name of its own kind, held locked meanwhile, and renamed over the target only when
-// every write succeeded and the whole file is on disk. A cancelled, failed or killed printout
-// leaves the target as it was; what a killed one left is cleared by the next into that folder.
+// A PDF file put in place the way QSaveFile replaces a file: written under a hidden name of its
+// own kind, held locked meanwhile, and put in place only when every write succeeded and the whole
+// file is on disk. Beside its target it then takes the target's name. Where no file can be made
+// beside it (a read-only folder), it is written in a private folder of the user's and copied over
+// the target at the end. A cancelled, failed or killed printout leaves the target as it was;
+// what a killed one left is cleared by the next printout.
 #include "platform/files/SettledFolder.h"
 #include <QString>
 #include <memory>
+#include <optional>
 
-class QFileInfo;
 class QIODevice;
+
+namespace platform::files {
+class PrivateFolder;
+}
 
 namespace platform {
 
 class StagedPdf {
 public:
-    // On the GUI thread; clears what interrupted printouts left in that folder. A link is
-    // followed: the file it points to is replaced and the link stays.
+    // On the GUI thread; clears what interrupted printouts left in that folder and in the private
+    // one. A link is followed: the file it points to is replaced and the link stays.
     explicit StagedPdf(const QString& target);
     // Discards the file unless committed.
     ~StagedPdf();
@@ -31,16 +37,20 @@ public:
 
 private:
     class Sink;
-    // `file`: the target with its links followed.
-    explicit StagedPdf(const QFileInfo& file);
-    // Clears the folder's leftovers and opens the file to write: staged beside the target, or
-    // the target itself.
+    // `file`: the target's path with its links followed; none where a link may not be followed.
+    explicit StagedPdf(const std::optional<QString>& file);
+    // Clears the leftovers and opens the file to write: staged beside the target, or in the
+    // private folder when the target is written in place.
     void stage();
+    void stageForInPlace();
+    int stagingFolder() const;
 
     SettledFolder folder_;
     QString name_;
-    QString staged_;  // empty when an existing file is written in place
-    int fd_ = -1;
+    std::unique_ptr<files::PrivateFolder> private_;  // where a file written in place is staged
+    QString staged_;    // the staged file's name in its folder while it has one of its own
+    int fd_ = -1;       // the staged file
+    int inPlace_ = -1;  // the target, written over at the end
     std::unique_ptr<Sink> sink_;
     bool committed_ = false;
 };

@@ -14,8 +14,12 @@ namespace platform {
 class ApartWork {
 public:
     // From any thread.
-    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
-    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+    void cancel() { std::atomic_ref<int>(cancelled_).store(1, std::memory_order_relaxed); }
+    bool cancelled() const {
+        return std::atomic_ref<int>(cancelled_).load(std::memory_order_relaxed) != 0;
+    }
+    // Nonzero once cancelled, for a C library that watches a plain int while it waits.
+    int* cancelFlag() { return &cancelled_; }
 
     // On the worker: the `ordinal`-th step (from 1) begins; false when the work is cancelled.
     bool beginStep(int ordinal) {
@@ -33,7 +37,8 @@ public:
 
 private:
     friend void runOnWorker(const std::shared_ptr<ApartWork>&, std::function<void(ApartWork&)>);
-    std::atomic<bool> cancelled_{false};
+    // Written only through std::atomic_ref, so that a C library may read it as a plain int.
+    alignas(std::atomic_ref<int>::required_alignment) mutable int cancelled_ = 0;
     std::atomic<int> step_{0};
     std::atomic<bool> done_{false};
     std::exception_ptr thrown_;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The installed program answers --help and --version in the terminal and exits, with no display to
-# open a window on; its help names the options the manual page lists. command-line.sh PREFIX VERSION
+# open a window on, and refuses there an option that neither it nor Qt knows; Qt's own options
+# beside ours are never read as ours. Its help names the options the manual page lists.
+# command-line.sh PREFIX VERSION
 set -euo pipefail
 prefix=$1 version=$2
 program="$prefix/bin/cobaltquill"
@@ -11,21 +13,47 @@ status=0
 fail() { echo "$1"; status=1; }
 
 # Neither a display nor Qt's offscreen platform: without them a window would abort the program.
+# Standard error goes to $home/stderr.
 answer() {
   env -i PATH="$PATH" HOME="$home" LANG=C.UTF-8 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$program" "$1" 2>&1
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$program" "$@" 2>"$home/stderr"
 }
-for option in --version -v; do
-  output=$(answer "$option") || fail "$option ends with status $?"
-  [ "$output" = "Cobaltquill $version" ] || fail "$option prints: $output"
-done
-for option in --help -h; do
-  output=$(answer "$option") || fail "$option ends with status $?"
+
+# The arguments, the exit status, and what the program prints on standard output or on standard
+# error (the other stays empty).
+while IFS='|' read -r line expected_status stream expected; do
+  read -ra arguments <<<"$line"
+  answered=0
+  output=$(answer "${arguments[@]}") || answered=$?
+  errors=$(cat "$home/stderr")
+  [ "$answered" = "$expected_status" ] || fail "$line ends with status $answered, not $expected_status"
+  if [ "$stream" = out ]; then printed=$output other=$errors; else printed=$errors other=$output; fi
+  [ "$printed" = "$expected" ] || fail "$line prints on standard $stream: $printed"
+  [ -z "$other" ] || fail "$line prints on the other stream: $other"
+done <<EOF
+--version|0|out|Cobaltquill $version
+-v|0|out|Cobaltquill $version
+-version|0|out|Cobaltquill $version
+-reverse -v|0|out|Cobaltquill $version
+-stylesheet=x.qss --version|0|out|Cobaltquill $version
+-platform offscreen -style Fusion -qwindowgeometry 640x480 -v|0|out|Cobaltquill $version
+--platform offscreen --style=Fusion -session 1 -widgetcount --version|0|out|Cobaltquill $version
+--bogus|1|err|Cobaltquill: Unknown option 'bogus'.
+-bogus --version|1|err|Cobaltquill: Unknown option 'bogus'.
+-rv|1|err|Cobaltquill: Unknown option 'rv'.
+-platform|1|err|Cobaltquill: Missing value after '-platform'.
+--version=2|1|err|Cobaltquill: Unexpected value after '--version'.
+EOF
+
+for option in --help -h "-style Fusion -h" "-reverse --help"; do
+  read -ra arguments <<<"$option"
+  output=$(answer "${arguments[@]}") || fail "$option ends with status $?"
   echo "$output"
   head -1 <<<"$output" | grep -qxF "Usage: $program [options]" || fail "$option's usage line: $(head -1 <<<"$output")"
   for listed in -h --help -v --version; do
     grep -qE -- "(^| )$listed(,|$| )" <<<"$output" || fail "$option does not list $listed"
     zcat "$page" | sed 's/\\-/-/g' | grep -qE -- "(^| )$listed( |$|\")" || fail "the manual page does not list $listed"
   done
+  ! grep -qE -- "-(reverse|platform|style)" <<<"$output" || fail "$option lists Qt's options"
 done
 exit $status

@@ -58,4 +58,36 @@ TEST(PrintDialog, OffersThePrintoutsPagesOnlyWhatItObeysAndPrintsTheRangeReverse
     EXPECT_EQ(printed, (QStringList{"Page4", "Page3", "Page2"}));
 }
 
+TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
+    std::unique_ptr<platform::Messages> recorder = platform::installMessages(nullptr);
+    const QString pdf = testing_support::dataHome() + "/backwards.pdf";
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QPrintDialog* dialog = shownPrintDialog();
+        if (!dialog) return;
+        answering.stop();
+        dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+        dialog->findChild<QRadioButton*>("printRange")->click();
+        auto* from = dialog->findChild<QSpinBox*>("from");
+        auto* to = dialog->findChild<QSpinBox*>("to");
+        from->setValue(10);
+        to->setValue(5);
+        EXPECT_EQ(from->value(), 10);
+        EXPECT_EQ(to->value(), 5);
+        dialog->accept();
+    });
+    answering.start(10);
+    const auto draw = [](platform::PageCanvas& canvas) {
+        for (int page = 1; page <= 12; ++page) {
+            if (page > 1) canvas.nextPage();
+            canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
+        }
+    };
+    EXPECT_EQ(platform::printPages("Backwards", draw), platform::PrintResult::Printed);
+    platform::installMessages(std::move(recorder));
+    QStringList printed;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+    EXPECT_EQ(printed, (QStringList{"Page5", "Page6", "Page7", "Page8", "Page9", "Page10"}));
+}
+
 }  // namespace

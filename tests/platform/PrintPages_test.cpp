@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -235,6 +236,77 @@ TEST(PrintPages, PagesAQueueWouldPickArePickedFromThePrintoutItself) {
         const platform::QueueChoices queue{QPageRanges::fromString(c.ranges), c.parity};
         EXPECT_EQ(platform::chosenPages(printer, 6, queue), c.chosen);
     }
+}
+
+// Counts the progress windows shown while it lives.
+class ShownWindows : public QObject {
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == "printProgress") ++count;
+        return false;
+    }
+};
+
+TEST(PrintPages, APrintoutDoneWithinHalfASecondShowsNoWindow) {
+    // Each page takes a tenth of a second on the worker, counted and then printed, long enough for
+    // the window to look at the work a few times. A trial the machine held up past the half
+    // second says nothing, and is run again.
+    const auto slowPage = [](PageCanvas& canvas) {
+        QThread::msleep(100);
+        canvas.drawString("Slow", 25, 110);
+    };
+    int quickTrials = 0;
+    for (int trial = 0; trial < 10 && quickTrials == 0; ++trial) {
+        recorder().printAnswers << testing_support::dataHome() + QStringLiteral("/quick%1.pdf").arg(trial);
+        const ShownWindows shown;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(platform::printPages("Quick", slowPage), PrintResult::Printed);
+        if (clock.elapsed() >= 400) continue;
+        ++quickTrials;
+        EXPECT_EQ(shown.count, 0);
+    }
+    if (quickTrials == 0) GTEST_SKIP() << "the machine was too busy for a printout of a few tenths of a second";
+}
+
+TEST(PrintPages, AskedToQuitWhilePrintingTheWindowStillTakesCancel) {
+    testing_support::HangLimit limit;
+    recorder().printAnswers << testing_support::dataHome() + "/quit.pdf";
+    // Pages without end: only Cancel stops the drawing.
+    const auto draw = [](PageCanvas& canvas) {
+        for (;;) {
+            canvas.drawString("Endless", 25, 110);
+            canvas.nextPage();
+        }
+    };
+    bool quitAsked = false;
+    int presses = 0;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "printProgress" || !window->isVisible()) continue;
+            if (!quitAsked) {
+                QCoreApplication::exit(0);
+                quitAsked = true;
+            } else if (presses == 0) {
+                ++presses;
+                QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+            }
+        }
+    });
+    person.start(1);
+    PrintResult result = PrintResult::Printed;
+    // As in the program: the printout runs from the application's event loop, which quitting ends.
+    QTimer::singleShot(0, [&] { result = platform::printPages("Endless", draw); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(quitAsked);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(result, PrintResult::Cancelled);
 }
 
 }  // namespace

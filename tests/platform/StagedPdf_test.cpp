@@ -1,7 +1,9 @@
 // A PDF put in place as QSaveFile replaces a file: whole or not at all, the target's mode and
-// links kept, and what interrupted printouts left cleared by the next one into the folder.
+// links kept, written in place only once whole, and what interrupted printouts left cleared by the
+// next one.
 #include "FileSizeLimit.h"
 #include "PdfText.h"
+#include "ReadOnlyFolder.h"
 #include "TestEnvironment.h"
 #include "platform/printing/StagedPdf.h"
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QPdfWriter>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,11 +44,13 @@ QByteArray contentOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-mode_t modeOf(const QString& path) {
+struct stat statOf(const QString& path) {
     struct stat info {};
     ::lstat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
+    return info;
 }
+
+mode_t modeOf(const QString& path) { return statOf(path).st_mode & 07777; }
 
 // A PDF of a few pages, each reading "Staged<n>", painted straight into the staged file.
 void paintPdf(platform::StagedPdf& staged, int pages) {
@@ -74,7 +79,25 @@ private:
     mode_t saved_;
 };
 
-TEST(StagedPdf, ReplacesAFileWholeWithItsModeAndLinksKept) {
+// The user's cache, where a file written in place is staged, is the test's own.
+class StagedPdfTest : public testing::Test {
+protected:
+    void SetUp() override {
+        savedCache_ = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome()));
+    }
+    void TearDown() override {
+        if (savedCache_.isNull()) qunsetenv("XDG_CACHE_HOME");
+        else qputenv("XDG_CACHE_HOME", savedCache_);
+    }
+    static QString cacheHome() { return QFileInfo(testing_support::dataHome()).path() + "/cache"; }
+    static QString privateFolder() { return cacheHome() + "/cobaltquill-printing"; }
+
+private:
+    QByteArray savedCache_;
+};
+
+TEST_F(StagedPdfTest, ReplacesAFileWholeWithItsModeAndLinksKept) {
     struct Case {
         const char* name;
         bool earlier;        // a file stands under the name beforehand
@@ -117,7 +140,7 @@ TEST(StagedPdf, ReplacesAFileWholeWithItsModeAndLinksKept) {
     }
 }
 
-TEST(StagedPdf, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWriteFailed) {
+TEST_F(StagedPdfTest, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWriteFailed) {
     enum class Ending { Discarded, DiskFull };
     struct Case {
         const char* name;
@@ -160,21 +183,100 @@ TEST(StagedPdf, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWriteFailed
     }
 }
 
-TEST(StagedPdf, WritesInPlaceWhereTheFolderTakesNoNewFileAndIsNotReadyWhereTheFileMayNotBeReplaced) {
-    const QString folder = freshFolder("read-only");
-    const QString target = folder + "/out.pdf";
-    place(target, kOld, 0644);
-    ::chmod(QFile::encodeName(folder).constData(), 0555);
-    {
-        platform::StagedPdf staged(target);
-        ASSERT_TRUE(staged.isReady());
-        paintPdf(staged, 2);
-        EXPECT_TRUE(staged.commit());
+TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWholeOtherwise) {
+    enum class Ending { Committed, Cancelled, DiskFullWhileWriting, DiskFullAtTheCopy };
+    struct Case {
+        const char* name;
+        QString fileName;
+        Ending ending;
+    };
+    const QString longName = QString(246, 'n') + ".pdf";
+    const Case cases[] = {
+        {"printed", "out.pdf", Ending::Committed},
+        {"printed under a name of 250 bytes", longName, Ending::Committed},
+        {"cancelled", "out.pdf", Ending::Cancelled},
+        {"disk full while the pages are written", "out.pdf", Ending::DiskFullWhileWriting},
+        {"disk full when the pages are all written", "out.pdf", Ending::DiskFullAtTheCopy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = freshFolder(c.name);
+        const QString target = folder + '/' + c.fileName;
+        place(target, kOld, 0640);
+        const ino_t inode = statOf(target).st_ino;
+        {
+            const testing_support::ReadOnlyFolder readOnly(folder);
+            if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+            platform::StagedPdf staged(target);
+            ASSERT_TRUE(staged.isReady());
+            // A disk that fills up while the pages are written, or only once they all are.
+            std::optional<testing_support::FileSizeLimit> full;
+            if (c.ending == Ending::DiskFullWhileWriting) full.emplace(100000);
+            if (c.ending == Ending::Committed || c.ending == Ending::Cancelled) {
+                paintPdf(staged, 3);
+            } else {
+                staged.device().write("%PDF-1.4\n");
+                staged.device().write(QByteArray(300000, 'x'));
+            }
+            // Every page is written, and the old file is as it was.
+            EXPECT_EQ(contentOf(target), kOld);
+            if (c.ending == Ending::DiskFullAtTheCopy) full.emplace(100000);
+            if (c.ending != Ending::Cancelled) {
+                EXPECT_EQ(staged.commit(), c.ending == Ending::Committed);
+            }
+        }
+        if (c.ending == Ending::Committed) {
+            EXPECT_EQ(wordsOf(target), (QStringList{"Staged1", "Staged2", "Staged3"}));
+        } else {
+            EXPECT_EQ(contentOf(target), kOld);
+        }
+        EXPECT_EQ(statOf(target).st_ino, inode);
+        EXPECT_EQ(modeOf(target), mode_t(0640));
+        EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
+        EXPECT_EQ(namesIn(privateFolder()), QStringList());
+        EXPECT_EQ(modeOf(privateFolder()), mode_t(0700));
     }
-    EXPECT_EQ(wordsOf(target), (QStringList{"Staged1", "Staged2"}));
-    EXPECT_EQ(namesIn(folder), QStringList{"out.pdf"});
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
 
+TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
+    struct Case {
+        const char* name;
+        QString fileName;
+        bool earlier;
+    };
+    const Case cases[] = {
+        {"a new file, 250 bytes", QString(246, 'n') + ".pdf", false},
+        {"over a file, 255 bytes", QString(251, 'o') + ".pdf", true},
+        {"a new file, 254 bytes of two-byte letters", QString(127, QChar(0xe9)), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = freshFolder(c.name);
+        const QString target = folder + '/' + c.fileName;
+        if (c.earlier) place(target, kOld, 0600);
+        QString stagedName;
+        {
+            platform::StagedPdf staged(target);
+            ASSERT_TRUE(staged.isReady());
+            QStringList names = namesIn(folder);
+            names.removeOne(c.fileName);
+            ASSERT_EQ(names.size(), 1);
+            stagedName = names.first();
+            EXPECT_LE(QFile::encodeName(stagedName).size(), 255);
+            EXPECT_TRUE(stagedName.startsWith('.' + c.fileName.left(100)));
+            paintPdf(staged, 2);
+            EXPECT_TRUE(staged.commit());
+        }
+        EXPECT_EQ(wordsOf(target), (QStringList{"Staged1", "Staged2"}));
+        EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
+        // What a printout killed under that name would leave is cleared by the next one.
+        place(folder + '/' + stagedName, "killed", 0600);
+        EXPECT_TRUE(platform::StagedPdf(folder + "/next.pdf").isReady());
+        EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
+    }
+}
+
+TEST_F(StagedPdfTest, IsNotReadyWhereTheFileMayNotBeReplaced) {
     // A file the user may not write is not replaced, as QSaveFile would not; root may write any.
     const QString readOnly = freshFolder("writable") + "/read-only.pdf";
     place(readOnly, kOld, 0444);
@@ -182,21 +284,94 @@ TEST(StagedPdf, WritesInPlaceWhereTheFolderTakesNoNewFileAndIsNotReadyWhereTheFi
     EXPECT_EQ(contentOf(readOnly), kOld);
     EXPECT_EQ(namesIn(freshFolder("writable")), QStringList{"read-only.pdf"});
 
+    // A read-only folder without the file.
+    const QString closed = freshFolder("closed");
+    {
+        const testing_support::ReadOnlyFolder readOnlyFolder(closed);
+        if (readOnlyFolder.holds()) {
+            EXPECT_FALSE(platform::StagedPdf(closed + "/new.pdf").isReady());
+        }
+    }
+    EXPECT_EQ(namesIn(closed), QStringList());
+
     EXPECT_FALSE(platform::StagedPdf(testing_support::dataHome() + "/missing/out.pdf").isReady());
     EXPECT_FALSE(platform::StagedPdf(freshFolder("folder as target")).isReady());
 }
 
-TEST(StagedPdf, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWritten) {
+// A sticky folder everyone may write to, such as /tmp, holding a link named by the print dialog
+// to a file elsewhere. `linkOwner` and `folderOwner` are uids; the file is printed or left alone.
+struct StickyLinkCase {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    bool followed;
+};
+
+void printThroughLink(const QString& base, const StickyLinkCase& c) {
+    SCOPED_TRACE(c.name);
+    const QString folder = base + "/shared";
+    const QString file = base + "/mine/statement.pdf";
+    QDir().mkpath(folder);
+    QDir().mkpath(base + "/mine");
+    place(file, kOld, 0600);
+    const QString link = folder + "/statement.pdf";
+    ASSERT_TRUE(QFile::link(file, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    {
+        platform::StagedPdf staged(link);
+        ASSERT_EQ(staged.isReady(), c.followed);
+        if (c.followed) {
+            paintPdf(staged, 1);
+            EXPECT_TRUE(staged.commit());
+        }
+    }
+    if (c.followed) EXPECT_EQ(wordsOf(file), QStringList{"Staged1"});
+    else EXPECT_EQ(contentOf(file), kOld);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+    EXPECT_EQ(namesIn(base + "/mine"), QStringList{"statement.pdf"});
+}
+
+TEST_F(StagedPdfTest, FollowsTheUsersOwnLinkInAStickyFolderEveryoneWritesTo) {
+    const uid_t me = ::geteuid();
+    printThroughLink(freshFolder("own"), {"own link", 01777, me, me, true});
+}
+
+TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnlyWhenItIsTheFolderOwners) {
+    // Another user's link takes root to make.
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+    const uid_t other = 65534;
+    const StickyLinkCase cases[] = {
+        {"another user's link, sticky and open to all", 01777, 0, other, false},
+        {"the folder owner's link", 01777, other, other, true},
+        {"another user's link, open to all but not sticky", 0777, 0, other, true},
+        {"another user's link, sticky but not open to all", 01775, 0, other, true},
+    };
+    for (const StickyLinkCase& c : cases) printThroughLink(freshFolder(c.name), c);
+}
+
+TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWritten) {
     const QString folder = freshFolder("leftovers");
-    // What killed printouts left: hidden, of their kind, locked by no one.
-    place(folder + "/.Invoice 1001.pdf.printing-3kq9z0x1", "killed", 0644);
-    place(folder + "/.out.pdf.printing-a", "killed", 0600);
+    // What killed printouts left: hidden, of their kind, locked by no one, here and in the
+    // private folder where files written in place are staged.
+    const QString cut = QString(231, 'n');
+    const QStringList leftovers{".Invoice 1001.pdf.printing-0123456789xyz", ".out.pdf.printing-3w5e11264sgsf",
+                                '.' + cut + ".printing-0000000000000"};
+    for (const QString& name : leftovers) place(folder + '/' + name, "killed", 0644);
+    QDir().mkpath(privateFolder());
+    place(privateFolder() + "/.statement.pdf.printing-1k2j3h4g5f6d7", "killed", 0600);
     // The user's own files, and what is not a file of that kind.
-    const QStringList kept{".notes.printing-ABC", ".out.pdf.printing-", ".out.pdf.5xYz1q", "out.pdf.printing-abc",
+    const QStringList kept{".notes.printing-draft",           ".out.pdf.printing-ABCDEFGHIJKLM",
+                           ".out.pdf.printing-",              ".out.pdf.printing-0123456789abcd",
+                           ".out.pdf.printing-3w5e11264sgsg", ".printing-0123456789abc",
+                           ".out.pdf.5xYz1q",                 "out.pdf.printing-0123456789abc",
                            "Invoice 1001.pdf"};
     for (const QString& name : kept) place(folder + '/' + name, "the user's", 0644);
-    ASSERT_TRUE(QFile::link(folder + "/Invoice 1001.pdf", folder + "/.link.pdf.printing-abc"));
-    ASSERT_TRUE(QDir(folder).mkdir(".dir.pdf.printing-abc"));
+    place(privateFolder() + "/notes.txt", "the user's", 0600);
+    ASSERT_TRUE(QFile::link(folder + "/Invoice 1001.pdf", folder + "/.link.pdf.printing-0123456789abc"));
+    ASSERT_TRUE(QDir(folder).mkdir(".dir.pdf.printing-0123456789abc"));
 
     // Another printout into the folder, still writing.
     platform::StagedPdf running(folder + "/running.pdf");
@@ -204,6 +379,7 @@ TEST(StagedPdf, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWrit
     QStringList runningNames = namesIn(folder);
     runningNames.removeIf([](const QString& name) { return !name.startsWith(".running.pdf.printing-"); });
     ASSERT_EQ(runningNames.size(), 1);
+    ASSERT_TRUE(runningNames.first().size() == QString(".running.pdf.printing-").size() + 13);
 
     {
         platform::StagedPdf next(folder + "/out.pdf");
@@ -211,10 +387,12 @@ TEST(StagedPdf, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWrit
         paintPdf(next, 1);
         EXPECT_TRUE(next.commit());
     }
-    QStringList expected = kept + runningNames + QStringList{".link.pdf.printing-abc", ".dir.pdf.printing-abc", "out.pdf"};
+    QStringList expected = kept + runningNames +
+                           QStringList{".link.pdf.printing-0123456789abc", ".dir.pdf.printing-0123456789abc", "out.pdf"};
     expected.sort();
     EXPECT_EQ(namesIn(folder), expected);
     for (const QString& name : kept) EXPECT_EQ(contentOf(folder + '/' + name), "the user's") << name.toStdString();
+    EXPECT_EQ(namesIn(privateFolder()), QStringList{"notes.txt"});
 
     paintPdf(running, 1);
     EXPECT_TRUE(running.commit());

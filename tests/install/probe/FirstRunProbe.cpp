@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -64,6 +65,10 @@ protected:
 private:
     void openUserGuide() {
         say(QStringLiteral("application: %1 %2").arg(QApplication::applicationName(), QGuiApplication::desktopFileName()));
+        say(QStringLiteral("qt: platform %1, %2, style %3")
+                .arg(QGuiApplication::platformName(),
+                     QGuiApplication::isRightToLeft() ? QStringLiteral("right to left") : QStringLiteral("left to right"),
+                     QApplication::style()->name()));
         QWidget* main = topLevel([](QWidget* w) { return w->isVisible() && w->inherits("mainwindow::MainWindow"); });
         if (!main) return finish(QStringLiteral("no main window"));
         sayIcon(QStringLiteral("main"), main);

@@ -3,17 +3,27 @@
 #include "PdfKillTrials.h"
 #include <QGuiApplication>
 #include <cstdio>
+#include <utility>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const int calls = pdf_kill::writeSideCalls();
-    std::printf("PDF printout: %d write-side calls\n", calls);
-    pdf_kill::Figures figures;
-    if (calls < 0) figures.faults << QStringLiteral("the printout did not run");
-    for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(n, figures);
-    std::printf("PDF printout: %d trials, %d killed, %d mixed, %d with leftovers, %d lost\n", figures.trials,
-                figures.killed, figures.mixed, figures.leftovers, figures.lost);
-    for (const QString& fault : figures.faults) std::printf("%s\n", fault.toUtf8().constData());
-    return figures.faults.isEmpty() ? 0 : 1;
+    bool whole = true;
+    for (const auto& [scenario, name] : {std::pair{pdf_kill::Scenario::Beside, "PDF printout"},
+                                         std::pair{pdf_kill::Scenario::InPlace, "PDF printout in place"}}) {
+        if (scenario == pdf_kill::Scenario::InPlace && !pdf_kill::canWriteInPlace()) {
+            std::printf("%s: skipped, no folder here takes no new file from root\n", name);
+            continue;
+        }
+        const int calls = pdf_kill::writeSideCalls(scenario);
+        std::printf("%s: %d write-side calls\n", name, calls);
+        pdf_kill::Figures figures;
+        if (calls < 0) figures.faults << QStringLiteral("the printout did not run");
+        for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(scenario, n, figures);
+        std::printf("%s: %d trials, %d killed, %d mixed, %d with leftovers, %d lost\n", name, figures.trials,
+                    figures.killed, figures.mixed, figures.leftovers, figures.lost);
+        for (const QString& fault : figures.faults) std::printf("%s\n", fault.toUtf8().constData());
+        whole = whole && figures.faults.isEmpty();
+    }
+    return whole ? 0 : 1;
 }

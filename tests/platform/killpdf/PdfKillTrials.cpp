@@ -1,7 +1,10 @@
 #include "PdfKillTrials.h"
 #include "ChildProcess.h"
 #include "PdfText.h"
+#include "ReadOnlyFolder.h"
+#include "platform/printing/StagedPdf.h"
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -22,11 +25,32 @@ struct Run {
     int writes = -1;
 };
 
+// A trial's folders: the printouts', the user's cache (where a file written in place is staged)
+// and another for the next printout.
+class TrialFolders {
+public:
+    TrialFolders() {
+        QDir(root_.path()).mkpath("printouts");
+        QDir(root_.path()).mkpath("elsewhere");
+    }
+    QString file() const { return root_.filePath("printouts/statement.pdf"); }
+    QString printouts() const { return root_.filePath("printouts"); }
+    QString cache() const { return root_.filePath("cache"); }
+    QString privateFolder() const { return root_.filePath("cache/cobaltquill-printing"); }
+    QString next(Scenario scenario) const {
+        return root_.filePath(scenario == Scenario::Beside ? "printouts/next.pdf" : "elsewhere/next.pdf");
+    }
+
+private:
+    QTemporaryDir root_;
+};
+
 // With `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0
 // it only counts them.
-Run runChild(const QString& file, int pages, const QString& word, std::optional<int> killAt = std::nullopt) {
+Run runChild(const QString& file, const QString& cache, int pages, const QString& word,
+             std::optional<int> killAt = std::nullopt) {
     using testing_support::ChildSetup;
-    ChildSetup setup = ChildSetup().errorsTo(ChildSetup::Errors::Forwarded);
+    ChildSetup setup = ChildSetup().errorsTo(ChildSetup::Errors::Forwarded).variable("XDG_CACHE_HOME", cache);
     if (killAt) {
         const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
         setup.variable("LD_PRELOAD", KILL_SHIM)
@@ -56,31 +80,78 @@ QStringList wordsOf(const QString& pdf) {
     return list;
 }
 
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The earlier PDF, printed once for all the trials of the process and copied into each; empty
+// when it could not be printed.
+QString earlierPdf() {
+    static const QTemporaryDir folder;
+    static const QString file = [] {
+        const QString path = folder.filePath("earlier.pdf");
+        return runChild(path, folder.filePath("cache"), kEarlierPages, "Old").finished ? path : QString();
+    }();
+    return file;
+}
+
+// The next printout runs in this process: it clears what the killed one left, with the trial's
+// cache as the user's.
+bool printNext(const QString& file, const QString& cache) {
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    bool printed = false;
+    {
+        platform::StagedPdf next(file);
+        printed = next.isReady() && next.device().write("%PDF-1.4\n%%EOF\n") > 0 && next.commit();
+    }
+    if (savedCache.isNull()) qunsetenv("XDG_CACHE_HOME");
+    else qputenv("XDG_CACHE_HOME", savedCache);
+    return printed;
+}
+
+bool printEarlier(const TrialFolders& folders) {
+    return !earlierPdf().isEmpty() && QFile::copy(earlierPdf(), folders.file());
+}
+
+// For the in-place scenario the printouts' folder is made read-only while this lives.
+void makeReadOnly(Scenario scenario, const TrialFolders& folders, std::optional<testing_support::ReadOnlyFolder>& readOnly) {
+    if (scenario == Scenario::InPlace) readOnly.emplace(folders.printouts());
+}
+
 }  // namespace
 
-int writeSideCalls() {
-    QTemporaryDir folder;
-    const QString file = folder.filePath("statement.pdf");
-    if (!runChild(file, kEarlierPages, "Old").finished) return -1;
-    const Run run = runChild(file, kPages, "New", 0);
+bool canWriteInPlace() {
+    const QTemporaryDir folder;
+    return testing_support::ReadOnlyFolder(folder.path()).holds();
+}
+
+int writeSideCalls(Scenario scenario) {
+    const TrialFolders folders;
+    if (!printEarlier(folders)) return -1;
+    std::optional<testing_support::ReadOnlyFolder> readOnly;
+    makeReadOnly(scenario, folders, readOnly);
+    const Run run = runChild(folders.file(), folders.cache(), kPages, "New", 0);
     return run.finished ? run.writes : -1;
 }
 
-void runTrial(int n, Figures& figures) {
+void runTrial(Scenario scenario, int n, Figures& figures) {
     ++figures.trials;
     const QString trial = QStringLiteral("killed at write %1").arg(n);
-    QTemporaryDir folder;
-    const QString file = folder.filePath("statement.pdf");
-    if (!runChild(file, kEarlierPages, "Old").finished) {
+    const TrialFolders folders;
+    if (!printEarlier(folders)) {
         figures.faults << trial + ": the earlier PDF could not be printed";
         return;
     }
-    const Run killed = runChild(file, kPages, "New", n);
+    std::optional<testing_support::ReadOnlyFolder> readOnly;
+    makeReadOnly(scenario, folders, readOnly);
+    const QString file = folders.file();
+    const Run killed = runChild(file, folders.cache(), kPages, "New", n);
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
-    if (!runChild(folder.filePath("next.pdf"), 1, "Next").finished) figures.faults << trial + ": the next printout failed";
+    if (!printNext(folders.next(scenario), folders.cache())) figures.faults << trial + ": the next printout failed";
 
-    QStringList names = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = namesIn(folders.printouts()) + namesIn(folders.privateFolder());
     names.removeOne("next.pdf");
     if (!names.removeOne("statement.pdf")) {
         ++figures.lost;

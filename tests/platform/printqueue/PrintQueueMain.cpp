@@ -1,5 +1,6 @@
 // The main of the print-queue tests: that of every test (TestMain), with CUPS_SERVER naming the
-// socket of the process's private CUPS server before Qt first asks for printers.
+// socket of the process's private CUPS server before Qt first asks for printers, and the user's
+// cache, where printouts wait for the queue, in the same temporary folder.
 #include "PrintQueueEnvironment.h"
 #include "TestRun.h"
 #include <QDir>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     // A short path: the socket's must fit in a socket address.
     QTemporaryDir folder(QDir::tempPath() + "/cq-cups-XXXXXX");
     qputenv("CUPS_SERVER", print_queue::PrivateCups::socketIn(folder.path()).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", QDir(folder.path()).filePath("cache").toLocal8Bit());
     return testing_support::runTests(argc, argv, [&folder] {
         ::testing::AddGlobalTestEnvironment(new print_queue::PrintQueueEnvironment(folder.path()));
     });

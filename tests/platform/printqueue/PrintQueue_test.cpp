@@ -1,13 +1,24 @@
 // Printouts to a real, stopped CUPS queue of the test's own: the pages, their order and the
-// copies that reach it, the print dialog's free-form pages and page set applied once, and
-// Cancel leaving no job. Skipped, with a note, where no CUPS server can be started.
+// copies that reach it, the print dialog's free-form pages and page set applied once, Cancel
+// leaving no job, even while the server itself is stopped, a refusal told in the server's words,
+// and the file that waits for the queue. Skipped, with a note, where no CUPS server can be
+// started.
+#include "FileSizeLimit.h"
+#include "HangLimit.h"
 #include "PrintQueueEnvironment.h"
 #include "TestEnvironment.h"
 #include "platform/Messages.h"
+#include "platform/printing/PageChoice.h"
 #include "platform/printing/PrintPages.h"
+#include "platform/printing/PrinterQueue.h"
+#include "platform/printing/QueueHandOver.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,7 +26,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -188,6 +203,215 @@ TEST_F(PrintQueue, TheDialogsFreeFormPagesAndPageSetAreAppliedOnce) {
         const QList<SpooledJob> jobs = privateCups().jobs().mid(before);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(jobs[0].printedPages(), offered ? c.printed : QList<int>({1, 2, 3, 4, 5}));
+    }
+}
+
+// The server stopped for the scope of a test, and going on again at its end whatever happens.
+class StoppedServer {
+public:
+    StoppedServer() { privateCups().pause(); }
+    ~StoppedServer() { resume(); }
+    // Returns once the server answers again.
+    bool resume() {
+        if (!stopped_) return true;
+        stopped_ = false;
+        return privateCups().resume();
+    }
+
+private:
+    bool stopped_ = true;
+};
+
+// Presses Cancel in the progress window once it shows `text`.
+class CancelOnText {
+public:
+    explicit CancelOnText(QString text) : text_(std::move(text)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* label = window->findChild<QLabel*>("printProgressText");
+                if (window->objectName() != "printProgress" || !window->isVisible() || label->text() != text_) continue;
+                ++presses;
+                QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+                timer_.stop();
+            }
+        });
+        timer_.start(1);
+    }
+    int presses = 0;
+
+private:
+    QString text_;
+    QTimer timer_;
+};
+
+const QString kWaitingText = QStringLiteral("Waiting for the print queue");
+
+QString spoolFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
+}
+
+QStringList spoolEntries() {
+    return QDir(spoolFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The recorder's answers, stopping the server once the dialog is answered: Qt asks the server
+// for its printers before the dialog, on the GUI thread, and waits for it there.
+class StoppingAnswers : public QueueAnswers {
+public:
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
+        stopped.emplace();
+        return QueueAnswers::printDialog(printer, parent, pageCount);
+    }
+    std::optional<StoppedServer> stopped;
+};
+
+TEST_F(PrintQueue, CancelWhileTheServerIsStoppedEndsTheWaitAndLeavesNoJobOnceItGoesOn) {
+    const testing_support::HangLimit limit(120);
+    auto answers = std::make_unique<StoppingAnswers>();
+    StoppingAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    const CancelOnText canceller(kWaitingText);
+    EXPECT_EQ(platform::printPages("Slow server", numberedPages(3)), PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses, 1);
+    ASSERT_TRUE(recorder.stopped && recorder.stopped->resume()) << privateCups().note().toStdString();
+    EXPECT_EQ(newJobs().size(), 0);
+    EXPECT_TRUE(recorder.shown.isEmpty());
+    EXPECT_EQ(spoolEntries(), QStringList());
+}
+
+// A document whose first read waits until the test lets it go on, by which time the job it
+// belongs to has been made.
+class HeldDocument : public QBuffer {
+public:
+    explicit HeldDocument(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    bool isReading() {
+        const std::lock_guard lock(mutex_);
+        return reading_;
+    }
+    void letGo() {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        changed_.notify_all();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override {
+        std::unique_lock lock(mutex_);
+        reading_ = true;
+        changed_.wait(lock, [this] { return !held_; });
+        return QBuffer::readData(data, size);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool reading_ = false;
+    bool held_ = true;
+};
+
+TEST_F(PrintQueue, AJobTheServerMadeIsWithdrawnWhenCancelledWhileTheServerIsStopped) {
+    const testing_support::HangLimit limit(120);
+    HeldDocument document(QByteArray(256 * 1024, 'x'));
+    const platform::QueueJob job{PrivateCups::kQueue, "Withdrawn", {}};
+    auto handOver = std::make_shared<platform::HandOver>();
+    const std::shared_ptr<platform::ApartWork> work =
+        platform::runApart([&](platform::ApartWork& apart) { *handOver = platform::queueDocument(job, document, apart); });
+    // The job is made and its document begun before the document is read.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document.isReading() && newJobs().size() == 1; }, 60000));
+    StoppedServer stopped;
+    work->cancel();
+    document.letGo();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, 60000));
+    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled);
+    ASSERT_TRUE(stopped.resume()) << privateCups().note().toStdString();
+    // The withdrawal left for the stopped server is read once it goes on.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return newJobs().isEmpty(); }, 60000));
+}
+
+TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    ASSERT_TRUE(privateCups().setAccepting(false)) << privateCups().note().toStdString();
+    EXPECT_EQ(platform::printPages("Refused", numberedPages(2)), PrintResult::Failed);
+    ASSERT_TRUE(privateCups().setAccepting(true)) << privateCups().note().toStdString();
+    ASSERT_EQ(recorder.shown.size(), 1);
+    EXPECT_EQ(recorder.shown[0],
+              QStringLiteral("The printout could not be printed: Destination \"%1\" is not accepting jobs.").arg(PrivateCups::kQueue));
+    EXPECT_EQ(newJobs().size(), 0);
+}
+
+TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    {
+        const testing_support::FileSizeLimit limit(4096);
+        EXPECT_EQ(platform::printPages("Cut short", numberedPages(40)), PrintResult::Failed);
+    }
+    EXPECT_EQ(recorder.shown, QStringList{"The printout could not be printed."});
+    EXPECT_EQ(newJobs().size(), 0);
+    EXPECT_EQ(spoolEntries(), QStringList());
+}
+
+TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLeftIsSwept) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    QDir().mkpath(spoolFolder());
+    // Of the exact shape a printout's file has for a moment, and the near ones that are not.
+    const QStringList left{"printout-Ab3xY9.pdf", "printout-0000zz.pdf"};
+    const QStringList kept{"printout-Ab3xY9.pdf~", "printout-Ab3x.pdf", "printout-Ab3xY9.PDF", "my-printout-Ab3xY9.pdf",
+                           "printout-Ab3xY.9.pdf", "notes.pdf"};
+    for (const QString& name : left + kept) {
+        QFile file(spoolFolder() + '/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QDir(spoolFolder()).mkdir("printout-Zz9zZ9.pdf");
+    EXPECT_EQ(platform::printPages("Swept", numberedPages(2)), PrintResult::Printed);
+    EXPECT_EQ(newJobs().size(), 1);
+    QStringList expected = kept;
+    expected << "printout-Zz9zZ9.pdf";
+    expected.sort();
+    EXPECT_EQ(spoolEntries(), expected);
+    struct stat folder {};
+    ASSERT_EQ(::stat(QFile::encodeName(spoolFolder()).constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    EXPECT_TRUE(recorder.shown.isEmpty());
+}
+
+TEST_F(PrintQueue, QtsOddEvenSwapForARangeFromAnEvenPageIsUndone) {
+    using Parity = platform::QueueChoices::Parity;
+    struct Case {
+        int from;  // 0: every page
+        const char* pageSet;
+        Parity chosen;
+    };
+    // As Qt's dialog leaves them: odd and even swapped where the range starts on an even page.
+    const Case cases[] = {
+        {2, "even", Parity::Odd}, {4, "odd", Parity::Even}, {3, "odd", Parity::Odd}, {0, "even", Parity::Even},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        QPrinter printer;
+        printer.setPrinterName(PrivateCups::kQueue);
+        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        if (c.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, 6);
+        }
+        platform::setDialogQueueOptions(printer, {"page-set", c.pageSet, "media", "A4"});
+        EXPECT_EQ(platform::takeQueueChoices(printer, true).parity, c.chosen);
+        EXPECT_EQ(platform::dialogQueueOptions(printer), QStringList({"media", "A4"}));
     }
 }
 

@@ -66,6 +66,7 @@ PrivateCups::PrivateCups(const QString& folder) : folder_(folder) {
 
 PrivateCups::~PrivateCups() {
     if (!server_) return;
+    server_->sendSignal(SIGCONT);
     server_->sendSignal(SIGTERM);
     server_->waitForEnd(10000);
 }
@@ -113,6 +114,15 @@ bool PrivateCups::run(const QString& program, const QStringList& arguments) {
     note_ = program + " " + arguments.join(' ') + " failed: " + QString::fromUtf8(end.output).trimmed();
     return false;
 }
+
+void PrivateCups::pause() { server_->sendSignal(SIGSTOP); }
+
+bool PrivateCups::resume() {
+    server_->sendSignal(SIGCONT);
+    return run("lpstat", {"-o"});
+}
+
+bool PrivateCups::setAccepting(bool accepting) { return run(accepting ? "cupsaccept" : "cupsreject", {kQueue}); }
 
 QList<SpooledJob> PrivateCups::jobs() const {
     QList<SpooledJob> found;

@@ -31,6 +31,13 @@ public:
     // Every job the queue holds, the earliest first.
     QList<SpooledJob> jobs() const;
 
+    // Stops the server where it is, as a slow or busy one seems to its clients, and lets it go
+    // on; resume() returns once it answers again.
+    void pause();
+    bool resume();
+    // The queue takes new jobs, or refuses them.
+    bool setAccepting(bool accepting);
+
 private:
     bool start();
     bool makeQueue();

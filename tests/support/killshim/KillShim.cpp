@@ -1,7 +1,8 @@
 // Preloaded into a process of the kill harness: kills the process with SIGKILL just before its
 // N-th write-side system call (COBALTQUILL_KILL_AT=N), counting only between the process's calls
 // of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
-// writing to a regular file, flushing, creating or truncating, renaming, linking, unlinking.
+// writing to a regular file, flushing, creating, truncating or allocating, renaming, linking,
+// unlinking.
 #include <atomic>
 #include <cstdarg>
 #include <cstdlib>
@@ -92,6 +93,16 @@ int ftruncate(int fd, off_t length) {
 int ftruncate64(int fd, off64_t length) {
     beforeWriteSideCall();
     return next<int (*)(int, off64_t)>("ftruncate64")(fd, length);
+}
+
+int fallocate(int fd, int mode, off_t offset, off_t length) {
+    beforeWriteSideCall();
+    return next<int (*)(int, int, off_t, off_t)>("fallocate")(fd, mode, offset, length);
+}
+
+int fallocate64(int fd, int mode, off64_t offset, off64_t length) {
+    beforeWriteSideCall();
+    return next<int (*)(int, int, off64_t, off64_t)>("fallocate64")(fd, mode, offset, length);
 }
 
 int open(const char* path, int flags, ...) {
