@@ -43,6 +43,12 @@ protected:
         size.setWidth(style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width());
         return size;
     }
+    // A heading whose column gave way ends in an ellipsis, as its texts do, rather than cut.
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int column) const override {
+        QHeaderView::initStyleOptionForIndex(option, column);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+        option->text = fontMetrics().elidedText(option->text, Qt::ElideRight, sectionSize(column) - 2 * margin);
+    }
 };
 
 // The width of the heading of `column`, `wholeWidth` wide when whole, cut to its first letter and

@@ -3,7 +3,10 @@
 #include "Gestures.h"
 #include "platform/controls/ControlWindow.h"
 #include <QHeaderView>
+#include <QMap>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +118,19 @@ TEST_F(ListTest, HiddenDataColumnsCannotBeDraggedOpen) {
     EXPECT_EQ(list->columnWidth(3), last + 50);
 }
 
+// Notes each heading as a header draws it.
+class DrawnHeadings : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            heading && element == CE_HeaderLabel)
+            drawn[heading->section] = heading->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QMap<int, QString> drawn;
+};
+
 // A fitted column is as wide as the widest text it holds now, never narrower than its heading, and
 // follows the rows as they come and go; the rest column takes what the others leave.
 class FittedList : public ListTest {
@@ -186,6 +202,15 @@ TEST_F(FittedList, TheRestColumnGivesWayBeforeAnAmountIsCut) {
     EXPECT_GE(lines->columnWidth(4), widestText(4));
     EXPECT_GT(lines->header()->length(), lines->viewport()->width());
     EXPECT_EQ(lines->horizontalScrollBar()->maximum(), lines->header()->length() - lines->viewport()->width());
+
+    // The heading that gave way ends in an ellipsis; the amount's is whole.
+    DrawnHeadings headings;
+    lines->header()->setStyle(&headings);
+    lines->header()->grab();
+    const QString cut = headings.drawn.value(2);
+    EXPECT_TRUE(cut.startsWith(QLatin1Char('D')) && cut.endsWith(QChar(0x2026)) && cut.size() < 11) << cut.toStdString();
+    EXPECT_EQ(headings.drawn.value(4), "Amount");
+    lines->header()->setStyle(nullptr);
 }
 
 TEST_F(FittedList, ADraggedColumnKeepsItsWidthThroughNewRowsAndTheRestColumnGivesWay) {
