@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <condition_variable>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -70,6 +71,13 @@ private:
             handOver();
             handOver = nullptr;
             lock.lock();
+            // The C library keeps what a reading freed in its thread's own arena, where the next
+            // reading seldom needs all of it: once no reading runs, it goes back to the system.
+            if (idle_.size() == readers_.size()) {
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+            }
         }
     }
 
