@@ -140,6 +140,7 @@ constexpr double kPrintRatioLimit = 1.25;
 
 // The reports that list thousands of rows cost little more than their statements.
 constexpr double kLongListRatioLimit = 1.5;
+constexpr int kLongReportOpenings = 10;
 
 QWidget* topLevel(const char* objectName) {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -449,13 +450,32 @@ private:
             app::state().run(report.command);
     }
 
+    // A long report is opened and closed ten times, and the memory the process holds after the first
+    // close and after the tenth tells whether reading it again keeps what the last reading freed.
     TimedAction openReport(const std::shared_ptr<Actions>& self, const ReportLaunch& report) {
-        return {QString::fromUtf8(report.name), 5, [self] { self->showPage(app::ReportsPage); },
-                [self, report] {
-                    self->launch(report);
-                    settle();
-                },
-                [report] { return report.bare; }, [report] { closeTopLevel(report.window); }, report.ratioLimit};
+        const bool longReport = report.ratioLimit == kLongListRatioLimit;
+        auto residentAfterCloses = std::make_shared<std::vector<double>>();
+        TimedAction action{QString::fromUtf8(report.name), longReport ? kLongReportOpenings : 5,
+                           [self] { self->showPage(app::ReportsPage); },
+                           [self, report] {
+                               self->launch(report);
+                               settle();
+                           },
+                           [report] { return report.bare; },
+                           [report, longReport, residentAfterCloses] {
+                               closeTopLevel(report.window);
+                               if (longReport) residentAfterCloses->push_back(residentMib());
+                           },
+                           report.ratioLimit};
+        if (!longReport) return action;
+        action.note = [name = std::string(report.name), residentAfterCloses] {
+            const std::vector<double>& after = *residentAfterCloses;
+            if (after.size() < 2) return std::string();
+            const auto mib = [](double value) { return std::to_string(std::lround(value)); };
+            return name + ", then closing it: " + mib(after.front()) + " MiB held after the first close, " +
+                   mib(after.back()) + " MiB after close " + std::to_string(after.size()) + ".";
+        };
+        return action;
     }
 
     void openReportUntimed(const char* objectName) {

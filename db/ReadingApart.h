@@ -1,21 +1,34 @@
 #pragma once
-// A reading of the database on a thread of its own, with a read-only connection of its own, for a
-// long pass that can run beside the caller's work. It reads what is committed. The future throws
-// std::runtime_error when the file cannot be opened, and whatever `read` throws.
+// A reading of the database on a reading thread (ReadingThreads.h), with a read-only connection of
+// its own, for a long pass that can run beside the caller's work. It reads what is committed. The
+// future throws std::runtime_error when the file cannot be opened, and whatever `read` throws.
 #include "db/Database.h"
+#include "db/ReadingThreads.h"
+#include <exception>
 #include <future>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace db {
 
 template <class Read> auto readApart(Read read) {
-    return std::async(std::launch::async, [path = databaseFilePath(), read = std::move(read)] {
-        Connection connection;
-        if (!connection.connectForReading(path))
-            throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
-        return read(connection);
+    using Result = std::invoke_result_t<Read&, Connection&>;
+    auto promise = std::make_shared<std::promise<Result>>();
+    std::future<Result> result = promise->get_future();
+    runOnReadingThread([promise, path = databaseFilePath(), read = std::move(read)]() -> std::function<void()> {
+        try {
+            Connection connection;
+            if (!connection.connectForReading(path))
+                throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
+            auto value = std::make_shared<Result>(read(connection));
+            return [promise, value] { promise->set_value(std::move(*value)); };
+        } catch (...) {
+            return [promise, thrown = std::current_exception()] { promise->set_exception(thrown); };
+        }
     });
+    return result;
 }
 
 }  // namespace db

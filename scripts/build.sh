@@ -17,9 +17,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 elif [ "${1:-}" = "--thread" ]; then
   folder=build-thread
   # The tests of the folders whose code starts threads: printing's layout and replay, the
-  # readings apart (reports, catalogue, stock, start-up), the help viewer's media engine and
-  # script watchdog.
-  tested="platform;app;catalog;printing;reports;help;mainwindow"
+  # reading threads and the readings apart (reports, catalogue, stock, start-up), the help
+  # viewer's media engine and script watchdog.
+  tested="platform;db;app;catalog;printing;reports;help;mainwindow"
   flags=("-DCMAKE_CXX_FLAGS=-fsanitize=thread" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread" "${light[@]}"
          "-DCOBALTQUILL_TEST_FOLDERS=$tested" "-DCOBALTQUILL_INSTALL_TESTS=OFF")
 fi

@@ -54,12 +54,36 @@ QList<int> columnWidths(const QList<ColumnSizing>& sizings, const ColumnNeeds& n
 
 namespace {
 
-// What the rest columns take together when none is wider than `level`, unless its least width is.
-qint64 takenUpTo(qint64 level, const QList<int>& least, const QList<int>& wanted) {
+// What columns take together when none is wider than `level`, unless its low width is.
+qint64 takenUpTo(qint64 level, const QList<int>& low, const QList<int>& high) {
     qint64 taken = 0;
-    for (qsizetype place = 0; place < least.size(); ++place)
-        taken += std::max<qint64>(least[place], std::min<qint64>(level, wanted[place]));
+    for (qsizetype place = 0; place < low.size(); ++place)
+        taken += std::max<qint64>(low[place], std::min<qint64>(level, high[place]));
     return taken;
+}
+
+// Widths from `low` towards `high` that take `room` together: every column grows up to one level,
+// the highest that the room allows, so the narrower show whole first, and the pixels left over go
+// to the first columns still short.
+QList<int> sharedUpTo(qint64 room, const QList<int>& low, const QList<int>& high) {
+    qint64 reached = 0;
+    qint64 highest = *std::max_element(high.cbegin(), high.cend());
+    while (reached < highest) {
+        const qint64 level = (reached + highest + 1) / 2;
+        if (takenUpTo(level, low, high) <= room) reached = level;
+        else highest = level - 1;
+    }
+    qint64 over = std::max<qint64>(0, room - takenUpTo(reached, low, high));
+    QList<int> widths;
+    for (qsizetype place = 0; place < low.size(); ++place) {
+        int width = int(std::max<qint64>(low[place], std::min<qint64>(reached, high[place])));
+        if (over > 0 && low[place] <= reached && reached < high[place]) {
+            ++width;
+            --over;
+        }
+        widths << width;
+    }
+    return widths;
 }
 
 }  // namespace
@@ -67,13 +91,15 @@ qint64 takenUpTo(qint64 level, const QList<int>& least, const QList<int>& wanted
 void giveTheRest(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth, QList<int>& widths) {
     int taken = 0;
     QList<qsizetype> rests;
+    QList<int> yieldedTo;
     QList<int> least;
     QList<int> wanted;
     for (qsizetype column = 0; column < sizings.size(); ++column) {
         if (sizings[column].kind == ColumnSizing::Kind::Rest) {
             rests << column;
             least << needs.least.value(column);
-            wanted << std::max(needs.least.value(column), needs.wanted.value(column));
+            yieldedTo << std::min(least.last(), needs.yieldedTo.value(column));
+            wanted << std::max(least.last(), needs.wanted.value(column));
         } else if (!sizings[column].hidden()) {
             taken += widths.value(column);
         }
@@ -91,24 +117,11 @@ void giveTheRest(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, i
         }
         return;
     }
-    // Short of that, the shorter texts show whole first: every column grows up to one level, the
-    // highest that the room allows, and the pixels left over go to the first columns still short.
-    qint64 low = 0;
-    qint64 high = *std::max_element(wanted.cbegin(), wanted.cend());
-    while (low < high) {
-        const qint64 level = (low + high + 1) / 2;
-        if (takenUpTo(level, least, wanted) <= left) low = level;
-        else high = level - 1;
-    }
-    qint64 over = std::max<qint64>(0, left - takenUpTo(low, least, wanted));
-    for (qsizetype place = 0; place < rests.size(); ++place) {
-        int width = int(std::max<qint64>(least[place], std::min<qint64>(low, wanted[place])));
-        if (over > 0 && least[place] <= low && low < wanted[place]) {
-            ++width;
-            --over;
-        }
-        widths[rests[place]] = width;
-    }
+    // Short of that, the shorter texts show whole first; short of room for the headings, the
+    // longest heading gives way first.
+    const bool headingsWhole = left >= std::accumulate(least.cbegin(), least.cend(), qint64(0));
+    const QList<int> shared = headingsWhole ? sharedUpTo(left, least, wanted) : sharedUpTo(left, yieldedTo, least);
+    for (qsizetype place = 0; place < rests.size(); ++place) widths[rests[place]] = shared[place];
 }
 
 }  // namespace platform

@@ -43,7 +43,21 @@ protected:
         size.setWidth(style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width());
         return size;
     }
+    // A heading whose column gave way ends in an ellipsis, as its texts do, rather than cut.
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int column) const override {
+        QHeaderView::initStyleOptionForIndex(option, column);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+        option->text = fontMetrics().elidedText(option->text, Qt::ElideRight, sectionSize(column) - 2 * margin);
+    }
 };
+
+// The width of the heading of `column`, `wholeWidth` wide when whole, cut to its first letter and
+// an ellipsis.
+int cutHeadingWidth(const QHeaderView& header, int column, int wholeWidth) {
+    const QString heading = header.model()->headerData(column, Qt::Horizontal).toString();
+    const QFontMetrics metrics = header.fontMetrics();
+    return wholeWidth - metrics.horizontalAdvance(heading) + metrics.horizontalAdvance(heading.left(1) + QChar(0x2026));
+}
 
 QVariantList valuesOf(const QStringList& cells) { return {cells.begin(), cells.end()}; }
 
@@ -107,7 +121,7 @@ QString Listbox::heading(int column) const { return rows_->headerData(column, Qt
 
 void Listbox::setColumnWidths(const QString& widths) {
     sizings_ = columnSizings(widths);
-    needs_ = {QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0)};
+    needs_ = {QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0), QList<int>(sizings_.size(), 0)};
     if (columnCount() < sizings_.size()) setColumnCount(static_cast<int>(sizings_.size()));
     refitColumns();
     applyWidths();
@@ -130,8 +144,9 @@ void Listbox::refitColumns() {
             widest = std::max(widest, sizeHintForIndex(rows_->index(row, column32)).width());
         needs_.least[column] = sizing.fitted() ? std::max(heading, widest) : heading;
         needs_.wanted[column] = std::max(heading, sizing.fitted() ? widest + kRoomBesideFittedText : widest);
+        if (!sizing.fitted()) needs_.yieldedTo[column] = cutHeadingWidth(*header(), column32, heading);
     }
-    if (needs_.least != before.least || needs_.wanted != before.wanted) applyWidths();
+    if (needs_ != before) applyWidths();
 }
 
 void Listbox::refitSoon() {

@@ -3,7 +3,8 @@
 // ten-character dates, amounts up to 999,999,999.99, times of many hours, and every heading.
 // A list whose columns need more than its width scrolls sideways to the last of them.
 // With ordinary values, the lists show their free text, codes and units whole and their figures in
-// view, and a text is cut only where the texts beside it have no room to spare.
+// view, and a text is cut only where the texts beside it have no room to spare. Where the figures
+// need more, the free texts give way, their headings cut too, and every figure stays whole.
 #include "TestEnvironment.h"
 #include "app/TabPanel.h"
 #include "catalog/ReactivateWindows.h"
@@ -155,7 +156,11 @@ struct OrdinaryCase {
     QList<int> whole;    // texts, codes and units shown whole
     QList<int> figures;  // right-aligned, whole and in view without scrolling sideways
     bool scrollBar = true;  // a report's rows need the vertical scroll bar; a document's few lines do not
+    QList<int> givingWay = {};  // free texts that give their room to the figures, their headings cut
 };
+
+const QString kCheckNumber = QStringLiteral("100000000042");  // 12 characters
+const QString kNegativeMoney = QStringLiteral("-999,999,999.99");
 
 const OrdinaryCase kOrdinaryCases[] = {
     {"InvoiceTab", "invoiceList", onMainWindow("invoiceList"),
@@ -209,6 +214,24 @@ const OrdinaryCase kOrdinaryCases[] = {
      {kCode, "Water heater install", "Gas, 50 gal", kUnit, "899.00"}, {0, 1, 2, 3}, {4}},
     {"JobList", "ttJobList", onMainWindow("ttJobList"),
      {"1", kCode, "Install", "Invoiced", "85.00", "12:00:00", "1,020.00"}, {1, 2}, {6}},
+    // A 12-character check number and a wide amount leave the free texts less than their headings.
+    {"CheckReportLongCheckNumber", "reportList", reportWindow(reports::showReportCheck, "reportCheck"),
+     {"Check", kDate, kCheckNumber, "Chairs", "Furniture", "Front office", "1,234,567.89", ""}, {}, {1, 2, 6}, true,
+     {3, 4, 5}},
+    {"CheckReportLongCheckNumberWidestAmount", "reportList", reportWindow(reports::showReportCheck, "reportCheck"),
+     {"Check", kDate, kCheckNumber, "Chairs", "Furniture", "Front office", kMoney, ""}, {}, {1, 2, 6}, true,
+     {3, 4, 5}},
+    {"ExpendituresReportLongCheckNumber", "reportList",
+     reportWindow(reports::showReportExpenditures, "reportExpenditures"),
+     {"Debit", kDate, kCheckNumber, "Printer paper", "Supplies", "", "1,234,567.89", ""}, {}, {1, 2, 6}, true,
+     {3, 4, 5}},
+    {"ExpendituresReportLongCheckNumberNegativeAmount", "reportList",
+     reportWindow(reports::showReportExpenditures, "reportExpenditures"),
+     {"Debit", kDate, kCheckNumber, "Printer paper", "Supplies", "", kNegativeMoney, ""}, {}, {1, 2, 6}, true,
+     {3, 4, 5}},
+    {"CashReportWidestAmount", "reportList", reportWindow(reports::showReportCash, "reportCash"),
+     {"Cash", kDate, "Office Supplies", "Office Supplies", "Front office", kNegativeMoney, "", "7"}, {}, {1, 5}, true,
+     {2, 3, 4}},
 };
 
 // As the header draws it: the heading's text in the header's font between the style's margins.
@@ -239,7 +262,7 @@ TEST_P(OrdinaryValues, ShowTheirTextsWholeAndTheirFiguresInView) {
         return list->sizeHintForIndex(list->model()->index(0, column)).width() <= list->columnWidth(column);
     };
     for (int column = 0; column < list->columnCount(); ++column) {
-        if (!list->isColumnHidden(column)) {
+        if (!list->isColumnHidden(column) && !ordinary.givingWay.contains(column)) {
             EXPECT_TRUE(headingShownWhole(list, column)) << list->heading(column).toStdString();
         }
     }

@@ -3,7 +3,10 @@
 #include "Gestures.h"
 #include "platform/controls/ControlWindow.h"
 #include <QHeaderView>
+#include <QMap>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +118,19 @@ TEST_F(ListTest, HiddenDataColumnsCannotBeDraggedOpen) {
     EXPECT_EQ(list->columnWidth(3), last + 50);
 }
 
+// Notes each heading as a header draws it.
+class DrawnHeadings : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* heading = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            heading && element == CE_HeaderLabel)
+            drawn[heading->section] = heading->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QMap<int, QString> drawn;
+};
+
 // A fitted column is as wide as the widest text it holds now, never narrower than its heading, and
 // follows the rows as they come and go; the rest column takes what the others leave.
 class FittedList : public ListTest {
@@ -167,12 +183,34 @@ TEST_F(FittedList, FittedColumnsFollowTheirWidestTextAndTheRestColumnTakesWhatIs
     EXPECT_TRUE(lines->isColumnHidden(5));
 }
 
-TEST_F(FittedList, TheRestColumnKeepsItsHeadingAndTheListScrollsSideways) {
-    addLine("123,456,789,012,345,678,901,234,567,890.00");
+// Short of room, the rest column gives way, its heading cut, before an amount is cut; an amount
+// wider than the rest column can make room for scrolls sideways.
+TEST_F(FittedList, TheRestColumnGivesWayBeforeAnAmountIsCut) {
+    const int heading = lines->header()->sectionSizeHint(2);
+    addLine("123,456,789,012,345,678,901,234,567.00");
     QApplication::processEvents();
-    EXPECT_EQ(lines->columnWidth(2), lines->header()->sectionSizeHint(2));
+    const int givenWay = lines->columnWidth(2);
+    EXPECT_LT(givenWay, heading);
+    EXPECT_GE(lines->columnWidth(4), widestText(4));
+    EXPECT_EQ(shownWidth(), lines->viewport()->width());
+    EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0);
+
+    lines->setCell(0, 4, "123,456,789,012,345,678,901,234,567,890,123,456.00");
+    QApplication::processEvents();
+    EXPECT_LT(lines->columnWidth(2), givenWay);
+    EXPECT_GT(lines->columnWidth(2), lines->header()->fontMetrics().horizontalAdvance(QStringLiteral("D\u2026")));
+    EXPECT_GE(lines->columnWidth(4), widestText(4));
     EXPECT_GT(lines->header()->length(), lines->viewport()->width());
     EXPECT_EQ(lines->horizontalScrollBar()->maximum(), lines->header()->length() - lines->viewport()->width());
+
+    // The heading that gave way ends in an ellipsis; the amount's is whole.
+    DrawnHeadings headings;
+    lines->header()->setStyle(&headings);
+    lines->header()->grab();
+    const QString cut = headings.drawn.value(2);
+    EXPECT_TRUE(cut.startsWith(QLatin1Char('D')) && cut.endsWith(QChar(0x2026)) && cut.size() < 11) << cut.toStdString();
+    EXPECT_EQ(headings.drawn.value(4), "Amount");
+    lines->header()->setStyle(nullptr);
 }
 
 TEST_F(FittedList, ADraggedColumnKeepsItsWidthThroughNewRowsAndTheRestColumnGivesWay) {
