@@ -51,6 +51,13 @@ platform::DrawPages numberedPages(int count) {
     };
 }
 
+// The jobs beyond the `earlier` ones, once `count` of them are there: the server writes a job's
+// control file a moment after it has answered the job's last request.
+QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
+    QTest::qWaitFor([&] { return privateCups().jobs().size() >= earlier + count; }, testing_support::kEventWaitMs);
+    return privateCups().jobs().mid(earlier);
+}
+
 // The recorder's answers, with the private queue as the printer.
 class QueueAnswers : public platform::RecordingMessages {
 public:
@@ -78,6 +85,7 @@ protected:
         earlierJobs_ = privateCups().jobs().size();
     }
     QList<SpooledJob> newJobs() const { return privateCups().jobs().mid(earlierJobs_); }
+    QList<SpooledJob> newJobsOnceWritten(qsizetype count) const { return jobsOnceWritten(earlierJobs_, count); }
 
 private:
     qsizetype earlierJobs_ = 0;
@@ -118,7 +126,7 @@ TEST_F(PrintQueue, ThePagesTheirOrderAndTheCopiesReachTheQueue) {
         recorder.copies = c.copies;
         recorder.collateCopies = c.collate;
         EXPECT_EQ(platform::printPages("Numbered", numberedPages(c.pages)), PrintResult::Printed);
-        const QList<SpooledJob> jobs = privateCups().jobs().mid(before);
+        const QList<SpooledJob> jobs = jobsOnceWritten(before, 1);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(jobs[0].printedPages(), c.printed);
         EXPECT_EQ(jobs[0].attribute("job-name"), QStringList{"Numbered"});
@@ -201,7 +209,7 @@ TEST_F(PrintQueue, TheDialogsFreeFormPagesAndPageSetAreAppliedOnce) {
         });
         answering.start(10);
         EXPECT_EQ(platform::printPages("Pages", numberedPages(5)), PrintResult::Printed);
-        const QList<SpooledJob> jobs = privateCups().jobs().mid(before);
+        const QList<SpooledJob> jobs = jobsOnceWritten(before, 1);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(jobs[0].printedPages(), offered ? c.printed : QList<int>({1, 2, 3, 4, 5}));
     }
@@ -380,7 +388,7 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     }
     QDir(spoolFolder()).mkdir("printout-Zz9zZ9.pdf");
     EXPECT_EQ(platform::printPages("Swept", numberedPages(2)), PrintResult::Printed);
-    EXPECT_EQ(newJobs().size(), 1);
+    EXPECT_EQ(newJobsOnceWritten(1).size(), 1);
     QStringList expected = kept;
     expected << "printout-Zz9zZ9.pdf";
     expected.sort();
