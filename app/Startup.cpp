@@ -10,7 +10,7 @@
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
 #include "platform/files/SettledFolder.h"
-#include "platform/printing/QueueSpool.h"
+#include "platform/printjob/QueueSpool.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>

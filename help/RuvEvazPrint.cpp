@@ -2,8 +2,8 @@
 #include "RuvEvaz.h"
 #include "StyledTextPrinter.h"
 #include "platform/Messages.h"
-#include "platform/printing/PrintedPage.h"
-#include "platform/printing/Printout.h"
+#include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/PrintRun.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>

@@ -1,5 +1,5 @@
 #include "platform/Messages.h"
-#include "platform/printing/FileNameCompleter.h"
+#include "platform/printjob/FileNameCompleter.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "printing/DocumentPages.h"
 #include "platform/Conversions.h"
-#include "platform/printing/PageCanvas.h"
-#include "platform/printing/TextRoom.h"
+#include "platform/printjob/PageCanvas.h"
+#include "platform/printjob/TextRoom.h"
 #include "printing/PrintedDocumentRows.h"
 #include <algorithm>
 

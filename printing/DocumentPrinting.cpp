@@ -1,6 +1,6 @@
 #include "printing/DocumentPrinting.h"
 #include "app/ConnectOrReport.h"
-#include "platform/printing/PrintPages.h"
+#include "platform/printjob/PagedPrintRun.h"
 #include "printing/CompanyLogo.h"
 #include "printing/PrintedDocumentRows.h"
 

@@ -1,5 +1,5 @@
 #include "reports/ReportPage.h"
-#include "platform/printing/TextRoom.h"
+#include "platform/printjob/TextRoom.h"
 #include <algorithm>
 #include <cmath>
 

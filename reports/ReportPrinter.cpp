@@ -1,7 +1,7 @@
 #include "reports/ReportPrinter.h"
 #include "platform/Conversions.h"
-#include "platform/printing/PageCanvas.h"
-#include "platform/printing/TextRoom.h"
+#include "platform/printjob/PageCanvas.h"
+#include "platform/printjob/TextRoom.h"
 #include "reports/ReportText.h"
 #include <algorithm>
 #include <vector>

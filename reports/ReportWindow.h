@@ -4,7 +4,7 @@
 // its controls, column alignments, print layout and the operations that fill it. Each
 // report has one window at a time; it is centred and filled once, when it is created.
 #include "platform/controls/ControlWindow.h"
-#include "platform/printing/PrintPages.h"
+#include "platform/printjob/PagedPrintRun.h"
 #include "reports/PrintLayout.h"
 #include "reports/ReportPrinter.h"
 #include <functional>

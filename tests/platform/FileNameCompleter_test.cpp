@@ -2,7 +2,7 @@
 #include "Gestures.h"
 #include "HangLimit.h"
 #include "TestEnvironment.h"
-#include "platform/printing/FileNameCompleter.h"
+#include "platform/printjob/FileNameCompleter.h"
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>

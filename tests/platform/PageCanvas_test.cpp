@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
-#include "platform/printing/PrintFonts.h"
-#include "platform/printing/PrintPages.h"
+#include "platform/printjob/PrintFonts.h"
+#include "platform/printjob/PagedPrintRun.h"
 #include <QFontInfo>
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
 #include "platform/Messages.h"
-#include "platform/printing/PrintPages.h"
+#include "platform/printjob/PagedPrintRun.h"
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCheckBox>

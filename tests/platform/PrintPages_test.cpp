@@ -3,8 +3,8 @@
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
-#include "platform/printing/PageChoice.h"
-#include "platform/printing/PrintPages.h"
+#include "platform/printjob/PageChoice.h"
+#include "platform/printjob/PagedPrintRun.h"
 #include <QPrinter>
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
 #include "TestEnvironment.h"
-#include "platform/printing/StagedPdf.h"
+#include "platform/printjob/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "db/Database.h"
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
-#include "platform/printing/PrintedPage.h"
+#include "platform/printjob/PaperPlacement.h"
 #include "printing/DocumentPrinting.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportWindow.h"

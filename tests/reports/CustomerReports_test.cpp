@@ -1,5 +1,5 @@
 #include "ReportsFixture.h"
-#include "platform/printing/RecordingCanvas.h"
+#include "platform/printjob/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 
 namespace reports_tests {

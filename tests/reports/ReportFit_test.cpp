@@ -2,8 +2,8 @@
 // prints in and in the PDF file it prints to, when each field holds the longest value it takes.
 #include "PrintClashes.h"
 #include "ReportsFixture.h"
-#include "platform/printing/PrintedPage.h"
-#include "platform/printing/RecordingCanvas.h"
+#include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
 

@@ -2,7 +2,7 @@
 #include "ChildProcess.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
-#include "platform/printing/StagedPdf.h"
+#include "platform/printjob/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
 // "writes: N" and "done" when committed.
-#include "platform/printing/StagedPdf.h"
+#include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

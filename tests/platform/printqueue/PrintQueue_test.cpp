@@ -9,10 +9,11 @@
 #include "TestEnvironment.h"
 #include "Waits.h"
 #include "platform/Messages.h"
-#include "platform/printing/PageChoice.h"
-#include "platform/printing/PrintPages.h"
-#include "platform/printing/PrinterQueue.h"
-#include "platform/printing/QueueHandOver.h"
+#include "platform/printjob/PageChoice.h"
+#include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintWorker.h"
+#include "platform/printjob/PrinterQueue.h"
+#include "platform/printjob/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>

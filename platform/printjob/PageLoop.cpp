@@ -1,0 +1,26 @@
+#include "platform/printjob/PageLoop.h"
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace platform {
+
+Painted paintChosenPages(QPdfWriter& writer, QMarginsF unprintable, const QList<int>& pages, const Printout& printout,
+                   ApartWork& work) {
+    QPainter painter;
+    if (!painter.begin(&writer)) return Painted::Failed;
+    const Sheet sheet{painter, writer, double(writer.resolution()), writer.pageLayout().fullRect(QPageLayout::Point).size(),
+                      unprintable};
+    const std::function<void(int)> draw = printout.drawerOn(sheet);
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (!work.beginStep(int(index) + 1)) break;
+        if (index > 0) writer.newPage();
+        draw(pages[index]);
+    }
+    // What was written goes with the file it was written to when cancelled.
+    const bool ended = painter.end();
+    if (work.cancelled()) return Painted::Cancelled;
+    return ended ? Painted::Whole : Painted::Failed;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/PrintProgressWindow.h"
+#include "platform/printjob/PrintWorker.h"
+#include "platform/printjob/QtPageCanvas.h"
+#include <QPageLayout>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+class CanvasPrintout : public Printout {
+public:
+    CanvasPrintout(const PagedPrintout& pages, QString name) : pages_(pages), name_(std::move(name)) {}
+
+    // Apart, with progress and Cancel, for the page the printout lays itself out for in `room`;
+    // false when cancelled.
+    bool count(QSizeF room, QWidget* parent) {
+        const QSizeF page = pages_.pageFor(room);
+        // Told through the heap, which the worker's hand-over publishes, not through this frame.
+        const auto counted = std::make_shared<int>(0);
+        const std::shared_ptr<ApartWork> work = runApart(
+            [&pages = pages_, page, counted](ApartWork& apart) { *counted = pages.countPages(page, apart); });
+        PrintProgressWindow window(parent, name_, [&work] {
+            return QStringLiteral("Preparing page %1").arg(pageCountText(std::max(work->step(), 1)));
+        });
+        window.follow(work);
+        counted_ = *counted;
+        page_ = page;
+        return !work->cancelled();
+    }
+
+    int pageCount() const override { return counted_; }
+    // Counted again only when the paper and margins chosen ask for another page.
+    bool fitTo(QPrinter& printer, QWidget* parent) override {
+        const QSizeF room =
+            pageRoom(printer.pageLayout().fullRect(QPageLayout::Point).size(), unprintableMargins(printer));
+        return pages_.pageFor(room) == page_ || count(room, parent);
+    }
+    // The pages drawn are those counted, placed on the sheet's paper.
+    std::function<void(int)> drawerOn(const Sheet& sheet) const override {
+        auto canvas = std::make_shared<QtPageCanvas>(sheet, page_, placePage(page_, sheet.paper, sheet.unprintable));
+        return [this, canvas](int page) {
+            pages_.drawPage(page, *canvas);
+            canvas->endPage();
+        };
+    }
+
+private:
+    const PagedPrintout& pages_;
+    QString name_;
+    QSizeF page_;
+    int counted_ = 0;
+};
+
+}  // namespace
+
+PrintResult printPages(const QString& documentName, const PagedPrintout& pages, QWidget* parent) {
+    const QPageSize paper = localePaper(QLocale());
+    CanvasPrintout printout(pages, documentName);
+    if (!printout.count(pageRoom(paper.size(QPageSize::Point), {}), parent)) return PrintResult::Cancelled;
+    // Made only now: making a printer asks the print system for its printers, which takes a
+    // while of its own.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageSize(paper);
+    printer.setDocName(documentName);
+    return print(printer, printout, parent);
+}
+
+PrintResult printPages(const QString& documentName, const DrawPages& draw, QSizeF page, QWidget* parent) {
+    return printPages(documentName, DrawnInOneGo(draw, page), parent);
+}
+
+}  // namespace platform

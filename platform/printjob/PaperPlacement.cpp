@@ -1,0 +1,57 @@
+#include "platform/printjob/PaperPlacement.h"
+#include <QPageLayout>
+#include <QPrinter>
+#include <QRectF>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Every layout starts its frames and texts 20 points from the paper's left edge; a page keeps
+// as much from the right and bottom edges.
+constexpr double kLayoutMargin = 20;
+
+// The part of the paper the layouts draw on, right of their own left margin: within what the
+// printer can print on, and the margins from the paper's edges.
+QRectF drawnArea(QSizeF paper, const QMarginsF& unprintable) {
+    const double across = std::min(kLayoutMargin, paper.width() / 4);
+    const double down = std::min(kLayoutMargin, paper.height() / 4);
+    return QRectF(QPointF(std::max(across, unprintable.left()), unprintable.top()),
+                  QPointF(paper.width() - std::max(across, unprintable.right()),
+                          paper.height() - std::max(down, unprintable.bottom())));
+}
+
+}  // namespace
+
+QPageSize localePaper(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPointF printableShift(const QMarginsF& unprintable) {
+    return {std::max(0.0, unprintable.left() - kLayoutMargin), std::max(0.0, unprintable.top())};
+}
+
+QMarginsF unprintableMargins(const QPrinter& printer) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
+}
+
+QSizeF pageRoom(QSizeF paper, const QMarginsF& unprintable) {
+    const QRectF area = drawnArea(paper, unprintable);
+    return {kLayoutMargin + area.width(), area.height()};
+}
+
+PagePlacement placePage(QSizeF page, QSizeF paper, const QMarginsF& unprintable) {
+    const QPointF shift = printableShift(unprintable);
+    const QRectF area = drawnArea(paper, unprintable);
+    if (shift.x() + page.width() <= area.right() && shift.y() + page.height() <= area.bottom()) return {shift, 1};
+    const double drawnWidth = page.width() - kLayoutMargin;
+    const double scale = std::min(area.width() / drawnWidth, area.height() / page.height());
+    return {QPointF(area.left() - kLayoutMargin * scale + (area.width() - drawnWidth * scale) / 2,
+                    area.top() + (area.height() - page.height() * scale) / 2),
+            scale};
+}
+
+}  // namespace platform

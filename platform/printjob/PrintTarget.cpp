@@ -1,0 +1,58 @@
+#include "platform/printjob/PrintTarget.h"
+#include "platform/printjob/QueueHandOver.h"
+#include "platform/printjob/QueueSpool.h"
+#include "platform/printjob/StagedPdf.h"
+#include <QFile>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+class PdfFile : public PrintTarget {
+public:
+    explicit PdfFile(const QString& target) : staged_(target) {}
+    bool isReady() const override { return staged_.isReady(); }
+    QIODevice& device() override { return staged_.device(); }
+    void prepare() override { staged_.clearLeftovers(); }
+    Delivery deliver(ApartWork&) override {
+        return {staged_.commit() ? Delivery::Outcome::Delivered : Delivery::Outcome::Failed, {}};
+    }
+
+private:
+    StagedPdf staged_;
+};
+
+class QueuedJob : public PrintTarget {
+public:
+    explicit QueuedJob(const QPrinter& printer) : job_(queueJobFor(printer)) {}
+    bool isReady() const override { return spool_.isOpen(); }
+    QIODevice& device() override { return spool_.device(); }
+    Delivery deliver(ApartWork& work) override {
+        QFile document;
+        if (!spool_.openToRead(document)) return {Delivery::Outcome::Failed, spool_.writeFailure()};
+        // The step after the last page: the window says the printout is on its way to the queue.
+        if (!work.beginStep(work.step() + 1)) return {Delivery::Outcome::Cancelled, {}};
+        const HandOver handOver = queueDocument(job_, document, work);
+        switch (handOver.outcome) {
+        case HandOver::Outcome::Queued: break;
+        case HandOver::Outcome::Cancelled: return {Delivery::Outcome::Cancelled, {}};
+        case HandOver::Outcome::Failed: return {Delivery::Outcome::Failed, handOver.reason};
+        }
+        return {Delivery::Outcome::Delivered, {}};
+    }
+    QString writeFailure() const override { return spool_.writeFailure(); }
+
+private:
+    QueueJob job_;
+    QueueSpool spool_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintTarget> printTargetFor(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::PdfFormat) return std::make_unique<PdfFile>(printer.outputFileName());
+    return std::make_unique<QueuedJob>(printer);
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// A printout whose pages are counted before the print dialog shows, so that the dialog offers
+// them and only the pages chosen are printed, in the order chosen. The pages are painted one at
+// a time on the print worker while a progress window with Cancel may show and the windows keep
+// answering.
+#include "platform/printjob/Sheet.h"
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+class Printout {
+public:
+    virtual ~Printout() = default;
+    virtual int pageCount() const = 0;
+    // On the GUI thread, once the dialog has set the printer up: a printout counted for other
+    // paper lays itself out again for the paper chosen. False when that was cancelled.
+    virtual bool fitTo(QPrinter& printer, QWidget* parent) = 0;
+    // On the print worker, once the sheet's painter has begun: what draws page n (from 0) on it.
+    // It reads nothing a window shows.
+    virtual std::function<void(int page)> drawerOn(const Sheet& sheet) const = 0;
+    // Says once that the printout could not be written to `file` (empty for a printer), and
+    // why when `reason` says it (the print server's words, or that the disk is full).
+    virtual void tellFailure(const QString& file, const QString& reason) const;
+};
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// A connection of a hand-over's own to the print server. Every wait on it (for the connection,
+// for room to write, for an answer) gives up once the work is cancelled, where libcups's own
+// connection waits for a stopped server without end.
+#include "platform/printjob/ApartWork.h"
+#include <QByteArray>
+#include <cups/cups.h>
+
+namespace platform {
+
+// While it lives, libcups on this thread reaches the server only through the connections it is
+// given: when the server does not answer, a look-up of a queue tries again through a connection
+// of libcups's own, which would wait without end; pointed nowhere, that one fails at once.
+class OwnConnectionsOnly {
+public:
+    // The server libcups would reach, read before it is pointed nowhere.
+    OwnConnectionsOnly();
+    ~OwnConnectionsOnly();
+    OwnConnectionsOnly(const OwnConnectionsOnly&) = delete;
+    OwnConnectionsOnly& operator=(const OwnConnectionsOnly&) = delete;
+
+    const QByteArray& server() const { return server_; }
+
+private:
+    QByteArray server_;
+};
+
+class QueueConnection {
+public:
+    // For the hand-over of `work`: connecting stops too once it is cancelled.
+    QueueConnection(const QByteArray& server, ApartWork& work);
+    // To withdraw a job once the hand-over stopped, at Cancel too: connecting does not stop at
+    // Cancel but gives up soon.
+    static QueueConnection forWithdrawal(const QByteArray& server, ApartWork& work);
+    ~QueueConnection();
+    QueueConnection(const QueueConnection&) = delete;
+    QueueConnection& operator=(const QueueConnection&) = delete;
+
+    // Null when no connection could be made.
+    http_t* http() const { return http_; }
+    // Keeps the connection open until the program ends, so that a server that comes back reads
+    // the request left on it, unanswered.
+    void keepOpen();
+
+private:
+    QueueConnection(const QByteArray& server, ApartWork& work, int connectMs, int* cancel);
+
+    http_t* http_;
+};
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+#include "platform/printjob/StagedPdf.h"
+#include "platform/files/FileSteps.h"
+#include "platform/files/FollowedLinks.h"
+#include "platform/files/HeldFiles.h"
+#include "platform/files/Overwrite.h"
+#include "platform/files/PrivateFolder.h"
+#include "platform/files/RegularFile.h"
+#include <QFileInfo>
+#include <QIODevice>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Writes of the PDF writer are small; they reach the file in pieces of this size.
+constexpr qsizetype kPiece = 64 * 1024;
+
+const QString kMarker = QStringLiteral(".printing-");
+// In the user's cache folder.
+const QString kPrivateFolder = QStringLiteral("cobaltquill-printing");
+
+void clearPrivateLeftovers() {
+    const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
+    if (folder.isOpen()) files::removeAbandoned(folder.descriptor(), kMarker);
+}
+
+}  // namespace
+
+// Collects the writer's bytes and writes them in pieces. After a failed write it writes nothing
+// more, and remembers.
+class StagedPdf::Sink : public QIODevice {
+public:
+    explicit Sink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    // Everything collected written out; false when any write failed.
+    bool flushAll() {
+        if (failed_ || buffer_.isEmpty()) return !failed_;
+        failed_ = !files::writeAll(fd_, buffer_.constData(), buffer_.size());
+        buffer_.clear();
+        return !failed_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_) return -1;
+        buffer_.append(data, size);
+        if (buffer_.size() >= kPiece && !flushAll()) return -1;
+        return size;
+    }
+
+private:
+    int fd_;
+    bool failed_ = false;
+    QByteArray buffer_;
+};
+
+StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
+
+StagedPdf::StagedPdf(const std::optional<QString>& file)
+    : folder_(file ? QFileInfo(*file).absolutePath() : QString()), name_(file ? QFileInfo(*file).fileName() : QString()) {
+    if (folder_.isOpen() && !name_.isEmpty()) stage();
+    sink_ = std::make_unique<Sink>(fd_);
+}
+
+void StagedPdf::stage() {
+    const int folder = folder_.descriptor();
+    struct stat existing {};
+    const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
+    // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
+    // not write, as QSaveFile would not.
+    if (exists && (!S_ISREG(existing.st_mode) ||
+                   ::faccessat(folder, files::native(name_).constData(), W_OK, AT_EACCESS) != 0))
+        return;
+    // A new file is made as any of the user's, under the umask; over an existing one it is the
+    // owner's only until it takes on that file's mode.
+    fd_ = files::createHeld(folder, name_, kMarker, exists ? 0600 : 0666, staged_);
+    if (fd_ >= 0 && exists) ::fchmod(fd_, existing.st_mode & 07777);
+    if (fd_ < 0 && exists) stageForInPlace();
+}
+
+// A folder that takes no new file may still hold a file that can be written. It keeps every old
+// byte until the new PDF is whole: that is written where only the user may see it.
+void StagedPdf::stageForInPlace() {
+    inPlace_ = ::openat(folder_.descriptor(), files::native(name_).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (inPlace_ < 0) return;
+    private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
+    if (private_->isOpen()) fd_ = files::createHeld(private_->descriptor(), name_, kMarker, 0600, staged_);
+}
+
+int StagedPdf::stagingFolder() const { return private_ ? private_->descriptor() : folder_.descriptor(); }
+
+StagedPdf::~StagedPdf() {
+    sink_.reset();
+    if (!staged_.isEmpty()) files::removeIfPresent(stagingFolder(), staged_);
+    if (fd_ >= 0) ::close(fd_);
+    if (inPlace_ >= 0) ::close(inPlace_);
+}
+
+bool StagedPdf::isReady() const { return fd_ >= 0; }
+
+void StagedPdf::clearLeftovers() {
+    if (folder_.isOpen()) files::removeAbandoned(folder_.descriptor(), kMarker);
+    clearPrivateLeftovers();
+}
+
+QIODevice& StagedPdf::device() { return *sink_; }
+
+bool StagedPdf::commit() {
+    if (!isReady() || committed_ || !sink_->flushAll()) return false;
+    if (inPlace_ >= 0) {
+        // Opened again to be read: it was made to be written only.
+        const RegularFile written(stagingFolder(), staged_);
+        if (!files::overwrite(inPlace_, written.descriptor())) return false;
+    } else {
+        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return false;
+        staged_.clear();
+        files::flushFolder(folder_.descriptor());
+    }
+    committed_ = true;
+    return true;
+}
+
+}  // namespace platform
