@@ -1,4 +1,5 @@
 #include "platform/printjob/QueueSpool.h"
+#include "platform/printjob/PieceSink.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +13,6 @@
 namespace platform {
 
 namespace {
-
-// The writer's small writes reach the file in pieces of this size.
-constexpr qsizetype kPiece = 64 * 1024;
 
 const QString kPrefix = QStringLiteral("printout-");
 const QString kSuffix = QStringLiteral(".pdf");
@@ -48,47 +46,7 @@ void sweep(const QString& folder) {
         if (isSpoolName(name)) ::unlink(QFile::encodeName(folder + QLatin1Char('/') + name).constData());
 }
 
-bool writeAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        size -= written;
-    }
-    return true;
-}
-
 }  // namespace
-
-// Collects the writer's bytes and writes them in pieces. After a failed write it writes nothing
-// more, and remembers why.
-class QueueSpool::Sink : public QIODevice {
-public:
-    explicit Sink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-    bool flushAll() {
-        if (failure_ == 0 && !buffer_.isEmpty() && !writeAll(fd_, buffer_.constData(), buffer_.size()))
-            failure_ = errno ? errno : EIO;
-        buffer_.clear();
-        return failure_ == 0;
-    }
-    int failure() const { return failure_; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (failure_ != 0) return -1;
-        buffer_.append(data, size);
-        if (buffer_.size() >= kPiece && !flushAll()) return -1;
-        return size;
-    }
-
-private:
-    int fd_;
-    int failure_ = 0;
-    QByteArray buffer_;
-};
 
 QueueSpool::QueueSpool() {
     const QString folder = spoolFolder();
@@ -100,7 +58,7 @@ QueueSpool::QueueSpool() {
         fd_ = ::mkostemps(path.data(), int(kSuffix.size()), O_CLOEXEC);
         if (fd_ >= 0) ::unlink(path.constData());
     }
-    sink_ = std::make_unique<Sink>(fd_);
+    sink_ = std::make_unique<PieceSink>(fd_);
 }
 
 QueueSpool::~QueueSpool() {

@@ -12,6 +12,8 @@ class QIODevice;
 
 namespace platform {
 
+class PieceSink;
+
 class QueueSpool {
 public:
     // On the GUI thread: removes what killed printouts left, then opens a file.
@@ -31,9 +33,8 @@ public:
     QString writeFailure() const;
 
 private:
-    class Sink;
     int fd_ = -1;
-    std::unique_ptr<Sink> sink_;
+    std::unique_ptr<PieceSink> sink_;
 };
 
 // Removes what killed printouts left in the folder, and nothing else.

@@ -1,4 +1,5 @@
 #include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/PieceSink.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/HeldFiles.h"
@@ -15,9 +16,6 @@ namespace platform {
 
 namespace {
 
-// Writes of the PDF writer are small; they reach the file in pieces of this size.
-constexpr qsizetype kPiece = 64 * 1024;
-
 const QString kMarker = QStringLiteral(".printing-");
 // In the user's cache folder.
 const QString kPrivateFolder = QStringLiteral("cobaltquill-printing");
@@ -29,41 +27,12 @@ void clearPrivateLeftovers() {
 
 }  // namespace
 
-// Collects the writer's bytes and writes them in pieces. After a failed write it writes nothing
-// more, and remembers.
-class StagedPdf::Sink : public QIODevice {
-public:
-    explicit Sink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-    bool isSequential() const override { return true; }
-    // Everything collected written out; false when any write failed.
-    bool flushAll() {
-        if (failed_ || buffer_.isEmpty()) return !failed_;
-        failed_ = !files::writeAll(fd_, buffer_.constData(), buffer_.size());
-        buffer_.clear();
-        return !failed_;
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (failed_) return -1;
-        buffer_.append(data, size);
-        if (buffer_.size() >= kPiece && !flushAll()) return -1;
-        return size;
-    }
-
-private:
-    int fd_;
-    bool failed_ = false;
-    QByteArray buffer_;
-};
-
 StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
 
 StagedPdf::StagedPdf(const std::optional<QString>& file)
     : folder_(file ? QFileInfo(*file).absolutePath() : QString()), name_(file ? QFileInfo(*file).fileName() : QString()) {
     if (folder_.isOpen() && !name_.isEmpty()) stage();
-    sink_ = std::make_unique<Sink>(fd_);
+    sink_ = std::make_unique<PieceSink>(fd_);
 }
 
 void StagedPdf::stage() {

@@ -18,6 +18,8 @@ class PrivateFolder;
 
 namespace platform {
 
+class PieceSink;
+
 class StagedPdf {
 public:
     // On the GUI thread. A link is followed: the file it points to is replaced and the link stays.
@@ -38,7 +40,6 @@ public:
     bool commit();
 
 private:
-    class Sink;
     // `file`: the target's path with its links followed; none where a link may not be followed.
     explicit StagedPdf(const std::optional<QString>& file);
     // Opens the file to write: staged beside the target, or in the private folder when the
@@ -53,7 +54,7 @@ private:
     QString staged_;    // the staged file's name in its folder while it has one of its own
     int fd_ = -1;       // the staged file
     int inPlace_ = -1;  // the target, written over at the end
-    std::unique_ptr<Sink> sink_;
+    std::unique_ptr<PieceSink> sink_;
     bool committed_ = false;
 };
 

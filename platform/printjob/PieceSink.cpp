@@ -1,0 +1,31 @@
+#include "platform/printjob/PieceSink.h"
+#include "platform/files/FileSteps.h"
+#include <cerrno>
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype kPiece = 64 * 1024;
+
+}  // namespace
+
+PieceSink::PieceSink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+bool PieceSink::flushAll() {
+    if (failure_ == 0 && !buffer_.isEmpty()) {
+        errno = 0;
+        if (!files::writeAll(fd_, buffer_.constData(), buffer_.size())) failure_ = errno ? errno : EIO;
+    }
+    buffer_.clear();
+    return failure_ == 0;
+}
+
+qint64 PieceSink::writeData(const char* data, qint64 size) {
+    if (failure_ != 0) return -1;
+    buffer_.append(data, size);
+    if (buffer_.size() >= kPiece && !flushAll()) return -1;
+    return size;
+}
+
+}  // namespace platform
