@@ -221,8 +221,9 @@ TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
 
 TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     // A folder that is not there, and a disk that fills up part-way (a limit on the file size):
-    // forty pages take some 33 kB, the limit stops them within the first few. Every page is still
-    // drawn once the writes fail, each drawn again up to itself, so a few pages suffice.
+    // ten pages take some 12 kB, the limit stops them within the first few. Every page is still
+    // drawn and written once the writes fail, each drawn again up to itself, and each failed write
+    // is slow where a sanitizer watches, so a few pages suffice.
     const QString missing = testing_support::dataHome() + "/missing/out.pdf";
     recorder().printAnswers << missing;
     EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
@@ -233,7 +234,7 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     recorder().printAnswers << folder + "/full.pdf";
     {
         const testing_support::FileSizeLimit limit(4000);
-        EXPECT_EQ(platform::printPages("Full", numberedPages(40)), PrintResult::Failed);
+        EXPECT_EQ(platform::printPages("Full", numberedPages(10)), PrintResult::Failed);
     }
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder + "/full.pdf."});
     EXPECT_EQ(filesIn(folder), QStringList());
