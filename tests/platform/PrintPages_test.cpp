@@ -3,10 +3,12 @@
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include <QPrinter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -118,22 +120,30 @@ TEST(PrintPages, DrawsApartFromTheEventLoopWhichKeepsAnswering) {
     const QString pdf = testing_support::dataHome() + "/apart.pdf";
     recorder().printAnswers << pdf;
     QThread* drawnOn = nullptr;
-    int ticks = 0;
+    std::atomic<int> ticks{0};
     QTimer ticking;
     QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
     ticking.start(0);
+    // Each page waits for the event loop to turn once it has begun, so a loop held while the pages
+    // are drawn fails the test however quick the build. Drawn pages are drawn again up to each
+    // page printed: a few pages suffice.
+    const int pageCount = 12;
+    QDeadlineTimer giveUp(testing_support::kEventWaitMs);
+    bool everyPageAnswered = true;
     const auto draw = [&](PageCanvas& canvas) {
         drawnOn = QThread::currentThread();
-        // Long enough for the event loop to turn while the pages are laid out.
-        for (int page = 0; page < 300; ++page) {
+        for (int page = 0; page < pageCount; ++page) {
             if (page > 0) canvas.nextPage();
+            const int before = ticks.load();
+            while (ticks.load() == before && !giveUp.hasExpired()) QThread::msleep(1);
+            if (ticks.load() == before) everyPageAnswered = false;
             for (int row = 0; row < 30; ++row) canvas.drawString(QStringLiteral("Row %1 of page %2").arg(row).arg(page), 25, 110 + 17 * row);
         }
     };
     EXPECT_EQ(platform::printPages("Apart", draw), PrintResult::Printed);
     EXPECT_NE(drawnOn, qApp->thread());
-    EXPECT_GT(ticks, 0);
-    EXPECT_EQ(testing_support::pdfPageCount(pdf), 300);
+    EXPECT_TRUE(everyPageAnswered);
+    EXPECT_EQ(testing_support::pdfPageCount(pdf), pageCount);
 }
 
 TEST(PrintPages, CancelWhilePrintingLeavesNoFileAndSaysNothing) {
@@ -210,7 +220,10 @@ TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
 }
 
 TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
-    // A folder that is not there, and a disk that fills up part-way (a limit on the file size).
+    // A folder that is not there, and a disk that fills up part-way (a limit on the file size):
+    // ten pages take some 12 kB, the limit stops them within the first few. Every page is still
+    // drawn and written once the writes fail, each drawn again up to itself, and each failed write
+    // is slow where a sanitizer watches, so a few pages suffice.
     const QString missing = testing_support::dataHome() + "/missing/out.pdf";
     recorder().printAnswers << missing;
     EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
@@ -220,8 +233,8 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     const QString folder = freshFolder("full");
     recorder().printAnswers << folder + "/full.pdf";
     {
-        const testing_support::FileSizeLimit limit(20000);
-        EXPECT_EQ(platform::printPages("Full", numberedPages(400)), PrintResult::Failed);
+        const testing_support::FileSizeLimit limit(4000);
+        EXPECT_EQ(platform::printPages("Full", numberedPages(10)), PrintResult::Failed);
     }
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder + "/full.pdf."});
     EXPECT_EQ(filesIn(folder), QStringList());
