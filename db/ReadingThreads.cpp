@@ -1,8 +1,8 @@
 #include "db/ReadingThreads.h"
+#include "platform/FreedMemory.h"
 #include <QCoreApplication>
 #include <QThread>
 #include <condition_variable>
-#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -75,7 +75,7 @@ private:
             // reading seldom needs all of it: once no reading runs, it goes back to the system.
             if (idle_.size() == readers_.size()) {
                 lock.unlock();
-                malloc_trim(0);
+                platform::returnFreedMemory();
                 lock.lock();
             }
         }

@@ -1,3 +1,4 @@
+#include "platform/FreedMemory.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageLoop.h"
@@ -9,7 +10,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <malloc.h>
 
 namespace platform {
 
@@ -70,7 +70,7 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
                 ending->reason = delivery.reason;
             }
             // What the printout took comes back to the system rather than staying with the C library.
-            ::malloc_trim(0);
+            returnFreedMemory();
         });
         const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
         PrintProgressWindow window(parent, title, [&] {

@@ -3,6 +3,7 @@
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
+#include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -116,10 +118,13 @@ TEST(PrintDialog, ThePdfFilesNameCompletesFromTheFolderTypedWithoutQtsFileModel)
         auto* printers = dialog->findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
         auto* file = dialog->findChild<QLineEdit*>("filename");
+        // A person types once the dialog is in front: a field of a window not yet active has no
+        // focus, and the completer offers nothing to a field without it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, testing_support::kEventWaitMs));
         testing_support::click(file);
         testing_support::type(file, folder + "/Inv");
         QAbstractItemView* popup = file->completer()->popup();
-        while (!popup->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, testing_support::kEventWaitMs));
         for (int row = 0; row < popup->model()->rowCount(); ++row)
             offered << popup->model()->index(row, 0).data().toString();
         popup->hide();
