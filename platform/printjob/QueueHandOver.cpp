@@ -24,8 +24,8 @@ private:
     cups_option_t* options_ = nullptr;
 };
 
-// The document goes to the server in pieces of this size, Cancel looked at between them.
-constexpr qint64 kPiece = 64 * 1024;
+// The document goes to the server in blocks of this size, Cancel looked at between them.
+constexpr qint64 kBlock = 64 * 1024;
 
 // The queue's own defaults (its lpoptions) for what the job leaves unsaid.
 void addQueueDefaults(http_t* http, const QByteArray& queue, const QByteArray& instance, CupsOptions& options) {
@@ -53,13 +53,13 @@ HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int 
     if (cupsStartDocument(http, queue, id, title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
         return refused(work);
     if (!document.seek(0)) return stopped(work, document.errorString());
-    QByteArray piece(kPiece, Qt::Uninitialized);
+    QByteArray block(kBlock, Qt::Uninitialized);
     for (;;) {
         if (work.cancelled()) return stopped(work, {});
-        const qint64 read = document.read(piece.data(), piece.size());
+        const qint64 read = document.read(block.data(), block.size());
         if (read < 0) return stopped(work, document.errorString());
         if (read == 0) break;
-        if (cupsWriteRequestData(http, piece.constData(), size_t(read)) != HTTP_STATUS_CONTINUE) return refused(work);
+        if (cupsWriteRequestData(http, block.constData(), size_t(read)) != HTTP_STATUS_CONTINUE) return refused(work);
     }
     if (cupsFinishDocument(http, queue) >= IPP_STATUS_REDIRECTION_OTHER_SITE) return refused(work);
     return {HandOver::Outcome::Queued, {}};

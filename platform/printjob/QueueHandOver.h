@@ -1,7 +1,7 @@
 #pragma once
 // Hands a whole PDF to a printer's CUPS queue through libcups, as Qt's own printing does (no
 // child process is started), in steps that stop at Cancel: connecting, creating the job, sending
-// the document piece by piece, closing it. A job the server made is cancelled again when the
+// the document block by block, closing it. A job the server made is cancelled again when the
 // hand-over stops, so that no partial or cancelled job stays in the queue.
 #include "platform/printjob/PrinterQueue.h"
 #include "platform/printjob/ApartWork.h"

@@ -1,5 +1,5 @@
 #include "platform/printjob/QueueSpool.h"
-#include "platform/printjob/PieceSink.h"
+#include "platform/printjob/BatchedSink.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +58,7 @@ QueueSpool::QueueSpool() {
         fd_ = ::mkostemps(path.data(), int(kSuffix.size()), O_CLOEXEC);
         if (fd_ >= 0) ::unlink(path.constData());
     }
-    sink_ = std::make_unique<PieceSink>(fd_);
+    sink_ = std::make_unique<BatchedSink>(fd_);
 }
 
 QueueSpool::~QueueSpool() {

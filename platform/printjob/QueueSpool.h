@@ -12,7 +12,7 @@ class QIODevice;
 
 namespace platform {
 
-class PieceSink;
+class BatchedSink;
 
 class QueueSpool {
 public:
@@ -34,7 +34,7 @@ public:
 
 private:
     int fd_ = -1;
-    std::unique_ptr<PieceSink> sink_;
+    std::unique_ptr<BatchedSink> sink_;
 };
 
 // Removes what killed printouts left in the folder, and nothing else.

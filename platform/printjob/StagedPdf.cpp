@@ -1,5 +1,5 @@
 #include "platform/printjob/StagedPdf.h"
-#include "platform/printjob/PieceSink.h"
+#include "platform/printjob/BatchedSink.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/HeldFiles.h"
@@ -32,7 +32,7 @@ StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(targe
 StagedPdf::StagedPdf(const std::optional<QString>& file)
     : folder_(file ? QFileInfo(*file).absolutePath() : QString()), name_(file ? QFileInfo(*file).fileName() : QString()) {
     if (folder_.isOpen() && !name_.isEmpty()) stage();
-    sink_ = std::make_unique<PieceSink>(fd_);
+    sink_ = std::make_unique<BatchedSink>(fd_);
 }
 
 void StagedPdf::stage() {

@@ -18,7 +18,7 @@ class PrivateFolder;
 
 namespace platform {
 
-class PieceSink;
+class BatchedSink;
 
 class StagedPdf {
 public:
@@ -54,7 +54,7 @@ private:
     QString staged_;    // the staged file's name in its folder while it has one of its own
     int fd_ = -1;       // the staged file
     int inPlace_ = -1;  // the target, written over at the end
-    std::unique_ptr<PieceSink> sink_;
+    std::unique_ptr<BatchedSink> sink_;
     bool committed_ = false;
 };
 

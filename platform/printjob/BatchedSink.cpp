@@ -1,4 +1,4 @@
-#include "platform/printjob/PieceSink.h"
+#include "platform/printjob/BatchedSink.h"
 #include "platform/files/FileSteps.h"
 #include <cerrno>
 
@@ -6,13 +6,13 @@ namespace platform {
 
 namespace {
 
-constexpr qsizetype kPiece = 64 * 1024;
+constexpr qsizetype kBatch = 64 * 1024;
 
 }  // namespace
 
-PieceSink::PieceSink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+BatchedSink::BatchedSink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
 
-bool PieceSink::flushAll() {
+bool BatchedSink::flushAll() {
     if (failure_ == 0 && !buffer_.isEmpty()) {
         errno = 0;
         if (!files::writeAll(fd_, buffer_.constData(), buffer_.size())) failure_ = errno ? errno : EIO;
@@ -21,10 +21,10 @@ bool PieceSink::flushAll() {
     return failure_ == 0;
 }
 
-qint64 PieceSink::writeData(const char* data, qint64 size) {
+qint64 BatchedSink::writeData(const char* data, qint64 size) {
     if (failure_ != 0) return -1;
     buffer_.append(data, size);
-    if (buffer_.size() >= kPiece && !flushAll()) return -1;
+    if (buffer_.size() >= kBatch && !flushAll()) return -1;
     return size;
 }
 

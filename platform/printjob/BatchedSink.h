@@ -1,14 +1,14 @@
 #pragma once
 // Where a PDF writer writes a file: its many small writes are collected and reach the file in
-// pieces. After a failed write nothing more is written, and why it failed is kept.
+// batches. After a failed write nothing more is written, and why it failed is kept.
 #include <QByteArray>
 #include <QIODevice>
 
 namespace platform {
 
-class PieceSink : public QIODevice {
+class BatchedSink : public QIODevice {
 public:
-    explicit PieceSink(int fd);
+    explicit BatchedSink(int fd);
     bool isSequential() const override { return true; }
     // Everything collected written out; false once any write failed.
     bool flushAll();
