@@ -16,6 +16,11 @@ void CustomerPair::selectById(const QString& id) const {
 
 QString CustomerPair::chosenId() const { return ids->text(); }
 
+bool CustomerPair::customerChosen() const {
+    const QString id = chosenId();
+    return !id.isEmpty() && id != QLatin1String("0");
+}
+
 bool CustomerPair::refillOwnEntries() const {
     names->deleteAllRows();
     ids->deleteAllRows();

@@ -19,6 +19,8 @@ struct CustomerPair {
     void selectById(const QString& id) const;
     // The hidden pop-up's text: "" when it has no selection.
     QString chosenId() const;
+    // A customer is chosen: the hidden pop-up has a selection other than "Select..."'s "0".
+    bool customerChosen() const;
     // Reads the customers into the choices that the main window's pairs share ("Select..." / "0"
     // and the live customers, app/CustomerChoices.h) and shows them in both pop-ups, choosing
     // nothing. False when the connection failed (reported): both pop-ups are left empty.

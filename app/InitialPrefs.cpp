@@ -27,7 +27,7 @@ constexpr ControlKind Group = ControlKind::GroupBox;
 constexpr ControlProps kHidden{.hidden = true};
 constexpr ControlProps kHintCentred{.textSize = 10, .textAlign = 1};
 
-const std::array<platform::ControlRow, 58> kControls{{
+const std::array<platform::ControlRow, 58> kInitialPrefsControls{{
     {"GroupBox3", Group, nullptr, -1, 13, 380, 367, 143, "Time Tracking Information...", {}, {}},
     {"txtRate", Numeric, "GroupBox3", -1, 176, 410, 91, 22, "", {}, {{{EventKind::TextChange, "txtRate_TextChange"}}}},
     {"txtProjectNumber", Edit, "GroupBox3", -1, 176, 457, 91, 22, "1001", {},
@@ -136,7 +136,7 @@ initialPrefs::initialPrefs() : ControlWindow(QStringLiteral("Business Informatio
        }));
     on(QStringLiteral("btnDONE_Action"), std::function<void()>([this] { btnDONE_Action(); }));
     on(QStringLiteral("PushButton1_Action"), std::function<void()>([this] { PushButton1_Action(); }));
-    build(kControls);
+    build(kInitialPrefsControls);
     setCloseBox(false);
     Menu().attachTo(this);
     centerOnMainScreen();

@@ -32,7 +32,7 @@ const char* const kAgreement =
     "6. Termination. This licence ends if you break its terms; you must then stop using "
     "Cobaltquill and remove it from your computer.";
 
-const std::array<platform::ControlRow, 8> kControls{{
+const std::array<platform::ControlRow, 8> kLicenseBoxControls{{
     {"StaticText1", ControlKind::Label, nullptr, -1, 19, 271, 117, 20, "License Agreement:", {}, {}},
     {"PushButton1", ControlKind::PushButton, nullptr, -1, 65, 561, 69, 20, "Accept", {},
      {{{EventKind::Action, "PushButton1_Action"}}}},
@@ -59,7 +59,7 @@ licenseBox::licenseBox() : ControlWindow(QStringLiteral("License Agreement"), 42
     setObjectName(QStringLiteral("licenseBox"));
     on(QStringLiteral("PushButton1_Action"), std::function<void()>([this] { PushButton1_Action(); }));
     on(QStringLiteral("PushButton2_Action"), std::function<void()>([this] { PushButton2_Action(); }));
-    build(kControls);
+    build(kLicenseBoxControls);
     // The agreement wraps at the field's width and scrolls only vertically.
     platform::MultiLineField* agreement = textArea(QStringLiteral("EditField1"));
     agreement->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -3,7 +3,7 @@
 namespace app {
 namespace {
 
-const platform::ControlRow kRows[] = {
+const platform::ControlRow kTabPanelRows[] = {
     {kTabPanelName, platform::ControlKind::TabPanel, nullptr, -1, 20, 14, 695, 616,
      "Estimate\rInvoice\rProjects\rCustomers\rInventory\rServices\rReports",
      {.textSize = 10, .initialValue = EstimatePage}, {}},
@@ -11,6 +11,6 @@ const platform::ControlRow kRows[] = {
 
 }  // namespace
 
-std::span<const platform::ControlRow> tabPanelControls() { return kRows; }
+std::span<const platform::ControlRow> tabPanelControls() { return kTabPanelRows; }
 
 }  // namespace app

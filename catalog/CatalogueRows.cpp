@@ -15,16 +15,16 @@ struct Table {
     const char* description;
 };
 
-constexpr Table kItems{"select * FROM [tblInventoryItems] WHERE itemID = ? order by lineID",
+constexpr Table kItemsTable{"select * FROM [tblInventoryItems] WHERE itemID = ? order by lineID",
                        "select itemID, itemName, itemDescription, unit, unitCost, unitPrice FROM tblInventoryItems "
                        "WHERE itemID <> ? and Active = ? order by lineID",
                        "tblInventoryItems", "itemID", "itemName", "itemDescription"};
-constexpr Table kServices{"select * FROM [tblServices] WHERE serviceID = ? order by lineID",
+constexpr Table kServicesTable{"select * FROM [tblServices] WHERE serviceID = ? order by lineID",
                           "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice FROM tblServices "
                           "WHERE serviceID <> ? and active = ? order by lineID",
                           "tblServices", "serviceID", "serviceName", "serviceDescription"};
 
-const Table& tableOf(Catalogue catalogue) { return catalogue == Catalogue::Items ? kItems : kServices; }
+const Table& tableOf(Catalogue catalogue) { return catalogue == Catalogue::Items ? kItemsTable : kServicesTable; }
 
 // The first-run placeholder rows carry these codes; no typed code, upper-cased, equals them.
 QString placeholderCode(Catalogue catalogue) {

@@ -80,29 +80,21 @@ QString codeDeactivatedMessage(const CatalogueTabKind& kind) {
     return QString::fromUtf8(kind.codeDeactivated).arg(app::menuPath(kind.reactivateItem));
 }
 
-namespace {
-
-QString handler(const char* control, const char* event) {
-    return QString::fromUtf8(control) + u'_' + QString::fromUtf8(event);
-}
-
-}  // namespace
-
 CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind)
     : window_(window), kind_(kind) {
-    window.on(handler(kind.addButton, "Action"), [this] { addAction(); });
-    window.on(handler(kind.editButton, "Action"), [this] { editAction(); });
-    window.on(handler(kind.cancelButton, "Action"), [this] {
+    window.on(platform::handlerName(kind.addButton, "Action"), [this] { addAction(); });
+    window.on(platform::handlerName(kind.editButton, "Action"), [this] { editAction(); });
+    window.on(platform::handlerName(kind.cancelButton, "Action"), [this] {
         clearForm();
         showAdding();
     });
-    window.on(handler(kind.deactivateButton, "Action"), [this] { deactivateAction(); });
-    window.on(handler(kind.list, "Open"), [this] { listOpen(); });
-    window.on(handler(kind.list, "DoubleClick"), [this] { listDetails(); });
-    window.on(handler(kind.list, "CellBackgroundPaint"), platform::tintEvenRows);
+    window.on(platform::handlerName(kind.deactivateButton, "Action"), [this] { deactivateAction(); });
+    window.on(platform::handlerName(kind.list, "Open"), [this] { listOpen(); });
+    window.on(platform::handlerName(kind.list, "DoubleClick"), [this] { listDetails(); });
+    window.on(platform::handlerName(kind.list, "CellBackgroundPaint"), platform::tintEvenRows);
     for (const char* field : {kind.costField, kind.priceField, kind.stockField}) {
         if (!field) continue;
-        window.on(handler(field, "TextChange"), [this, field] {
+        window.on(platform::handlerName(field, "TextChange"), [this, field] {
             app::universalMethods::markFieldValidity(window_.edit(field), app::universalMethods::validateDouble);
         });
     }

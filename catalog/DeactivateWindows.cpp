@@ -11,7 +11,7 @@ using platform::EventKind;
 
 constexpr const char* kTitle = "Please confirm...";
 
-const ControlRow kInventoryRows[] = {
+const ControlRow kDeactivateInventoryRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 20, 14, 335, 20,
      "Are you sure you want to deactivate this Inventory Item?", {.textAlign = 1}, {}},
     {"saveYes", ControlKind::PushButton, nullptr, -1, 65, 46, 69, 20, "Yes", {.isDefault = true},
@@ -20,7 +20,7 @@ const ControlRow kInventoryRows[] = {
      {{{EventKind::Action, "saveNo_Action"}}}},
 };
 
-const ControlRow kServiceRows[] = {
+const ControlRow kDeactivateServiceRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 20, 14, 310, 20,
      "Are you sure you want to deactivate this Service?", {.textAlign = 1}, {}},
     {"saveYes", ControlKind::PushButton, nullptr, -1, 72, 45, 69, 20, "Yes", {.isDefault = true},
@@ -51,9 +51,9 @@ void DeactivateConfirmation::saveYes_Action() {
 void DeactivateConfirmation::saveNo_Action() { close(); }
 
 confirmInventoryDeactivate::confirmInventoryDeactivate()
-    : DeactivateConfirmation({"confirmInventoryDeactivate", 375, kInventoryRows}) {}
+    : DeactivateConfirmation({"confirmInventoryDeactivate", 375, kDeactivateInventoryRows}) {}
 
 confirmServiceDeactivate::confirmServiceDeactivate()
-    : DeactivateConfirmation({"confirmServiceDeactivate", 350, kServiceRows}) {}
+    : DeactivateConfirmation({"confirmServiceDeactivate", 350, kDeactivateServiceRows}) {}
 
 }  // namespace catalog

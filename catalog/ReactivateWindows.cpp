@@ -15,7 +15,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 using platform::EventKind;
 
-const ControlRow kInventoryRows[] = {
+const ControlRow kReactivateInventoryRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 20, 14, 560, 20,
      "Double-click the item you would like to reactivate. Then click the \"Reactivate\" button.",
      {.textAlign = 1}, {}},
@@ -33,7 +33,7 @@ const ControlRow kInventoryRows[] = {
      {{{EventKind::Action, "PushButton2_Action"}}}},
 };
 
-const ControlRow kServiceRows[] = {
+const ControlRow kReactivateServiceRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 20, 14, 560, 20,
      "Double-click the service you would like to reactivate. Then click the \"Reactivate\" button.",
      {.textAlign = 1}, {}},
@@ -51,11 +51,11 @@ const ControlRow kServiceRows[] = {
      {{{EventKind::Action, "PushButton2_Action"}}}},
 };
 
-const ReactivationKind kInventory{
+const ReactivationKind kReactivateInventory{
     .catalogue = Catalogue::Items,
     .windowName = "confirmReactivateInventory",
     .title = "Reactivate Inventory",
-    .rows = kInventoryRows,
+    .rows = kReactivateInventoryRows,
     .list = "inventoryListBox",
     .codeField = "txtItemID",
     .listAlignments = {2, 1, 1, 1, 3, 3, 3},
@@ -65,11 +65,11 @@ const ReactivationKind kInventory{
     .closeWindow = platform::SingleWindow<confirmReactivateInventory>::closeIfOpen,
 };
 
-const ReactivationKind kServices{
+const ReactivationKind kReactivateServices{
     .catalogue = Catalogue::Services,
     .windowName = "confirmReactivateService",
     .title = "Reactivate Service",
-    .rows = kServiceRows,
+    .rows = kReactivateServiceRows,
     .list = "serviceListBox",
     .codeField = "txtServiceID",
     .listAlignments = {2, 1, 1, 2, 3, 0, 0},
@@ -79,16 +79,12 @@ const ReactivationKind kServices{
     .closeWindow = platform::SingleWindow<confirmReactivateService>::closeIfOpen,
 };
 
-QString handler(const char* control, const char* event) {
-    return QString::fromUtf8(control) + u'_' + QString::fromUtf8(event);
-}
-
 }  // namespace
 
 ReactivationWindow::ReactivationWindow(const ReactivationKind& kind) : ControlWindow(kind.title, 600, 315), kind_(kind) {
     setObjectName(kind.windowName);
-    on(handler(kind.list, "Open"), [this] { listOpen(); });
-    on(handler(kind.list, "DoubleClick"), [this] { listDetails(); });
+    on(platform::handlerName(kind.list, "Open"), [this] { listOpen(); });
+    on(platform::handlerName(kind.list, "DoubleClick"), [this] { listDetails(); });
     on("PushButton1_Action", [this] { PushButton1_Action(); });
     on("PushButton2_Action", [this] { kind_.closeWindow(); });
     build(kind.rows);
@@ -153,11 +149,11 @@ void ReactivationWindow::PushButton1_Action() {
     reactivate();
 }
 
-const char* const confirmReactivateInventory::kSelectItem = kInventory.selectMessage;
-const char* const confirmReactivateService::kSelectService = kServices.selectMessage;
+const char* const confirmReactivateInventory::kSelectItem = kReactivateInventory.selectMessage;
+const char* const confirmReactivateService::kSelectService = kReactivateServices.selectMessage;
 
-confirmReactivateInventory::confirmReactivateInventory() : ReactivationWindow(kInventory) {}
-confirmReactivateService::confirmReactivateService() : ReactivationWindow(kServices) {}
+confirmReactivateInventory::confirmReactivateInventory() : ReactivationWindow(kReactivateInventory) {}
+confirmReactivateService::confirmReactivateService() : ReactivationWindow(kReactivateServices) {}
 
 void showConfirmReactivateInventory() { platform::showInFront(confirmReactivateInventory::instance()); }
 void showConfirmReactivateService() { platform::showInFront(confirmReactivateService::instance()); }

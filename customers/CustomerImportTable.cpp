@@ -10,7 +10,7 @@ using E = platform::EventKind;
 constexpr const char* kHeadings = "Company Name\tContact Name\tPhone\tEmail";
 constexpr const char* kWidths = "36.9%,20.5%,19.2%,23.4%,0%,0%,0%,0%,0%,0%";
 
-const platform::ControlRow kRows[] = {
+const platform::ControlRow kCustomerImportRows[] = {
     {"GroupBox1", K::GroupBox, nullptr, -1, 20, 14, 655, 237, "Address Book Entries", {}, {}},
     {"abListBox", K::Listbox, "GroupBox1", -1, 32, 45, 630, 185, kHeadings, {.columnWidths = kWidths},
      {{{E::DoubleClick, "abListBox_DoubleClick"}, {E::CellBackgroundPaint, "abListBox_CellBackgroundPaint"}}}},
@@ -32,6 +32,6 @@ const platform::ControlRow kRows[] = {
 
 }  // namespace
 
-std::span<const platform::ControlRow> customerImportControls() { return kRows; }
+std::span<const platform::ControlRow> customerImportControls() { return kCustomerImportRows; }
 
 }  // namespace customers

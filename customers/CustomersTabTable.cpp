@@ -11,7 +11,7 @@ constexpr const char* kPanel = app::kTabPanelName;
 constexpr int kPage = app::CustomersPage;
 
 // In the tab panel's keyboard order; the three frames only draw around the others.
-const platform::ControlRow kRows[] = {
+const platform::ControlRow kCustomersTabRows[] = {
     {"txtInvoice", K::Label, kPanel, kPage, 47, 108, 55, 20, "1001", {.bold = true, .textAlign = 2}, {}},
     {"remainingBalance", K::Label, kPanel, kPage, 47, 559, 100, 20, "", {.bold = true, .textAlign = 2}, {}},
     {"GroupBox4", K::GroupBox, kPanel, kPage, 38, 60, 659, 403, "Add/Modify Customer Data", {}, {}},
@@ -83,6 +83,6 @@ const platform::ControlRow kRows[] = {
 
 }  // namespace
 
-std::span<const platform::ControlRow> customersTabControls() { return kRows; }
+std::span<const platform::ControlRow> customersTabControls() { return kCustomersTabRows; }
 
 }  // namespace customers

@@ -16,7 +16,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 using platform::EventKind;
 
-const ControlRow kRows[] = {
+const ControlRow kGoToInvoiceRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 100, 14, 100, 20, "Go To Invoice:", {}, {}},
     {"txtInvoiceNumber", ControlKind::EditField, nullptr, -1, 110, 46, 80, 22, "", {},
      {{{EventKind::TextChange, "txtInvoiceNumber_TextChange"}}}},
@@ -36,7 +36,7 @@ goToInvoice::goToInvoice() : ControlWindow("Go To Invoice", 300, 125) {
     });
     on("PushButton1_Action", [this] { selectInvoice(); });
     on("PushButton2_Action", [this] { dismiss(); });
-    build(kRows);
+    build(kGoToInvoiceRows);
 }
 
 void goToInvoice::dismiss() { platform::SingleWindow<goToInvoice>::closeIfOpen(); }

@@ -11,7 +11,7 @@ constexpr const char* kFrame = "GroupBox1";
 constexpr int kIn = -1;  // children of the frame carry no page of their own
 
 // The frame first, then its children in keyboard order.
-const platform::ControlRow kRows[] = {
+const platform::ControlRow kInvoiceTabRows[] = {
     {kFrame, K::GroupBox, app::kTabPanelName, app::InvoicePage, 38, 60, 659, 552, "Invoice Data", {}, {}},
 
     {"customer", K::PopupMenu, kFrame, kIn, 47, 163, 145, 19, "Select Customer...", {},
@@ -94,6 +94,6 @@ const platform::ControlRow kRows[] = {
 
 }  // namespace
 
-std::span<const platform::ControlRow> invoiceTabControls() { return kRows; }
+std::span<const platform::ControlRow> invoiceTabControls() { return kInvoiceTabRows; }
 
 }  // namespace invoices

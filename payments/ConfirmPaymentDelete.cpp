@@ -10,7 +10,7 @@ using platform::ControlRow;
 using platform::EventKind;
 
 // Neither button is the default or the cancel button: a payment goes only by a click.
-const ControlRow kRows[] = {
+const ControlRow kConfirmPaymentDeleteRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 20, 14, 310, 20, "Are you sure you want to delete this payment?",
      {.textAlign = 1}, {}},
     {"deleteYes", ControlKind::PushButton, nullptr, -1, 72, 45, 69, 20, "Yes", {},
@@ -26,7 +26,7 @@ confirmPaymentDelete::confirmPaymentDelete() : ControlWindow(QStringLiteral("Ple
     setResizable(true);
     on("deleteYes_Action", [this] { deleteYes_Action(); });
     on("deleteNo_Action", [this] { deleteNo_Action(); });
-    build(kRows);
+    build(kConfirmPaymentDeleteRows);
     // Shown without a size of its own, a resizable window opens at least 100 high.
     resize(content()->size());
     centerOnMainScreen();

@@ -10,7 +10,7 @@ constexpr const char* kFrame = "GroupBox1";
 constexpr int kRight = 2;
 
 // In keyboard order; the frame's children follow it.
-const platform::ControlRow kRows[] = {
+const platform::ControlRow kPaymentsWindowRows[] = {
     {"StaticText1", K::Label, nullptr, -1, 20, 14, 100, 20, "Invoice:", {}, {}},
     {"txtInvoiceNumber", K::Label, nullptr, -1, 20, 40, 100, 20, "", {}, {}},
     {"txtLineID", K::Label, nullptr, -1, 144, 14, 100, 20, "", {.hidden = true}, {}},
@@ -51,6 +51,6 @@ const platform::ControlRow kRows[] = {
 
 }  // namespace
 
-std::span<const platform::ControlRow> paymentsWindowControls() { return kRows; }
+std::span<const platform::ControlRow> paymentsWindowControls() { return kPaymentsWindowRows; }
 
 }  // namespace payments

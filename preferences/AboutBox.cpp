@@ -9,7 +9,7 @@ namespace {
 using platform::ControlKind;
 using platform::ControlProps;
 
-const std::array<platform::ControlRow, 4> kControls{{
+const std::array<platform::ControlRow, 4> kAboutBoxControls{{
     {"Canvas1", ControlKind::Canvas, nullptr, -1, 139, 14, 144, 155, "", ControlProps{.icon = "InAppIcon"}, {}},
     {"StaticText1", ControlKind::Label, nullptr, -1, 145, 177, 133, 20, "Marovane Cobaltquill",
      ControlProps{.bold = true, .textSize = 13, .textAlign = 1}, {}},
@@ -23,7 +23,7 @@ const std::array<platform::ControlRow, 4> kControls{{
 
 aboutBox::aboutBox() : ControlWindow(QStringLiteral("About Marovane Cobaltquill"), 401, 355) {
     setObjectName(QStringLiteral("aboutBox"));
-    build(kControls);
+    build(kAboutBoxControls);
     setResizable(true);
     app::Menu().attachTo(this);
     centerOnMainScreen();

@@ -20,7 +20,7 @@ constexpr ControlKind Label = ControlKind::Label;
 constexpr ControlKind Edit = ControlKind::EditField;
 
 // The fields in keyboard order, each with its label; the labels take no focus.
-const std::array<platform::ControlRow, 42> kControls{{
+const std::array<platform::ControlRow, 42> kGeneralPrefsControls{{
     {"GroupBox1", ControlKind::GroupBox, nullptr, -1, 13, 14, 749, 305, "Invoice and Estimate Information...", {}, {}},
     {"StaticText12", Label, "GroupBox1", -1, 29, 47, 113, 16, "Title/Description:", {}, {}},
     {"txtTitle", Edit, "GroupBox1", -1, 145, 44, 184, 22, "", {}, {}},
@@ -117,7 +117,7 @@ generalPrefs::generalPrefs() : ControlWindow(QStringLiteral("Business Informatio
     on(QStringLiteral("tabPreference_Change"), [this] { tabPreference_Change(); });
     on(QStringLiteral("btnUPDATE_Action"), [this] { btnUPDATE_Action(); });
     on(QStringLiteral("PushButton1_Action"), [] { closeIfOpen(); });
-    build(kControls);
+    build(kGeneralPrefsControls);
     app::Menu().attachTo(this);
     // Until the row has been read, writing the form back would overwrite it with blanks.
     button(QStringLiteral("btnUPDATE"))->setEnabled(false);

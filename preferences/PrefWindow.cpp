@@ -13,7 +13,7 @@ using platform::ControlKind;
 using platform::ControlProps;
 using platform::EventKind;
 
-const std::array<platform::ControlRow, 9> kControls{{
+const std::array<platform::ControlRow, 9> kPrefWindowControls{{
     {"StaticText1", ControlKind::Label, nullptr, -1, 194, 14, 113, 20, "Select a Preference", {}, {}},
     {"Separator1", ControlKind::Separator, nullptr, -1, 20, 46, 460, 4, "", {}, {}},
     {"Canvas1", ControlKind::Canvas, nullptr, -1, 140, 62, 36, 32, "", ControlProps{.icon = "General"},
@@ -46,7 +46,7 @@ prefWindow::prefWindow() : ControlWindow(QStringLiteral("Cobaltquill Preferences
         {"Canvas3_MouseDown", showInvoiceLayouts}, {"StaticText4_MouseDown", showInvoiceLayouts},
     };
     for (const auto& [handler, opens] : entries) on(QString::fromUtf8(handler), opens);
-    build(kControls);
+    build(kPrefWindowControls);
     setResizable(true);
     app::Menu().attachTo(this);
 }

@@ -13,7 +13,7 @@ using platform::ControlKind;
 using platform::ControlProps;
 using platform::EventKind;
 
-const std::array<platform::ControlRow, 5> kControls{{
+const std::array<platform::ControlRow, 5> kProductsPrefsControls{{
     {"StaticText3", ControlKind::Label, nullptr, -1, 27, 44, 217, 36,
      "Please enter the name of the product you would like to add for purchase...",
      ControlProps{.textSize = 10, .textAlign = 1, .multiline = true}, {}},
@@ -35,7 +35,7 @@ productsPrefs::productsPrefs() : ControlWindow(QStringLiteral("Products"), 272, 
     setObjectName(QStringLiteral("productsPrefs"));
     on(QStringLiteral("addCategory_Action"), [this] { addCategory_Action(); });
     on(QStringLiteral("categoryClose_Action"), [] { closeIfOpen(); });
-    build(kControls);
+    build(kProductsPrefsControls);
     setResizable(true);
     app::Menu().attachTo(this);
     // The button comes first in the keyboard order; typing starts in the name.

@@ -19,7 +19,7 @@ constexpr ControlProps pictureButton(const char* icon) {
     return ControlProps{.textSize = 9, .icon = icon, .captionPlacement = 4};
 }
 
-const std::array<platform::ControlRow, 11> kControls{{
+const std::array<platform::ControlRow, 11> kInvoiceLayoutsControls{{
     {"layoutOne", ControlKind::BevelButton, nullptr, -1, 19, 29, 91, 128, "Standard Layout", pictureButton("LayoutOne"),
      {{{EventKind::MouseDown, "layoutOne_MouseDown"}}}},
     {"layoutTwo", ControlKind::BevelButton, nullptr, -1, 208, 29, 91, 128, "Layout With Logo",
@@ -74,7 +74,7 @@ invoiceLayouts::invoiceLayouts() : ControlWindow(QStringLiteral("Choose an Outpu
     });
     on(QStringLiteral("PushButton2_Action"), [this] { selectLogoFile(); });
     on(QStringLiteral("PushButton3_Action"), closeWindow);
-    build(kControls);
+    build(kInvoiceLayoutsControls);
     app::Menu().attachTo(this);
     app::Menu().registerHandler(this, QStringLiteral("closeWindow"), [] {
         closeWindow();

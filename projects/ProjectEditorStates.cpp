@@ -14,7 +14,7 @@ struct StateRow {
 
 // The read-only date fields keep their state when a project is locked; the status stays as
 // "New Project" or the list left it after a Start; only the double-click offers a conversion.
-constexpr StateRow kRows[] = {
+constexpr StateRow kEditorStateRows[] = {
     {"projectStatus", On, Off, Keep, Off},
     {"projectCustomer", On, Off, On, Off},
     {"projectCustomerID", On, Off, On, Off},
@@ -46,7 +46,7 @@ Enabling inState(const StateRow& row, ProjectEditorState state) {
 }  // namespace
 
 void showProjectEditorState(platform::ControlWindow& window, ProjectEditorState state) {
-    for (const StateRow& row : kRows) app::documents::setEnabling(window, row.control, inState(row, state));
+    for (const StateRow& row : kEditorStateRows) app::documents::setEnabling(window, row.control, inState(row, state));
 }
 
 }  // namespace projects

@@ -14,7 +14,7 @@ constexpr int kIn = -1;  // children of a frame carry no page of their own
 
 // In the tab panel's keyboard order, the project list right after its frame. Every editor
 // control starts disabled until a project is started or loaded.
-const platform::ControlRow kRows[] = {
+const platform::ControlRow kProjectsTabRows[] = {
     {kProjectsFrame, K::GroupBox, kPanel, kPage, 38, 107, 659, 171, "Time Tracking Projects", {}, {}},
     {"projectList", K::Listbox, kProjectsFrame, kIn, 54, 137, 625, 125,
      "Project ID\tClient\tStatus\tStarting Date", {.columnWidths = "15%,49%,20%,16%"},
@@ -73,6 +73,6 @@ const platform::ControlRow kRows[] = {
 
 }  // namespace
 
-std::span<const platform::ControlRow> projectsTabControls() { return kRows; }
+std::span<const platform::ControlRow> projectsTabControls() { return kProjectsTabRows; }
 
 }  // namespace projects

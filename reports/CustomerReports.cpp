@@ -58,39 +58,39 @@ void locationRefresh(ReportWindow& window) {
     window.setRows({});
 }
 
-constexpr const char* kHeadings = "Company Name\tAddress\tCity\tState\tPhone";
+constexpr const char* kCustomerListHeadings = "Company Name\tAddress\tCity\tState\tPhone";
 
 const platform::ControlRow kListControls[] = {
     {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},
     {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
-    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "33.8%,23.9%,17%,6.7%,18.6%"}, {}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kCustomerListHeadings, {.columnWidths = "33.8%,23.9%,17%,6.7%,18.6%"}, {}},
 };
 
 const platform::ControlRow kLocationControls[] = {
     {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},
     {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
-    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kHeadings, {.columnWidths = "33.8%,19.4%,14.1%,14.3%,18.4%"}, {}},
+    {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 456, kCustomerListHeadings, {.columnWidths = "33.8%,19.4%,14.1%,14.3%,18.4%"}, {}},
     {"Location", K::PopupMenu, nullptr, -1, 20, 502, 145, 19, kNoLocation, {}, {{{E::Change, "Location_Change"}}}},
 };
 
 // Both print with the customer list's title; "ST" and "Phone Number" head State and Phone.
-constexpr int kSeparators[] = {175, 300, 425, 450};
-constexpr PrintText kHeadingsPrinted[] = {
+constexpr int kCustomerListSeparators[] = {175, 300, 425, 450};
+constexpr PrintText kCustomerListHeadingsPrinted[] = {
     {"Company Name", 25}, {"Address", 180}, {"City", 305}, {"ST", 430}, {"Phone Number", 455}};
-constexpr RowStep kRowSteps[] = {
+constexpr RowStep kCustomerListRowSteps[] = {
     useFont("Monaco"), cellAt(0, 25), cellAt(1, 180), cellAt(2, 305), cellAt(3, 430), cellAt(4, 455)};
-constexpr PrintLayout kPrint{{"Customer List", 215}, kHeadingsPrinted, kSeparators, kRowSteps};
+constexpr PrintLayout kCustomerListPrint{{"Customer List", 215}, kCustomerListHeadingsPrinted, kCustomerListSeparators, kCustomerListRowSteps};
 
-const ReportDescriptor kCustomerList{"reportCustomerList", "Customer List Report", kListControls, "", kPrint, nullptr,
+const ReportDescriptor kCustomerList{"reportCustomerList", "Customer List Report", kListControls, "", kCustomerListPrint, nullptr,
                                      customerListRefresh};
 void byLocationSetUp(ReportWindow& window) {
     window.onGuarded("Location_Change", [&window] { customersOfLocationRefresh(window); });
 }
 
 const ReportDescriptor kCustomerByLocation{"reportCustomerByLocation", "Customer List By Location", kLocationControls,
-                                           "", kPrint, byLocationSetUp, locationRefresh};
+                                           "", kCustomerListPrint, byLocationSetUp, locationRefresh};
 
 }  // namespace
 

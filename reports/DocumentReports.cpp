@@ -31,12 +31,12 @@ constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\t
 constexpr auto kEstimateControls = totalledReportControls("Estimate Number\tDate\tCustomer\tEstimate Total\tStatus");
 constexpr const char* kAlignments = "LLLRR";
 
-constexpr int kSeparators[] = {80, 150, 375, 475};
+constexpr int kDocumentSeparators[] = {80, 150, 375, 475};
 constexpr PrintText kInvoiceHeadings[] = {
     {"Invoice", 25}, {"Date", 90}, {"Customer", 160}, {"Invoice Total", 385}, {"Status", 485}};
 constexpr PrintText kEstimateHeadings[] = {
     {"Estimate", 25}, {"Date", 90}, {"Customer", 160}, {"Estimate Total", 385}, {"Status", 485}};
-constexpr RowStep kRowSteps[] = {
+constexpr RowStep kDocumentRowSteps[] = {
     useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470), cellAt(4, 485)};
 // The void invoices set no font before their first cells, which keep the font in effect.
 constexpr RowStep kVoidRowSteps[] = {
@@ -51,11 +51,11 @@ constexpr TotalBox kStatusTotal = totalBox("Monaco", 450);
 constexpr TotalBox kVoidTotal = totalBox("Courier", 452);
 
 constexpr PrintLayout kRegisterPrint{
-    {"Invoice Register", 215}, kInvoiceHeadings, kSeparators, kRowSteps, &kRegisterTotal};
-constexpr PrintLayout kOpenPrint{{"Open Invoices", 225}, kInvoiceHeadings, kSeparators, kRowSteps, &kStatusTotal};
-constexpr PrintLayout kPaidPrint{{"Paid Invoices", 225}, kInvoiceHeadings, kSeparators, kRowSteps, &kStatusTotal};
-constexpr PrintLayout kVoidPrint{{"Void Invoices", 225}, kInvoiceHeadings, kSeparators, kVoidRowSteps, &kVoidTotal};
-constexpr PrintLayout kEstimatePrint{{"Estimate List", 225}, kEstimateHeadings, kSeparators, kRowSteps, &kStatusTotal};
+    {"Invoice Register", 215}, kInvoiceHeadings, kDocumentSeparators, kDocumentRowSteps, &kRegisterTotal};
+constexpr PrintLayout kOpenPrint{{"Open Invoices", 225}, kInvoiceHeadings, kDocumentSeparators, kDocumentRowSteps, &kStatusTotal};
+constexpr PrintLayout kPaidPrint{{"Paid Invoices", 225}, kInvoiceHeadings, kDocumentSeparators, kDocumentRowSteps, &kStatusTotal};
+constexpr PrintLayout kVoidPrint{{"Void Invoices", 225}, kInvoiceHeadings, kDocumentSeparators, kVoidRowSteps, &kVoidTotal};
+constexpr PrintLayout kEstimatePrint{{"Estimate List", 225}, kEstimateHeadings, kDocumentSeparators, kDocumentRowSteps, &kStatusTotal};
 
 // Most invoices are paid, and most estimates invoiced: their totals come from all the lines.
 void registerReport(ReportWindow& window) { listDocuments(window, kEveryInvoice, QVariant()); }

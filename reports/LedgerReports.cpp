@@ -144,7 +144,7 @@ constexpr const char* kOtherAlignments = "LRLLLRR";
 
 // The amount column is summed for the box: 6 in the lists with a check column, 5 in the others.
 constexpr TotalBox kCheckTotal{495, 565, "Courier", {"Total: ", 450}, TotalSource::ColumnSum, 6, 557};
-constexpr TotalBox kTotal{495, 565, "Courier", {"Total: ", 450}, TotalSource::ColumnSum, 5, 557};
+constexpr TotalBox kOtherTotal{495, 565, "Courier", {"Total: ", 450}, TotalSource::ColumnSum, 5, 557};
 
 constexpr PrintText kCheckHeadingsPrinted[] = {
     {"Type", 25}, {"Date", 65}, {"Check ", 130}, {"Description", 185}, {"Purchased", 340}, {"Amount", 500}};
@@ -173,13 +173,13 @@ constexpr RowStep kDepositRowSteps[] = {
 constexpr PrintLayout kCheckPrint{
     {"Check Report", 225}, kCheckHeadingsPrinted, kCheckSeparators, kCheckRowSteps, &kCheckTotal};
 constexpr PrintLayout kCashPrint{
-    {"Cash Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kTotal};
+    {"Cash Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kOtherTotal};
 constexpr PrintLayout kDebitPrint{
-    {"Debit Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kTotal};
+    {"Debit Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kOtherTotal};
 constexpr PrintLayout kDepositPrint{
-    {"Deposit Report", 225}, kDepositHeadingsPrinted, kDepositSeparators, kDepositRowSteps, &kTotal};
+    {"Deposit Report", 225}, kDepositHeadingsPrinted, kDepositSeparators, kDepositRowSteps, &kOtherTotal};
 constexpr PrintLayout kByProductPrint{
-    {"By Product Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kTotal};
+    {"By Product Report", 225}, kOtherHeadingsPrinted, kOtherSeparators, kOtherRowSteps, &kOtherTotal};
 constexpr PrintLayout kExpenditurePrint{
     {"Expenditures Report", 205}, kCheckHeadingsPrinted, kCheckSeparators, kExpenditureRowSteps, &kCheckTotal};
 

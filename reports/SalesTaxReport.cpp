@@ -62,7 +62,7 @@ TaxLines readTaxLines(db::Connection& connection) {
 }
 
 // The window total adds the taxes as shown, in the list's order; with no row it stays empty.
-void listInvoices(ReportWindow& window) {
+void listTaxedInvoices(ReportWindow& window) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     window.setRows({});
@@ -84,19 +84,19 @@ void listInvoices(ReportWindow& window) {
     if (list->listCount() > 0) window.setTotalText(amountText(shownSum));
 }
 
-constexpr auto kControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");
+constexpr auto kSalesTaxReportControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");
 
-constexpr int kSeparators[] = {80, 150, 375, 475};
-constexpr PrintText kHeadings[] = {
+constexpr int kSalesTaxSeparators[] = {80, 150, 375, 475};
+constexpr PrintText kSalesTaxHeadings[] = {
     {"Invoice", 25}, {"Date", 90}, {"Customer", 160}, {"Sales Tax Total", 385}, {"Rate", 485}};
-constexpr RowStep kRowSteps[] = {
+constexpr RowStep kSalesTaxRowSteps[] = {
     useFont("Monaco"), cellAt(0, 25), cellAt(1, 90), cellAt(2, 160), cellRightAt(3, 470), cellAt(4, 485)};
-constexpr TotalBox kTotal{375, 475, "Monaco", {"Total: ", 325}, TotalSource::TotalLabel, 0, 450};
-constexpr PrintLayout kPrint{{"Sales Tax Report", 200}, kHeadings, kSeparators, kRowSteps, &kTotal};
+constexpr TotalBox kSalesTaxTotal{375, 475, "Monaco", {"Total: ", 325}, TotalSource::TotalLabel, 0, 450};
+constexpr PrintLayout kSalesTaxPrint{{"Sales Tax Report", 200}, kSalesTaxHeadings, kSalesTaxSeparators, kSalesTaxRowSteps, &kSalesTaxTotal};
 
 // Its window carries the open invoices' title; "Sales Tax Report" is the printout's.
-const ReportDescriptor kSalesTax{"reportSalesTax", "Open Invoices Report", kControls, "LLLRR", kPrint, nullptr,
-                                 listInvoices};
+const ReportDescriptor kSalesTax{"reportSalesTax", "Open Invoices Report", kSalesTaxReportControls, "LLLRR", kSalesTaxPrint, nullptr,
+                                 listTaxedInvoices};
 
 }  // namespace
 

@@ -48,7 +48,7 @@ QVariantList statementRow(const db::RecordSet& invoice) {
             remaining};
 }
 
-void listInvoices(ReportWindow& window) {
+void listOpenInvoices(ReportWindow& window) {
     const QString customerID = window.popup("customerID")->text();
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(platform::ClockSeconds() * 1000));
     const QDateTime begin = bound(window.edit("txtBeginDate")->text(), now, kBeginDateInvalid);
@@ -90,7 +90,7 @@ void setUp(ReportWindow& window) {
     window.on("customer_Change", [&window] {
         window.popup("customerID")->setListIndex(window.popup("customer")->listIndex());
     });
-    window.onGuarded("PushButton2_Action", [&window] { listInvoices(window); });
+    window.onGuarded("PushButton2_Action", [&window] { listOpenInvoices(window); });
     window.setPageHeadExtra([&window]() -> ReportWindow::PageHeadExtra {
         return [begin = window.edit("txtBeginDate")->text(),
                 end = window.edit("txtEndDate")->text()](platform::PageCanvas& canvas, const ReportPage& page) {
@@ -99,7 +99,7 @@ void setUp(ReportWindow& window) {
     });
 }
 
-const platform::ControlRow kControls[] = {
+const platform::ControlRow kStatementReportControls[] = {
     {"reportList", K::Listbox, nullptr, -1, 20, 14, 685, 477,
      "Invoice Number\tDate\tInvoice Total\tPayments to Date\tRemaining Total", {.columnWidths = "16.8%,15%,21.2%,23%,24%"},
      {{{E::Open, "reportList_Open"}}}},
@@ -117,19 +117,19 @@ const platform::ControlRow kControls[] = {
      {{{E::Action, "PushButton2_Action"}}}},
 };
 
-constexpr int kSeparators[] = {80, 155, 300, 425};
-constexpr PrintText kHeadings[] = {
+constexpr int kStatementSeparators[] = {80, 155, 300, 425};
+constexpr PrintText kStatementHeadings[] = {
     {"Invoice", 25}, {"Date", 90}, {"Invoice Total", 165}, {"Payments to Date", 310}, {"Remaining Balance", 435}};
-constexpr RowStep kRowSteps[] = {
+constexpr RowStep kStatementRowSteps[] = {
     useFont("Monaco"), cellAt(0, 25), cellRightAt(1, 150), cellRightAt(2, 295), cellRightAt(3, 420),
     cellRightAt(4, 560)};
 // What remains is summed from the list as shown; an empty list prints the box alone.
-constexpr TotalBox kTotal{
+constexpr TotalBox kStatementTotal{
     425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553, false, true};
-constexpr PrintLayout kPrint{{"Customer Statement", 165}, kHeadings, kSeparators, kRowSteps, &kTotal};
+constexpr PrintLayout kStatementPrint{{"Customer Statement", 165}, kStatementHeadings, kStatementSeparators, kStatementRowSteps, &kStatementTotal};
 
 // Its window carries the open invoices' title; "Customer Statement" is the printout's.
-const ReportDescriptor kStatement{"reportStatement", "Open Invoices Report", kControls, "LLRRR", kPrint, setUp,
+const ReportDescriptor kStatement{"reportStatement", "Open Invoices Report", kStatementReportControls, "LLRRR", kStatementPrint, setUp,
                                   customerPopupRefresh};
 
 }  // namespace

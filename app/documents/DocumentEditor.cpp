@@ -24,8 +24,6 @@ namespace {
 
 const QString kOpen = QStringLiteral("Open");
 
-bool customerChosen(const QString& id) { return !id.isEmpty() && id != QLatin1String("0"); }
-
 const LoadOptions kBrowsing;
 
 }  // namespace
@@ -204,8 +202,7 @@ std::optional<DocumentHeader> DocumentEditor::typedHeader(bool stored) const {
         platform::MsgBox(messages.linesMissing);
         return std::nullopt;
     }
-    const QString customer = page_.customerPair().chosenId();
-    if (!customerChosen(customer)) {
+    if (!page_.customerPair().customerChosen()) {
         platform::MsgBox(messages.customerMissingOnSave);
         return std::nullopt;
     }
@@ -214,7 +211,7 @@ std::optional<DocumentHeader> DocumentEditor::typedHeader(bool stored) const {
     header.number = stored ? page_.shownNumber() : 0;
     const QString dateText = page_.text(c.date);
     header.date = stored && loaded_ && dateText == loadedDateText_ ? loaded_->date : typedDateOrToday(dateText);
-    header.customerId = static_cast<long long>(platform::CDbl(customer));
+    header.customerId = static_cast<long long>(platform::CDbl(page_.customerPair().chosenId()));
     header.terms = page_.text(c.terms);
     header.status = page_.window().popup(QString::fromUtf8(c.status))->text();
     if (c.poNumber) header.poNumber = page_.text(c.poNumber);

@@ -16,8 +16,6 @@ namespace {
 // How a picked price or discount is put into its field.
 QString fieldAmount(double value) { return platform::Format(value, "######0.00"); }
 
-bool customerChosen(const QString& id) { return !id.isEmpty() && id != QLatin1String("0"); }
-
 // The entry fields whose numbers a line keeps, in the order their refusals are told.
 struct NumberField {
     const char* DocumentControls::*control;
@@ -70,7 +68,7 @@ bool LineEntry::quantityGiven() const {
 void LineEntry::add() {
     const DocumentControls& c = page_.controls();
     if (!quantityGiven()) return;
-    if (!customerChosen(page_.customerPair().chosenId())) {
+    if (!page_.customerPair().customerChosen()) {
         platform::MsgBox(page_.kind().messages.customerMissingOnAdd);
         untickBoxes();
         return;

@@ -8,7 +8,7 @@ using platform::ControlKind;
 using platform::ControlRow;
 using platform::EventKind;
 
-const ControlRow kRows[] = {
+const ControlRow kSaveBeforeNewRows[] = {
     {"StaticText1", ControlKind::Label, nullptr, -1, 20, 14, 310, 20, "Do you want to save before proceeding?",
      {.textAlign = 1}, {}},
     {"saveYes", ControlKind::PushButton, nullptr, -1, 72, 45, 69, 20, "Yes", {.isDefault = true},
@@ -23,7 +23,7 @@ SaveBeforeNew::SaveBeforeNew(const char* windowName) : ControlWindow("Please con
     setObjectName(QString::fromUtf8(windowName));
     on("saveYes_Action", [this] { answer(&SaveBeforeNew::yes_); });
     on("saveNo_Action", [this] { answer(&SaveBeforeNew::no_); });
-    build(kRows);
+    build(kSaveBeforeNewRows);
     // Over the main window, which opens centred too.
     centerOnMainScreen();
 }

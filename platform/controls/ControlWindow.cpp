@@ -344,4 +344,8 @@ void showInFront(QWidget* window) {
     window->activateWindow();
 }
 
+QString handlerName(const char* control, const char* event) {
+    return QString::fromUtf8(control) + u'_' + QString::fromUtf8(event);
+}
+
 }  // namespace platform

@@ -147,4 +147,7 @@ private:
 // placed itself belongs to the window in front: it stays above it and opens centred over it.
 void showInFront(QWidget* window);
 
+// The name a control table binds a control's event to: "list_Open".
+QString handlerName(const char* control, const char* event);
+
 }  // namespace platform

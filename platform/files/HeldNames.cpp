@@ -12,7 +12,7 @@ constexpr qsizetype kSuffixLength = 13;  // 2^64 - 1 is "3w5e11264sgsf"
 // Where the folder does not tell.
 constexpr long kUsualNameMax = 255;
 
-QString randomSuffix() {
+QString fixedLengthSuffix() {
     return QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), int(kSuffixLength), kBase, QLatin1Char('0'));
 }
 
@@ -35,7 +35,7 @@ long nameMax(int folder) {
 }  // namespace
 
 QString heldName(int folder, const QString& name, const QString& marker) {
-    const QString tail = marker + randomSuffix();
+    const QString tail = marker + fixedLengthSuffix();
     const qsizetype room = nameMax(folder) - native(QLatin1Char('.') + tail).size();
     QString kept = name;
     while (kept.size() > 1 && native(kept).size() > room) {

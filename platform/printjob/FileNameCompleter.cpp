@@ -14,7 +14,7 @@ namespace platform {
 namespace {
 
 // How often a listing under way is looked at.
-constexpr int kLookMs = 20;
+constexpr int kCompleterLookMs = 20;
 
 // The folder of an absolute path, with its closing slash; empty for any other text, which Qt's
 // file completer completes to nothing either.
@@ -69,7 +69,7 @@ FileNameCompleter::FileNameCompleter(QLineEdit* field)
     : QCompleter(field), field_(field), entries_(new Entries(this)) {
     setModel(entries_);
     connect(field, &QLineEdit::textEdited, this, &FileNameCompleter::follow);
-    looking_.setInterval(kLookMs);
+    looking_.setInterval(kCompleterLookMs);
     connect(&looking_, &QTimer::timeout, this, &FileNameCompleter::takeListing);
 }
 

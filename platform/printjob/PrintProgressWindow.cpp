@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // The event loop is held no longer than this at a time while the work runs.
-constexpr int kLookMs = 20;
+constexpr int kProgressLookMs = 20;
 // Work done within this time shows no window, as QProgressDialog's minimum duration.
 constexpr qint64 kShowAfterMs = 500;
 
@@ -48,7 +48,7 @@ void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
         text_->setText(status_());
         show();
     });
-    looking.start(kLookMs);
+    looking.start(kProgressLookMs);
     // Events are taken one wake-up at a time rather than by an event loop: once the application
     // is asked to quit, every event loop returns at once, and Cancel would go unheard. Until the
     // window shows, the user's input waits for it, as it would for a modal window.

@@ -2,6 +2,7 @@
 #include "platform/Messages.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageLoop.h"
+#include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/PrintProgressWindow.h"
 #include "platform/printjob/PrintRun.h"
 #include "platform/printjob/PrintTarget.h"
@@ -24,12 +25,6 @@ void setUpAsPrinter(QPdfWriter& writer, const QPrinter& printer) {
     writer.setPdfVersion(printer.pdfVersion());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-}
-
-QMarginsF unprintableMargins(const QPrinter& printer) {
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    return layout.minimumMargins();
 }
 
 // How the work apart ended.

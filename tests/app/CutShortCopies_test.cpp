@@ -3,6 +3,7 @@
 // own files alone.
 #include "Company.h"
 #include "FakeMainWindow.h"
+#include "TestFiles.h"
 #include "app/Startup.h"
 #include "db/Database.h"
 #include <QDir>
@@ -20,10 +21,7 @@ void writeFile(const QString& path, const QByteArray& content) {
 TEST(CutShortCopies, StartUpClearsThemAndPutsBackAnEarlierFileWhoseNameIsGone) {
     testing_support::createCompany();
     const QDir data(db::dataFolderPath());
-    const QByteArray database = [] {
-        QFile file(db::databaseFilePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray database = testing_support::fileBytes(db::databaseFilePath());
     const std::pair<const char*, QByteArray> files[] = {
         {"logo.tif.previous-3k9", "earlier logo"},  // no logo.tif: it goes back
         {"CobaltquillDatabase.rsd.previous-a1", "an earlier database"},

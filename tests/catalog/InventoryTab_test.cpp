@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using Inventory = CatalogFixture;
 
-constexpr const char* kList = "inventoryListBox";
+constexpr const char* kInventoryList = "inventoryListBox";
 
 QVariantList bookedQuantities() {
     return query("select quantity from tblPurchaseOrderItems order by lineID");
@@ -28,7 +28,7 @@ TEST_F(Inventory, AddStoresTheItemListsItAndBooksItsOpeningStock) {
     EXPECT_EQ(scalar("select itemID from tblInventoryItems"), "WIDGET");
     EXPECT_EQ(scalar("select unitCost from tblInventoryItems").toDouble(), 1.2345);
     EXPECT_EQ(scalar("select active from tblInventoryItems"), "Yes");
-    EXPECT_THAT(listRow(window, kList, 0), ElementsAre("WIDGET", "Widget", "", "", "1.23", "10.00", "7"));
+    EXPECT_THAT(listRow(window, kInventoryList, 0), ElementsAre("WIDGET", "Widget", "", "", "1.23", "10.00", "7"));
     for (const char* field : {"txtItemID", "txtItemName", "txtUnitCost", "txtUnitPrice", "txtInStock"})
         EXPECT_EQ(window->edit(field)->text(), "") << field;
 
@@ -43,7 +43,7 @@ TEST_F(Inventory, AddStoresTheItemListsItAndBooksItsOpeningStock) {
     addItem("gadget", "2", "3", "");
     EXPECT_EQ(query("select poNumber || '/' || lineID || '/' || quantity from tblPurchaseOrderItems order by lineID"),
               (QVariantList{"-1001/1/7.0", "-1002/2/0.0"}));
-    EXPECT_EQ(column(kList, 6), (QStringList{"7", "0"}));
+    EXPECT_EQ(column(kInventoryList, 6), (QStringList{"7", "0"}));
 }
 
 struct CorrectionCase {
@@ -60,7 +60,7 @@ class StockCorrection : public CatalogFixture, public ::testing::WithParamInterf
 TEST_P(StockCorrection, UpdateBooksTheDifferenceToTheShownStock) {
     const CorrectionCase& c = GetParam();
     addItem("widget", "1", "2", "7");
-    doubleClickRow(kList, 0);
+    doubleClickRow(kInventoryList, 0);
     ASSERT_EQ(window->edit("txtInStock")->text(), "7");
     if (c.typed) type("txtInStock", *c.typed);
     click("itemEdit");
@@ -68,7 +68,7 @@ TEST_P(StockCorrection, UpdateBooksTheDifferenceToTheShownStock) {
     QVariantList expected{7.0};
     if (c.booked) expected << *c.booked;
     EXPECT_EQ(bookedQuantities(), expected);
-    EXPECT_EQ(column(kList, 6), QStringList{c.stockAfter});
+    EXPECT_EQ(column(kInventoryList, 6), QStringList{c.stockAfter});
     EXPECT_TRUE(shown().isEmpty());
 }
 
@@ -95,7 +95,7 @@ TEST_P(InvoicedStock, ASavedInvoiceLowersTheStockUnlessVoid) {
     insertInvoiceLine("WIDGET", 2, GetParam().status);
     insertInvoiceLine("OTHER", 4, "Open");
     emit app::state().documentSaved(app::Document::Invoice);
-    EXPECT_EQ(column(kList, 6), QStringList{GetParam().stock});
+    EXPECT_EQ(column(kInventoryList, 6), QStringList{GetParam().stock});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvoicedStock,
@@ -105,22 +105,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvoicedStock,
 
 TEST_F(Inventory, UpdateWithTheStockUntouchedDoesNotUndoASaleMadeMeanwhile) {
     addItem("widget", "1", "2", "7");
-    doubleClickRow(kList, 0);
+    doubleClickRow(kInventoryList, 0);
     insertInvoiceLine("WIDGET", 2, "Open");
     type("txtItemName", "Renamed widget");
     click("itemEdit");
 
     EXPECT_EQ(bookedQuantities(), QVariantList{7.0});
     EXPECT_EQ(scalar("select itemName from tblInventoryItems"), "Renamed widget");
-    EXPECT_EQ(column(kList, 6), QStringList{"5"});
+    EXPECT_EQ(column(kInventoryList, 6), QStringList{"5"});
 }
 
 TEST_F(Inventory, LoadingAndUpdatingNeverRoundsTheStoredCostOrPrice) {
     addItem("widget", "1.2345", "9.999", "7");
     addItem("gadget", "1234.5", "12", "1");
-    EXPECT_EQ(column(kList, 4), (QStringList{"1.23", "1,234.50"}));
+    EXPECT_EQ(column(kInventoryList, 4), (QStringList{"1.23", "1,234.50"}));
 
-    doubleClickRow(kList, 0);
+    doubleClickRow(kInventoryList, 0);
     EXPECT_EQ(window->edit("txtItemID")->text(), "WIDGET");
     EXPECT_EQ(window->edit("txtUnitCost")->text(), "1.2345");
     EXPECT_EQ(window->edit("txtUnitPrice")->text(), "9.999");
@@ -137,7 +137,7 @@ TEST_F(Inventory, LoadingAndUpdatingNeverRoundsTheStoredCostOrPrice) {
     EXPECT_FALSE(window->button("itemEdit")->isEnabled());
     EXPECT_FALSE(window->button("itemDeactivate")->isEnabled());
 
-    doubleClickRow(kList, 1);
+    doubleClickRow(kInventoryList, 1);
     EXPECT_EQ(window->edit("txtUnitCost")->text(), "1234.50");
     EXPECT_EQ(window->edit("txtUnitPrice")->text(), "12.00");
 }
@@ -157,14 +157,14 @@ TEST_P(ApostropheCodes, AreStoredAndFoundLiterally) {
     addItem(code, "1", "2", "4", "Quoted");
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(query("select itemID from tblInventoryItems order by lineID"), (QVariantList{"PLAIN", code.toUpper()}));
-    EXPECT_EQ(column(kList, 6), (QStringList{"1", "4"}));
+    EXPECT_EQ(column(kInventoryList, 6), (QStringList{"1", "4"}));
 
-    doubleClickRow(kList, 1);
+    doubleClickRow(kInventoryList, 1);
     type("txtItemName", "Renamed");
     type("txtInStock", "6");
     click("itemEdit");
     EXPECT_EQ(query("select itemName from tblInventoryItems order by lineID"), (QVariantList{"Plain", "Renamed"}));
-    EXPECT_EQ(column(kList, 6), (QStringList{"1", "6"}));
+    EXPECT_EQ(column(kInventoryList, 6), (QStringList{"1", "6"}));
 
     addItem(code.toLower(), "1", "2", "4");
     EXPECT_THAT(shown(), ElementsAre(catalog::kInventoryTab.codeInUse));
@@ -180,12 +180,12 @@ TEST_F(Inventory, WithTheDatabaseFileMissingAddReportsAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
     EXPECT_EQ(window->edit("txtItemID")->text(), "widget");
     EXPECT_EQ(window->edit("txtInStock")->text(), "7");
-    EXPECT_EQ(window->list(kList)->listCount(), 0);
+    EXPECT_EQ(window->list(kInventoryList)->listCount(), 0);
 }
 
 TEST_F(Inventory, CancelEmptiesTheFormAndReturnsToAdding) {
     addItem("widget", "1", "2", "7");
-    doubleClickRow(kList, 0);
+    doubleClickRow(kInventoryList, 0);
     click("itemCancel");
     EXPECT_EQ(window->edit("txtItemID")->text(), "");
     EXPECT_EQ(window->edit("txtInStock")->text(), "");

@@ -13,15 +13,15 @@ namespace {
 using ::testing::ElementsAre;
 using Services = CatalogFixture;
 
-constexpr const char* kList = "serviceListBox";
+constexpr const char* kServicesList = "serviceListBox";
 
 TEST_F(Services, AddListsLoadsAndUpdatesWithoutRounding) {
     addService("ab-1", "1234.5", "9.999");
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_THAT(listRow(window, kList, 0), ElementsAre("AB-1", "Repair", "", "", "1,234.50", "10.00"));
+    EXPECT_THAT(listRow(window, kServicesList, 0), ElementsAre("AB-1", "Repair", "", "", "1,234.50", "10.00"));
     EXPECT_EQ(window->edit("txtServiceID")->text(), "");
 
-    doubleClickRow(kList, 0);
+    doubleClickRow(kServicesList, 0);
     EXPECT_EQ(window->edit("txtServiceCost")->text(), "1234.50");
     EXPECT_EQ(window->edit("txtServicePrice")->text(), "9.999");
     EXPECT_FALSE(window->edit("txtServiceID")->isEnabled());
@@ -32,7 +32,7 @@ TEST_F(Services, AddListsLoadsAndUpdatesWithoutRounding) {
     EXPECT_EQ(query("select serviceID || '/' || serviceName || '/' || unitCost || '/' || unitPrice || '/' || active "
                     "from tblServices"),
               QVariantList{"AB-1/Big repair/1234.5/9.999/Yes"});
-    EXPECT_EQ(column(kList, 1), QStringList{"Big repair"});
+    EXPECT_EQ(column(kServicesList, 1), QStringList{"Big repair"});
     EXPECT_TRUE(window->edit("txtServiceID")->isEnabled());
     EXPECT_TRUE(window->button("serviceAdd")->isEnabled());
     EXPECT_FALSE(window->button("serviceEdit")->isEnabled());
@@ -62,10 +62,10 @@ TEST_F(Services, InAddingModeDeactivateActsOnTheTypedCodeAndCancelDisablesIt) {
     ASSERT_NE(catalog::confirmServiceDeactivate::ifOpen(), nullptr);
     click(catalog::confirmServiceDeactivate::ifOpen(), "saveYes");
     EXPECT_EQ(query("select active from tblServices order by lineID"), (QVariantList{"No", "Yes"}));
-    EXPECT_EQ(column(kList, 0), QStringList{"CD-2"});
+    EXPECT_EQ(column(kServicesList, 0), QStringList{"CD-2"});
     EXPECT_TRUE(shown().isEmpty());
 
-    doubleClickRow(kList, 0);
+    doubleClickRow(kServicesList, 0);
     click("serviceCancel");
     EXPECT_EQ(window->edit("txtServiceID")->text(), "");
     EXPECT_EQ(window->edit("txtServiceCost")->text(), "");

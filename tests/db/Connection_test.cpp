@@ -1,6 +1,7 @@
 #include "DatabaseFixture.h"
 #include "EventTrace.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "Waits.h"
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int modeOf(const QString& path) {
     struct stat info {};
@@ -65,7 +61,7 @@ TEST(Connect, TextFileFailsAndIsLeftByteIdentical) {
     db::Connection connection;
     EXPECT_FALSE(connection.connect());
     EXPECT_FALSE(connection.isOpen());
-    EXPECT_EQ(readAll(db::databaseFilePath()), text);
+    EXPECT_EQ(testing_support::fileBytes(db::databaseFilePath()), text);
     EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{"CobaltquillDatabase.rsd"});
 }
@@ -112,17 +108,17 @@ QString databaseBeside(const QString& folder, int mode) {
 TEST(Connect, ASymbolicLinkIsNeverFollowed) {
     ASSERT_TRUE(makeDataFolder());
     const QString target = databaseBeside(testing_support::dataHome(), 0644);
-    const QByteArray before = readAll(target);
+    const QByteArray before = testing_support::fileBytes(target);
     ASSERT_TRUE(QFile::link(target, db::databaseFilePath()));
 
     db::Connection connection;
     EXPECT_FALSE(connection.connect());
     EXPECT_FALSE(connection.isOpen());
     EXPECT_EQ(connection.errorMessage(), "the database file is a symbolic link");
-    EXPECT_EQ(readAll(target), before);
+    EXPECT_EQ(testing_support::fileBytes(target), before);
     EXPECT_EQ(modeOf(target), 0644);
     EXPECT_FALSE(connection.createDatabaseFile());  // nor made through one
-    EXPECT_EQ(readAll(target), before);
+    EXPECT_EQ(testing_support::fileBytes(target), before);
 }
 
 // The others' rights go; the owner's stay as the owner set them.

@@ -2,17 +2,13 @@
 // changes nothing; and the settings every connection runs with.
 #include "DatabaseFixture.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "db/DatabaseFileCheck.h"
 #include <QFile>
 
 namespace {
 
 QString backupPath() { return QDir(testing_support::dataHome()).filePath("backup.rsd"); }
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& content) {
     QFile file(path);
@@ -39,7 +35,7 @@ void damagedPages() {
     for (int row = 0; row < 200; ++row)
         ASSERT_TRUE(filler.execute("insert into tblCompanyData (companyName) values (?)", {QString(100, 'x')}));
     filler.close();
-    QByteArray content = readAll(backupPath());
+    QByteArray content = testing_support::fileBytes(backupPath());
     ASSERT_GT(content.size(), 4 * 4096);
     content.replace(2 * 4096, 4096, QByteArray(4096, '\x5a'));
     writeAll(backupPath(), content);
@@ -57,12 +53,12 @@ class DatabaseFileCheck : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(DatabaseFileCheck, PassesOnlyASoundDatabaseWithTheTablesAndChangesNothing) {
     GetParam().make();
-    const QByteArray before = readAll(backupPath());
+    const QByteArray before = testing_support::fileBytes(backupPath());
     const QStringList folderBefore = QDir(testing_support::dataHome()).entryList(QDir::Files);
 
     EXPECT_EQ(db::isSoundDatabaseFile(backupPath(), {"tblCompanyData", "tblInvoices"}), GetParam().sound);
 
-    EXPECT_EQ(readAll(backupPath()), before);
+    EXPECT_EQ(testing_support::fileBytes(backupPath()), before);
     EXPECT_EQ(QDir(testing_support::dataHome()).entryList(QDir::Files), folderBefore);
 }
 

@@ -13,7 +13,7 @@ using testing_support::recorder;
 
 namespace {
 
-const ControlRow kRows[] = {
+const ControlRow kControlErrorsRows[] = {
     {.name = "btnFail", .kind = ControlKind::PushButton, .left = 10, .top = 10, .width = 80, .height = 22,
      .text = "Fail", .events = {{{EventKind::Action, "btnFail_Action"}}}},
     {.name = "btnCount", .kind = ControlKind::PushButton, .left = 100, .top = 10, .width = 80, .height = 22,
@@ -42,7 +42,7 @@ protected:
             steps << "text";
             throw std::runtime_error("lookup failed");
         });
-        window.build(kRows);
+        window.build(kControlErrorsRows);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, testing_support::kEventWaitMs));
     }

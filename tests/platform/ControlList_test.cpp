@@ -15,7 +15,7 @@ using namespace platform;
 
 namespace {
 
-const ControlRow kRows[] = {
+const ControlRow kControlListRows[] = {
     {.name = "invoiceList", .kind = ControlKind::Listbox, .left = 10, .top = 10, .width = 400, .height = 200,
      .text = "lineID\tItem Code\tDescription\tAmount\tNew Item",
      .props = {.columnWidths = "0%,25%,45%,30%,0%"},
@@ -36,7 +36,7 @@ protected:
     ListTest() : window("Lists", 420, 330) {
         window.on("invoiceList_CellBackgroundPaint", [](const ControlEvent& event) { return tintEvenRows(event); });
         window.on("invoiceList_DoubleClick", [this](const ControlEvent& event) { doubleClicked << event.row; });
-        window.build(kRows);
+        window.build(kControlListRows);
         list = window.list("invoiceList");
     }
     void addRows(int count) {

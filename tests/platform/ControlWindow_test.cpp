@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 // A tab panel over the window with a group box on its second page, as the main window has.
-const ControlRow kRows[] = {
+const ControlRow kControlWindowRows[] = {
     {.name = "TabSelect", .kind = ControlKind::TabPanel, .left = 20, .top = 14, .width = 695, .height = 616,
      .text = "Estimate\rInvoice", .props = {.textSize = 10}, .events = {{{EventKind::Change, "TabSelect_Change"}}}},
     {.name = "estimateCode", .kind = ControlKind::EditField, .parent = "TabSelect", .page = 0, .left = 47,
@@ -53,7 +53,7 @@ protected:
         window.on("estimateCancel_Action", [this] { pressed << "estimateCancel"; });
         window.on("invoiceAddItem_Action", [this] { pressed << "invoiceAddItem"; });
         window.on("TabSelect_Change", [this] { tabChanges << window.tabPanel("TabSelect")->value(); });
-        window.build(kRows);
+        window.build(kControlWindowRows);
     }
     QPoint windowPosition(const QString& name) const { return window.control(name)->mapTo(window.content(), QPoint()); }
 
@@ -74,7 +74,7 @@ TEST_F(WindowTest, BuildKeepsWindowCoordinatesInGroupBoxesAndTabPages) {
         EXPECT_EQ(windowPosition(name), QPoint(row->left, row->top)) << name;
     }
     EXPECT_EQ(window.controlNames().first(), "TabSelect");
-    EXPECT_EQ(window.controlNames().size(), static_cast<int>(std::size(kRows)));
+    EXPECT_EQ(window.controlNames().size(), static_cast<int>(std::size(kControlWindowRows)));
 }
 
 TEST_F(WindowTest, BuildAppliesNamesFontsAndCaptions) {

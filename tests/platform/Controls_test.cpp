@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-const ControlRow kRows[] = {
+const ControlRow kControlsRows[] = {
     {.name = "txtDescription", .kind = ControlKind::EditField, .left = 10, .top = 10, .width = 200, .height = 22,
      .props = {.limitText = 5},
      .events = {{{EventKind::TextChange, "txtDescription_TextChange"}, {EventKind::KeyDown, "txtDescription_KeyDown"}}}},
@@ -41,7 +41,7 @@ protected:
         window.on("invoiceNavigate_Down", [this] { arrows << "down"; });
         window.on("logo_Paint", [](const ControlEvent& event) { event.painter->fillRect(0, 0, 10, 10, Qt::red); });
         window.on("logo_MouseDown", [this] { arrows << "logo"; });
-        window.build(kRows);
+        window.build(kControlsRows);
     }
     ControlWindow window;
     int textChanges = 0;

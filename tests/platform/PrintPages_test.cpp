@@ -3,6 +3,7 @@
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "Waits.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PagedPrintRun.h"
@@ -42,13 +43,6 @@ QList<int> printedPages(const QString& pdf) {
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf))
         if (word.text.startsWith("Page")) pages << word.text.mid(4).toInt();
     return pages;
-}
-
-// A folder of its own, whose files are what a printout left.
-QString freshFolder(const QString& name) {
-    const QString folder = testing_support::dataHome() + '/' + name;
-    QDir().mkpath(folder);
-    return folder;
 }
 
 QStringList filesIn(const QString& folder) {
@@ -147,7 +141,7 @@ TEST(PrintPages, DrawsApartFromTheEventLoopWhichKeepsAnswering) {
 }
 
 TEST(PrintPages, CancelWhilePrintingLeavesNoFileAndSaysNothing) {
-    const QString folder = freshFolder("cancelled");
+    const QString folder = testing_support::freshFolder("cancelled");
     recorder().printAnswers << folder + "/long.pdf";
     CancelWhenShown canceller([] { return recorder().printDialogs == 1; });
     const auto draw = [](PageCanvas& canvas) {
@@ -179,7 +173,7 @@ private:
 };
 
 TEST(PrintPages, CancelWhilePrintingDrawsNoFurtherPage) {
-    const QString folder = freshFolder("stopped");
+    const QString folder = testing_support::freshFolder("stopped");
     recorder().printAnswers << folder + "/stopped.pdf";
     CountedPages pages(20000);
     int drawnAtCancel = -1;
@@ -192,7 +186,7 @@ TEST(PrintPages, CancelWhilePrintingDrawsNoFurtherPage) {
 }
 
 TEST(PrintPages, APrintoutClearsWhatKilledPrintoutsLeftInItsFolderAlsoWhenCancelled) {
-    const QString folder = freshFolder("killed before");
+    const QString folder = testing_support::freshFolder("killed before");
     QFile left(folder + "/.long.pdf.printing-0000000k1ll3d");
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
@@ -230,7 +224,7 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + missing + "."});
     recorder().shown.clear();
 
-    const QString folder = freshFolder("full");
+    const QString folder = testing_support::freshFolder("full");
     recorder().printAnswers << folder + "/full.pdf";
     {
         const testing_support::FileSizeLimit limit(4000);

@@ -8,7 +8,7 @@ using namespace platform;
 
 namespace {
 
-const ControlRow kRows[] = {
+const ControlRow kRadioButtonsRows[] = {
     {.name = "GroupBox1", .kind = ControlKind::GroupBox, .left = 10, .top = 10, .width = 200, .height = 100,
      .text = "Payment Info"},
     {.name = "cashButton", .kind = ControlKind::RadioButton, .parent = "GroupBox1", .left = 20, .top = 30,
@@ -22,7 +22,7 @@ TEST(RadioButtons, OneIsChosenAtMostAndCodeCanChooseNone) {
     QStringList actions;
     window.on("cashButton_Action", [&] { actions << "cash"; });
     window.on("checkButton_Action", [&] { actions << "check"; });
-    window.build(kRows);
+    window.build(kRadioButtonsRows);
     RadioButton* cash = window.radio("cashButton");
     RadioButton* check = window.radio("checkButton");
 

@@ -5,6 +5,7 @@
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "platform/printjob/StagedPdf.h"
 #include <QDir>
 #include <QFile>
@@ -21,12 +22,6 @@ namespace {
 
 const QByteArray kOld = "the earlier file\n";
 
-QString freshFolder(const QString& name) {
-    const QString folder = testing_support::dataHome() + '/' + name;
-    QDir().mkpath(folder);
-    return folder;
-}
-
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -37,11 +32,6 @@ void place(const QString& path, const QByteArray& content, mode_t mode) {
     file.write(content);
     file.close();
     ::chmod(QFile::encodeName(path).constData(), mode);
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct stat statOf(const QString& path) {
@@ -117,7 +107,7 @@ TEST_F(StagedPdfTest, ReplacesAFileWholeWithItsModeAndLinksKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Umask mask(c.umask);
-        const QString folder = freshFolder(c.name);
+        const QString folder = testing_support::freshFolder(c.name);
         const QString real = folder + "/real/statement.pdf";
         QDir().mkpath(folder + "/real");
         const QString chosen = c.throughLink ? folder + "/link.pdf" : real;
@@ -155,7 +145,7 @@ TEST_F(StagedPdfTest, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWrite
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = freshFolder(c.name);
+        const QString folder = testing_support::freshFolder(c.name);
         const QString target = folder + "/out.pdf";
         if (c.earlier) place(target, kOld, 0600);
         {
@@ -177,7 +167,7 @@ TEST_F(StagedPdfTest, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWrite
         }
         EXPECT_EQ(namesIn(folder), c.earlier ? QStringList{"out.pdf"} : QStringList());
         if (c.earlier) {
-            EXPECT_EQ(contentOf(target), kOld);
+            EXPECT_EQ(testing_support::fileBytes(target), kOld);
             EXPECT_EQ(modeOf(target), mode_t(0600));
         }
     }
@@ -200,7 +190,7 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = freshFolder(c.name);
+        const QString folder = testing_support::freshFolder(c.name);
         const QString target = folder + '/' + c.fileName;
         place(target, kOld, 0640);
         const ino_t inode = statOf(target).st_ino;
@@ -219,7 +209,7 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
                 staged.device().write(QByteArray(300000, 'x'));
             }
             // Every page is written, and the old file is as it was.
-            EXPECT_EQ(contentOf(target), kOld);
+            EXPECT_EQ(testing_support::fileBytes(target), kOld);
             if (c.ending == Ending::DiskFullAtTheCopy) full.emplace(100000);
             if (c.ending != Ending::Cancelled) {
                 EXPECT_EQ(staged.commit(), c.ending == Ending::Committed);
@@ -228,7 +218,7 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
         if (c.ending == Ending::Committed) {
             EXPECT_EQ(wordsOf(target), (QStringList{"Staged1", "Staged2", "Staged3"}));
         } else {
-            EXPECT_EQ(contentOf(target), kOld);
+            EXPECT_EQ(testing_support::fileBytes(target), kOld);
         }
         EXPECT_EQ(statOf(target).st_ino, inode);
         EXPECT_EQ(modeOf(target), mode_t(0640));
@@ -251,7 +241,7 @@ TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = freshFolder(c.name);
+        const QString folder = testing_support::freshFolder(c.name);
         const QString target = folder + '/' + c.fileName;
         if (c.earlier) place(target, kOld, 0600);
         QString stagedName;
@@ -282,14 +272,14 @@ TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
 
 TEST_F(StagedPdfTest, IsNotReadyWhereTheFileMayNotBeReplaced) {
     // A file the user may not write is not replaced, as QSaveFile would not; root may write any.
-    const QString readOnly = freshFolder("writable") + "/read-only.pdf";
+    const QString readOnly = testing_support::freshFolder("writable") + "/read-only.pdf";
     place(readOnly, kOld, 0444);
     EXPECT_EQ(platform::StagedPdf(readOnly).isReady(), ::geteuid() == 0);
-    EXPECT_EQ(contentOf(readOnly), kOld);
-    EXPECT_EQ(namesIn(freshFolder("writable")), QStringList{"read-only.pdf"});
+    EXPECT_EQ(testing_support::fileBytes(readOnly), kOld);
+    EXPECT_EQ(namesIn(testing_support::freshFolder("writable")), QStringList{"read-only.pdf"});
 
     // A read-only folder without the file.
-    const QString closed = freshFolder("closed");
+    const QString closed = testing_support::freshFolder("closed");
     {
         const testing_support::ReadOnlyFolder readOnlyFolder(closed);
         if (readOnlyFolder.holds()) {
@@ -299,7 +289,7 @@ TEST_F(StagedPdfTest, IsNotReadyWhereTheFileMayNotBeReplaced) {
     EXPECT_EQ(namesIn(closed), QStringList());
 
     EXPECT_FALSE(platform::StagedPdf(testing_support::dataHome() + "/missing/out.pdf").isReady());
-    EXPECT_FALSE(platform::StagedPdf(freshFolder("folder as target")).isReady());
+    EXPECT_FALSE(platform::StagedPdf(testing_support::freshFolder("folder as target")).isReady());
 }
 
 // A sticky folder everyone may write to, such as /tmp, holding a link named by the print dialog
@@ -333,14 +323,14 @@ void printThroughLink(const QString& base, const StickyLinkCase& c) {
         }
     }
     if (c.followed) EXPECT_EQ(wordsOf(file), QStringList{"Staged1"});
-    else EXPECT_EQ(contentOf(file), kOld);
+    else EXPECT_EQ(testing_support::fileBytes(file), kOld);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
     EXPECT_EQ(namesIn(base + "/mine"), QStringList{"statement.pdf"});
 }
 
 TEST_F(StagedPdfTest, FollowsTheUsersOwnLinkInAStickyFolderEveryoneWritesTo) {
     const uid_t me = ::geteuid();
-    printThroughLink(freshFolder("own"), {"own link", 01777, me, me, true});
+    printThroughLink(testing_support::freshFolder("own"), {"own link", 01777, me, me, true});
 }
 
 TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnlyWhenItIsTheFolderOwners) {
@@ -353,11 +343,11 @@ TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnly
         {"another user's link, open to all but not sticky", 0777, 0, other, true},
         {"another user's link, sticky but not open to all", 01775, 0, other, true},
     };
-    for (const StickyLinkCase& c : cases) printThroughLink(freshFolder(c.name), c);
+    for (const StickyLinkCase& c : cases) printThroughLink(testing_support::freshFolder(c.name), c);
 }
 
 TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWritten) {
-    const QString folder = freshFolder("leftovers");
+    const QString folder = testing_support::freshFolder("leftovers");
     // What killed printouts left: hidden, of their kind, locked by no one, here and in the
     // private folder where files written in place are staged.
     const QString cut = QString(231, 'n');
@@ -396,7 +386,8 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
                            QStringList{".link.pdf.printing-0123456789abc", ".dir.pdf.printing-0123456789abc", "out.pdf"};
     expected.sort();
     EXPECT_EQ(namesIn(folder), expected);
-    for (const QString& name : kept) EXPECT_EQ(contentOf(folder + '/' + name), "the user's") << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_EQ(testing_support::fileBytes(folder + '/' + name), "the user's") << name.toStdString();
     EXPECT_EQ(namesIn(privateFolder()), QStringList{"notes.txt"});
 
     paintPdf(running, 1);

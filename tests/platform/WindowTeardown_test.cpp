@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-const ControlRow kRows[] = {
+const ControlRow kWindowTeardownRows[] = {
     {.name = "txtRate", .kind = ControlKind::EditField, .left = 10, .top = 10, .width = 90, .height = 22,
      .events = {{{EventKind::LostFocus, "txtRate_LostFocus"}, {EventKind::GotFocus, "txtRate_GotFocus"}}}},
     {.name = "txtCode", .kind = ControlKind::EditField, .left = 10, .top = 40, .width = 90, .height = 22,
@@ -32,7 +32,7 @@ public:
         on("txtRate_GotFocus", [this] { heard("got focus"); });
         on("txtCode_GotFocus", [this] { heard("got focus"); });
         MenuRouter::instance().setEnableHandler(this, [this] { heard("enable"); });
-        build(kRows);
+        build(kWindowTeardownRows);
     }
     ~RateWindow() override { going = true; }
 

@@ -48,7 +48,7 @@ TEST_F(Backup, TwiceIntoOneFolderLeavesOneBackupOfTheLatestFiles) {
     writeLogo("first logo");
     backUp(folder);
     EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
-    EXPECT_EQ(bytes(inFolder(kDatabase)), bytes(db::databaseFilePath()));
+    EXPECT_EQ(fileBytes(inFolder(kDatabase)), fileBytes(db::databaseFilePath()));
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
 
     addCustomer("Acme Supply");
@@ -56,8 +56,8 @@ TEST_F(Backup, TwiceIntoOneFolderLeavesOneBackupOfTheLatestFiles) {
     backUp(folder);
 
     EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
-    EXPECT_EQ(bytes(inFolder(kDatabase)), bytes(db::databaseFilePath()));
-    EXPECT_EQ(bytes(inFolder(kLogo)), "second logo");
+    EXPECT_EQ(fileBytes(inFolder(kDatabase)), fileBytes(db::databaseFilePath()));
+    EXPECT_EQ(fileBytes(inFolder(kLogo)), "second logo");
     EXPECT_EQ(QFile(inFolder(kDatabase)).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
     EXPECT_EQ(backupWindow::ifOpen(), window);
@@ -103,7 +103,6 @@ void liftFileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &unlimited);
     std::signal(SIGXFSZ, SIG_DFL);
 }
-void nothingToMend() {}
 
 void PrintTo(const Breakage& c, std::ostream* os) { *os << c.name; }
 
@@ -112,10 +111,10 @@ class BrokenBackup : public Backup, public ::testing::WithParamInterface<Breakag
 TEST_P(BrokenBackup, SaysSoAndLeavesTheOldBackupAsItWas) {
     writeLogo("old logo");
     backUp(folder);
-    const QByteArray oldDatabase = bytes(inFolder(kDatabase));
+    const QByteArray oldDatabase = fileBytes(inFolder(kDatabase));
     addCustomer("Acme Supply");
     writeLogo("new logo");
-    ASSERT_NE(bytes(db::databaseFilePath()), oldDatabase);
+    ASSERT_NE(fileBytes(db::databaseFilePath()), oldDatabase);
     GetParam().spoil(folder);
     const QStringList before = entries(folder);
     shown().clear();
@@ -124,7 +123,7 @@ TEST_P(BrokenBackup, SaysSoAndLeavesTheOldBackupAsItWas) {
     GetParam().mend();
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupFailed));
-    EXPECT_EQ(bytes(inFolder(kDatabase)), oldDatabase);
+    EXPECT_EQ(fileBytes(inFolder(kDatabase)), oldDatabase);
     EXPECT_EQ(entries(folder), before);
 }
 
@@ -149,7 +148,7 @@ TEST_P(StandInBackup, IsRefusedAtOnceAndTheOldBackupStays) {
     const testing_support::HangLimit limit;
     writeLogo("old logo");
     backUp(folder);
-    const QByteArray oldDatabase = bytes(inFolder(kDatabase));
+    const QByteArray oldDatabase = fileBytes(inFolder(kDatabase));
     const QString secret = QDir(testing_support::dataHome()).filePath("secret");
     ASSERT_TRUE(QFile::copy(db::databaseFilePath(), secret));
     const QString live = QDir(db::dataFolderPath()).filePath(GetParam().file);
@@ -164,8 +163,8 @@ TEST_P(StandInBackup, IsRefusedAtOnceAndTheOldBackupStays) {
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupFailed));
     EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
-    EXPECT_EQ(bytes(inFolder(kDatabase)), oldDatabase);
-    EXPECT_EQ(bytes(inFolder(kLogo)), "old logo");
+    EXPECT_EQ(fileBytes(inFolder(kDatabase)), oldDatabase);
+    EXPECT_EQ(fileBytes(inFolder(kLogo)), "old logo");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, StandInBackup,
@@ -179,7 +178,7 @@ TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {
     ASSERT_TRUE(QFile::link(db::dataFolderPath(), link));
     writeLogo("live logo");
     const QStringList before = entries(db::dataFolderPath());
-    const QByteArray database = bytes(db::databaseFilePath());
+    const QByteArray database = fileBytes(db::databaseFilePath());
 
     backUp(db::dataFolderPath());
     backUp(link);
@@ -188,8 +187,8 @@ TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {
     EXPECT_THAT(shown(), ElementsAre(preferences::kDataFolderChosen, preferences::kDataFolderChosen,
                                      preferences::kDataFolderChosen));
     EXPECT_EQ(entries(db::dataFolderPath()), before);
-    EXPECT_EQ(bytes(db::databaseFilePath()), database);
-    EXPECT_EQ(bytes(db::logoFilePath()), "live logo");
+    EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
+    EXPECT_EQ(fileBytes(db::logoFilePath()), "live logo");
 }
 
 TEST_F(Backup, CloseAndTheCloseMenuItemCloseIt) {

@@ -210,7 +210,6 @@ void PrintTo(const LoadFailure& c, std::ostream* os) { *os << c.name; }
 
 void moveDatabaseBack() { ASSERT_TRUE(QFile::rename(db::databaseFilePath() + ".away", db::databaseFilePath())); }
 void removeCompanyRow() { execute("delete from tblCompanyData"); }
-void nothingToMend() {}
 
 class FailedLoad : public CompanyForm, public ::testing::WithParamInterface<LoadFailure> {};
 

@@ -22,11 +22,6 @@ QString PreferencesTest::newFolder(const QString& name) {
     return folder;
 }
 
-QByteArray PreferencesTest::bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList PreferencesTest::entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }

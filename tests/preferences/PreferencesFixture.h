@@ -4,6 +4,7 @@
 #include "Company.h"
 #include "Gestures.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "mainwindow/MainWindow.h"
 #include <QByteArray>
 #include <QStringList>
@@ -17,6 +18,7 @@ namespace preferences_tests {
 
 using testing_support::click;
 using testing_support::execute;
+using testing_support::fileBytes;
 using testing_support::query;
 using testing_support::scalar;
 using testing_support::type;
@@ -24,6 +26,9 @@ using testing_support::type;
 // The files a backup copies, by their names in the data folder.
 inline const QString kDatabase = "CobaltquillDatabase.rsd";
 inline const QString kLogo = "logo.tif";
+
+// The undoing of a breakage that leaves nothing to undo.
+inline void nothingToMend() {}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -37,8 +42,6 @@ protected:
 
     // A new, empty folder for backups.
     static QString newFolder(const QString& name);
-    // The file's bytes; a null array when there is no file.
-    static QByteArray bytes(const QString& path);
     // The names in `folder`, sorted.
     static QStringList entries(const QString& folder);
     // Saves a customer through the Customers page of the open main window; its message forgotten.

@@ -57,7 +57,7 @@ TEST_F(Restore, BringsBackTheBackupUnderANewMainWindow) {
     execute("update tblCompanyData set companyName = 'Backed Up Co', tabPreference = 6");
     writeFile(db::logoFilePath(), "backed-up logo");
     backUpInto(folder);
-    const QByteArray backup = bytes(inFolder(kDatabase));
+    const QByteArray backup = fileBytes(inFolder(kDatabase));
 
     addCustomer("Added Later");
     execute("update tblCompanyData set companyName = 'Renamed Co', tabPreference = 0");
@@ -74,8 +74,8 @@ TEST_F(Restore, BringsBackTheBackupUnderANewMainWindow) {
     EXPECT_EQ(customerList(), QStringList{"Kept Customer"});
     EXPECT_EQ(mainWindow()->tabPanel(app::kTabPanelName)->value(), app::ReportsPage);
     EXPECT_EQ(scalar("select companyName from tblCompanyData"), "Backed Up Co");
-    EXPECT_EQ(bytes(db::databaseFilePath()), backup);
-    EXPECT_EQ(bytes(db::logoFilePath()), "backed-up logo");
+    EXPECT_EQ(fileBytes(db::databaseFilePath()), backup);
+    EXPECT_EQ(fileBytes(db::logoFilePath()), "backed-up logo");
     EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
     EXPECT_EQ(restoreWindow::ifOpen(), nullptr);
 }
@@ -124,13 +124,13 @@ TEST_F(Restore, ASwapThatBreaksOffPutsTheLiveFilesBackUnderANewMainWindow) {
     // Where the logo must go stands a folder, so the database, swapped first, goes back.
     ASSERT_TRUE(QFile::remove(db::logoFilePath()));
     ASSERT_TRUE(QDir(db::dataFolderPath()).mkpath(kLogo + "/inside"));
-    const QByteArray database = bytes(db::databaseFilePath());
+    const QByteArray database = fileBytes(db::databaseFilePath());
     const QStringList liveFiles = entries(db::dataFolderPath());
 
     restoreFrom(folder);
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreFailed));
-    EXPECT_EQ(bytes(db::databaseFilePath()), database);
+    EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
     EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_EQ(customerList(), QStringList{"Live Customer"});
@@ -144,7 +144,7 @@ TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
     writeFile(db::logoFilePath(), "live logo");
     backUpInto(folder);
     addCustomer("Added Later");
-    const QByteArray database = bytes(db::databaseFilePath());
+    const QByteArray database = fileBytes(db::databaseFilePath());
     const QPointer<mainwindow::MainWindow> before = mainWindow();
     QProcess other;
     other.start("sqlite3", {db::databaseFilePath()});
@@ -160,8 +160,8 @@ TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
     restoreFrom(folder);
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kDataInUse));
-    EXPECT_EQ(bytes(db::databaseFilePath()), database);
-    EXPECT_EQ(bytes(db::logoFilePath()), "live logo");
+    EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
+    EXPECT_EQ(fileBytes(db::logoFilePath()), "live logo");
     EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kDatabase + "-journal", kLogo}));
     EXPECT_EQ(mainWindow(), before.data());
     EXPECT_NE(restoreWindow::ifOpen(), nullptr);
@@ -227,15 +227,15 @@ TEST_P(RefusedRestore, LeavesTheLiveFilesAndTheMainWindowAlone) {
     writeFile(db::logoFilePath(), "live logo");
     writeFile(inFolder(kLogo), "backup logo");
     refusal.prepare(folder);
-    const QByteArray database = bytes(db::databaseFilePath());
+    const QByteArray database = fileBytes(db::databaseFilePath());
     const QStringList liveFiles = entries(db::dataFolderPath());
     const QPointer<mainwindow::MainWindow> before = mainWindow();
 
     restoreFrom(refusal.chooseDataFolder ? db::dataFolderPath() : folder);
 
     EXPECT_THAT(shown(), ElementsAre(refusal.message));
-    EXPECT_EQ(bytes(db::databaseFilePath()), database);
-    EXPECT_EQ(bytes(db::logoFilePath()), "live logo");
+    EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
+    EXPECT_EQ(fileBytes(db::logoFilePath()), "live logo");
     EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
     EXPECT_EQ(mainWindow(), before.data());
     EXPECT_EQ(customerList(), QStringList{"Live Customer"});

@@ -3,6 +3,7 @@
 #include "Gestures.h"
 #include "HangLimit.h"
 #include "PrintingFixture.h"
+#include "TestFiles.h"
 #include "db/Database.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "preferences/PrefWindow.h"
@@ -41,10 +42,6 @@ protected:
         image.fill(colour);
         EXPECT_TRUE(image.save(path, "TIFF"));
         return path;
-    }
-    static QByteArray bytesOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
@@ -129,7 +126,7 @@ TEST_F(LayoutChooser, AWriteTheDatabaseRefusesIsReportedAndTheWindowCloses) {
 TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheChosenFile) {
     const QString logo = db::logoFilePath();
     const QString chosen = tiffAt(testing_support::dataHome() + "/My Logo.tiff", 80);
-    const QByteArray content = bytesOf(chosen);
+    const QByteArray content = testing_support::fileBytes(chosen);
     invoiceLayouts* window = open();
     testing_support::click(window, "buttonThree");
     testing_support::recorder().chooserAnswers << chosen;
@@ -137,8 +134,8 @@ TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheCho
 
     EXPECT_EQ(shown(), QStringList{"The file you selected has been copied to your Cobaltquill Data. You can now print "
                                    "Estimates and Invoices with your logo displayed."});
-    EXPECT_EQ(bytesOf(logo), content);
-    EXPECT_EQ(bytesOf(chosen), content);
+    EXPECT_EQ(testing_support::fileBytes(logo), content);
+    EXPECT_EQ(testing_support::fileBytes(chosen), content);
     EXPECT_EQ(QFileInfo(logo).permissions() & 0x0077, 0);  // nobody's but the owner's
     EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"CobaltquillDatabase.rsd", "logo.tif"}));
@@ -150,13 +147,13 @@ TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheCho
     testing_support::recorder().chooserAnswers << logo;
     testing_support::click(window, "PushButton2");
     EXPECT_EQ(shown(), QStringList{invoiceLayouts::kLogoInstalled});
-    EXPECT_EQ(bytesOf(logo), content);
+    EXPECT_EQ(testing_support::fileBytes(logo), content);
 }
 
 TEST_F(LayoutChooser, AFileThatIsNotATiffPictureLeavesThePreviousLogoAndSaysSo) {
     const testing_support::HangLimit limit;
     const QString logo = tiffAt(db::logoFilePath(), 40, Qt::red);
-    const QByteArray previous = bytesOf(logo);
+    const QByteArray previous = testing_support::fileBytes(logo);
     const QString png = testing_support::dataHome() + "/logo.png";
     QImage(10, 10, QImage::Format_RGB32).save(png, "PNG");
     const QString broken = testing_support::dataHome() + "/broken.tif";
@@ -191,7 +188,7 @@ TEST_F(LayoutChooser, AFileThatIsNotATiffPictureLeavesThePreviousLogoAndSaysSo) 
         testing_support::recorder().chooserAnswers = QStringList{c.chosen};
         testing_support::click(window, "PushButton2");
         EXPECT_EQ(shown(), c.message ? QStringList{c.message} : QStringList());
-        EXPECT_EQ(bytesOf(logo), previous);
+        EXPECT_EQ(testing_support::fileBytes(logo), previous);
         EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{"CobaltquillDatabase.rsd", "logo.tif"}));
     }
