@@ -48,7 +48,7 @@ QVariantList statementRow(const db::RecordSet& invoice) {
             remaining};
 }
 
-void listOpenInvoices(ReportWindow& window) {
+void listStatementInvoices(ReportWindow& window) {
     const QString customerID = window.popup("customerID")->text();
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(platform::ClockSeconds() * 1000));
     const QDateTime begin = bound(window.edit("txtBeginDate")->text(), now, kBeginDateInvalid);
@@ -90,7 +90,7 @@ void setUp(ReportWindow& window) {
     window.on("customer_Change", [&window] {
         window.popup("customerID")->setListIndex(window.popup("customer")->listIndex());
     });
-    window.onGuarded("PushButton2_Action", [&window] { listOpenInvoices(window); });
+    window.onGuarded("PushButton2_Action", [&window] { listStatementInvoices(window); });
     window.setPageHeadExtra([&window]() -> ReportWindow::PageHeadExtra {
         return [begin = window.edit("txtBeginDate")->text(),
                 end = window.edit("txtEndDate")->text()](platform::PageCanvas& canvas, const ReportPage& page) {

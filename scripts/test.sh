@@ -10,6 +10,7 @@ folder=build
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 reports=
+skipped=()
 trap 'rm -rf "$XDG_RUNTIME_DIR" $reports' EXIT
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
@@ -21,11 +22,14 @@ elif [ "${1:-}" = "--thread" ]; then
   # Every report goes to a file and the test goes on; the reports are read once all have run.
   reports=$(mktemp -d)
   export TSAN_OPTIONS="log_path=$reports/report halt_on_error=0 exitcode=0 second_deadlock_stack=1"
+  # The papers' test lays seven printouts out on twelve papers through the one print thread that
+  # the other printing tests watch here already; it would be a quarter of this run.
+  skipped=(--exclude-regex 'EveryPaper\.')
 fi
 scripts/setup.sh
 scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 status=0
-ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" || status=$?
+ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" "${skipped[@]}" || status=$?
 if [ "${1:-}" = "--thread" ]; then scripts/thread-reports.sh "$reports" || status=1; fi
 exit "$status"
