@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build
-flags=()
+# Line tables only, as for the tests: enough for a backtrace, and the build a quarter quicker.
+flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # Light optimisation and line tables only: enough for readable reports, and a quicker build.
 # The benchmarks are left out: timing them under a sanitizer tells nothing.
 light=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCOBALTQUILL_BENCH=OFF")

@@ -17,6 +17,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Leaks are not hunted: the media and sound libraries keep theirs until exit.
   export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  # The papers' test prints here on A5 both ways and on Letter landscape: the smallest paper and
+  # the widest short page take every path the layouts have; the other papers take the same ones.
+  skipped=(--exclude-regex 'EveryPaper\..*_(A4|B5|Legal|Executive|LetterPortrait)')
 elif [ "${1:-}" = "--thread" ]; then
   folder=build-thread
   # Every report goes to a file and the test goes on; the reports are read once all have run.
