@@ -13,7 +13,7 @@ namespace {
 
 // The page text as the renderer cuts it: characters are only ever marked removed, so
 // every recorded position can stay an index into the original text and be measured
-// once at the end. A closing tag must be written whole; pieces left on both sides of a
+// once at the end. A closing tag must be written whole; fragments left on both sides of a
 // removed tag do not join into one.
 class WorkingText {
 public:
@@ -269,7 +269,7 @@ struct Edge {
     int step;
 };
 
-// The passes met in one reading of the text: each piece between two range edges gets the
+// The passes met in one reading of the text: each stretch between two range edges gets the
 // formats of the passes covering it merged in pass order, and is styled once.
 void applyPasses(QTextCursor& cursor, const std::vector<Pass>& passes) {
     std::vector<Edge> edges;
@@ -282,7 +282,7 @@ void applyPasses(QTextCursor& cursor, const std::vector<Pass>& passes) {
     }
     std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.position < b.position; });
     std::vector<int> covering(passes.size(), 0);
-    std::map<quint32, QTextCharFormat> formats;  // by the set of passes covering a piece
+    std::map<quint32, QTextCharFormat> formats;  // by the set of passes covering a stretch
     for (size_t i = 0; i < edges.size();) {
         const int from = edges[i].position;
         for (; i < edges.size() && edges[i].position == from; ++i) covering[size_t(edges[i].pass)] += edges[i].step;

@@ -19,7 +19,7 @@ const QByteArray kSeedCard =
     "UID:seed-1\r\n"
     "END:VCARD\r\n";
 
-// Pieces that steer the parser into its less travelled paths.
+// Fragments that steer the parser into its less travelled paths.
 const QList<QByteArray> kTokens = {
     ":", ";", "=", "\"", "\\", "\r\n", "\n ", "\n\t", "BEGIN:VCARD\n", "END:VCARD\n", "=\n", "=C3", "=Z",
     ";ENCODING=QUOTED-PRINTABLE", ";CHARSET=", ";CHARSET=no-such-charset", ";ENCODING=B", "\xEF\xBB\xBF",

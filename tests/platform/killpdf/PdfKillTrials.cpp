@@ -12,7 +12,7 @@ namespace pdf_kill {
 
 namespace {
 
-// Enough pages for the file to go out in several pieces (each page carries a picture of noise).
+// Enough pages for the file to go out in several blocks (each page carries a picture of noise).
 constexpr int kPages = 40;
 constexpr int kEarlierPages = 3;
 // A child that has not ended after this long hangs; the trial ends it and says so. A printout
