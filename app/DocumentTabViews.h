@@ -40,8 +40,8 @@ public:
     virtual QString invoiceDate() const = 0;
     // The chosen customer's ID; 0 for "Select..." and for no choice.
     virtual long long customerId() const = 0;
-    // Sub Total + Sales Tax, from the lines' own values, not rounded.
-    virtual double total() const = 0;
+    // Sub Total + Sales Tax, exactly as the lines' own values add up, not rounded.
+    virtual platform::Money total() const = 0;
     // The status pop-up's word: "Open", "Paid" or "Void"; "" with none chosen.
     virtual QString status() const = 0;
     // The rows of the line list, in list order.

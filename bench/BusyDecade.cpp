@@ -86,6 +86,11 @@ QString stored(const QDate& day) { return platform::StoredDateTime(QDateTime(day
 
 double cents(double value) { return std::round(value * 100) / 100; }
 
+// A share of an amount, as a payment of whole cents: the exact figure rounded to the cent.
+double paymentOf(const platform::Money& amount, const platform::Money& share) {
+    return double((amount.rounded(2) * share).cents().value_or(0)) / 100;
+}
+
 // `parts` positive counts, each from 1 to 9, that add up to `total`.
 QVector<int> lineCounts(Random& random, int parts, int total) {
     QVector<int> counts(parts);
@@ -255,9 +260,10 @@ private:
         return line;
     }
 
-    static double amountWithTax(const Line& line, double rate) {
-        const double amount = line.price * line.quantity - line.discount;
-        return amount + amount * rate;
+    static platform::Money amountWithTax(const Line& line, double rate) {
+        using platform::Money;
+        const Money amount = Money::ofStored(line.price) * Money::ofStored(line.quantity) - Money::ofStored(line.discount);
+        return amount + amount * Money::ofStored(rate);
     }
 
     // Statuses and customers first: estimates and projects name the invoices they became.
@@ -368,7 +374,7 @@ private:
             header.row({number, poNumber, stored(dayOf(index, size_.invoices)), invoiceCustomer_[index],
                         customer.terms, status, fromEstimate_[index] ? QVariant(fromEstimate_[index]) : QVariant(),
                         QStringLiteral("Yes"), fromProject_[index] ? QVariant(fromProject_[index]) : QVariant()});
-            double total = 0;
+            platform::Money total;
             for (int n = 0; n < counts[index]; ++n) {
                 const Line line = randomLine();
                 total += amountWithTax(line, customer.taxRate);
@@ -391,9 +397,9 @@ private:
         shuffle(paid);
         shuffle(open);
         const int partial = std::min<int>(static_cast<int>(open.size()), size_.payments / 20);
-        QVector<std::pair<int, double>> payments;
-        for (int n = 0; n < partial; ++n) payments.append({open[n], 0.5});
-        for (int n = 0; n < size_.payments - partial && n < paid.size(); ++n) payments.append({paid[n], 1.0});
+        QVector<std::pair<int, const char*>> payments;
+        for (int n = 0; n < partial; ++n) payments.append({open[n], "0.5"});
+        for (int n = 0; n < size_.payments - partial && n < paid.size(); ++n) payments.append({paid[n], "1"});
         std::sort(payments.begin(), payments.end());
 
         BulkInsert insert(db_, "tblPayments",
@@ -404,7 +410,8 @@ private:
         for (const auto& [index, share] : payments) {
             const QString type = QString::fromUtf8(random_.pick(types));
             const QDate day = dayOf(index, size_.invoices).addDays(random_.between(0, 45));
-            insert.row({paymentId++, kFirstNumber + index, stored(day), cents(invoiceTotal_[index] * share), type,
+            insert.row({paymentId++, kFirstNumber + index, stored(day),
+                        paymentOf(invoiceTotal_[index], *platform::Money::ofDecimalText(share)), type,
                         type == "Check" ? QVariant(QString::number(random_.between(100, 9999))) : QVariant(),
                         type == "Credit" ? QVariant(QStringLiteral("%1").arg(random_.below(10000), 4, 10, QLatin1Char('0')))
                                          : QVariant(),
@@ -430,7 +437,7 @@ private:
     QVector<const char*> invoiceStatus_;
     QVector<int> fromEstimate_;
     QVector<int> fromProject_;
-    QVector<double> invoiceTotal_;
+    QVector<platform::Money> invoiceTotal_;
 };
 
 void createCompany() {

@@ -1,7 +1,7 @@
 #include "db/Database.h"
 #include "db/DatabaseFile.h"
 #include "db/DatabaseLog.h"
-#include "db/DocumentTotal.h"
+#include "db/MoneySums.h"
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
@@ -86,7 +86,7 @@ bool Connection::open(const QString& path, int flags) {
             return false;
         }
     }
-    if (!applySafeSettings(db_) || !addDocumentTotalFunction(db_)) {
+    if (!applySafeSettings(db_) || !addMoneySums(db_)) {
         failWithDatabaseText();
         close();
         return false;
@@ -168,6 +168,11 @@ long long Connection::scalarInteger(const QString& sql, const QVariantList& para
 double Connection::scalarDouble(const QString& sql, const QVariantList& parameters) {
     const RecordSet result = select(sql, parameters);
     return result.eof() ? 0.0 : result.idxField(1).doubleValue();
+}
+
+platform::Money Connection::scalarMoney(const QString& sql, const QVariantList& parameters) {
+    const RecordSet result = select(sql, parameters);
+    return result.eof() ? platform::Money() : result.idxField(1).moneyValue();
 }
 
 QString Connection::tableName(const QString& name) const {

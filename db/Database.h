@@ -1,6 +1,7 @@
 #pragma once
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
+#include "platform/Money.h"
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
@@ -38,6 +39,9 @@ public:
     int integerValue() const;
     long long int64Value() const;
     double doubleValue() const;
+    // An amount: a stored number as typed, or the exact decimal text of a money sum
+    // (db/MoneySums.h); NULL reads as 0.
+    platform::Money moneyValue() const;
     QDateTime dateValue() const;   // stored text "YYYY-MM-DD HH:MM:SS"; invalid when NULL
     bool isNull() const { return !value_.isValid() || value_.isNull(); }
     const QVariant& raw() const { return value_; }
@@ -58,6 +62,8 @@ public:
     // integer (nothing for any other value), and a number (NULL reads as 0).
     std::optional<long long> key(int position) const;
     double number(int position) const;
+    // As Field::moneyValue reads it.
+    platform::Money money(int position) const;
     // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
     QByteArrayView text(int position) const;
     // Any value as a field's stringValue reads it, a text straight from its bytes.
@@ -157,6 +163,8 @@ public:
     // Reads IdxField 1 of an aggregate select; NULL (no rows) reads 0.
     long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});
+    // The same as money: an exactSum or a stored amount (Field::moneyValue).
+    platform::Money scalarMoney(const QString& sql, const QVariantList& parameters = {});
     // MAX(key)+1 and MIN(key)-1 of a table column; an empty table reads 0 (so 1 and -1).
     // Names are checked against the database; an unknown one throws std::runtime_error.
     long long nextKey(const QString& table, const QString& column);

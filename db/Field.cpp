@@ -50,6 +50,18 @@ double Field::doubleValue() const {
     }
 }
 
+platform::Money Field::moneyValue() const {
+    switch (value_.typeId()) {
+    case QMetaType::UnknownType: return {};
+    case QMetaType::LongLong: return platform::Money::ofWhole(value_.toLongLong());
+    case QMetaType::Double: return platform::Money::ofStored(value_.toDouble());
+    default: {
+        const std::optional<platform::Money> sum = platform::Money::ofDecimalText(value_.toString().toStdString());
+        return sum ? *sum : platform::Money::ofStored(doubleValue());
+    }
+    }
+}
+
 QDateTime Field::dateValue() const {
     if (value_.typeId() != QMetaType::QString) return {};
     return platform::FromStoredDateTime(value_.toString());

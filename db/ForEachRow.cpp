@@ -17,6 +17,16 @@ std::optional<long long> RowReader::key(int position) const {
 
 double RowReader::number(int position) const { return sqlite3_column_double(statement_.get(), position); }
 
+platform::Money RowReader::money(int position) const {
+    sqlite3_stmt* row = statement_.get();
+    switch (sqlite3_column_type(row, position)) {
+    case SQLITE_INTEGER: return platform::Money::ofWhole(sqlite3_column_int64(row, position));
+    case SQLITE_FLOAT: return platform::Money::ofStored(sqlite3_column_double(row, position));
+    case SQLITE_NULL: return {};
+    default: return field(position).moneyValue();
+    }
+}
+
 QByteArrayView RowReader::text(int position) const {
     sqlite3_stmt* row = statement_.get();
     if (sqlite3_column_type(row, position) != SQLITE_TEXT) return {};

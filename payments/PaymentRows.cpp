@@ -1,7 +1,6 @@
 #include "PaymentRows.h"
 #include "CardNumber.h"
 #include "db/Database.h"
-#include "platform/Conversions.h"
 
 namespace payments {
 
@@ -63,9 +62,9 @@ std::optional<Payment> paymentOf(db::Connection& connection, long long invoiceNu
     return paymentFrom(row);
 }
 
-double paymentSum(db::Connection& connection, long long invoiceNumber) {
-    return connection.scalarDouble("select SUM(paymentAmount) from tblPayments where invoiceNumber = ?",
-                                   {invoiceNumber});
+platform::Money paymentSum(db::Connection& connection, long long invoiceNumber) {
+    return connection.scalarMoney("select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?",
+                                  {invoiceNumber});
 }
 
 std::optional<long long> insertPayment(db::Connection& connection, const Payment& payment) {
@@ -97,13 +96,13 @@ QString invoiceStatus(db::Connection& connection, long long invoiceNumber) {
         .stringValue();
 }
 
-std::optional<PaidState> sumPayments(db::Connection& connection, long long invoiceNumber, double amountCents,
-                                     const std::optional<QDateTime>& paidDate) {
+std::optional<PaidState> sumPayments(db::Connection& connection, long long invoiceNumber,
+                                     const platform::Money& amount, const std::optional<QDateTime>& paidDate) {
     db::RecordSet header = connection.select("select * from tblInvoices where invoiceNumber = ?", {invoiceNumber});
     if (header.eof()) return std::nullopt;
     if (header.field("status").stringValue() == kVoid) return PaidState::Void;
 
-    const bool paid = platform::WholeCents(paymentSum(connection, invoiceNumber)) >= amountCents;
+    const bool paid = paymentSum(connection, invoiceNumber).rounded(2) >= amount.rounded(2);
     const QString status = paid ? kPaid : kOpen;
     header.edit();
     header.setField("status", status);

@@ -3,6 +3,7 @@
 // they give the invoice: its header and every one of its lines carry "Paid" or "Open". Plain
 // reads and writes over the caller's connection; writes that belong together run inside the
 // caller's transaction.
+#include "platform/Money.h"
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -33,8 +34,8 @@ struct Payment {
 QVector<Payment> paymentsOf(db::Connection& connection, long long invoiceNumber);
 // Payment `paymentId` when it belongs to invoice `invoiceNumber`.
 std::optional<Payment> paymentOf(db::Connection& connection, long long invoiceNumber, long long paymentId);
-// The sum of an invoice's payments; 0 without any.
-double paymentSum(db::Connection& connection, long long invoiceNumber);
+// The exact sum of an invoice's payments; 0 without any.
+platform::Money paymentSum(db::Connection& connection, long long invoiceNumber);
 
 // Stores payment.invoiceNumber's new payment keyed MAX(paymentID) + 1 over every invoice; the
 // check number only for a check, the card's last four digits and expiry only for a card.
@@ -56,11 +57,11 @@ enum class PaidState {
     Void,  // a void invoice keeps its status whatever its payments
 };
 
-// Derives the invoice's state from its payments against `amountCents`, in whole cents, and
+// Derives the invoice's state from its payments against its `amount`, compared in cents, and
 // writes "Paid" or "Open" into its header and lines; `paidDate`, when given, becomes the
 // date of a paid invoice. A "Void" invoice is not written. Nothing when the invoice is not
 // stored or a write failed.
-std::optional<PaidState> sumPayments(db::Connection& connection, long long invoiceNumber, double amountCents,
-                                     const std::optional<QDateTime>& paidDate);
+std::optional<PaidState> sumPayments(db::Connection& connection, long long invoiceNumber,
+                                     const platform::Money& amount, const std::optional<QDateTime>& paidDate);
 
 }  // namespace payments

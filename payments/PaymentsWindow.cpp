@@ -22,6 +22,7 @@ const char* const kAmountOverBalance =
     "You have entered an amount greater than the remaining balance on this invoice. Please enter the correct amount.";
 const char* const kSelectPaymentToDelete = "Please select the payment you wish to delete.";
 const char* const kInvoiceVoided = "This invoice has been voided and takes no more payments.";
+const char* const kWholeCents = "A payment is in whole cents.";
 
 namespace {
 
@@ -84,7 +85,7 @@ paymentsWindow::paymentsWindow() : ControlWindow(QStringLiteral("Apply Payments"
     edit("txtAmount")->setFocus();
 }
 
-void paymentsWindow::showInvoice(long long invoiceNumber, double amount, bool open) {
+void paymentsWindow::showInvoice(long long invoiceNumber, const platform::Money& amount, bool open) {
     if (shownInvoice() != invoiceNumber && !label("txtLineID")->text().isEmpty()) leaveEditMode();
     button("applyPayment")->setEnabled(open);
     label("txtInvoiceNumber")->setText(platform::Str(invoiceNumber));
@@ -105,20 +106,21 @@ void paymentsWindow::determinePaymentType() {
 void paymentsWindow::savePayment() {
     const std::optional<long long> invoice = shownInvoice();
     if (!invoice) return;
-    const std::optional<Payment> payment = typedPayment(*invoice);
-    if (!payment) return;
+    // An amount refused stores nothing, but the paid state is derived all the same: an invoice
+    // of 0.00 is paid by its first "Apply Payment".
+    std::optional<Payment> payment = typedPayment(*invoice);
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const double remaining = invoiceAmountCents() - platform::WholeCents(paymentSum(*connection, *invoice));
-    if (platform::WholeCents(payment->amount) > remaining) {
+    if (payment && platform::Money::ofStored(payment->amount) > remainingBalance(*connection, *invoice)) {
         platform::MsgBox(kAmountOverBalance);
-        return;
+        payment.reset();
     }
     bool voided = false;
     const std::optional<PaidState> state = changePayments(*connection, *invoice, [&](db::Connection& writing) {
         // The invoice may have been voided since the window was opened for it.
         voided = invoiceStatus(writing, *invoice) == QLatin1String("Void");
         if (voided) return Change::Refused;
+        if (!payment) return Change::Kept;
         return writtenIf(insertPayment(writing, *payment).has_value());
     });
     if (voided) {
@@ -127,7 +129,7 @@ void paymentsWindow::savePayment() {
         return;
     }
     if (!state) return;
-    emptyForm();
+    if (payment) emptyForm();
     showPaidState(*invoice, *state);
 }
 
@@ -148,9 +150,8 @@ void paymentsWindow::checkTotals() {
     if (!invoice) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    const double paid = platform::WholeCents(paymentSum(*connection, *invoice));
-    label("txtPaymentTotal")->setText(platform::Format(paid / 100.0, kMoney));
-    label("txtRemaining")->setText(platform::Format((invoiceAmountCents() - paid) / 100.0, kMoney));
+    label("txtPaymentTotal")->setText(platform::Format(paymentSum(*connection, *invoice), kMoney));
+    label("txtRemaining")->setText(platform::Format(remainingBalance(*connection, *invoice), kMoney));
 }
 
 std::optional<long long> paymentsWindow::selectedPaymentId() const {
@@ -195,9 +196,8 @@ void paymentsWindow::editPayment() {
         return;
     }
     // The payment may take what is still owed and what it already paid.
-    const double room = invoiceAmountCents() - platform::WholeCents(paymentSum(*connection, *invoice)) +
-                        platform::WholeCents(stored->amount);
-    if (platform::WholeCents(payment->amount) > room) {
+    const platform::Money room = remainingBalance(*connection, *invoice) + platform::Money::ofStored(stored->amount);
+    if (platform::Money::ofStored(payment->amount) > room) {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
@@ -266,8 +266,13 @@ void paymentsWindow::txtDate_Open() { edit("txtDate")->setText(platform::ShortDa
 
 std::optional<long long> paymentsWindow::shownInvoice() const { return keyOf(label("txtInvoiceNumber")->text()); }
 
-double paymentsWindow::invoiceAmountCents() const {
-    return platform::WholeCents(platform::CDbl(label("txtInvoiceAmount")->text()));
+platform::Money paymentsWindow::invoiceAmount() const {
+    const QString shown = label("txtInvoiceAmount")->text().remove(u',');
+    return platform::Money::ofDecimalText(shown.toStdString()).value_or(platform::Money());
+}
+
+platform::Money paymentsWindow::remainingBalance(db::Connection& connection, long long invoice) const {
+    return invoiceAmount() - paymentSum(connection, invoice).rounded(2);
 }
 
 QString paymentsWindow::chosenType() const {
@@ -285,8 +290,13 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
         platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
         return std::nullopt;
     }
-    if (!amount.accepted() || platform::WholeCents(amount.value) <= 0) {
+    const platform::Money typed = platform::Money::ofStored(amount.value);
+    if (!amount.accepted() || typed.sign() <= 0) {
         platform::MsgBox(kAmountNotValid);
+        return std::nullopt;
+    }
+    if (typed != typed.rounded(2)) {
+        platform::MsgBox(kWholeCents);
         return std::nullopt;
     }
     payment.amount = amount.value;
@@ -300,12 +310,12 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
 std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connection, long long invoice,
                                                         const std::function<Change(db::Connection&)>& change) {
     const std::optional<QDateTime> paidDate = paidInvoiceDate(invoice);
-    const double amount = invoiceAmountCents();
+    const platform::Money amount = invoiceAmount();
     std::optional<PaidState> state;
     Change outcome = Change::Failed;
     const bool written = db::inTransaction(connection, [&] {
         outcome = change(connection);
-        if (outcome != Change::Written) return false;
+        if (outcome != Change::Written && outcome != Change::Kept) return false;
         state = sumPayments(connection, invoice, amount, paidDate);
         return state.has_value();
     });

@@ -14,6 +14,7 @@ extern const char* const kAmountNotValid;         // "Please enter the payment a
 extern const char* const kAmountOverBalance;      // "You have entered an amount greater than the ..."
 extern const char* const kSelectPaymentToDelete;  // "Please select the payment you wish to delete."
 extern const char* const kInvoiceVoided;          // "This invoice has been voided and takes no more payments."
+extern const char* const kWholeCents;             // "A payment is in whole cents."
 
 class paymentsWindow : public platform::ControlWindow {
     Q_OBJECT
@@ -25,13 +26,14 @@ public:
     // What a change of payments came to inside its transaction.
     enum class Change {
         Written,
+        Kept,     // nothing written, the paid state derived all the same
         Refused,  // nothing to write; the caller tells why
         Failed,
     };
 
     // Takes stored invoice `invoiceNumber` with its amount; new payments only while it is
     // open. A payment of another invoice loaded for editing is dropped.
-    void showInvoice(long long invoiceNumber, double amount, bool open);
+    void showInvoice(long long invoiceNumber, const platform::Money& amount, bool open);
 
     // Shows the detail fields of the chosen type.
     void determinePaymentType();
@@ -62,10 +64,13 @@ private:
     std::optional<long long> shownInvoice() const;
     // The key of the payment selected in the list; nothing with none selected.
     std::optional<long long> selectedPaymentId() const;
-    double invoiceAmountCents() const;
+    // The invoice's amount as the window shows it, to the cent.
+    platform::Money invoiceAmount() const;
+    // What the invoice's payments leave of that amount, in cents.
+    platform::Money remainingBalance(db::Connection& connection, long long invoice) const;
     QString chosenType() const;
     // The form as a payment of `invoice`; nothing, after a message, when its amount is not a
-    // number above zero, or is above the largest amount.
+    // number above zero, is above the largest amount, or is not whole cents.
     std::optional<Payment> typedPayment(long long invoice) const;
     // Writes `change` and the invoice's paid state in one transaction; the state written, or
     // nothing when `change` refused or a write failed (reported).

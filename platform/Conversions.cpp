@@ -20,70 +20,6 @@ std::string shortestFixedDigits(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-// The arithmetic error of an amount summed or multiplied in doubles is taken away before it is
-// rounded to the places shown: its shortest text is first rounded to 14 significant digits and to
-// at most 9 decimals, never to fewer decimals than shown.
-// - 14 digits: a double holds 15 to 17, and sums of up to a thousand lines (products, discounts,
-//   taxes, in any order) stray into the 15th: kept to 15, about one such sum in a hundred still
-//   shows a cent low; kept to 14, none of a hundred thousand. 14 still hold the half cents of
-//   amounts to 100,000,000,000, and five decimals at 999,999,999.99.
-// - 9 decimals: a discount or credit that nearly cancels its line leaves a small amount with the
-//   error of the large one (1.4e-10 at a million); a price times a quantity and a rate as typed
-//   has no more than 9 decimals (2, 2 and 5).
-// - Never fewer decimals than shown: the cents of larger sums are those of their shortest text.
-constexpr int kSignificantDigits = 14;
-constexpr int kMostDecimals = 9;
-
-// The decimal digits of a value's magnitude as shown, rounded in a buffer of their own: the whole
-// digits before `point`, at most the shown decimals after it (the missing ones are zeros).
-class ShownDigits {
-public:
-    ShownDigits(double value, int decimals) {
-        first = buffer.data() + 1;
-        end = std::to_chars(first, buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed).ptr;
-        point = std::find(first, end, '.');
-        const int kept = std::min(kMostDecimals, kSignificantDigits - 1 - leadingExponent());
-        if (kept > decimals) roundAt(kept);
-        roundAt(decimals);
-    }
-    ShownDigits(const ShownDigits&) = delete;
-    ShownDigits& operator=(const ShownDigits&) = delete;
-
-    char* first;  // the first whole digit
-    char* point;  // the point, or `end` when no decimal is kept
-    char* end;
-    bool shortened = false;  // digits were dropped: the text no longer reads back as the value
-
-private:
-    // The power of ten of the first digit that is not zero; 0 for zero.
-    int leadingExponent() const {
-        const char* leading = first;
-        while (leading < end && (*leading == '0' || *leading == '.')) ++leading;
-        if (leading == end) return 0;
-        return leading < point ? int(point - leading) - 1 : -int(leading - point);
-    }
-
-    // Rounds half away from zero to `places` decimals, in place, and drops the digits beyond;
-    // a carry out of the first digit writes a "1" in front of it.
-    void roundAt(int places) {
-        if (end - point - 1 <= places) return;
-        char* const cut = point + 1 + places;
-        const bool roundUp = *cut >= '5';
-        end = places > 0 ? cut : point;
-        shortened = true;
-        if (!roundUp) return;
-        char* digit = end - 1;
-        for (; digit >= first && (*digit == '9' || *digit == '.'); --digit)
-            if (*digit == '9') *digit = '0';
-        if (digit >= first) ++*digit;
-        else *--first = '1';
-    }
-
-    // Fixed notation of the largest double has 309 digits, of the smallest 326 characters; the
-    // place in front takes a carry.
-    std::array<char, 400> buffer;
-};
-
 // A mask is literal text (a backslash quotes the next character) followed by the number:
 // "#", "0" and "," places before an optional "." and its decimal places.
 struct Mask {
@@ -238,16 +174,22 @@ std::function<double()>& clockOverride() {
 
 QString Format(double value, const QString& mask) {
     if (!std::isfinite(value)) return QString::number(value);
+    return Format(Money::ofStored(value), mask);
+}
+
+QString Format(const Money& value, const QString& mask) {
     const Mask& parsed = parsedMask(mask);
-    const ShownDigits digits(value, parsed.decimals);
-    const char* const whole = std::find_if(digits.first, digits.point, [](char c) { return c != '0'; });
-    const char* const end = digits.end;
-    const char* const fraction = digits.point < end ? digits.point + 1 : end;
-    const bool isZero = whole == digits.point && std::all_of(fraction, end, [](char c) { return c == '0'; });
-    const qsizetype wholeDigits = digits.point - whole;
+    const std::string digits = value.digits(parsed.decimals);
+    const bool negative = digits.front() == '-';
+    const std::string_view number = std::string_view(digits).substr(negative ? 1 : 0);
+    const std::size_t point = number.find('.');
+    std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    // A "#" place prints nothing where the value has no digit.
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    const qsizetype wholeDigits = qsizetype(whole.size());
     const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, parsed.minimumWholeDigits);
     const qsizetype commas = parsed.grouping && shownWhole > 0 ? (shownWhole - 1) / 3 : 0;
-    const bool negative = value < 0 && !isZero;
 
     QString text(qsizetype(negative) + parsed.prefix.size() + shownWhole + commas +
                      (parsed.decimals > 0 ? 1 + parsed.decimals : 0),
@@ -258,27 +200,14 @@ QString Format(double value, const QString& mask) {
     const qsizetype zerosInFront = shownWhole - wholeDigits;
     for (qsizetype place = 0; place < shownWhole; ++place) {
         if (place > 0 && commas > 0 && (shownWhole - place) % 3 == 0) *out++ = u',';
-        *out++ = QLatin1Char(place < zerosInFront ? '0' : whole[place - zerosInFront]);
+        *out++ = QLatin1Char(place < zerosInFront ? '0' : whole[std::size_t(place - zerosInFront)]);
     }
     if (parsed.decimals > 0) {
         *out++ = u'.';
-        const char* digit = fraction;
-        for (int place = 0; place < parsed.decimals; ++place) *out++ = QLatin1Char(digit < end ? *digit++ : '0');
+        for (const char digit : fraction) *out++ = QLatin1Char(digit);
     }
     return text;
 }
-
-double Rounded(double value, int decimals) {
-    // Format shows these as words, which read back as 0.
-    if (!std::isfinite(value)) return 0;
-    const ShownDigits digits(value, decimals);
-    if (!digits.shortened) return value;
-    double number = 0;
-    std::from_chars(digits.first, digits.end, number);
-    return value < 0 ? -number : number;
-}
-
-double WholeCents(double amount) { return std::round(Rounded(amount, 2) * 100); }
 
 QString Str(double value) {
     if (!std::isfinite(value)) return QString::number(value);
@@ -287,6 +216,15 @@ QString Str(double value) {
 }
 
 QString Str(long long value) { return QString::number(value); }
+
+QString Str(const Money& value) {
+    std::string text = value.exactText().value_or(value.digits(2));
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return QString::fromStdString(text);
+}
 
 double CDbl(const QString& text) {
     QString withoutGrouping = text;

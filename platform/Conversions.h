@@ -1,6 +1,7 @@
 #pragma once
 // Number, text, date and clock conversions, fixed to "," grouping and "." decimals
 // whatever the user's locale, so stored and printed amounts never change meaning.
+#include "platform/Money.h"
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -10,23 +11,19 @@
 namespace platform {
 
 // Mask syntax of the system's formats: "#,###,##0.00", "######0.00",
-// "\$#,###,###.00" and "#,###,###.00". Rounds half away from zero the decimal value the double
-// stands for: its shortest text, the error of the arithmetic that made it taken away first (lines
-// that come to exactly 3,895.715 show "3,895.72" in whatever order they were added). Never
-// prints "-0.00".
+// "\$#,###,###.00" and "#,###,###.00". Rounds the exact value half away from zero to the mask's
+// decimals (2.675 -> "2.68"); never prints "-0.00". A double is read as the decimal it was typed
+// as (Money::ofStored), so a stored amount shows as typed; a figure worked out from several
+// amounts is formatted from its Money.
 QString Format(double value, const QString& mask);
-
-// The number that Format shows for `value` at `decimals` places, as CDbl reads it back, without
-// making the text: sums of thousands of amounts as shown.
-double Rounded(double value, int decimals);
-
-// The amount in cents as Format shows it, a whole-numbered double: money is compared in these, so
-// that 0.10 + 0.20 pays 0.30. Exact up to 90,000,000,000,000.00.
-double WholeCents(double amount);
+QString Format(const Money& value, const QString& mask);
 
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
 QString Str(double value);
 QString Str(long long value);
+// The exact value the same way, without trailing zeros ("1234.5"); a fraction whose decimals never
+// end, to the cent.
+QString Str(const Money& value);
 
 // Trims, drops "," grouping and reads the longest leading number; 0 when none.
 double CDbl(const QString& text);

@@ -279,7 +279,7 @@ private:
         for (const TotalRow& row : kTotalRows)
             label(row.label, row.labelX, row.y, {double(row.labelX), endBeforeRule(kTotalsLeft)});
         const app::documents::DocumentTotals totals = app::documents::totalsOf(document_.lines);
-        const double values[] = {totals.discount, totals.subTotal, totals.tax, totals.total()};
+        const platform::Money values[] = {totals.discount, totals.subTotal, totals.tax, totals.total()};
         canvas_.setTextFont(kNumberFont);
         for (int index = 0; index < 4; ++index)
             rightAligned(platform::Format(values[index], kAmountMask), kAmountRight, kTotalRows[index].y,

@@ -25,7 +25,8 @@ QString elapsedText(int seconds) {
 
 JobCells jobCells(int seconds, double rate) {
     if (seconds / 3600 < 0) return {QStringLiteral("Timer"), QStringLiteral("Running")};
-    return {elapsedText(seconds), platform::Format(seconds / 3600.0 * rate, "#,###,##0.00")};
+    const platform::Money amount = (platform::Money::ofWhole(seconds) * platform::Money::ofStored(rate)).dividedBy(3600);
+    return {elapsedText(seconds), platform::Format(amount, "#,###,##0.00")};
 }
 
 double billedHours(int seconds) { return std::round(seconds / 3600.0 * 100) / 100; }

@@ -81,19 +81,19 @@ DocumentColumns documentColumns(db::Connection& connection, const DocumentList& 
 
     // Both come in number order, so each total finds its row by walking on.
     DocumentColumns documents;
-    std::vector<std::optional<double>> amounts(cells.numbers.size());
+    std::vector<std::optional<platform::Money>> amounts(cells.numbers.size());
     std::size_t row = 0;
     for (const NumberedTotal& total : totals.take()) {
         while (row < cells.numbers.size() && cells.numbers[row] < total.number) ++row;
         if (row < cells.numbers.size() && cells.numbers[row] == total.number) {
             amounts[row] = total.total;
-            documents.shownSum += total.shown;
+            documents.shownSum += total.total.rounded(2);
         }
     }
     documents.columns.push_back(platform::ListColumn::ofKeys(std::move(cells.numbers)));
     documents.columns.push_back(platform::ListColumn::ofDays(std::move(cells.days)));
     documents.columns.push_back(platform::ListColumn::ofSharedTexts(std::move(customers.names), std::move(cells.customers)));
-    documents.columns.push_back(platform::ListColumn::ofNumbers(std::move(amounts)));
+    documents.columns.push_back(platform::ListColumn::ofAmounts(std::move(amounts)));
     documents.columns.push_back(platform::ListColumn::ofSharedTexts(std::move(statuses).texts(), std::move(cells.statuses)));
     return documents;
 }

@@ -1,7 +1,6 @@
 #include "reports/DocumentTotals.h"
 #include "db/Database.h"
 #include "db/ReadingApart.h"
-#include "platform/Conversions.h"
 #include "reports/DocumentRows.h"
 #include "reports/NumberRanges.h"
 
@@ -18,8 +17,7 @@ std::vector<NumberedTotal> readTotals(db::Connection& connection, const QString&
                                       const QVariantList& parameters) {
     std::vector<NumberedTotal> totals;
     connection.forEachRow(statement, parameters, [&totals](const db::RowReader& total) {
-        const double amount = total.number(1);
-        totals.push_back({total.field(0).int64Value(), amount, platform::Rounded(amount, 2)});
+        totals.push_back({total.field(0).int64Value(), total.money(1)});
     });
     return totals;
 }

@@ -15,7 +15,7 @@ using K = platform::ControlKind;
 using E = platform::EventKind;
 
 // The ledger's money, with or without a dollar sign; no digit is forced before the point.
-QString currency(double value, bool withDollar) {
+QString currency(const platform::Money& value, bool withDollar) {
     return platform::Format(value, withDollar ? QStringLiteral("\\$#,###,###.00") : QStringLiteral("#,###,###.00"));
 }
 
@@ -47,7 +47,7 @@ QVariantList ledgerRow(const db::RecordSet& transaction, Columns columns) {
     const QString description = transaction.field("Description").stringValue();
     const QString product = transaction.field("productName").stringValue();
     const QString additional = transaction.field("Additional").stringValue();
-    const QString amount = currency(transaction.field("Amount").doubleValue(), false);
+    const QString amount = currency(transaction.field("Amount").moneyValue(), false);
     if (columns == Columns::WithCheck)
         return {type, date, transaction.field("checkNumber").stringValue(), description, product, additional, amount,
                 QString()};
@@ -61,17 +61,17 @@ QVariantList ledgerRow(const db::RecordSet& transaction, Columns columns) {
 void listTransactions(ReportWindow& window, const char* statement, const QVariantList& parameters, Columns columns) {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) {
-        window.setTotalText(currency(0, true));
+        window.setTotalText(currency({}, true));
         return;
     }
     window.setRows({});
     window.reportList()->setColumnFormat(1, platform::shortDateCell);
     QList<QVariantList> rows;
-    double total = 0;
+    platform::Money total;
     for (db::RecordSet transaction = connection->select(QString::fromUtf8(statement), parameters);
          !transaction.eof(); transaction.moveNext()) {
         rows.append(ledgerRow(transaction, columns));
-        total += platform::Rounded(transaction.field("Amount").doubleValue(), 2);
+        total += transaction.field("Amount").moneyValue().rounded(2);
     }
     window.setRows(std::move(rows));
     window.setTotalText(currency(total, true));

@@ -98,8 +98,8 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed, cons
     canvas.drawLine(left, page.boxBottom(), right, page.boxBottom());
     canvas.drawLine(right, page.boxBottom(), right, page.frameBottom());
     if (box.onlyWithRows && printed.rows.rowCount() == 0) return;
-    const double total = box.source == TotalSource::TotalLabel ? platform::CDbl(printed.totalLabel)
-                                                               : columnSum(printed.rows, box.sumColumn);
+    const platform::Money total = box.source == TotalSource::TotalLabel ? shownAmount(printed.totalLabel)
+                                                                        : columnSum(printed.rows, box.sumColumn);
     const QString value = amountText(total);
     canvas.setTextFont(box.font);
     const double labelX = page.x(box.label.x);

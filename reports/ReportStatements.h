@@ -20,7 +20,7 @@ inline constexpr const char* kEstimateRows =
     "where estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or status = ?1) order by estimateNumber";
 
-// The documents' totals by number, as their lines add up (documentTotal, db/DocumentTotal.h); a
+// The documents' totals by number, as their lines add up (documentTotal, db/MoneySums.h); a
 // document without lines has none. Those of the documents numbered ?1 to ?2: every document's
 // in one pass over that range of the lines' index, or, for a status few documents have (?3),
 // those documents' through their own lines.
@@ -81,7 +81,7 @@ inline constexpr const char* kInvoicesOfCustomer =
     "select i.invoiceNumber, i.invoiceDate, "
     "(select documentTotal(quantity, price, discount, primaryTax) from tblInvoiceItems l "
     "where l.invoiceNumber = i.invoiceNumber) as total, "
-    "(select SUM(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
+    "(select exactSum(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
     "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
     "where c.customerID = ? order by i.invoiceNumber";
 

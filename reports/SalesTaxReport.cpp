@@ -24,7 +24,8 @@ struct TaxLines {
     std::vector<qint64> numbers;
     std::vector<QDate> days;
     platform::Utf8Texts customers;
-    std::vector<std::optional<double>> taxes, rates;
+    std::vector<std::optional<platform::Money>> taxes;
+    std::vector<std::optional<double>> rates;
 
     void append(TaxLines&& lines) {
         numbers.insert(numbers.end(), lines.numbers.begin(), lines.numbers.end());
@@ -38,12 +39,11 @@ struct TaxLines {
 TaxLines readTaxLines(db::Connection& connection, const NumberRange& range) {
     TaxLines lines;
     connection.forEachRow(kOpenInvoiceLines, {range.first, range.last}, [&lines](const db::RowReader& line) {
-        const double rate = line.number(6);
         lines.numbers.push_back(line.key(0).value_or(0));
         lines.days.push_back(line.day(1));
         line.appendText(2, lines.customers);
-        lines.taxes.emplace_back(rate * (line.number(4) * line.number(3) - line.number(5)));
-        lines.rates.emplace_back(rate);
+        lines.taxes.emplace_back(line.money(6) * (line.money(4) * line.money(3) - line.money(5)));
+        lines.rates.emplace_back(line.number(6));
     });
     return lines;
 }
@@ -72,13 +72,13 @@ void listTaxedInvoices(ReportWindow& window) {
     list->setColumnFormat(4, platform::plainNumberCell);
     TaxLines lines = readTaxLines(*connection);
     connection.reset();
-    double shownSum = 0;
-    for (const std::optional<double>& tax : lines.taxes) shownSum += platform::Rounded(*tax, 2);
+    platform::Money shownSum;
+    for (const std::optional<platform::Money>& tax : lines.taxes) shownSum += tax->rounded(2);
     std::vector<platform::ListColumn> columns;
     columns.push_back(platform::ListColumn::ofKeys(std::move(lines.numbers)));
     columns.push_back(platform::ListColumn::ofDays(std::move(lines.days)));
     columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(lines.customers)));
-    columns.push_back(platform::ListColumn::ofNumbers(std::move(lines.taxes)));
+    columns.push_back(platform::ListColumn::ofAmounts(std::move(lines.taxes)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(lines.rates)));
     list->setValueColumns(std::move(columns));
     if (list->listCount() > 0) window.setTotalText(amountText(shownSum));

@@ -37,15 +37,14 @@ QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) 
 
 QVariantList statementRow(const db::RecordSet& invoice) {
     const db::Field total = invoice.field("total");
-    const QVariant shownTotal = total.isNull() ? QVariant() : QVariant(total.doubleValue());
-    const double paid = invoice.field("paid").doubleValue();
+    const QVariant shownTotal = total.isNull() ? QVariant() : QVariant::fromValue(total.moneyValue());
+    const platform::Money paid = invoice.field("paid").moneyValue();
     // What remains is worked out in whole cents from the total and the payments as shown, as the
     // payments window works out what is still owed.
-    const QVariant remaining =
-        paid == 0 ? shownTotal
-                  : QVariant((platform::WholeCents(total.doubleValue()) - platform::WholeCents(paid)) / 100);
-    return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal, paid,
-            remaining};
+    const QVariant remaining = paid.sign() == 0 ? shownTotal
+                                                : QVariant::fromValue(total.moneyValue().rounded(2) - paid.rounded(2));
+    return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal,
+            QVariant::fromValue(paid), remaining};
 }
 
 void listStatementInvoices(ReportWindow& window) {

@@ -2,16 +2,21 @@
 
 namespace app::documents {
 
-double lineAmount(const DocumentLine& line) { return line.price * line.quantity - line.discount; }
+using platform::Money;
 
-double lineTax(const DocumentLine& line) { return lineAmount(line) * line.taxRate; }
+Money lineAmount(const DocumentLine& line) {
+    return Money::ofStored(line.price) * Money::ofStored(line.quantity) - Money::ofStored(line.discount);
+}
+
+Money lineTax(const DocumentLine& line) { return lineAmount(line) * Money::ofStored(line.taxRate); }
 
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines) {
     DocumentTotals totals;
     for (const DocumentLine& line : lines) {
-        totals.discount += line.discount;
-        totals.subTotal += lineAmount(line);
-        totals.tax += lineTax(line);
+        const Money amount = lineAmount(line);
+        totals.discount += Money::ofStored(line.discount);
+        totals.subTotal += amount;
+        totals.tax += amount * Money::ofStored(line.taxRate);
     }
     return totals;
 }

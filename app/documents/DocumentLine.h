@@ -1,7 +1,9 @@
 #pragma once
 // One line of an invoice or an estimate, and the arithmetic every document shares: the amount
 // of a line is its price times its quantity less its discount, its tax is that amount times the
-// line's own rate, and the totals are sums over the lines, rounded only where they are shown.
+// line's own rate, and the totals are sums over the lines: all exact, rounded only where they are
+// shown.
+#include "platform/Money.h"
 #include <QString>
 #include <QVector>
 
@@ -21,14 +23,14 @@ struct DocumentLine {
     double seconds = 0;       // invoices: the tracked seconds of a project line; never stored
 };
 
-double lineAmount(const DocumentLine& line);
-double lineTax(const DocumentLine& line);
+platform::Money lineAmount(const DocumentLine& line);
+platform::Money lineTax(const DocumentLine& line);
 
 struct DocumentTotals {
-    double discount = 0;  // for information: the amounts already have their discounts taken off
-    double subTotal = 0;
-    double tax = 0;
-    double total() const { return subTotal + tax; }
+    platform::Money discount;  // for information: the amounts already have their discounts taken off
+    platform::Money subTotal;
+    platform::Money tax;
+    platform::Money total() const { return subTotal + tax; }
 };
 
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines);

@@ -7,7 +7,6 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
-#include <cmath>
 
 namespace app::documents {
 
@@ -35,8 +34,10 @@ QString lineTooLarge() { return QStringLiteral("This line would come to more tha
 
 // Its amount and its amount with tax both fit a money cell.
 bool fitsMoneyCells(const DocumentLine& line) {
-    const double amount = lineAmount(line);
-    return std::fabs(amount) <= kLargestAmount && std::fabs(amount + lineTax(line)) <= kLargestAmount;
+    const platform::Money largest = platform::Money::ofStored(kLargestAmount);
+    const auto fits = [&largest](const platform::Money& amount) { return amount <= largest && -amount <= largest; };
+    const platform::Money amount = lineAmount(line);
+    return fits(amount) && fits(amount + lineTax(line));
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ QString shortDateCell(const QVariant& day) {
 QString plainNumberCell(const QVariant& number) { return number.isNull() ? QString() : Str(number.toDouble()); }
 
 QString moneyCell(const QVariant& amount) {
-    return amount.isNull() ? QString() : Format(amount.toDouble(), QStringLiteral("#,###,##0.00"));
+    if (amount.isNull()) return {};
+    const QString mask = QStringLiteral("#,###,##0.00");
+    if (amount.metaType() == QMetaType::fromType<Money>())
+        return Format(amount.value<Money>(), mask);
+    return Format(amount.toDouble(), mask);
 }
 
 }  // namespace platform

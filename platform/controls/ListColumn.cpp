@@ -61,6 +61,10 @@ QVariant ListColumn::value(qsizetype row) const {
                        const std::optional<double>& number = numbers[std::size_t(row)];
                        return number ? QVariant(*number) : QVariant();
                    },
+                   [row](const std::vector<std::optional<Money>>& amounts) {
+                       const std::optional<Money>& amount = amounts[std::size_t(row)];
+                       return amount ? QVariant::fromValue(*amount) : QVariant();
+                   },
                    [row](const std::vector<QDate>& days) {
                        const QDate& day = days[std::size_t(row)];
                        return day.isValid() ? QVariant(day) : QVariant();
@@ -124,6 +128,13 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
                               for (qsizetype row = 0; row < rows; ++row)
                                   if (const std::optional<double>& number = numbers[std::size_t(row)])
                                       extremes.see(row, *number);
+                              extremes.addTo(picked);
+                          },
+                          [&](const std::vector<std::optional<Money>>& amounts) {
+                              Extremes<Money> extremes;
+                              for (qsizetype row = 0; row < rows; ++row)
+                                  if (const std::optional<Money>& amount = amounts[std::size_t(row)])
+                                      extremes.see(row, *amount);
                               extremes.addTo(picked);
                           },
                           [](const std::vector<QDate>&) {},  // days differ by a digit or two, which the sample meets

@@ -4,6 +4,7 @@
 // shared ones (a status, a customer's name). Any other values, and every value inserted or set
 // later, are kept as QVariants: a compact column turns into one of QVariants at its first change.
 #include "Utf8Texts.h"
+#include "platform/Money.h"
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -22,6 +23,10 @@ public:
     // A number without a value is NULL.
     static ListColumn ofNumbers(std::vector<std::optional<double>> numbers) {
         return ListColumn(Cells(std::move(numbers)));
+    }
+    // Figures worked out exactly; one without a value is NULL.
+    static ListColumn ofAmounts(std::vector<std::optional<Money>> amounts) {
+        return ListColumn(Cells(std::move(amounts)));
     }
     // An invalid day is NULL.
     static ListColumn ofDays(std::vector<QDate> days) { return ListColumn(Cells(std::move(days))); }
@@ -47,7 +52,7 @@ private:
         std::vector<qint32> places;
     };
     using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
-                               std::vector<QDate>, Utf8Texts, SharedTexts>;
+                               std::vector<std::optional<Money>>, std::vector<QDate>, Utf8Texts, SharedTexts>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
 

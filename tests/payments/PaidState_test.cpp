@@ -5,6 +5,7 @@
 #include "app/DocumentTabViews.h"
 #include "payments/ConfirmPaymentDelete.h"
 #include "platform/ErrorGuard.h"
+#include <tuple>
 
 namespace payments_testing {
 namespace {
@@ -55,6 +56,39 @@ TEST_F(PaidState, AnInvoiceOfHalfACentIsPaidByItsAmountRoundedUp) {
     EXPECT_EQ(tabStatus(), "Paid");
     EXPECT_EQ(text("txtRemaining"), "0.00");
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// Exactly 0.0149999999 and 1.0049999999: below half a cent, whatever doubles make of them.
+TEST_F(PaidState, AnInvoiceIsPaidByItsExactTotalRoundedToTheCent) {
+    for (const auto& [price, quantity, total] : {std::tuple{"0.01", "1.49999999", "0.01"},
+                                                 std::tuple{"1.0049999999", "1", "1.00"},
+                                                 std::tuple{"999999999.99", "0.000000001", "1.00"}}) {
+        SCOPED_TRACE(price);
+        const long long invoice = showNewInvoice(price, quantity);
+        EXPECT_EQ(window->label("txtTotal")->text(), total);
+        openPayments();
+        EXPECT_EQ(text("txtInvoiceAmount"), total);
+        pay(total);
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(' ').toStdString();
+        EXPECT_EQ(storedStatus(invoice), (QStringList{"Paid", "Paid"}));
+        EXPECT_EQ(text("txtRemaining"), "0.00");
+        click("PushButton2");
+        settle();
+        newInvoice();
+    }
+}
+
+// Nothing is owed: the first "Apply Payment" says so and marks the invoice paid.
+TEST_F(PaidState, AnInvoiceOfNothingIsPaidByItsFirstPayment) {
+    const long long invoice = showNewInvoice("0");
+    openPayments();
+    EXPECT_EQ(text("txtRemaining"), "0.00");
+    pay("5");
+    EXPECT_EQ(shown(), QStringList{payments::kAmountOverBalance});
+    EXPECT_EQ(paymentCount(), 0);
+    EXPECT_EQ(storedStatus(invoice), (QStringList{"Paid", "Paid"}));
+    EXPECT_EQ(tabStatus(), "Paid");
+    EXPECT_FALSE(enabled("applyPayment"));
 }
 
 TEST_F(PaidState, APaymentIsStoredOnlyTogetherWithThePaidState) {

@@ -70,13 +70,29 @@ TEST_F(PaymentEntry, WithoutATypeOnlyTheMessageShows) {
 TEST_F(PaymentEntry, AnAmountThatIsNotAPositiveNumberIsRefused) {
     showNewInvoice("100");
     openPayments();
-    for (const QString amount : {"", "abc", "-5", "0", "0.00", ".", "12a", "1,200.00", "0.001"}) {
+    for (const QString amount : {"", "abc", "-5", "0", "0.00", ".", "12a", "1,200.00", "-0.001"}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{payments::kAmountNotValid}) << amount.toStdString();
         EXPECT_EQ(paymentCount(), 0) << amount.toStdString();
         EXPECT_EQ(text("txtAmount"), amount) << "the form keeps what was typed";
     }
+}
+
+TEST_F(PaymentEntry, APaymentIsInWholeCents) {
+    showNewInvoice("100");
+    openPayments();
+    for (const QString amount : {"0.005", "0.001", "1.005", "12.3456", "99.999"}) {
+        shown().clear();
+        pay(amount);
+        EXPECT_EQ(shown(), QStringList{payments::kWholeCents}) << amount.toStdString();
+        EXPECT_EQ(paymentCount(), 0) << amount.toStdString();
+        EXPECT_EQ(text("txtAmount"), amount) << "the form keeps what was typed";
+    }
+    shown().clear();
+    pay("12.500");
+    EXPECT_TRUE(shown().isEmpty()) << "trailing zeros are whole cents";
+    EXPECT_EQ(listed(3), QStringList{"12.50"});
 }
 
 TEST_F(PaymentEntry, AnAmountBeyondTheLargestIsRefusedAsSuch) {

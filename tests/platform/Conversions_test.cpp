@@ -242,12 +242,10 @@ TEST(ClockSeconds, ComesFromTheInstalledClock) {
 
 }  // namespace
 
-TEST(Rounded, IsTheNumberFormatShowsReadBack) {
-    for (double x : {0.0, 2.675, -2.675, 1.005, 999.995, 0.125, 0.004, -0.004, 1234.5, -98765.43, 0.1 + 0.2,
-                     123456789.125, 1e-7, 5e20}) {
-        EXPECT_EQ(Rounded(x, 2), CDbl(Format(x, "#,###,##0.00"))) << x;
-        EXPECT_EQ(Rounded(x, 0), CDbl(Format(x, "######0"))) << x;
-    }
-    EXPECT_EQ(Rounded(std::numeric_limits<double>::infinity(), 2), 0);
-    EXPECT_EQ(Rounded(std::nan(""), 2), 0);
+TEST(Str, OfAnExactAmountDropsTrailingZeros) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234.50", "1234.5"}, {"12.00", "12"}, {"-0.10", "-0.1"}, {"0", "0"}, {"172.5249999996", "172.5249999996"}};
+    for (const auto& [amount, plain] : cases)
+        EXPECT_EQ(Str(*Money::ofDecimalText(amount)).toStdString(), plain) << amount;
+    EXPECT_EQ(Str(Money::ofWhole(1).dividedBy(3)).toStdString(), "0.33");
 }

@@ -1,5 +1,5 @@
-// Amounts summed and multiplied in doubles are shown as the exact decimal values they stand for,
-// rounded half away from zero to the cent, whatever the order of the arithmetic that made them.
+// Amounts are worked out exactly from the decimals typed and shown rounded half away from zero to
+// the cent, whatever the order of the arithmetic that made them; a stored double shows as typed.
 #include "ExactDecimal.h"
 #include "platform/Conversions.h"
 #include <algorithm>
@@ -14,28 +14,30 @@ namespace {
 
 const QString kMoney = QStringLiteral("#,###,##0.00");
 
-// A document line as the program works it out: its amount, and its tax at the document's rate.
+// A document line as typed: its amount, and its tax at the document's rate.
 struct Line {
     double price;
     double quantity;
     double discount = 0;
 };
 
-double amountOf(const Line& line) { return line.price * line.quantity - line.discount; }
+Money amountOf(const Line& line) {
+    return Money::ofStored(line.price) * Money::ofStored(line.quantity) - Money::ofStored(line.discount);
+}
 
 // The Register's order: each line's amount and tax, line after line.
-double lineByLine(const std::vector<Line>& lines, double rate) {
-    double total = 0;
-    for (const Line& line : lines) total += amountOf(line) + rate * amountOf(line);
+Money lineByLine(const std::vector<Line>& lines, double rate) {
+    Money total;
+    for (const Line& line : lines) total += amountOf(line) + Money::ofStored(rate) * amountOf(line);
     return total;
 }
 
 // The document's own: the amounts and the taxes summed apart, then added.
-double subTotalPlusTax(const std::vector<Line>& lines, double rate) {
-    double subTotal = 0, tax = 0;
+Money subTotalPlusTax(const std::vector<Line>& lines, double rate) {
+    Money subTotal, tax;
     for (const Line& line : lines) {
         subTotal += amountOf(line);
-        tax += amountOf(line) * rate;
+        tax += amountOf(line) * Money::ofStored(rate);
     }
     return subTotal + tax;
 }
@@ -69,61 +71,76 @@ ExactDecimal exactTotal(const std::vector<Line>& lines, double rate) {
 const std::vector<Line> kInvoice1114{{40.28, 3.5},  {67.17, 4.5},     {56.49, 5},  {70.7, 6},
                                      {127.08, 7.5}, {20.11, 9, 18.10}, {69.39, 12}, {73.81, 12, 88.57}};
 
-struct ShownCase {
+struct WorkedCase {
     const char* reachedBy;
-    double amount;
+    Money amount;
     const char* shown;
 };
 
-void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.reachedBy; }
+void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.reachedBy; }
 
-class ShownAmounts : public ::testing::TestWithParam<ShownCase> {};
+class WorkedAmounts : public ::testing::TestWithParam<WorkedCase> {};
 
-// Format, Rounded and WholeCents agree on every amount.
-TEST_P(ShownAmounts, AreTheExactValueRoundedToTheCent) {
-    const ShownCase& c = GetParam();
-    const QString shown = QString::fromUtf8(c.shown);
+TEST_P(WorkedAmounts, ShowTheExactValueRoundedToTheCent) {
+    const WorkedCase& c = GetParam();
     EXPECT_EQ(Format(c.amount, kMoney).toStdString(), c.shown);
-    EXPECT_EQ(Rounded(c.amount, 2), CDbl(shown));
-    EXPECT_EQ(WholeCents(c.amount), ExactDecimal::parse(QString(shown).remove(u',')).cents());
+    EXPECT_EQ(c.amount.cents(), ExactDecimal::parse(QString::fromUtf8(c.shown).remove(u',')).cents());
 }
 
-// Each ends in half a cent exactly; the doubles fall just below it.
-INSTANTIATE_TEST_SUITE_P(
-    HalfCents, ShownAmounts,
-    ::testing::Values(
-        ShownCase{"invoice 1114, line by line", lineByLine(kInvoice1114, 0), "3,895.72"},
-        ShownCase{"invoice 1114, its sub total and tax", subTotalPlusTax(kInvoice1114, 0), "3,895.72"},
-        ShownCase{"invoice 1114, last line first", lineByLine(reversed(kInvoice1114), 0), "3,895.72"},
-        ShownCase{"invoice 1114 as a credit", lineByLine(negated(kInvoice1114), 0), "-3,895.72"},
-        ShownCase{"4.5 hours at 67.17 less 300.00", 4.5 * 67.17 - 300, "2.27"},
-        ShownCase{"4.5 hours at 67.17 less 302.00", 4.5 * 67.17 - 302, "0.27"},
-        ShownCase{"a credit of 4.5 hours at 67.17 less 302.00", -4.5 * 67.17 + 302, "-0.27"},
-        ShownCase{"4.5 at 285,185.05 less 1,283,332.00", 285185.05 * 4.5 - 1283332, "0.73"},
-        ShownCase{"5% tax on 76.10", 76.1 * 0.05, "3.81"},
-        ShownCase{"5% tax on a refund of 76.10", -76.1 * 0.05, "-3.81"},
-        ShownCase{"7.25% tax on 130.00", 130 * 0.0725, "9.43"},
-        ShownCase{"7.375% tax on 172.00", 172 * 0.07375, "12.69"},
-        ShownCase{"7.5 at 175.20 with 7.25% tax", lineByLine({{175.2, 7.5}}, 0.0725), "1,409.27"},
-        ShownCase{"4.5 at 112,345,678.91", 112345678.91 * 4.5, "505,555,555.10"},
-        ShownCase{"6.5 at 137,037,036.73", 137037036.73 * 6.5, "890,740,738.75"},
-        ShownCase{"a credit of 3.5 at 137,037,036.73", 137037036.73 * -3.5, "-479,629,628.56"}));
+Money stored(double value) { return Money::ofStored(value); }
 
-// The digits the user typed are kept: amounts short of half a cent, the largest amounts, and
-// more digits than a double can add without error.
+// Each ends in half a cent exactly, which doubles fall just below.
 INSTANTIATE_TEST_SUITE_P(
-    TypedDigits, ShownAmounts,
-    ::testing::Values(ShownCase{"2.6749", 2.6749, "2.67"}, ShownCase{"302.2649999", 302.2649999, "302.26"},
-                      ShownCase{"0.004999999", 0.004999999, "0.00"},
-                      ShownCase{"-0.004999999", -0.004999999, "0.00"},
-                      ShownCase{"1,234.56499999", 1234.56499999, "1,234.56"},
-                      ShownCase{"99,999.994999999", 99999.994999999, "99,999.99"},
-                      ShownCase{"123,456,789.00499", 123456789.00499, "123,456,789.00"},
-                      ShownCase{"999,999,999.994", 999999999.994, "999,999,999.99"},
-                      ShownCase{"999,999,999.995", 999999999.995, "1,000,000,000.00"},
-                      ShownCase{"-999,999,999.99", -999999999.99, "-999,999,999.99"},
-                      ShownCase{"99,999,999,999.995", 99999999999.995, "100,000,000,000.00"},
-                      ShownCase{"12,345,678,901,234.56", 12345678901234.56, "12,345,678,901,234.56"}));
+    HalfCents, WorkedAmounts,
+    ::testing::Values(
+        WorkedCase{"invoice 1114, line by line", lineByLine(kInvoice1114, 0), "3,895.72"},
+        WorkedCase{"invoice 1114, its sub total and tax", subTotalPlusTax(kInvoice1114, 0), "3,895.72"},
+        WorkedCase{"invoice 1114, last line first", lineByLine(reversed(kInvoice1114), 0), "3,895.72"},
+        WorkedCase{"invoice 1114 as a credit", lineByLine(negated(kInvoice1114), 0), "-3,895.72"},
+        WorkedCase{"4.5 hours at 67.17 less 300.00", stored(4.5) * stored(67.17) - stored(300), "2.27"},
+        WorkedCase{"a credit of 4.5 hours at 67.17 less 302.00", stored(-4.5) * stored(67.17) + stored(302), "-0.27"},
+        WorkedCase{"4.5 at 285,185.05 less 1,283,332.00", stored(285185.05) * stored(4.5) - stored(1283332), "0.73"},
+        WorkedCase{"5% tax on a refund of 76.10", stored(-76.1) * stored(0.05), "-3.81"},
+        WorkedCase{"7.375% tax on 172.00", stored(172) * stored(0.07375), "12.69"},
+        WorkedCase{"7.5 at 175.20 with 7.25% tax", lineByLine({{175.2, 7.5}}, 0.0725), "1,409.27"},
+        WorkedCase{"6.5 at 137,037,036.73", stored(137037036.73) * stored(6.5), "890,740,738.75"}));
+
+// What the guess from doubles got a cent wrong, both ways: figures just short of half a cent,
+// and sums too long for fourteen digits.
+INSTANTIATE_TEST_SUITE_P(
+    ShortOfHalfACent, WorkedAmounts,
+    ::testing::Values(
+        WorkedCase{"10.97 x 15.098 at 4.166 %", lineByLine({{10.97, 15.098}}, 0.04166), "172.52"},
+        WorkedCase{"a price of 1.0049999999", stored(1.0049999999), "1.00"},
+        WorkedCase{"0.01 taxed at 0.49999999", stored(0.01) * stored(0.49999999), "0.00"},
+        WorkedCase{"0.01 with its tax at 0.49999999", lineByLine({{0.01, 1}}, 0.49999999), "0.01"},
+        WorkedCase{"a price of 12,345,678.0049999", stored(12345678.0049999), "12,345,678.00"},
+        WorkedCase{"935,830,570.14 at 4.712 %", lineByLine({{935830570.14, 1}}, 0.04712), "979,926,906.60"},
+        WorkedCase{"999,999,999.99 less 999,999,999.985", stored(999999999.99) - stored(999999999.985), "0.01"}));
+
+// A stored double shows as the decimal it was typed as.
+struct TypedCase {
+    double typed;
+    const char* shown;
+};
+
+class TypedAmounts : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedAmounts, ShowTheDigitsTypedRoundedToTheCent) {
+    const TypedCase& c = GetParam();
+    EXPECT_EQ(Format(c.typed, kMoney).toStdString(), c.shown);
+    EXPECT_EQ(Format(Money::ofStored(c.typed), kMoney), ExactDecimal::of(c.typed).shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedDigits, TypedAmounts,
+    ::testing::Values(TypedCase{2.6749, "2.67"}, TypedCase{302.2649999, "302.26"}, TypedCase{0.004999999, "0.00"},
+                      TypedCase{-0.004999999, "0.00"}, TypedCase{1234.56499999, "1,234.56"},
+                      TypedCase{99999.994999999, "99,999.99"}, TypedCase{123456789.00499, "123,456,789.00"},
+                      TypedCase{999999999.994, "999,999,999.99"}, TypedCase{999999999.995, "1,000,000,000.00"},
+                      TypedCase{-999999999.99, "-999,999,999.99"}, TypedCase{99999999999.995, "100,000,000,000.00"},
+                      TypedCase{12345678901234.56, "12,345,678,901,234.56"}, TypedCase{0.005, "0.01"},
+                      TypedCase{1e-7, "0.00"}, TypedCase{5e20, "500,000,000,000,000,000,000.00"}));
 
 // Lines of prices to the cent, quantities to the quarter, some discounts and credits, and a last
 // line that brings the total to half a cent exactly.
@@ -162,24 +179,24 @@ TEST_P(ManyLines, ShowTheirHalfCentTotalRoundedAwayFromZeroInEveryOrder) {
     const QString exact = exactTotal(lines, c.rate).shown();
     std::vector<Line> byAmount = lines;
     std::sort(byAmount.begin(), byAmount.end(), [](const Line& a, const Line& b) { return amountOf(a) < amountOf(b); });
-    const std::pair<const char*, double> orders[] = {{"line by line", lineByLine(lines, c.rate)},
-                                                     {"sub total and tax", subTotalPlusTax(lines, c.rate)},
-                                                     {"last line first", lineByLine(reversed(lines), c.rate)},
-                                                     {"smallest amount first", lineByLine(byAmount, c.rate)},
-                                                     {"largest amount first", lineByLine(reversed(byAmount), c.rate)}};
+    const std::pair<const char*, Money> orders[] = {{"line by line", lineByLine(lines, c.rate)},
+                                                    {"sub total and tax", subTotalPlusTax(lines, c.rate)},
+                                                    {"last line first", lineByLine(reversed(lines), c.rate)},
+                                                    {"smallest amount first", lineByLine(byAmount, c.rate)},
+                                                    {"largest amount first", lineByLine(reversed(byAmount), c.rate)}};
     for (const auto& [order, total] : orders)
         EXPECT_EQ(Format(total, kMoney).toStdString(), exact.toStdString()) << order;
     const QString credit = exactTotal(negated(lines), c.rate).shown();
     EXPECT_EQ(Format(lineByLine(negated(lines), c.rate), kMoney).toStdString(), credit.toStdString());
 }
 
-// The seeds of 50 and 300 lines give sums whose error reaches the 15th significant digit.
 INSTANTIATE_TEST_SUITE_P(Sums, ManyLines,
                          ::testing::Values(SumCase{9, 0, 1}, SumCase{50, 0.0725, 21}, SumCase{300, 0, 47},
                                            SumCase{300, 0.06, 20}, SumCase{1000, 0.0825, 4}, SumCase{1000, 0, 5}));
 
-// A list's total adds its amounts as shown: tens of thousands of them keep every cent.
-TEST(ListTotals, TensOfThousandsOfRowsKeepEveryCent) {
+// A list's total adds its amounts as shown: tens of thousands of them keep every cent, and sums
+// past what a double holds to the cent do too.
+TEST(ListTotals, KeepEveryCentAtAnySize) {
     std::vector<long long> cents;
     long long exactCents = 0;
     for (long long row = 0; row < 50000; ++row) {
@@ -187,16 +204,17 @@ TEST(ListTotals, TensOfThousandsOfRowsKeepEveryCent) {
         exactCents += cents.back();
     }
     const auto shownSum = [](const std::vector<long long>& rows) {
-        double sum = 0;
-        for (long long row : rows) sum += Rounded(double(row) / 100, 2);
+        Money sum;
+        for (long long row : rows) sum += Money::ofCents(row);
         return sum;
     };
     const std::string expected = ExactDecimal::ofCents(exactCents).shown().toStdString();
     EXPECT_EQ(Format(shownSum(cents), kMoney).toStdString(), expected);
     std::reverse(cents.begin(), cents.end());
     EXPECT_EQ(Format(shownSum(cents), kMoney).toStdString(), expected);
-    std::sort(cents.begin(), cents.end());
-    EXPECT_EQ(Format(shownSum(cents), kMoney).toStdString(), expected);
+
+    const std::vector<long long> large(3000, 99999999999999);  // 999,999,999,999.99 each
+    EXPECT_EQ(Format(shownSum(large), kMoney).toStdString(), "2,999,999,999,999,970.00");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
-// Money worked out in exact decimal arithmetic, the reference the amounts shown are held to: a
-// double is read as the decimal its shortest text names (what the user typed), and sums and
-// products keep every digit. Any step that would overflow fails the running test.
+// Money worked out in exact decimal arithmetic, the reference the program's own money type is held
+// to, built apart from it: Boost's unbounded integers where the program uses GMP, and Qt's shortest
+// text of a double where the program uses the C++ library's. A double is read as the decimal its
+// shortest text names (what the user typed), and sums and products keep every digit.
 #include <QString>
+#include <boost/multiprecision/cpp_int.hpp>
 
 namespace testing_support {
 
@@ -17,18 +19,24 @@ public:
     ExactDecimal operator+(const ExactDecimal& other) const;
     ExactDecimal operator-(const ExactDecimal& other) const;
     ExactDecimal operator*(const ExactDecimal& other) const;
+    bool operator==(const ExactDecimal& other) const;
 
-    // The whole number of cents, rounded half away from zero.
+    // The whole number of cents, rounded half away from zero; fails the running test past the
+    // range of long long.
     long long cents() const;
     bool endsInHalfCent() const;
     // As the lists show money: "-1,234.57".
     QString shown() const;
+    // Every digit: "-172.5249999996".
+    QString exact() const;
 
 private:
-    ExactDecimal(__int128 units, int scale) : units_(units), scale_(scale) {}
+    using Units = boost::multiprecision::cpp_int;
+    ExactDecimal(Units units, int scale) : units_(std::move(units)), scale_(scale) {}
     ExactDecimal scaledTo(int scale) const;
+    Units centsUnits() const;
 
-    __int128 units_ = 0;  // the value times 10^scale_
+    Units units_ = 0;  // the value times 10^scale_
     int scale_ = 0;
 };
 

@@ -1,0 +1,250 @@
+#include "platform/Money.h"
+
+#include <gmpxx.h>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace platform {
+
+struct Money::Rational {
+    mpq_class value;
+};
+
+namespace {
+
+using Wide = __int128;
+using WideMagnitude = unsigned __int128;
+
+// 10^38 is the largest power of ten a signed 128-bit integer holds.
+constexpr int kMostScale = 38;
+
+constexpr std::array<Wide, kMostScale + 1> kPowersOfTen = [] {
+    std::array<Wide, kMostScale + 1> powers{};
+    powers[0] = 1;
+    for (int n = 1; n <= kMostScale; ++n) powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
+
+WideMagnitude magnitudeOf(Wide units) { return units < 0 ? WideMagnitude(0) - WideMagnitude(units) : WideMagnitude(units); }
+
+// `units` at `from` decimals, told at `to` (>= from); false when that does not fit.
+bool scaledUp(Wide units, int from, int to, Wide& scaled) {
+    if (to > kMostScale) return false;
+    return !__builtin_mul_overflow(units, kPowersOfTen[std::size_t(to - from)], &scaled);
+}
+
+mpz_class bigOf(Wide units) {
+    const WideMagnitude magnitude = magnitudeOf(units);
+    const std::uint64_t words[2] = {std::uint64_t(magnitude), std::uint64_t(magnitude >> 64)};
+    mpz_class big;
+    mpz_import(big.get_mpz_t(), 2, -1, sizeof(std::uint64_t), 0, 0, words);
+    if (units < 0) big = -big;
+    return big;
+}
+
+// The 128-bit integer `big` is, when it is one.
+std::optional<Wide> wideOf(const mpz_class& big) {
+    if (mpz_sizeinbase(big.get_mpz_t(), 2) > 127) return std::nullopt;
+    std::uint64_t words[2] = {0, 0};
+    mpz_export(words, nullptr, -1, sizeof(std::uint64_t), 0, 0, big.get_mpz_t());
+    const Wide magnitude = Wide((WideMagnitude(words[1]) << 64) | words[0]);
+    return sgn(big) < 0 ? -magnitude : magnitude;
+}
+
+mpz_class powerOfTen(int exponent) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    return power;
+}
+
+// The decimal digits of `magnitude`.
+std::string digitsOf(WideMagnitude magnitude) {
+    std::array<char, 40> buffer{};
+    char* first = buffer.data() + buffer.size();
+    do {
+        *--first = char('0' + int(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return std::string(first, buffer.data() + buffer.size());
+}
+
+// `magnitude` told at `decimals` places as text: a point before the last `decimals` digits, and
+// at least one digit before it.
+std::string withPoint(std::string magnitude, int decimals, bool negative) {
+    if (decimals > 0) {
+        if (magnitude.size() <= std::size_t(decimals)) magnitude.insert(0, std::size_t(decimals) + 1 - magnitude.size(), '0');
+        magnitude.insert(magnitude.size() - std::size_t(decimals), 1, '.');
+    }
+    return negative ? '-' + magnitude : magnitude;
+}
+
+// `value` rounded half away from zero, as a whole number of units of 10^-decimals.
+mpz_class roundedUnits(const mpq_class& value, int decimals) {
+    mpz_class whole = abs(value.get_num()) * powerOfTen(decimals);
+    mpz_class rest;
+    mpz_tdiv_qr(whole.get_mpz_t(), rest.get_mpz_t(), whole.get_mpz_t(), value.get_den_mpz_t());
+    if (rest * 2 >= value.get_den()) ++whole;
+    if (sgn(value) < 0) whole = -whole;
+    return whole;
+}
+
+}  // namespace
+
+Money Money::ofRational(Rational value) {
+    value.value.canonicalize();
+    return Money(std::make_shared<const Rational>(std::move(value)));
+}
+
+Money::Rational Money::rational() const {
+    if (exact_) return *exact_;
+    Rational value{mpq_class(bigOf(units_), powerOfTen(scale_))};
+    value.value.canonicalize();
+    return value;
+}
+
+Money Money::ofStored(double value) {
+    if (!std::isfinite(value) || value == 0) return {};
+    // Whole values (most quantities) need no text.
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return Money(Wide(value), 0);
+    // The shortest text that reads back as the value: "-d.ddde-xx", at most 17 digits.
+    std::array<char, 32> text{};
+    const char* const end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific).ptr;
+    const char* at = text.data();
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    long long mantissa = 0;
+    int digits = 0;
+    for (; at < end && *at != 'e'; ++at) {
+        if (*at == '.') continue;
+        mantissa = mantissa * 10 + (*at - '0');
+        ++digits;
+    }
+    int exponent = 0;
+    std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+    exponent -= digits - 1;
+    const Wide units = negative ? -Wide(mantissa) : Wide(mantissa);
+    if (exponent <= 0 && -exponent <= kMostScale) return Money(units, -exponent);
+    Wide scaled = 0;
+    if (exponent > 0 && scaledUp(units, 0, exponent, scaled)) return Money(scaled, 0);
+    if (exponent > 0) return ofRational({mpq_class(bigOf(units) * powerOfTen(exponent))});
+    return ofRational({mpq_class(bigOf(units), powerOfTen(-exponent))});
+}
+
+Money Money::ofCents(long long cents) { return Money(cents, 2); }
+
+Money Money::ofWhole(long long units) { return Money(units, 0); }
+
+std::optional<Money> Money::ofDecimalText(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    std::string digits(text.substr(0, point));
+    int scale = 0;
+    if (point != std::string_view::npos) {
+        const std::string_view fraction = text.substr(point + 1);
+        digits += fraction;
+        scale = int(fraction.size());
+    }
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    mpz_class units(digits, 10);
+    if (negative) units = -units;
+    if (const std::optional<Wide> wide = wideOf(units); wide && scale <= kMostScale) return Money(*wide, scale);
+    return ofRational({mpq_class(units, powerOfTen(scale))});
+}
+
+Money Money::operator+(const Money& other) const {
+    if (fixed() && other.fixed()) {
+        const int scale = std::max(scale_, other.scale_);
+        Wide a = 0, b = 0, sum = 0;
+        if (scaledUp(units_, scale_, scale, a) && scaledUp(other.units_, other.scale_, scale, b) &&
+            !__builtin_add_overflow(a, b, &sum))
+            return Money(sum, scale);
+    }
+    return ofRational({rational().value + other.rational().value});
+}
+
+Money Money::operator-(const Money& other) const { return *this + -other; }
+
+Money Money::operator*(const Money& other) const {
+    if (fixed() && other.fixed()) {
+        Wide product = 0;
+        if (scale_ + other.scale_ <= kMostScale && !__builtin_mul_overflow(units_, other.units_, &product))
+            return Money(product, scale_ + other.scale_);
+    }
+    return ofRational({rational().value * other.rational().value});
+}
+
+Money Money::operator-() const {
+    if (fixed() && units_ != std::numeric_limits<Wide>::min()) return Money(-units_, scale_);
+    return ofRational({-rational().value});
+}
+
+Money Money::dividedBy(long long divisor) const {
+    return ofRational({rational().value / mpq_class(static_cast<long>(divisor))});
+}
+
+int Money::sign() const {
+    if (exact_) return sgn(exact_->value);
+    return units_ < 0 ? -1 : units_ > 0 ? 1 : 0;
+}
+
+std::strong_ordering operator<=>(const Money& a, const Money& b) {
+    if (a.fixed() && b.fixed()) {
+        const int scale = std::max(a.scale_, b.scale_);
+        Wide left = 0, right = 0;
+        if (scaledUp(a.units_, a.scale_, scale, left) && scaledUp(b.units_, b.scale_, scale, right)) return left <=> right;
+    }
+    return cmp(a.rational().value, b.rational().value) <=> 0;
+}
+
+Money Money::rounded(int decimals) const {
+    if (fixed()) {
+        if (scale_ <= decimals) return *this;
+        const Wide unit = kPowersOfTen[std::size_t(scale_ - decimals)];
+        Wide whole = units_ / unit;
+        const WideMagnitude rest = magnitudeOf(units_ % unit);
+        if (rest * 2 >= WideMagnitude(unit)) whole += units_ < 0 ? -1 : 1;
+        return Money(whole, decimals);
+    }
+    const mpz_class whole = roundedUnits(exact_->value, decimals);
+    if (const std::optional<Wide> wide = wideOf(whole)) return Money(*wide, decimals);
+    return ofRational({mpq_class(whole, powerOfTen(decimals))});
+}
+
+std::optional<long long> Money::cents() const {
+    const Money shown = rounded(2);
+    Wide cents = 0;
+    if (!shown.fixed() || !scaledUp(shown.units_, shown.scale_, 2, cents)) return std::nullopt;
+    if (cents < std::numeric_limits<long long>::min() || cents > std::numeric_limits<long long>::max())
+        return std::nullopt;
+    return static_cast<long long>(cents);
+}
+
+std::string Money::digits(int decimals) const {
+    if (fixed()) {
+        const Money shown = rounded(decimals);
+        Wide units = 0;
+        if (scaledUp(shown.units_, shown.scale_, decimals, units))
+            return withPoint(digitsOf(magnitudeOf(units)), decimals, units < 0);
+    }
+    const mpz_class units = roundedUnits(rational().value, decimals);
+    return withPoint(mpz_class(abs(units)).get_str(), decimals, sgn(units) < 0);
+}
+
+std::optional<std::string> Money::exactText() const {
+    if (fixed()) return withPoint(digitsOf(magnitudeOf(units_)), scale_, units_ < 0);
+    // A finite decimal's denominator divides a power of ten: it has no prime but 2 and 5.
+    const mpz_class& denominator = exact_->value.get_den();
+    mpz_class rest = denominator;
+    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+    const mp_bitcnt_t fives = mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t());
+    if (rest != 1) return std::nullopt;
+    const int decimals = int(std::max(twos, fives));
+    return digits(decimals);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// Money worked out exactly. A stored amount, price, quantity or rate is a double, and each stands
+// for the decimal it was typed as: its shortest round-trip text (0.1 is one tenth, not the
+// 0.1000000000000000055... the double holds). Sums, differences and products of those decimals
+// keep every digit, and a figure is rounded once, half away from zero, where it is shown, printed
+// or compared in cents: 10.97 x 15.098 at a rate of 0.04166 is exactly 172.5249999996 and shows
+// 172.52, however many lines were added before it and in whatever order.
+//
+// Most figures fit a signed 128-bit count of units of a power of ten (a price of two decimals
+// times a quantity of three at a rate of five takes ten decimals and some thirty digits), and
+// are worked out there, without allocating. A step whose digits do not fit, and a division (hours
+// are seconds / 3600), goes over to GMP's rationals (mpq_class of libgmpxx): a well-kept library,
+// exact at any size, so no figure ever depends on how large it grew.
+#include <QMetaType>
+#include <compare>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Money {
+public:
+    Money() = default;  // 0
+    // The decimal `value` was typed as; 0 for a value that is not finite.
+    static Money ofStored(double value);
+    static Money ofCents(long long cents);
+    static Money ofWhole(long long units);
+    // A plain decimal: an optional "-", digits with at most one "." among or after them ("-1234.5").
+    static std::optional<Money> ofDecimalText(std::string_view text);
+
+    Money operator+(const Money& other) const;
+    Money operator-(const Money& other) const;
+    Money operator*(const Money& other) const;
+    Money operator-() const;
+    Money& operator+=(const Money& other) { return *this = *this + other; }
+    Money& operator-=(const Money& other) { return *this = *this - other; }
+    // Exact: a third of a cent stays a third. `divisor` is not 0.
+    Money dividedBy(long long divisor) const;
+
+    int sign() const;  // -1, 0 or 1
+    friend bool operator==(const Money& a, const Money& b) { return (a <=> b) == 0; }
+    friend std::strong_ordering operator<=>(const Money& a, const Money& b);
+
+    // Rounded half away from zero to `decimals` places.
+    Money rounded(int decimals) const;
+    // The whole cents, rounded half away from zero; nothing past the range of long long.
+    std::optional<long long> cents() const;
+    // Rounded half away from zero to `decimals` places, as plain digits with at least one before
+    // the point: "-1234.57", "0.50", "12" for no decimals. Never "-0.00".
+    std::string digits(int decimals) const;
+    // Every digit, as ofDecimalText reads it back: "-172.5249999996"; nothing for a fraction whose
+    // decimals never end (a third).
+    std::optional<std::string> exactText() const;
+
+private:
+    struct Rational;  // GMP's, kept out of this header
+    Money(__int128 units, int scale) : units_(units), scale_(scale) {}
+    explicit Money(std::shared_ptr<const Rational> exact) : exact_(std::move(exact)) {}
+    static Money ofRational(Rational value);
+    Rational rational() const;
+    bool fixed() const { return !exact_; }
+
+    // The value is units_ / 10^scale_ while it fits; past that, exact_ holds it.
+    __int128 units_ = 0;
+    int scale_ = 0;
+    std::shared_ptr<const Rational> exact_;
+};
+
+}  // namespace platform
+
+// List cells hold figures worked out exactly as they are.
+Q_DECLARE_METATYPE(platform::Money)

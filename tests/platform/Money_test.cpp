@@ -1,0 +1,116 @@
+// The exact money type against an exact reference built apart from it, on both of its paths: the
+// 128-bit one and GMP's rationals past it.
+#include "ExactDecimal.h"
+#include "platform/Money.h"
+#include <QLocale>
+#include <bit>
+#include <cmath>
+#include <random>
+#include <gtest/gtest.h>
+
+using platform::Money;
+using testing_support::ExactDecimal;
+
+namespace {
+
+// The reference's digits and the type's agree.
+void expectSame(const Money& money, const ExactDecimal& exact, const std::string& what) {
+    const std::optional<std::string> text = money.exactText();
+    ASSERT_TRUE(text.has_value()) << what;
+    EXPECT_TRUE(ExactDecimal::parse(QString::fromStdString(*text)) == exact)
+        << what << ": " << *text << " against " << exact.exact().toStdString();
+}
+
+// Doubles of every shape a stored number takes: whole, a few decimals, the most a double holds,
+// tiny and huge, either sign.
+double randomStored(std::mt19937_64& random) {
+    std::uniform_int_distribution<int> shape(0, 5);
+    switch (shape(random)) {
+    case 0: return double(std::int64_t(random() % 2000000001) - 1000000000);
+    case 1: return double(std::int64_t(random() % 200000000001) - 100000000000) / 100;
+    case 2: return double(std::int64_t(random() % 2000000000001) - 1000000000000) / std::pow(10.0, random() % 11);
+    case 3: return std::bit_cast<double>(random() & 0x7fefffffffffffffULL) * ((random() & 1) ? 1 : -1);
+    case 4: return std::ldexp(double(random() % 1000000 + 1), int(random() % 200) - 100);
+    default: return double(random() % 100000000) / 100000000;
+    }
+}
+
+TEST(Money, ReadsAStoredDoubleAsItsShortestText) {
+    std::mt19937_64 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        const double value = randomStored(random);
+        if (!std::isfinite(value)) continue;
+        expectSame(Money::ofStored(value), ExactDecimal::of(value), QString::number(value, 'g', 17).toStdString());
+    }
+    EXPECT_EQ(Money::ofStored(std::nan("")), Money());
+    EXPECT_EQ(Money::ofStored(-0.0).sign(), 0);
+}
+
+TEST(Money, AddsAndMultipliesExactlyPastOneHundredAndTwentyEightBits) {
+    std::mt19937_64 random(11);
+    for (int n = 0; n < 5000; ++n) {
+        const double a = randomStored(random), b = randomStored(random), c = randomStored(random);
+        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) continue;
+        const Money product = Money::ofStored(a) * Money::ofStored(b) - Money::ofStored(c);
+        const ExactDecimal exact = ExactDecimal::of(a) * ExactDecimal::of(b) - ExactDecimal::of(c);
+        expectSame(product, exact, std::to_string(a) + " x " + std::to_string(b) + " - " + std::to_string(c));
+        expectSame(product * product + product, exact * exact + exact, "squared");
+    }
+}
+
+TEST(Money, ComparesAcrossItsTwoPaths) {
+    const Money small = *Money::ofDecimalText("0.000000000000000000000000000001");
+    const Money huge = *Money::ofDecimalText("123456789012345678901234567890123456789012");
+    EXPECT_LT(small, Money::ofCents(1));
+    EXPECT_GT(huge, Money::ofCents(1));
+    EXPECT_LT(-huge, -small);
+    EXPECT_EQ((huge + Money::ofCents(1)) - huge, Money::ofCents(1));
+    EXPECT_EQ(Money::ofWhole(1).dividedBy(3) * Money::ofWhole(3), Money::ofWhole(1));
+    EXPECT_EQ(*Money::ofDecimalText("2.50"), *Money::ofDecimalText("2.5"));
+}
+
+struct RoundCase {
+    const char* value;
+    int decimals;
+    const char* digits;
+};
+
+TEST(Money, RoundsHalfAwayFromZeroOnce) {
+    const RoundCase cases[] = {
+        {"2.675", 2, "2.68"},
+        {"-2.675", 2, "-2.68"},
+        {"172.5249999996", 2, "172.52"},
+        {"0.0049999999", 2, "0.00"},
+        {"-0.0049999999", 2, "0.00"},
+        {"-0.005", 2, "-0.01"},
+        {"999999999999.995", 2, "1000000000000.00"},
+        {"12.5", 0, "13"},
+        {"1.5", 2, "1.50"},
+        {"0", 2, "0.00"},
+        {"123456789012345678901234567890123456789.005", 2, "123456789012345678901234567890123456789.01"},
+        {"-123456789012345678901234567890123456789.0049", 2, "-123456789012345678901234567890123456789.00"},
+    };
+    for (const RoundCase& c : cases) EXPECT_EQ(Money::ofDecimalText(c.value)->digits(c.decimals), c.digits) << c.value;
+    // A third of a cent and two thirds, off the decimal path.
+    EXPECT_EQ(Money::ofCents(1).dividedBy(3).digits(2), "0.00");
+    EXPECT_EQ(Money::ofCents(2).dividedBy(3).digits(2), "0.01");
+    EXPECT_EQ(Money::ofCents(-1).dividedBy(2).digits(2), "-0.01");
+    EXPECT_FALSE(Money::ofWhole(1).dividedBy(3).exactText().has_value());
+    EXPECT_EQ(Money::ofWhole(1).dividedBy(8).exactText(), "0.125");
+}
+
+TEST(Money, TellsCentsWithinTheirRange) {
+    EXPECT_EQ(Money::ofStored(1234.565).cents(), 123457);
+    EXPECT_EQ(Money::ofStored(-0.005).cents(), -1);
+    EXPECT_EQ(Money::ofDecimalText("92233720368547758.07")->cents(), std::numeric_limits<long long>::max());
+    EXPECT_FALSE(Money::ofDecimalText("92233720368547758.08")->cents().has_value());
+}
+
+TEST(Money, ReadsOnlyPlainDecimalText) {
+    for (const char* bad : {"", "-", ".", "1,000", "1e5", "+1", "1.2.3", " 1"})
+        EXPECT_FALSE(Money::ofDecimalText(bad).has_value()) << bad;
+    EXPECT_EQ(Money::ofDecimalText("-.5")->digits(2), "-0.50");
+    EXPECT_EQ(Money::ofDecimalText("7.")->digits(0), "7");
+}
+
+}  // namespace
