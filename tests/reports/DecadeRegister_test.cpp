@@ -62,5 +62,34 @@ TEST_F(DecadeRegister, ShowsEveryInvoiceTotalAsItsExactValueRoundedToTheCent) {
     EXPECT_EQ(window->totalText().toStdString(), ExactDecimal::ofCents(cents).shown().toStdString());
 }
 
+// The decade's payments pay what is owed: every "Paid" invoice's payments come to its total to
+// the cent, and an open invoice's fall short of it.
+TEST_F(DecadeRegister, EveryPaidInvoiceIsPaidInFull) {
+    const std::map<long long, ExactDecimal> totals = exactInvoiceTotals();
+    std::map<long long, ExactDecimal> paid;
+    db::Connection connection;
+    ASSERT_TRUE(connection.connect());
+    for (db::RecordSet payment = connection.select("select invoiceNumber, paymentAmount from tblPayments", {});
+         !payment.eof(); payment.moveNext()) {
+        ExactDecimal& sum = paid[payment.field("invoiceNumber").int64Value()];
+        sum = sum + ExactDecimal::of(payment.field("paymentAmount").doubleValue());
+    }
+    int paidInvoices = 0;
+    QStringList wrong;
+    for (db::RecordSet invoice = connection.select("select invoiceNumber, status from tblInvoices", {});
+         !invoice.eof(); invoice.moveNext()) {
+        const long long number = invoice.field("invoiceNumber").int64Value();
+        const auto payments = paid.find(number);
+        const auto total = totals.find(number);
+        if (payments == paid.end() || total == totals.end()) continue;
+        const bool fullyPaid = payments->second.cents() >= total->second.cents();
+        const QString status = invoice.field("status").stringValue();
+        if (status == "Paid") ++paidInvoices;
+        if (fullyPaid != (status == "Paid")) wrong << QString::number(number) + " " + status;
+    }
+    EXPECT_GE(paidInvoices, 1500);
+    EXPECT_EQ(wrong.size(), 0) << wrong.join("; ").toStdString();
+}
+
 }  // namespace
 }  // namespace reports_tests
