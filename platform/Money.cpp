@@ -18,6 +18,9 @@ namespace {
 using Wide = __int128;
 using WideMagnitude = unsigned __int128;
 
+// The one value whose negation does not fit.
+constexpr Wide kLeastWide = -Wide((WideMagnitude(1) << 127) - 1) - 1;
+
 // 10^38 is the largest power of ten a signed 128-bit integer holds.
 constexpr int kMostScale = 38;
 
@@ -178,7 +181,7 @@ Money Money::operator*(const Money& other) const {
 }
 
 Money Money::operator-() const {
-    if (fixed() && units_ != std::numeric_limits<Wide>::min()) return Money(-units_, scale_);
+    if (fixed() && units_ != kLeastWide) return Money(-units_, scale_);
     return ofRational({-rational().value});
 }
 
