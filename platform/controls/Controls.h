@@ -203,11 +203,11 @@ class ListColumn;
 class ListCells;
 class ListRows;
 
-// Columns are given as percentages of the list's width, as "fit" (as wide as the widest text the
-// column holds, refitted when the rows change) or as "rest" (what the others leave), see
+// Columns are given as percentages of the list's width, as "fit" or "code" (as wide as the widest
+// text the column holds, refitted when the rows change) or as "rest" (what the others leave), see
 // ColumnSizing.h; a 0% column is hidden but keeps its data. Columns wider together than the list
-// first narrow the rest columns, their texts and headings cut short, then scroll sideways; a
-// person widens or narrows a shown column by dragging its heading's edge.
+// first narrow the rest columns, then the code columns, their texts and headings cut short, then
+// scroll sideways; a person widens or narrows a shown column by dragging its heading's edge.
 // Rows tinted by the CellBackgroundPaint handler. A cell holds a raw value (a text, a number, a
 // date); its column's format makes the text shown when it is shown.
 class Listbox : public QTreeView, public EventSource {
