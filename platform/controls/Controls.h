@@ -48,14 +48,16 @@ public:
     explicit Label(QWidget* parent = nullptr);
     QString text() const { return QLabel::text(); }
     // A single-line text too wide for the label is drawn smaller, never cut: a cut total
-    // would show another figure.
+    // would show another figure. Too wide still at the smallest size, the label takes the room
+    // beside its place (RoomBeside.h); a shorter text gives it back.
     void setText(const QString& text);
-    // The font the label's texts start from before they are fitted.
-    void setTableFont(const QFont& font);
+    // The place (in its parent) and the font the label's texts start from before they are fitted.
+    void setTableLook(const QRect& place, const QFont& font);
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 private:
     void fitText();
+    QRect tablePlace_;
     QFont tableFont_;
 };
 
@@ -335,6 +337,7 @@ public:
     QTabBar* tabBar() const { return bar_; }
     // The panel covers its whole parent; `rect` is where its tabs and frame are drawn.
     void setPanelRect(const QRect& rect);
+    QRect panelRect() const { return panelRect_; }
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
