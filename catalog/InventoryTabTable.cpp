@@ -44,7 +44,7 @@ const platform::ControlRow kInventoryTabRows[] = {
     {"GroupBox11", K::GroupBox, kInventoryPanel, kInventoryPage, 38, 415, 659, 197, "Inventory Items", {}, {}},
     {"inventoryListBox", K::Listbox, kInventoryPanel, kInventoryPage, 44, 438, 648, 150,
      "ItemID\tItem Name\tDescription\tUnit\tUnit Cost\tPrice\tIn Stock",
-     {.columnWidths = "fit,rest,rest,fit,fit,fit,fit"},
+     {.columnWidths = "code,rest,rest,code,fit,fit,fit"},
      {{{E::Open, "inventoryListBox_Open"},
        {E::DoubleClick, "inventoryListBox_DoubleClick"},
        {E::CellBackgroundPaint, "inventoryListBox_CellBackgroundPaint"}}}},

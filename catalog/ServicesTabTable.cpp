@@ -38,7 +38,7 @@ const platform::ControlRow kServicesTabRows[] = {
     {"StaticText74", K::Label, kServicesPanel, kServicesPage, 250, 589, 234, 19, "Double Click an item to edit that item",
      {.textSize = 10, .textAlign = 1}, {}},
     {"serviceListBox", K::Listbox, kServicesPanel, kServicesPage, 44, 438, 648, 150,
-     "Service ID\tItem Name\tDescription\tUnit\tCost\tPrice", {.columnWidths = "fit,rest,rest,fit,fit,fit"},
+     "Service ID\tItem Name\tDescription\tUnit\tCost\tPrice", {.columnWidths = "code,rest,rest,code,fit,fit"},
      {{{E::Open, "serviceListBox_Open"},
        {E::DoubleClick, "serviceListBox_DoubleClick"},
        {E::CellBackgroundPaint, "serviceListBox_CellBackgroundPaint"}}}},

@@ -109,6 +109,7 @@ const app::documents::DocumentKind kEstimateDocument{
             .atFirst = "You are at your first estimate.",
             .atLast = "You are at your last Estimate. Click 'New' to create a new Estimate.",
             .noLineSelected = "Please select an entry to delete.",
+            .totalTooLarge = "This estimate would come to more than %1.",
         },
     .enabling = kEnabling,
     .newDocumentEmptiesDiscount = true,

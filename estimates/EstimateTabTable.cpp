@@ -57,7 +57,7 @@ const platform::ControlRow kRows[] = {
     {"estimateList", K::Listbox, kPanel, kPage, 48, 358, 639, 168,
      "lineID\tItem Code\tService Code\tDescription\tPrice\tQuantity\tTax\tAmount\t"
      "New Item\tTax Rate\tComments\tDiscount",
-     {.columnWidths = "0%,fit,fit,rest,fit,fit,fit,fit,0%,0%,0%,0%"},
+     {.columnWidths = "0%,code,code,rest,fit,fit,fit,fit,0%,0%,0%,0%"},
      {{{E::Open, "estimateList_Open"},
        {E::DoubleClick, "estimateList_DoubleClick"},
        {E::CellBackgroundPaint, "estimateList_CellBackgroundPaint"}}}},

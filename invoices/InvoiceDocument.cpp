@@ -132,6 +132,7 @@ const app::documents::DocumentKind kInvoiceDocument{
             .atFirst = "You are at your first invoice.",
             .atLast = "You are at your last Invoice. Click 'New' to create a new Invoice.",
             .noLineSelected = "Please select an entry to delete.",
+            .totalTooLarge = "This invoice would come to more than %1.",
         },
     .enabling = kEnabling,
     .newDocumentEmptiesDiscount = false,

@@ -67,7 +67,7 @@ const platform::ControlRow kInvoiceTabRows[] = {
     {"invoiceList", K::Listbox, kFrame, kIn, 48, 358, 639, 168,
      "lineID\tItem Code\tService Code\tDescription\tPrice\tQuantity\tTax\tAmount\t"
      "New Item\tTT ProjectID\tTotalSeconds\tTax Rate\tComments\tDiscount",
-     {.columnWidths = "0%,fit,fit,rest,fit,fit,fit,fit,0%,0%,0%,0%,0%,0%"},
+     {.columnWidths = "0%,code,code,rest,fit,fit,fit,fit,0%,0%,0%,0%,0%,0%"},
      {{{E::Open, "invoiceList_Open"},
        {E::DoubleClick, "invoiceList_DoubleClick"},
        {E::CellBackgroundPaint, "invoiceList_CellBackgroundPaint"}}}},

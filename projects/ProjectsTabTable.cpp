@@ -45,7 +45,7 @@ const platform::ControlRow kProjectsTabRows[] = {
     {"StaticText107", K::Label, kPanel, kPage, 54, 378, 100, 20, "Service Code:", {}, {}},
     {"ttJobList", K::Listbox, kPanel, kPage, 54, 496, 500, 100,
      "Job ID\tService ID\tJob Description\tStatus\tRate\tTime\tAmount",
-     {.disabled = true, .columnWidths = "0%,fit,rest,12%,fit,fit,fit"},
+     {.disabled = true, .columnWidths = "0%,code,rest,12%,fit,fit,fit"},
      {{{E::Open, "ttJobList_Open"},
        {E::DoubleClick, "ttJobList_DoubleClick"},
        {E::CellBackgroundPaint, "ttJobList_CellBackgroundPaint"}}}},

@@ -77,7 +77,7 @@ void productRefresh(ReportWindow& window) {
 const platform::ControlRow kInStockControls[] = {
     {"reportList", K::Listbox, nullptr, -1, 20, 14, 675, 477,
      "ItemID\tItem Name\tDescription\tUnit\tUnit Cost\tPrice\tIn Stock",
-     {.columnWidths = "fit,rest,rest,fit,fit,fit,fit", .multipleSelection = true}, {{{E::Open, "reportList_Open"}}}},
+     {.columnWidths = "code,rest,rest,code,fit,fit,fit", .multipleSelection = true}, {{{E::Open, "reportList_Open"}}}},
     {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
     {"PushButton1", K::PushButton, nullptr, -1, 626, 535, 69, 20, "Close", {.isDefault = true, .isCancel = true},
      {{{E::Action, "PushButton1_Action"}}}},
@@ -89,7 +89,7 @@ const platform::ControlRow kMovementControls[] = {
     {"checkPrint", K::PushButton, nullptr, -1, 626, 503, 69, 20, "Print", {}, {{{E::Action, "checkPrint_Action"}}}},
     {"reportList", K::Listbox, nullptr, -1, 20, 14, 675, 477,
      "ItemID\tItem Name\tDescription\tDate\tInvoice\tCustomer\tQuantity\tAmount",
-     {.columnWidths = "fit,rest,rest,fit,fit,rest,fit,fit", .multipleSelection = true},
+     {.columnWidths = "code,rest,rest,fit,fit,rest,fit,fit", .multipleSelection = true},
      {{{E::Open, "reportList_Open"}}}},
     {"inventoryProduct", K::PopupMenu, nullptr, -1, 20, 503, 165, 20, kNoItem, {},
      {{{E::Change, "inventoryProduct_Change"}}}},

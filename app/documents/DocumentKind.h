@@ -56,6 +56,8 @@ struct DocumentMessages {
     const char* atFirst;                // the down arrow on the first document
     const char* atLast;                 // the up arrow on the newest document
     const char* noLineSelected;         // Delete Entry with no row selected
+    // A line that would take a total past the largest document total, "%1" for it.
+    const char* totalTooLarge;
 };
 
 struct DocumentKind {

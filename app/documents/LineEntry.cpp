@@ -2,6 +2,7 @@
 
 #include "app/ConnectOrReport.h"
 #include "app/TypedNumber.h"
+#include "app/documents/DocumentLimit.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -75,7 +76,7 @@ void LineEntry::add() {
         return;
     }
     DocumentLine line;
-    if (!readNumbers(line, false)) return;
+    if (!readNumbers(line, false) || !totalsStayShown(line, -1)) return;
     const std::optional<bool> stored = shownIsStored(kConnectIssue);
     if (!stored) {
         untickBoxes();
@@ -157,6 +158,16 @@ bool LineEntry::readNumbers(DocumentLine& line, bool editing) const {
     return false;
 }
 
+bool LineEntry::totalsStayShown(const DocumentLine& line, int row) const {
+    const QVector<DocumentLine> before = page_.lines().lines();
+    QVector<DocumentLine> after = before;
+    if (row < 0) after.append(line);
+    else after[row] = line;
+    if (!passesLargestTotal(totalsOf(before), totalsOf(after))) return true;
+    platform::MsgBox(QString::fromUtf8(page_.kind().messages.totalTooLarge).arg(largestDocumentTotalText()));
+    return false;
+}
+
 void LineEntry::edit() {
     LineList lines = page_.lines();
     const int row = lines.selectedRow();
@@ -165,7 +176,7 @@ void LineEntry::edit() {
     const DocumentControls& c = page_.controls();
     const platform::ControlWindow& window = page_.window();
     DocumentLine line = lines.line(row);
-    if (!readNumbers(line, true)) return;
+    if (!readNumbers(line, true) || !totalsStayShown(line, row)) return;
     const QString code = page_.text(c.code).toUpper();
     if (window.check(QString::fromUtf8(c.itemBox))->value())
         line.itemCode = code;

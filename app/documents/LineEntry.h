@@ -13,15 +13,15 @@ class LineEntry {
 public:
     explicit LineEntry(const DocumentPage& page);
 
-    // Refused without a quantity or a chosen customer, and for a number the line may not take
-    // (see readNumbers); a line added to a stored document carries the new mark. The check
-    // boxes end unticked.
+    // Refused without a quantity or a chosen customer, for a number the line may not take (see
+    // readNumbers), and for a line that would take a total too far (see totalsStayShown); a line
+    // added to a stored document carries the new mark. The check boxes end unticked.
     void add();
     // The selected row into the entry fields, and the entry to editing.
     void pick();
     // The entry fields into the selected row, and the entry back to adding; refused, with the
     // row and the fields as they were, without a quantity, as "Add Item" is, and for a number
-    // the line may not take.
+    // the line may not take or a total it would take too far.
     void edit();
     // The selected row leaves the list; a stored line of the shown stored document also leaves
     // the database, at once, and leaves nothing unsaved behind; any other row marks the
@@ -39,6 +39,9 @@ private:
     // the one message that names the first refused field, for a text its field marks red or a
     // number above the largest amount, or when the line would come to more than that amount.
     bool readNumbers(DocumentLine& line, bool editing) const;
+    // False, after the message, when `line` added (`row` -1) or written into `row` would take a
+    // total of the document past the largest it may come to (DocumentLimit.h).
+    bool totalsStayShown(const DocumentLine& line, int row) const;
     // While editing, a number field left as picked: the row's own value.
     std::optional<double> keptAsPicked(const char* field, const QString& text) const;
     void lookUp(CodeKind kind);

@@ -5,53 +5,6 @@
 
 namespace platform {
 
-QList<ColumnSizing> columnSizings(const QString& widths) {
-    QList<ColumnSizing> sizings;
-    for (QString width : widths.split(QLatin1Char(','))) {
-        width = width.trimmed();
-        if (width == QLatin1String("fit")) {
-            sizings.append({ColumnSizing::Kind::Fit});
-        } else if (width == QLatin1String("rest")) {
-            sizings.append({ColumnSizing::Kind::Rest});
-        } else {
-            width.remove(QLatin1Char('%'));
-            sizings.append({ColumnSizing::Kind::Share, width.toDouble()});
-        }
-    }
-    return sizings;
-}
-
-QList<int> columnWidths(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth) {
-    QList<int> widths(sizings.size(), 0);
-    double sum = 0;
-    for (qsizetype column = 0; column < sizings.size(); ++column) {
-        const ColumnSizing& sizing = sizings[column];
-        if (sizing.fitted()) {
-            widths[column] = needs.least.value(column);
-        } else if (sizing.kind == ColumnSizing::Kind::Share && !sizing.hidden()) {
-            const int start = qRound(listWidth * sum / 100);
-            sum += sizing.share;
-            widths[column] = qRound(listWidth * sum / 100) - start;
-        }
-    }
-    giveTheRest(sizings, needs, listWidth, widths);
-
-    // The fitted columns grow towards the width they want from what the rest columns do not need.
-    int spare = 0;
-    int wanted = 0;
-    for (qsizetype column = 0; column < sizings.size(); ++column) {
-        const int more = needs.wanted.value(column) - widths[column];
-        if (sizings[column].kind == ColumnSizing::Kind::Rest) spare -= std::min(0, more);
-        else if (sizings[column].fitted()) wanted += std::max(0, more);
-    }
-    if (spare <= 0 || wanted <= 0) return widths;
-    for (qsizetype column = 0; column < sizings.size(); ++column)
-        if (sizings[column].fitted())
-            widths[column] += std::max(0, needs.wanted.value(column) - widths[column]) * std::min(spare, wanted) / wanted;
-    giveTheRest(sizings, needs, listWidth, widths);
-    return widths;
-}
-
 namespace {
 
 // What columns take together when none is wider than `level`, unless its low width is.
@@ -86,7 +39,87 @@ QList<int> sharedUpTo(qint64 room, const QList<int>& low, const QList<int>& high
     return widths;
 }
 
+// Where the shown columns are wider together than the list, the code columns give way, the
+// widest first, down to their headings given way.
+void codesGiveWay(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth, QList<int>& widths) {
+    qint64 shown = 0;
+    QList<qsizetype> codes;
+    QList<int> given;
+    QList<int> whole;
+    for (qsizetype column = 0; column < sizings.size(); ++column) {
+        if (sizings[column].hidden()) continue;
+        shown += widths[column];
+        if (sizings[column].kind != ColumnSizing::Kind::Code) continue;
+        codes << column;
+        whole << widths[column];
+        given << std::min(widths[column], needs.yieldedTo.value(column));
+    }
+    const qint64 over = shown - listWidth;
+    if (over <= 0 || codes.isEmpty()) return;
+    const qint64 codesWidth = std::accumulate(whole.cbegin(), whole.cend(), qint64(0));
+    const QList<int> shared = sharedUpTo(std::max<qint64>(0, codesWidth - over), given, whole);
+    for (qsizetype place = 0; place < codes.size(); ++place) widths[codes[place]] = shared[place];
+}
+
 }  // namespace
+
+QList<ColumnSizing> columnSizings(const QString& widths) {
+    QList<ColumnSizing> sizings;
+    for (QString width : widths.split(QLatin1Char(','))) {
+        width = width.trimmed();
+        if (width == QLatin1String("fit")) {
+            sizings.append({ColumnSizing::Kind::Fit});
+        } else if (width == QLatin1String("code")) {
+            sizings.append({ColumnSizing::Kind::Code});
+        } else if (width == QLatin1String("rest")) {
+            sizings.append({ColumnSizing::Kind::Rest});
+        } else {
+            width.remove(QLatin1Char('%'));
+            sizings.append({ColumnSizing::Kind::Share, width.toDouble()});
+        }
+    }
+    return sizings;
+}
+
+QString headingGivenWay(const QString& heading) {
+    constexpr qsizetype kLettersKept = 4;
+    const QString kept = heading.trimmed().section(QLatin1Char(' '), 0, 0).left(kLettersKept);
+    return kept == heading ? heading : kept + QChar(0x2026);
+}
+
+QList<int> columnWidths(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth) {
+    QList<int> widths(sizings.size(), 0);
+    double sum = 0;
+    for (qsizetype column = 0; column < sizings.size(); ++column) {
+        const ColumnSizing& sizing = sizings[column];
+        if (sizing.fitted()) {
+            widths[column] = needs.least.value(column);
+        } else if (sizing.kind == ColumnSizing::Kind::Share && !sizing.hidden()) {
+            const int start = qRound(listWidth * sum / 100);
+            sum += sizing.share;
+            widths[column] = qRound(listWidth * sum / 100) - start;
+        }
+    }
+    giveTheRest(sizings, needs, listWidth, widths);
+
+    // The fitted columns grow towards the width they want from what the rest columns do not need.
+    int spare = 0;
+    int wanted = 0;
+    for (qsizetype column = 0; column < sizings.size(); ++column) {
+        const int more = needs.wanted.value(column) - widths[column];
+        if (sizings[column].kind == ColumnSizing::Kind::Rest) spare -= std::min(0, more);
+        else if (sizings[column].fitted()) wanted += std::max(0, more);
+    }
+    if (spare > 0 && wanted > 0) {
+        for (qsizetype column = 0; column < sizings.size(); ++column)
+            if (sizings[column].fitted())
+                widths[column] +=
+                    std::max(0, needs.wanted.value(column) - widths[column]) * std::min(spare, wanted) / wanted;
+        giveTheRest(sizings, needs, listWidth, widths);
+    }
+    codesGiveWay(sizings, needs, listWidth, widths);
+    return widths;
+}
 
 void giveTheRest(const QList<ColumnSizing>& sizings, const ColumnNeeds& needs, int listWidth, QList<int>& widths) {
     int taken = 0;

@@ -183,9 +183,9 @@ void ControlWindow::applyProperties(QWidget* widget, const ControlRow& row) {
         // A caption that overlaps a control must not take the clicks meant for it.
         label->setAttribute(Qt::WA_TransparentForMouseEvents, !bindsEvent(row, EventKind::MouseDown));
         label->setWordWrap(props.multiline);
-        label->setTableFont(label->font());
-        label->setText(text);
         label->setAlignment(horizontalAlignment(props.textAlign) | (props.multiline ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setTableLook(rect, label->font());
+        label->setText(text);
     } else if (auto* field = qobject_cast<EditField*>(widget)) {
         field->setText(text);
         field->setAlignment(horizontalAlignment(props.textAlign) | Qt::AlignVCenter);

@@ -48,14 +48,16 @@ public:
     explicit Label(QWidget* parent = nullptr);
     QString text() const { return QLabel::text(); }
     // A single-line text too wide for the label is drawn smaller, never cut: a cut total
-    // would show another figure.
+    // would show another figure. Too wide still at the smallest size, the label takes the room
+    // beside its place (RoomBeside.h); a shorter text gives it back.
     void setText(const QString& text);
-    // The font the label's texts start from before they are fitted.
-    void setTableFont(const QFont& font);
+    // The place (in its parent) and the font the label's texts start from before they are fitted.
+    void setTableLook(const QRect& place, const QFont& font);
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 private:
     void fitText();
+    QRect tablePlace_;
     QFont tableFont_;
 };
 
@@ -203,11 +205,11 @@ class ListColumn;
 class ListCells;
 class ListRows;
 
-// Columns are given as percentages of the list's width, as "fit" (as wide as the widest text the
-// column holds, refitted when the rows change) or as "rest" (what the others leave), see
+// Columns are given as percentages of the list's width, as "fit" or "code" (as wide as the widest
+// text the column holds, refitted when the rows change) or as "rest" (what the others leave), see
 // ColumnSizing.h; a 0% column is hidden but keeps its data. Columns wider together than the list
-// first narrow the rest columns, their texts and headings cut short, then scroll sideways; a
-// person widens or narrows a shown column by dragging its heading's edge.
+// first narrow the rest columns, then the code columns, their texts and headings cut short, then
+// scroll sideways; a person widens or narrows a shown column by dragging its heading's edge.
 // Rows tinted by the CellBackgroundPaint handler. A cell holds a raw value (a text, a number, a
 // date); its column's format makes the text shown when it is shown.
 class Listbox : public QTreeView, public EventSource {
@@ -335,6 +337,7 @@ public:
     QTabBar* tabBar() const { return bar_; }
     // The panel covers its whole parent; `rect` is where its tabs and frame are drawn.
     void setPanelRect(const QRect& rect);
+    QRect panelRect() const { return panelRect_; }
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

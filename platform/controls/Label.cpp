@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "RoomBeside.h"
 #include "TextFit.h"
 #include <QMouseEvent>
 
@@ -14,13 +15,21 @@ void Label::setText(const QString& text) {
     fitText();
 }
 
-void Label::setTableFont(const QFont& font) {
+void Label::setTableLook(const QRect& place, const QFont& font) {
+    tablePlace_ = place;
     tableFont_ = font;
     fitText();
 }
 
 void Label::fitText() {
-    setFont(wordWrap() ? tableFont_ : fittedFont(tableFont_, text(), width()));
+    if (wordWrap()) {
+        setFont(tableFont_);
+        return;
+    }
+    const QFont fitted = fittedFont(tableFont_, text(), tablePlace_.width());
+    setFont(fitted);
+    const int needed = QFontMetrics(fitted).horizontalAdvance(text());
+    setGeometry(needed <= tablePlace_.width() ? tablePlace_ : placeWithRoom(*this, tablePlace_, needed, alignment()));
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

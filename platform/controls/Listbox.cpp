@@ -51,12 +51,11 @@ protected:
     }
 };
 
-// The width of the heading of `column`, `wholeWidth` wide when whole, cut to its first letter and
-// an ellipsis.
-int cutHeadingWidth(const QHeaderView& header, int column, int wholeWidth) {
+// The width of the heading of `column`, `wholeWidth` wide when whole, once it has given way.
+int givenWayHeadingWidth(const QHeaderView& header, int column, int wholeWidth) {
     const QString heading = header.model()->headerData(column, Qt::Horizontal).toString();
     const QFontMetrics metrics = header.fontMetrics();
-    return wholeWidth - metrics.horizontalAdvance(heading) + metrics.horizontalAdvance(heading.left(1) + QChar(0x2026));
+    return wholeWidth - metrics.horizontalAdvance(heading) + metrics.horizontalAdvance(headingGivenWay(heading));
 }
 
 QVariantList valuesOf(const QStringList& cells) { return {cells.begin(), cells.end()}; }
@@ -144,7 +143,7 @@ void Listbox::refitColumns() {
             widest = std::max(widest, sizeHintForIndex(rows_->index(row, column32)).width());
         needs_.least[column] = sizing.fitted() ? std::max(heading, widest) : heading;
         needs_.wanted[column] = std::max(heading, sizing.fitted() ? widest + kRoomBesideFittedText : widest);
-        if (!sizing.fitted()) needs_.yieldedTo[column] = cutHeadingWidth(*header(), column32, heading);
+        if (sizing.givesWay()) needs_.yieldedTo[column] = givenWayHeadingWidth(*header(), column32, heading);
     }
     if (needs_ != before) applyWidths();
 }

@@ -1,10 +1,12 @@
 // Every list shows the longest texts its columns hold whole, in the list's own font and at its
 // window's size, also while its vertical scroll bar narrows it: 35-character company names,
-// ten-character dates, amounts up to 999,999,999.99, times of many hours, and every heading.
+// ten-character dates, amounts up to 999,999,999.99 (a document's total up to
+// -999,999,999,999.99), times of many hours, and every heading.
 // A list whose columns need more than its width scrolls sideways to the last of them.
 // With ordinary values, the lists show their free text, codes and units whole and their figures in
 // view, and a text is cut only where the texts beside it have no room to spare. Where the figures
-// need more, the free texts give way, their headings cut too, and every figure stays whole.
+// need more, the free texts give way, then the codes, their headings cut to a readable word, and
+// every figure stays whole and in view.
 #include "TestEnvironment.h"
 #include "app/TabPanel.h"
 #include "catalog/ReactivateWindows.h"
@@ -25,6 +27,7 @@ namespace {
 const QString kName = QStringLiteral("Northwestern Industrial Supply Corp");
 const QString kDate = QStringLiteral("12/31/2024");
 const QString kMoney = QStringLiteral("999,999,999.99");
+const QString kDocumentTotal = QStringLiteral("-999,999,999,999.99");
 const QString kTime = QStringLiteral("999:59:59");
 const QString kQuantity = QStringLiteral("1234.25");
 const QString kNumber = QStringLiteral("1234567");
@@ -98,11 +101,11 @@ const ListCase kCases[] = {
      {"", "", "", kDate, kNumber, "", kQuantity, kMoney}},
     {"InStock", "reportList", reportWindow(reports::showReportInStock, "reportInStock"), kStock},
     {"Register", "reportList", reportWindow(reports::showReportRegister, "reportRegister"),
-     {kNumber, kDate, kName, kMoney, "Invoiced"}},
+     {kNumber, kDate, kName, kDocumentTotal, "Invoiced"}},
     {"SalesTax", "reportList", reportWindow(reports::showReportSalesTax, "reportSalesTax"),
-     {kNumber, kDate, kName, kMoney, "0.0825"}},
+     {kNumber, kDate, kName, kDocumentTotal, "0.0825"}},
     {"Statement", "reportList", reportWindow(reports::showReportStatement, "reportStatement"),
-     {kNumber, kDate, kMoney, kMoney, kMoney}},
+     {kNumber, kDate, kDocumentTotal, kDocumentTotal, kDocumentTotal}},
     {"CustomerList", "reportList", reportWindow(reports::showReportCustomerList, "reportCustomerList"),
      kCustomerReport},
     {"CustomerByLocation", "reportList",
@@ -146,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(EveryList, LongestTexts, ::testing::ValuesIn(kCases), c
 
 const QString kDescription = QStringLiteral("Annual support plan, 12 months");  // 30 characters
 const QString kCode = QStringLiteral("MWX-4400-BLK");                          // 12 characters, the most
+const QString kWidestCode = QStringLiteral("WMWM-WMWM-WM");                    // and of the widest letters
 const QString kUnit = QStringLiteral("carton of 12");
 
 struct OrdinaryCase {
@@ -232,12 +236,29 @@ const OrdinaryCase kOrdinaryCases[] = {
     {"CashReportWidestAmount", "reportList", reportWindow(reports::showReportCash, "reportCash"),
      {"Cash", kDate, "Office Supplies", "Office Supplies", "Front office", kNegativeMoney, "", "7"}, {}, {1, 5}, true,
      {2, 3, 4}},
+    // Item and service codes of 12 characters beside amounts of 9 digits: the description gives
+    // way, then the codes, and every figure stays in view.
+    {"InvoiceTabLongCodes", "invoiceList", onMainWindow("invoiceList"),
+     {"1", kWidestCode, kWidestCode, kDescription, kMoney, kQuantity, kMoney, kMoney}, {}, {4, 5, 6, 7}, false,
+     {1, 2, 3}},
+    {"EstimateTabLongCodes", "estimateList", onMainWindow("estimateList"),
+     {"1", kWidestCode, kWidestCode, kDescription, kMoney, kQuantity, kMoney, kMoney}, {}, {4, 5, 6, 7}, false,
+     {1, 2, 3}},
 };
 
 // As the header draws it: the heading's text in the header's font between the style's margins.
 bool headingShownWhole(const platform::Listbox* list, int column) {
     const int margins = 2 * list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
     return list->header()->fontMetrics().horizontalAdvance(list->heading(column)) + margins <= list->columnWidth(column);
+}
+
+// A heading that gave way still shows its first word, or the first four letters of it.
+bool headingKeepsAWord(const platform::Listbox* list, int column) {
+    const int margins = 2 * list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->header());
+    const QString heading = list->heading(column);
+    const QString shown =
+        list->header()->fontMetrics().elidedText(heading, Qt::ElideRight, list->columnWidth(column) - margins);
+    return shown.startsWith(heading.section(u' ', 0, 0).left(4));
 }
 
 void PrintTo(const OrdinaryCase& ordinary, std::ostream* out) { *out << ordinary.where; }
@@ -266,6 +287,8 @@ TEST_P(OrdinaryValues, ShowTheirTextsWholeAndTheirFiguresInView) {
             EXPECT_TRUE(headingShownWhole(list, column)) << list->heading(column).toStdString();
         }
     }
+    for (const int column : ordinary.givingWay)
+        EXPECT_TRUE(headingKeepsAWord(list, column)) << list->heading(column).toStdString();
     for (const int column : ordinary.whole)
         EXPECT_TRUE(shownWhole(column)) << list->cell(0, column).toStdString();
     for (const int column : ordinary.figures) {

@@ -10,14 +10,6 @@ namespace {
 
 using PaymentEntry = PaymentsTest;
 
-// Payments of `invoice` written straight into the database, keyed MAX + 1.
-void storePayments(long long invoice, const QStringList& amounts) {
-    for (const QString& amount : amounts)
-        execute("insert into tblPayments(paymentID, invoiceNumber, paymentDate, paymentAmount, paymentType)"
-                " values ((select IFNULL(MAX(paymentID), 0) + 1 from tblPayments), ?, '2024-03-01 00:00:00', ?, 'Cash')",
-                {invoice, amount.toDouble()});
-}
-
 TEST_F(PaymentEntry, OpensForTheStoredInvoiceOnTheInvoiceTab) {
     EXPECT_FALSE(tabEnabled("paymentButton"));
     app::state().run(app::Command::ShowPayments);

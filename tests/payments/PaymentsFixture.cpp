@@ -64,6 +64,13 @@ QString PaymentsTest::text(const char* control) const {
     return payments()->label(control)->text();
 }
 
+void PaymentsTest::storePayments(long long invoice, const QStringList& amounts) {
+    for (const QString& amount : amounts)
+        execute("insert into tblPayments(paymentID, invoiceNumber, paymentDate, paymentAmount, paymentType)"
+                " values ((select IFNULL(MAX(paymentID), 0) + 1 from tblPayments), ?, '2024-03-01 00:00:00', ?, 'Cash')",
+                {invoice, amount.toDouble()});
+}
+
 QStringList PaymentsTest::storedStatus(long long invoice) {
     QStringList words{scalar("select status from tblInvoices where invoiceNumber = ?", {invoice}).toString()};
     for (const QVariant& word : query("select status from tblInvoiceItems where invoiceNumber = ? order by lineID", {invoice}))

@@ -47,6 +47,8 @@ protected:
     bool enabled(const char* control) const { return payments()->control(control)->isEnabled(); }
     bool tabEnabled(const char* control) const { return window->control(control)->isEnabled(); }
     QString tabStatus() const { return window->popup("popStatus")->text(); }
+    // Payments of `invoice` written straight into the database, keyed MAX + 1.
+    static void storePayments(long long invoice, const QStringList& amounts);
     // The status of the invoice's header and of each of its lines.
     static QStringList storedStatus(long long invoice);
     static int paymentCount() { return scalar("select COUNT(*) from tblPayments").toInt(); }

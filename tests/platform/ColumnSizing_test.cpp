@@ -1,5 +1,6 @@
 // Column widths from what the columns need: the rest columns share what the fitted columns leave,
-// and short of room they give way, their headings cut, before a fitted column's text is cut.
+// and short of room they give way, their headings cut, then the code columns, before a figure's
+// text is cut or leaves the list's width.
 #include "platform/controls/ColumnSizing.h"
 #include <gtest/gtest.h>
 
@@ -32,6 +33,35 @@ TEST(ColumnSizing, TheTextsGiveWayBeforeAFittedColumn) {
         SCOPED_TRACE(widthCase.what);
         EXPECT_EQ(columnWidths(sizings, kNeeds, widthCase.listWidth), widthCase.widths);
     }
+}
+
+// An item code (heading 40, widest code 100), a service code (heading 50, widest 70), a
+// description (heading 80, text 200) and an amount (100): the codes give way down to 45 and 50,
+// the description to 40.
+const ColumnNeeds kCodeNeeds{{100, 70, 80, 100}, {106, 76, 200, 106}, {45, 50, 40, 0}};
+
+const WidthCase kCodeCases[] = {
+    {"the description takes what the codes and the amount leave", 400, {100, 70, 130, 100}},
+    {"the description given way, the codes whole", 310, {100, 70, 40, 100}},
+    {"short of that, the longer code gives way first", 290, {80, 70, 40, 100}},
+    {"both codes cut alike", 250, {55, 55, 40, 100}},
+    {"the codes at their floor, the amount still whole: the list scrolls", 220, {45, 50, 40, 100}},
+};
+
+TEST(ColumnSizing, TheCodesGiveWayAfterTheTextsAndTheFiguresStayInView) {
+    const QList<ColumnSizing> sizings = columnSizings(QStringLiteral("code,code,rest,fit"));
+    for (const WidthCase& widthCase : kCodeCases) {
+        SCOPED_TRACE(widthCase.what);
+        EXPECT_EQ(columnWidths(sizings, kCodeNeeds, widthCase.listWidth), widthCase.widths);
+    }
+}
+
+TEST(ColumnSizing, AHeadingThatGivesWayKeepsAReadableWord) {
+    const std::pair<QString, QString> cases[] = {
+        {"Item Code", "Item…"}, {"Description", "Desc…"}, {"Service Code", "Serv…"},
+        {"Tax", "Tax"},         {"Unit", "Unit"},         {"Additional Info", "Addi…"},
+    };
+    for (const auto& [heading, givenWay] : cases) EXPECT_EQ(headingGivenWay(heading), givenWay) << heading.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace testing_support {
 const DocumentPageNames kInvoicePage{
     .page = app::InvoicePage,
     .document = app::Document::Invoice,
+    .lineTable = "tblInvoiceItems",
     .list = "invoiceList",
     .arrows = "invoiceNavigate",
     .customer = "customer",
@@ -17,6 +18,7 @@ const DocumentPageNames kInvoicePage{
     .price = "txtPrice",
     .quantity = "txtQuantity",
     .discount = "txtDiscount",
+    .taxRate = "txtTaxRate",
     .addButton = "invoiceAddItem",
     .editButton = "invoiceEditItem",
     .saveButton = "invoiceSave",
@@ -27,6 +29,7 @@ const DocumentPageNames kInvoicePage{
 const DocumentPageNames kEstimatePage{
     .page = app::EstimatePage,
     .document = app::Document::Estimate,
+    .lineTable = "tblEstimateItems",
     .list = "estimateList",
     .arrows = "estimateNavigate",
     .customer = "estCustomer",
@@ -35,6 +38,7 @@ const DocumentPageNames kEstimatePage{
     .price = "estPrice",
     .quantity = "estQuantity",
     .discount = "estDiscount",
+    .taxRate = "estTaxRate",
     .addButton = "estimateAddItem",
     .editButton = "estimateEditItem",
     .saveButton = "estimateSave",
@@ -82,6 +86,21 @@ void DocumentTabTest::saveDocument(const QString& company, const QList<QStringLi
     chooseCustomer(company);
     for (const QStringList& line : lines) addLine(line[0], line[1], line[2]);
     click(names_.saveButton);
+}
+
+void DocumentTabTest::saveDocumentOfLines(int lines, const QString& price, const QString& discount,
+                                          const QString& rate) {
+    chooseCustomer("Alpha");
+    type(names_.taxRate, rate);
+    addLine("Line", price, "1", discount);
+    click(names_.saveButton);
+    const QString table = QString::fromUtf8(names_.lineTable);
+    const QString columns =
+        scalar("select group_concat(name) from pragma_table_info(?) where name != 'lineID'", {table}).toString();
+    execute("with recursive copies(copy) as (select 2 union all select copy + 1 from copies where copy < ?) "
+            "insert into " + table + " (" + columns + ") select " + columns + " from " + table +
+                ", copies where lineID = (select max(lineID) from " + table + ")",
+            {lines});
 }
 
 void DocumentTabTest::arrowUp() {

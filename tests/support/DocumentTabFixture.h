@@ -17,6 +17,7 @@ namespace testing_support {
 struct DocumentPageNames {
     int page;
     app::Document document;
+    const char* lineTable;  // where its lines are stored
     const char* list;
     const char* arrows;
     const char* customer;
@@ -25,6 +26,7 @@ struct DocumentPageNames {
     const char* price;
     const char* quantity;
     const char* discount;
+    const char* taxRate;
     const char* addButton;
     const char* editButton;
     const char* saveButton;
@@ -56,6 +58,9 @@ protected:
                  const QString& discount = {});
     // A saved document for `company` with one line per {description, price, quantity}.
     void saveDocument(const QString& company, const QList<QStringList>& lines);
+    // A saved document for Alpha of `lines` (2 or more) lines of one of `price` less `discount` at
+    // `rate`, the first typed and saved, the others copied beside it in the line table.
+    void saveDocumentOfLines(int lines, const QString& price, const QString& discount, const QString& rate);
     void arrowUp();
     void arrowDown();
     void doubleClickRow(int row) { testing_support::doubleClickRow(window->list(names_.list), row); }
