@@ -1,22 +1,27 @@
 #include "app/documents/DocumentLimit.h"
 
 #include "platform/Conversions.h"
-#include <cmath>
 
 namespace app::documents {
 
 namespace {
 
-double shownSize(double amount) { return std::fabs(platform::WholeCents(amount)); }
+using platform::Money;
+
+// How far a total is from nothing, to the cent as it is shown.
+Money shownSize(const Money& amount) {
+    const Money shown = amount.rounded(2);
+    return shown.sign() < 0 ? -shown : shown;
+}
 
 }  // namespace
 
 QString largestDocumentTotalText() { return platform::Format(kLargestDocumentTotal, "#,###,##0.00"); }
 
 bool passesLargestTotal(const DocumentTotals& before, const DocumentTotals& after) {
-    const double largest = shownSize(kLargestDocumentTotal);
-    const double befores[] = {before.discount, before.subTotal, before.tax, before.total()};
-    const double afters[] = {after.discount, after.subTotal, after.tax, after.total()};
+    const Money largest = Money::ofStored(kLargestDocumentTotal);
+    const Money befores[] = {before.discount, before.subTotal, before.tax, before.total()};
+    const Money afters[] = {after.discount, after.subTotal, after.tax, after.total()};
     for (std::size_t total = 0; total < std::size(afters); ++total)
         if (shownSize(afters[total]) > largest && shownSize(afters[total]) > shownSize(befores[total])) return true;
     return false;

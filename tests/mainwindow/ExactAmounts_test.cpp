@@ -16,7 +16,7 @@ namespace {
 using testing_support::execute;
 using testing_support::query;
 
-struct TypedLine {
+struct FollowedLine {
     const char* what;
     const char* price;
     const char* quantity;
@@ -28,9 +28,9 @@ struct TypedLine {
     const char* total;
 };
 
-void PrintTo(const TypedLine& line, std::ostream* os) { *os << line.what; }
+void PrintTo(const FollowedLine& line, std::ostream* os) { *os << line.what; }
 
-class ExactAmounts : public testing_support::DocumentTabTest, public ::testing::WithParamInterface<TypedLine> {
+class ExactAmounts : public testing_support::DocumentTabTest, public ::testing::WithParamInterface<FollowedLine> {
 protected:
     ExactAmounts() : DocumentTabTest(testing_support::kInvoicePage) {}
 
@@ -41,7 +41,7 @@ protected:
     }
 
     // The invoice of the case's one line, saved for Beta and shown again on the tab.
-    long long saveTypedInvoice(const TypedLine& line) {
+    long long saveTypedInvoice(const FollowedLine& line) {
         chooseCustomer("Beta");
         type("txtTaxRate", line.rate);
         addLine("Typed", line.price, line.quantity, line.discount);
@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_P(ExactAmounts, ReachEveryWindowAndPrintoutRoundedOnce) {
-    const TypedLine& line = GetParam();
+    const FollowedLine& line = GetParam();
     const long long invoice = saveTypedInvoice(line);
     ASSERT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
     EXPECT_EQ(totals().mid(1), (QStringList{line.subTotal, line.tax, line.total}));
@@ -136,14 +136,14 @@ TEST_P(ExactAmounts, ReachEveryWindowAndPrintoutRoundedOnce) {
 INSTANTIATE_TEST_SUITE_P(
     TypedAsPeopleType, ExactAmounts,
     ::testing::Values(
-        TypedLine{"10.97 x 15.098 at 4.166 %", "10.97", "15.098", "0", "0.04166", "165.63", "6.90", "172.52"},
-        TypedLine{"a price of 1.0049999999", "1.0049999999", "1", "0", "0", "1.00", "0.00", "1.00"},
-        TypedLine{"0.01 at a rate of 0.49999999", "0.01", "1", "0", "0.49999999", "0.01", "0.00", "0.01"},
-        TypedLine{"a price of 12,345,678.0049999", "12345678.0049999", "1", "0", "0", "12,345,678.00", "0.00",
+        FollowedLine{"10.97 x 15.098 at 4.166 %", "10.97", "15.098", "0", "0.04166", "165.63", "6.90", "172.52"},
+        FollowedLine{"a price of 1.0049999999", "1.0049999999", "1", "0", "0", "1.00", "0.00", "1.00"},
+        FollowedLine{"0.01 at a rate of 0.49999999", "0.01", "1", "0", "0.49999999", "0.01", "0.00", "0.01"},
+        FollowedLine{"a price of 12,345,678.0049999", "12345678.0049999", "1", "0", "0", "12,345,678.00", "0.00",
                   "12,345,678.00"},
-        TypedLine{"935,830,570.14 at 4.712 %", "935830570.14", "1", "0", "0.04712", "935,830,570.14",
+        FollowedLine{"935,830,570.14 at 4.712 %", "935830570.14", "1", "0", "0.04712", "935,830,570.14",
                   "44,096,336.46", "979,926,906.60"},
-        TypedLine{"999,999,999.99 less a discount of 999,999,999.985", "999999999.99", "1", "999999999.985", "0",
+        FollowedLine{"999,999,999.99 less a discount of 999,999,999.985", "999999999.99", "1", "999999999.985", "0",
                   "0.01", "0.00", "0.01"}));
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace reports_tests {
 namespace {
 
-// Powers of two: a double holds them exactly, and their sums too.
+// Each stands for its shortest text: 576,460,752,303,423,500 and 562,949,953,421,312.
 constexpr double kEighteenDigits = 576460752303423488.0;  // 2^59
 constexpr double kFifteenDigits = 562949953421312.0;      // 2^49
 
@@ -21,7 +21,7 @@ TEST_F(LargeTotals, TheRegistersTotalOfTwoCreditsOf18DigitsShowsWhole) {
     }
     reports::ReportWindow* window = open(reports::showReportRegister, "reportRegister");
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->totalText(), "-1,152,921,504,606,846,976.00");
+    EXPECT_EQ(window->totalText(), "-1,152,921,504,606,847,000.00");
     EXPECT_TRUE(testing_support::shownWhole(window->label("txtTotal")));
 }
 
