@@ -4,8 +4,7 @@
 // and the file that waits for the queue. Skipped, with a note, where no CUPS server can be
 // started.
 #include "FileSizeLimit.h"
-#include "HangLimit.h"
-#include "PrintQueueEnvironment.h"
+#include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "Waits.h"
 #include "platform/Messages.h"
@@ -18,7 +17,6 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QPrintDialog>
@@ -38,59 +36,15 @@ namespace {
 
 using platform::PageCanvas;
 using platform::PrintResult;
+using print_queue::CancelWhen;
+using print_queue::jobsOnceWritten;
+using print_queue::MessagesScope;
+using print_queue::numberedPages;
+using print_queue::PrintQueue;
 using print_queue::PrivateCups;
-using print_queue::SpooledJob;
 using print_queue::privateCups;
-
-// Page n reads "Page<n>".
-platform::DrawPages numberedPages(int count) {
-    return [count](PageCanvas& canvas) {
-        for (int page = 1; page <= count; ++page) {
-            if (page > 1) canvas.nextPage();
-            canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
-        }
-    };
-}
-
-// The jobs beyond the `earlier` ones, once `count` of them are there: the server writes a job's
-// control file a moment after it has answered the job's last request.
-QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
-    QTest::qWaitFor([&] { return privateCups().jobs().size() >= earlier + count; }, testing_support::kEventWaitMs);
-    return privateCups().jobs().mid(earlier);
-}
-
-// The recorder's answers, with the private queue as the printer.
-class QueueAnswers : public platform::RecordingMessages {
-public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        printer.setPrinterName(PrivateCups::kQueue);
-        return RecordingMessages::printDialog(printer, parent, pageCount);
-    }
-};
-
-// Installs `replacement` (nullptr: Qt's own dialogs) for the scope of a test.
-class MessagesScope {
-public:
-    explicit MessagesScope(std::unique_ptr<platform::Messages> replacement)
-        : replaced_(platform::installMessages(std::move(replacement))) {}
-    ~MessagesScope() { platform::installMessages(std::move(replaced_)); }
-
-private:
-    std::unique_ptr<platform::Messages> replaced_;
-};
-
-class PrintQueue : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!privateCups().isRunning()) GTEST_SKIP() << "No private CUPS server: " << privateCups().note().toStdString();
-        earlierJobs_ = privateCups().jobs().size();
-    }
-    QList<SpooledJob> newJobs() const { return privateCups().jobs().mid(earlierJobs_); }
-    QList<SpooledJob> newJobsOnceWritten(qsizetype count) const { return jobsOnceWritten(earlierJobs_, count); }
-
-private:
-    qsizetype earlierJobs_ = 0;
-};
+using print_queue::QueueAnswers;
+using print_queue::SpooledJob;
 
 TEST_F(PrintQueue, QtOffersThePrivateQueue) {
     EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(PrivateCups::kQueue));
@@ -232,28 +186,6 @@ private:
     bool stopped_ = true;
 };
 
-// Presses Cancel in the progress window once it shows `text`.
-class CancelOnText {
-public:
-    explicit CancelOnText(QString text) : text_(std::move(text)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* label = window->findChild<QLabel*>("printProgressText");
-                if (window->objectName() != "printProgress" || !window->isVisible() || label->text() != text_) continue;
-                ++presses;
-                QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
-                timer_.stop();
-            }
-        });
-        timer_.start(1);
-    }
-    int presses = 0;
-
-private:
-    QString text_;
-    QTimer timer_;
-};
-
 const QString kWaitingText = QStringLiteral("Waiting for the print queue");
 
 QString spoolFolder() {
@@ -276,12 +208,11 @@ public:
 };
 
 TEST_F(PrintQueue, CancelWhileTheServerIsStoppedEndsTheWaitAndLeavesNoJobOnceItGoesOn) {
-    const testing_support::HangLimit limit(120);
     auto answers = std::make_unique<StoppingAnswers>();
     StoppingAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    const CancelOnText canceller(kWaitingText);
+    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingText; });
     EXPECT_EQ(platform::printPages("Slow server", numberedPages(3)), PrintResult::Cancelled);
     EXPECT_EQ(canceller.presses, 1);
     ASSERT_TRUE(recorder.stopped && recorder.stopped->resume()) << privateCups().note().toStdString();
@@ -326,7 +257,6 @@ private:
 };
 
 TEST_F(PrintQueue, AJobTheServerMadeIsWithdrawnWhenCancelledWhileTheServerIsStopped) {
-    const testing_support::HangLimit limit(120);
     HeldDocument document(QByteArray(256 * 1024, 'x'));
     const platform::QueueJob job{PrivateCups::kQueue, "Withdrawn", {}};
     auto handOver = std::make_shared<platform::HandOver>();
