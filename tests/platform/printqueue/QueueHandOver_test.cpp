@@ -1,0 +1,109 @@
+// The hand-over to a printer's queue when the server fails it: each failure told as what
+// happened, in words a user can act on.
+#include "PrintQueueFixture.h"
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::PrintResult;
+using print_queue::MessagesScope;
+using print_queue::numberedPages;
+using print_queue::PrintQueue;
+using print_queue::privateCups;
+using print_queue::QueueAnswers;
+
+// Several blocks, within the server's request limit: about 700 bytes a page.
+constexpr int kManyPages = 200;
+// Over the server's request limit, and more than the connection holds.
+constexpr int kTooManyPages = 1000;
+// A spool that cannot take a document of kManyPages, but does take a job's control file.
+constexpr qint64 kSpoolRoom = 16 * 1024;
+constexpr char kGoneQueue[] = "Cobaltquill_Gone";
+
+const QString kNotAnswering =
+    QStringLiteral("The printout could not be printed: The print server is not running or stopped answering.");
+const QString kTooLarge = QStringLiteral(
+    "The printout could not be printed: The print server refused the printout as too large or has no room for it.");
+
+// Sends the server `signal` once a request of `operation` has passed `bytes` of its body.
+bool signalServerAt(ipp_op_t operation, qint64 bytes, int signal) {
+    const pid_t server = privateCups().serverId();
+    privateCups().relay().onRequest(operation, bytes, [server, signal] { ::kill(server, signal); });
+    return true;
+}
+
+struct Failure {
+    const char* name;
+    const char* printer;  // nullptr: the private queue
+    int pages;
+    // What happens once the print dialog is answered; false when it could not be arranged.
+    std::function<bool()> happens;
+    QString shown;
+    bool serverLivesOn;  // and is asked to withdraw the job it made, which it does
+};
+
+const Failure kFailures[] = {
+    {"ServerKilledWhileTheJobIsCreated", nullptr, 2,
+     [] { return signalServerAt(IPP_OP_CREATE_JOB, 0, SIGKILL); }, kNotAnswering, false},
+    {"QueueRemovedAfterTheDialogOpened", kGoneQueue, 2, [] { return privateCups().removeQueue(kGoneQueue); },
+     QStringLiteral("The printout could not be printed: The printer \"Cobaltquill_Gone\" no longer exists."), true},
+    {"ServerKilledWhileTheDocumentIsSent", nullptr, kTooManyPages,
+     [] { return signalServerAt(IPP_OP_SEND_DOCUMENT, 64 * 1024, SIGKILL); }, kNotAnswering, false},
+    // A document the connection holds whole: libcups waits for the answer and leaves the status
+    // of the one before.
+    {"ServerKilledBeforeItAnswersTheDocument", nullptr, 2,
+     [] { return signalServerAt(IPP_OP_SEND_DOCUMENT, 0, SIGKILL); }, kNotAnswering, false},
+    {"DocumentOverTheServersSizeLimit", nullptr, kTooManyPages, [] { return true; }, kTooLarge, true},
+    {"ServersSpoolDiskFull", nullptr, kManyPages, [] { return privateCups().limitFiles(kSpoolRoom); },
+     kTooLarge, true},
+    {"NoPrintServerRunning", nullptr, 2,
+     [] {
+         privateCups().end();
+         privateCups().relay().close();
+         return true;
+     },
+     kNotAnswering, false},
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+// The recorder's answers, with what happens once the dialog is answered.
+class HappeningAnswers : public QueueAnswers {
+public:
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
+        const bool answered = QueueAnswers::printDialog(printer, parent, pageCount);
+        arranged = happens();
+        return answered;
+    }
+    std::function<bool()> happens;
+    bool arranged = false;
+};
+
+class QueueFailure : public PrintQueue, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(QueueFailure, IsToldAsWhatHappened) {
+    const Failure& failure = GetParam();
+    if (failure.printer) {
+        ASSERT_TRUE(privateCups().addQueue(failure.printer)) << privateCups().note().toStdString();
+    }
+    const QStringList before = privateCups().jobsOnServer();
+    auto answers = std::make_unique<HappeningAnswers>();
+    HappeningAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    if (failure.printer) recorder.printer = failure.printer;
+    recorder.happens = failure.happens;
+    EXPECT_EQ(platform::printPages("Failing", numberedPages(failure.pages)), PrintResult::Failed);
+    ASSERT_TRUE(recorder.arranged) << privateCups().note().toStdString();
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), failure.shown.toStdString());
+    ASSERT_TRUE(privateCups().recover()) << privateCups().note().toStdString();
+    if (failure.serverLivesOn) {
+        EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, QueueFailure, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+}  // namespace
