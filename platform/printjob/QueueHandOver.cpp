@@ -1,6 +1,7 @@
 #include "platform/printjob/QueueHandOver.h"
 #include "platform/printjob/QueueConnection.h"
 #include "platform/printjob/QueueFailure.h"
+#include "platform/printjob/QueueLateJobs.h"
 #include <QIODevice>
 
 namespace platform {
@@ -98,7 +99,7 @@ HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int 
 // server drops a document it has not read whole.
 HandOver createAndSend(const QByteArray& server, const QueueJob& job, const QByteArray& queue,
                        const QByteArray& instance, QIODevice& document, ApartWork& work, int& id) {
-    const QueueConnection connection(server, work);
+    QueueConnection connection(server, work);
     http_t* http = connection.http();
     if (!http) return stopped(work, serverNotAnswering());
     const QueueDestination destination(http, queue, instance);
@@ -112,7 +113,10 @@ HandOver createAndSend(const QByteArray& server, const QueueJob& job, const QByt
                           options.count(), options.options()) < IPP_STATUS_REDIRECTION_OTHER_SITE &&
         id > 0)
         return sendDocument(http, job, queue.constData(), id, document, work);
-    return refused(work, http, job);
+    if (!work.cancelled()) return refused(work, http, job);
+    // Cancelled while the server had not answered yet: it makes the job once it reads the request.
+    if (httpGetState(http) != HTTP_STATE_WAITING) withdrawOnceMade(std::move(connection), queue);
+    return stopped(work, {});
 }
 
 // Cancels job `id` and takes it out of the queue's history. A server that does not answer now

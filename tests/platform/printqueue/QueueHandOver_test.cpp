@@ -1,12 +1,17 @@
-// The hand-over to a printer's queue when the server fails it: each failure told as what
-// happened, in words a user can act on.
+// The hand-over to a printer's queue when the server fails it, and Cancel while the server is
+// still working: each failure told as what happened, in words a user can act on; a job the server
+// makes after a Cancel withdrawn once it answers.
 #include "PrintQueueFixture.h"
+#include "Waits.h"
+#include <QTest>
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
 
 using platform::PrintResult;
+using print_queue::CancelWhen;
 using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::PrintQueue;
@@ -105,5 +110,32 @@ TEST_P(QueueFailure, IsToldAsWhatHappened) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, QueueFailure, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    const QStringList before = privateCups().jobsOnServer();
+    const int answered = privateCups().relay().answers(IPP_OP_CREATE_JOB);
+    // The server stops just as the request that creates the job reaches it.
+    const auto stopped = std::make_shared<std::atomic<bool>>(false);
+    const pid_t server = privateCups().serverId();
+    privateCups().relay().onRequest(IPP_OP_CREATE_JOB, 0, [server, stopped] {
+        ::kill(server, SIGSTOP);
+        stopped->store(true);
+    });
+    const CancelWhen canceller([&stopped](const QString&) { return stopped->load(); });
+    EXPECT_EQ(platform::printPages("Created late", numberedPages(2)), PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses, 1);
+    ASSERT_TRUE(privateCups().resume()) << privateCups().note().toStdString();
+    // Going on, the server reads the request, makes the job and answers.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return privateCups().relay().answers(IPP_OP_CREATE_JOB) > answered; },
+                                testing_support::kEventWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
+    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
+    EXPECT_EQ(newJobs().size(), 0);
+    EXPECT_TRUE(recorder.shown.isEmpty());
+}
 
 }  // namespace
