@@ -1,8 +1,11 @@
-// The hand-over to a printer's queue when the server fails it, and Cancel while the server is
-// still working: each failure told as what happened, in words a user can act on; a job the server
-// makes after a Cancel withdrawn once it answers.
+// The hand-over to a printer's queue when the server fails it, and Cancel part-way: each failure
+// told as what happened, in words a user can act on; a job the server makes after a Cancel
+// withdrawn once it answers; the document's sending stopped between two of its blocks.
 #include "PrintQueueFixture.h"
 #include "Waits.h"
+#include "platform/printjob/PrintWorker.h"
+#include "platform/printjob/QueueHandOver.h"
+#include <QBuffer>
 #include <QTest>
 #include <atomic>
 #include <csignal>
@@ -15,6 +18,7 @@ using print_queue::CancelWhen;
 using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::PrintQueue;
+using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
 
@@ -136,6 +140,44 @@ TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
     EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_TRUE(recorder.shown.isEmpty());
+}
+
+// A document that cancels the hand-over as its second block is read.
+class CancellingDocument : public QBuffer {
+public:
+    explicit CancellingDocument(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    // On the worker, before the hand-over reads.
+    void cancels(platform::ApartWork& work) { work_ = &work; }
+    static constexpr qint64 kBlock = 64 * 1024;
+
+protected:
+    qint64 readData(char* data, qint64 size) override {
+        if (pos() >= kBlock) work_->cancel();
+        return QBuffer::readData(data, size);
+    }
+
+private:
+    platform::ApartWork* work_ = nullptr;
+};
+
+TEST_F(PrintQueue, CancelBetweenTheDocumentsBlocksStopsTheHandOverAndLeavesNoJob) {
+    const QStringList before = privateCups().jobsOnServer();
+    CancellingDocument document(QByteArray(16 * CancellingDocument::kBlock, 'x'));
+    const platform::QueueJob job{PrivateCups::kQueue, "Cancelled part-way", {}};
+    auto handOver = std::make_shared<platform::HandOver>();
+    const std::shared_ptr<platform::ApartWork> work = platform::runApart([&](platform::ApartWork& apart) {
+        document.cancels(apart);
+        *handOver = platform::queueDocument(job, document, apart);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
+    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled);
+    // The block being read at Cancel still went; no block after it was read.
+    EXPECT_EQ(document.pos(), 2 * CancellingDocument::kBlock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
+    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
 }
 
 }  // namespace
