@@ -2,9 +2,11 @@
 #include "Waits.h"
 #include "platform/printjob/PageCanvas.h"
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace print_queue {
@@ -23,6 +25,10 @@ QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
         QTest::qWaitFor([&] { return privateCups().jobs().size() >= earlier + count; }, testing_support::kEventWaitMs);
     EXPECT_TRUE(written) << "the server wrote " << privateCups().jobs().size() - earlier << " of " << count << " jobs";
     return privateCups().jobs().mid(earlier);
+}
+
+QString printoutFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
 }
 
 bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
@@ -45,6 +51,8 @@ CancelWhen::CancelWhen(std::function<bool(const QString&)> due) : due_(std::move
 
 void PrintQueue::SetUp() {
     if (!privateCups().isRunning()) GTEST_SKIP() << "No private CUPS server: " << privateCups().note().toStdString();
+    // The cache is the process's: what a test left there stays for the next.
+    ASSERT_TRUE(QDir(printoutFolder()).removeRecursively());
     earlierJobs_ = privateCups().jobs().size();
 }
 

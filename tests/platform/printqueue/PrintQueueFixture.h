@@ -1,7 +1,8 @@
 #pragma once
 // What the print-queue tests share: printouts whose pages say their number, the recorder's
 // answers with the private queue as the printer, Cancel pressed in the progress window, and the
-// fixture that skips where no CUPS server runs and leaves the server as it found it.
+// fixture that skips where no CUPS server runs, begins without a printout folder and leaves the
+// server as it found it.
 #include "PrintQueueEnvironment.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
@@ -18,6 +19,9 @@ platform::DrawPages numberedPages(int count);
 // The jobs beyond the `earlier` ones, once `count` of them are there: the server writes a job's
 // control file a moment after it has answered the job's last request.
 QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count);
+
+// Where printouts wait for the queue, in the user's cache; each test begins without it.
+QString printoutFolder();
 
 // The recorder's answers, with `printer` (the private queue unless set) as the printer.
 class QueueAnswers : public platform::RecordingMessages {

@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -40,6 +39,7 @@ using print_queue::CancelWhen;
 using print_queue::jobsOnceWritten;
 using print_queue::MessagesScope;
 using print_queue::numberedPages;
+using print_queue::printoutFolder;
 using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
@@ -188,12 +188,8 @@ private:
 
 const QString kWaitingText = QStringLiteral("Waiting for the print queue");
 
-QString spoolFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
-}
-
 QStringList spoolEntries() {
-    return QDir(spoolFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(printoutFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The recorder's answers, stopping the server once the dialog is answered: Qt asks the server
@@ -308,16 +304,16 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     QueueAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    QDir().mkpath(spoolFolder());
+    QDir().mkpath(printoutFolder());
     // Of the exact shape a printout's file has for a moment, and the near ones that are not.
     const QStringList left{"printout-Ab3xY9.pdf", "printout-0000zz.pdf"};
     const QStringList kept{"printout-Ab3xY9.pdf~", "printout-Ab3x.pdf", "printout-Ab3xY9.PDF", "my-printout-Ab3xY9.pdf",
                            "printout-Ab3xY.9.pdf", "notes.pdf"};
     for (const QString& name : left + kept) {
-        QFile file(spoolFolder() + '/' + name);
+        QFile file(printoutFolder() + '/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QDir(spoolFolder()).mkdir("printout-Zz9zZ9.pdf");
+    QDir(printoutFolder()).mkdir("printout-Zz9zZ9.pdf");
     EXPECT_EQ(platform::printPages("Swept", numberedPages(2)), PrintResult::Printed);
     EXPECT_EQ(newJobsOnceWritten(1).size(), 1);
     QStringList expected = kept;
@@ -325,7 +321,7 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     expected.sort();
     EXPECT_EQ(spoolEntries(), expected);
     struct stat folder {};
-    ASSERT_EQ(::stat(QFile::encodeName(spoolFolder()).constData(), &folder), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(printoutFolder()).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
     EXPECT_TRUE(recorder.shown.isEmpty());
 }

@@ -40,10 +40,12 @@ QString filesConfiguration(const QString& folder) {
 }
 
 // Only the socket; no browsing; no one asked for a password; every job's attributes readable;
-// control files written at once; requests up to the limit.
+// control files written at once; requests up to the limit; as many jobs held as the tests of a
+// process leave.
 QString serverConfiguration(const QString& socket) {
     return QStringLiteral("Listen %1\n"
                           "MaxRequestSize %2\n"
+                          "MaxJobs 0\n"
                           "Browsing Off\n"
                           "WebInterface No\n"
                           "LogLevel warn\n"
