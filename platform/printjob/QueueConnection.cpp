@@ -12,9 +12,6 @@ constexpr char kNowhere[] = "/dev/null";
 constexpr int kConnectMs = 30000;
 // A server reached a moment ago connects at once, or not at all.
 constexpr int kReconnectMs = 1000;
-// How often a wait looks whether the work was cancelled.
-constexpr double kLookSeconds = 0.25;
-
 int keepWaiting(http_t*, void* work) { return static_cast<ApartWork*>(work)->cancelled() ? 0 : 1; }
 
 // Connections left with a request the server has not read yet; closed when the thread ends.
@@ -42,17 +39,19 @@ QueueConnection QueueConnection::forWithdrawal(const QByteArray& server, ApartWo
 
 QueueConnection::QueueConnection(const QByteArray& server, ApartWork& work, int connectMs, int* cancel)
     : http_(httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, cancel)) {
-    if (http_) httpSetTimeout(http_, kLookSeconds, keepWaiting, &work);
+    if (http_) httpSetTimeout(http_, kQueueLookSeconds, keepWaiting, &work);
 }
 
 QueueConnection::~QueueConnection() {
     if (http_) httpClose(http_);
 }
 
+QueueConnection::QueueConnection(QueueConnection&& other) noexcept : http_(std::exchange(other.http_, nullptr)) {}
+
 void QueueConnection::keepOpen() {
     if (!http_) return;
     // Its waits must no longer look at a work that will be gone.
-    httpSetTimeout(http_, kLookSeconds, nullptr, nullptr);
+    httpSetTimeout(http_, kQueueLookSeconds, nullptr, nullptr);
     keptOpen.connections.push_back(std::exchange(http_, nullptr));
 }
 

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// How often a wait on the server looks whether to give up.
+inline constexpr double kQueueLookSeconds = 0.25;
+
 // While it lives, libcups on this thread reaches the server only through the connections it is
 // given: when the server does not answer, a look-up of a queue tries again through a connection
 // of libcups's own, which would wait without end; pointed nowhere, that one fails at once.
@@ -33,6 +36,8 @@ public:
     // Cancel but gives up soon.
     static QueueConnection forWithdrawal(const QByteArray& server, ApartWork& work);
     ~QueueConnection();
+    // To hand the connection, and a request left on it, to another thread.
+    QueueConnection(QueueConnection&& other) noexcept;
     QueueConnection(const QueueConnection&) = delete;
     QueueConnection& operator=(const QueueConnection&) = delete;
 

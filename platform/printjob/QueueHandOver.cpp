@@ -1,5 +1,7 @@
 #include "platform/printjob/QueueHandOver.h"
 #include "platform/printjob/QueueConnection.h"
+#include "platform/printjob/QueueFailure.h"
+#include "platform/printjob/QueueLateJobs.h"
 #include <QIODevice>
 
 namespace platform {
@@ -24,34 +26,55 @@ private:
     cups_option_t* options_ = nullptr;
 };
 
+// The queue as the server describes it, with its own defaults (its lpoptions); freed with it.
+class QueueDestination {
+public:
+    QueueDestination(http_t* http, const QByteArray& queue, const QByteArray& instance)
+        : destination_(cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData())),
+          info_(destination_ ? cupsCopyDestInfo(http, destination_) : nullptr) {}
+    ~QueueDestination() {
+        if (info_) cupsFreeDestInfo(info_);
+        if (destination_) cupsFreeDests(1, destination_);
+    }
+    QueueDestination(const QueueDestination&) = delete;
+    QueueDestination& operator=(const QueueDestination&) = delete;
+
+    // False: the server did not describe the queue.
+    bool isDescribed() const { return info_ != nullptr; }
+    cups_dest_t* destination() const { return destination_; }
+    cups_dinfo_t* info() const { return info_; }
+    // The queue's defaults for what the job leaves unsaid.
+    void addDefaults(CupsOptions& options) const {
+        for (int at = 0; at < destination_->num_options; ++at)
+            if (!options.has(destination_->options[at].name))
+                options.add(destination_->options[at].name, destination_->options[at].value);
+    }
+
+private:
+    cups_dest_t* destination_;
+    cups_dinfo_t* info_;
+};
+
 // The document goes to the server in blocks of this size, Cancel looked at between them.
 constexpr qint64 kBlock = 64 * 1024;
-
-// The queue's own defaults (its lpoptions) for what the job leaves unsaid.
-void addQueueDefaults(http_t* http, const QByteArray& queue, const QByteArray& instance, CupsOptions& options) {
-    cups_dest_t* destination =
-        cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
-    if (!destination) return;
-    for (int at = 0; at < destination->num_options; ++at)
-        if (!options.has(destination->options[at].name))
-            options.add(destination->options[at].name, destination->options[at].value);
-    cupsFreeDests(1, destination);
-}
 
 HandOver stopped(const ApartWork& work, const QString& reason) {
     if (work.cancelled()) return {HandOver::Outcome::Cancelled, {}};
     return {HandOver::Outcome::Failed, reason};
 }
 
-// A step libcups refused, in the server's words.
-HandOver refused(const ApartWork& work) { return stopped(work, QString::fromUtf8(cupsLastErrorString())); }
+// A step on `http` that failed, told as what happened.
+HandOver refused(const ApartWork& work, http_t* http, const QueueJob& job) {
+    if (work.cancelled()) return {HandOver::Outcome::Cancelled, {}};
+    return {HandOver::Outcome::Failed, failureReason(http, job.printer)};
+}
 
 // The document, as the only one of job `id`.
 HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int id, QIODevice& document,
                       ApartWork& work) {
     const QByteArray title = job.title.toUtf8();
     if (cupsStartDocument(http, queue, id, title.constData(), CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE)
-        return refused(work);
+        return refused(work, http, job);
     if (!document.seek(0)) return stopped(work, document.errorString());
     QByteArray block(kBlock, Qt::Uninitialized);
     for (;;) {
@@ -59,9 +82,16 @@ HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int 
         const qint64 read = document.read(block.data(), block.size());
         if (read < 0) return stopped(work, document.errorString());
         if (read == 0) break;
-        if (cupsWriteRequestData(http, block.constData(), size_t(read)) != HTTP_STATUS_CONTINUE) return refused(work);
+        if (cupsWriteRequestData(http, block.constData(), size_t(read)) != HTTP_STATUS_CONTINUE) {
+            // A server that stops reading a document part-way says why before it closes the
+            // connection: its answer waits behind the write that failed.
+            if (!work.cancelled() && httpError(http) != 0) cupsFinishDocument(http, queue);
+            return refused(work, http, job);
+        }
     }
-    if (cupsFinishDocument(http, queue) >= IPP_STATUS_REDIRECTION_OTHER_SITE) return refused(work);
+    // libcups leaves the last answer's status when none came: only the server's answer counts.
+    if (cupsFinishDocument(http, queue) >= IPP_STATUS_REDIRECTION_OTHER_SITE || httpGetStatus(http) != HTTP_STATUS_OK)
+        return refused(work, http, job);
     return {HandOver::Outcome::Queued, {}};
 }
 
@@ -69,16 +99,24 @@ HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int 
 // server drops a document it has not read whole.
 HandOver createAndSend(const QByteArray& server, const QueueJob& job, const QByteArray& queue,
                        const QByteArray& instance, QIODevice& document, ApartWork& work, int& id) {
-    const QueueConnection connection(server, work);
-    if (!connection.http()) return stopped(work, {});
+    QueueConnection connection(server, work);
+    http_t* http = connection.http();
+    if (!http) return stopped(work, serverNotAnswering());
+    const QueueDestination destination(http, queue, instance);
+    if (!destination.isDescribed()) return refused(work, http, job);
     CupsOptions options;
     for (const auto& [option, value] : job.options) options.add(option.constData(), value.constData());
-    addQueueDefaults(connection.http(), queue, instance, options);
+    destination.addDefaults(options);
     if (work.cancelled()) return stopped(work, {});
-    id = cupsCreateJob(connection.http(), queue.constData(), job.title.toUtf8().constData(), options.count(),
-                       options.options());
-    if (id == 0) return refused(work);
-    return sendDocument(connection.http(), job, queue.constData(), id, document, work);
+    const QByteArray title = job.title.toUtf8();
+    if (cupsCreateDestJob(http, destination.destination(), destination.info(), &id, title.constData(),
+                          options.count(), options.options()) < IPP_STATUS_REDIRECTION_OTHER_SITE &&
+        id > 0)
+        return sendDocument(http, job, queue.constData(), id, document, work);
+    if (!work.cancelled()) return refused(work, http, job);
+    // Cancelled while the server had not answered yet: it makes the job once it reads the request.
+    if (httpGetState(http) != HTTP_STATE_WAITING) withdrawOnceMade(std::move(connection), queue);
+    return stopped(work, {});
 }
 
 // Cancels job `id` and takes it out of the queue's history. A server that does not answer now

@@ -13,7 +13,7 @@ namespace platform {
 // How a hand-over to the queue ended.
 struct HandOver {
     enum class Outcome { Queued, Cancelled, Failed } outcome;
-    QString reason;  // Failed: why, in the print server's words; empty when it did not say
+    QString reason;  // Failed: why, in words the user can act on
 };
 
 // On the print worker: hands `document`, read from its start, to the queue as one job. Once

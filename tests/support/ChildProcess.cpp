@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -71,8 +72,11 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     int output[2] = {-1, -1}, errors[2] = {-1, -1};
     const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     const bool piped = nothing >= 0 && ::pipe2(output, O_CLOEXEC) == 0 && ::pipe2(errors, O_CLOEXEC) == 0;
+    const pid_t parent = ::getpid();
     pid_ = piped ? ::fork() : -1;
     if (pid_ == 0) {
+        if (setup.endsWithTest && (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)) ::_exit(127);
+        for (int number : setup.ignoredSignals) ::signal(number, SIG_IGN);
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
         if (setup.errors == ChildSetup::Errors::Captured) ::dup2(errors[1], STDERR_FILENO);

@@ -20,6 +20,8 @@ struct ChildSetup {
     QList<QPair<QString, QString>> environment;  // set on top of the test's own
     QString folder;                              // where it runs; the test's own folder when empty
     Errors errors = Errors::Captured;
+    QList<int> ignoredSignals;                   // ignored from its start, as a shell's trap '' does
+    bool endsWithTest = false;                   // killed when the thread that started it ends
 
     ChildSetup& variable(const QString& name, const QString& value) {
         environment.append({name, value});
@@ -31,6 +33,15 @@ struct ChildSetup {
     }
     ChildSetup& errorsTo(Errors where) {
         errors = where;
+        return *this;
+    }
+    ChildSetup& ignoring(int signal) {
+        ignoredSignals.append(signal);
+        return *this;
+    }
+    // For a server that must not outlive a test process that dies.
+    ChildSetup& endingWithTest() {
+        endsWithTest = true;
         return *this;
     }
 };

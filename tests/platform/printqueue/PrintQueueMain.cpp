@@ -1,6 +1,8 @@
 // The main of the print-queue tests: that of every test (TestMain), with CUPS_SERVER naming the
-// socket of the process's private CUPS server before Qt first asks for printers, and the user's
-// cache, where printouts wait for the queue, in the same temporary folder.
+// socket of the process's private CUPS server before Qt first asks for printers, the user's
+// cache, where printouts wait for the queue, in the same temporary folder, and a hang limit for
+// each test: a Cancel the hand-over ignores fails the test that hung, by its name.
+#include "EachTestHangLimit.h"
 #include "PrintQueueEnvironment.h"
 #include "TestRun.h"
 #include <QDir>
@@ -26,5 +28,6 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", QDir(folder.path()).filePath("cache").toLocal8Bit());
     return testing_support::runTests(argc, argv, [&folder] {
         ::testing::AddGlobalTestEnvironment(new print_queue::PrintQueueEnvironment(folder.path()));
+        ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::EachTestHangLimit);
     });
 }

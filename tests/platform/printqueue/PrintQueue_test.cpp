@@ -4,8 +4,7 @@
 // and the file that waits for the queue. Skipped, with a note, where no CUPS server can be
 // started.
 #include "FileSizeLimit.h"
-#include "HangLimit.h"
-#include "PrintQueueEnvironment.h"
+#include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "Waits.h"
 #include "platform/Messages.h"
@@ -18,9 +17,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,59 +35,16 @@ namespace {
 
 using platform::PageCanvas;
 using platform::PrintResult;
+using print_queue::CancelWhen;
+using print_queue::jobsOnceWritten;
+using print_queue::MessagesScope;
+using print_queue::numberedPages;
+using print_queue::printoutFolder;
+using print_queue::PrintQueue;
 using print_queue::PrivateCups;
-using print_queue::SpooledJob;
 using print_queue::privateCups;
-
-// Page n reads "Page<n>".
-platform::DrawPages numberedPages(int count) {
-    return [count](PageCanvas& canvas) {
-        for (int page = 1; page <= count; ++page) {
-            if (page > 1) canvas.nextPage();
-            canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
-        }
-    };
-}
-
-// The jobs beyond the `earlier` ones, once `count` of them are there: the server writes a job's
-// control file a moment after it has answered the job's last request.
-QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
-    QTest::qWaitFor([&] { return privateCups().jobs().size() >= earlier + count; }, testing_support::kEventWaitMs);
-    return privateCups().jobs().mid(earlier);
-}
-
-// The recorder's answers, with the private queue as the printer.
-class QueueAnswers : public platform::RecordingMessages {
-public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        printer.setPrinterName(PrivateCups::kQueue);
-        return RecordingMessages::printDialog(printer, parent, pageCount);
-    }
-};
-
-// Installs `replacement` (nullptr: Qt's own dialogs) for the scope of a test.
-class MessagesScope {
-public:
-    explicit MessagesScope(std::unique_ptr<platform::Messages> replacement)
-        : replaced_(platform::installMessages(std::move(replacement))) {}
-    ~MessagesScope() { platform::installMessages(std::move(replaced_)); }
-
-private:
-    std::unique_ptr<platform::Messages> replaced_;
-};
-
-class PrintQueue : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!privateCups().isRunning()) GTEST_SKIP() << "No private CUPS server: " << privateCups().note().toStdString();
-        earlierJobs_ = privateCups().jobs().size();
-    }
-    QList<SpooledJob> newJobs() const { return privateCups().jobs().mid(earlierJobs_); }
-    QList<SpooledJob> newJobsOnceWritten(qsizetype count) const { return jobsOnceWritten(earlierJobs_, count); }
-
-private:
-    qsizetype earlierJobs_ = 0;
-};
+using print_queue::QueueAnswers;
+using print_queue::SpooledJob;
 
 TEST_F(PrintQueue, QtOffersThePrivateQueue) {
     EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(PrivateCups::kQueue));
@@ -232,36 +186,10 @@ private:
     bool stopped_ = true;
 };
 
-// Presses Cancel in the progress window once it shows `text`.
-class CancelOnText {
-public:
-    explicit CancelOnText(QString text) : text_(std::move(text)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* label = window->findChild<QLabel*>("printProgressText");
-                if (window->objectName() != "printProgress" || !window->isVisible() || label->text() != text_) continue;
-                ++presses;
-                QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
-                timer_.stop();
-            }
-        });
-        timer_.start(1);
-    }
-    int presses = 0;
-
-private:
-    QString text_;
-    QTimer timer_;
-};
-
 const QString kWaitingText = QStringLiteral("Waiting for the print queue");
 
-QString spoolFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
-}
-
 QStringList spoolEntries() {
-    return QDir(spoolFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(printoutFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The recorder's answers, stopping the server once the dialog is answered: Qt asks the server
@@ -276,12 +204,11 @@ public:
 };
 
 TEST_F(PrintQueue, CancelWhileTheServerIsStoppedEndsTheWaitAndLeavesNoJobOnceItGoesOn) {
-    const testing_support::HangLimit limit(120);
     auto answers = std::make_unique<StoppingAnswers>();
     StoppingAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    const CancelOnText canceller(kWaitingText);
+    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingText; });
     EXPECT_EQ(platform::printPages("Slow server", numberedPages(3)), PrintResult::Cancelled);
     EXPECT_EQ(canceller.presses, 1);
     ASSERT_TRUE(recorder.stopped && recorder.stopped->resume()) << privateCups().note().toStdString();
@@ -326,7 +253,6 @@ private:
 };
 
 TEST_F(PrintQueue, AJobTheServerMadeIsWithdrawnWhenCancelledWhileTheServerIsStopped) {
-    const testing_support::HangLimit limit(120);
     HeldDocument document(QByteArray(256 * 1024, 'x'));
     const platform::QueueJob job{PrivateCups::kQueue, "Withdrawn", {}};
     auto handOver = std::make_shared<platform::HandOver>();
@@ -378,16 +304,16 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     QueueAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    QDir().mkpath(spoolFolder());
+    QDir().mkpath(printoutFolder());
     // Of the exact shape a printout's file has for a moment, and the near ones that are not.
     const QStringList left{"printout-Ab3xY9.pdf", "printout-0000zz.pdf"};
     const QStringList kept{"printout-Ab3xY9.pdf~", "printout-Ab3x.pdf", "printout-Ab3xY9.PDF", "my-printout-Ab3xY9.pdf",
                            "printout-Ab3xY.9.pdf", "notes.pdf"};
     for (const QString& name : left + kept) {
-        QFile file(spoolFolder() + '/' + name);
+        QFile file(printoutFolder() + '/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QDir(spoolFolder()).mkdir("printout-Zz9zZ9.pdf");
+    QDir(printoutFolder()).mkdir("printout-Zz9zZ9.pdf");
     EXPECT_EQ(platform::printPages("Swept", numberedPages(2)), PrintResult::Printed);
     EXPECT_EQ(newJobsOnceWritten(1).size(), 1);
     QStringList expected = kept;
@@ -395,7 +321,7 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     expected.sort();
     EXPECT_EQ(spoolEntries(), expected);
     struct stat folder {};
-    ASSERT_EQ(::stat(QFile::encodeName(spoolFolder()).constData(), &folder), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(printoutFolder()).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
     EXPECT_TRUE(recorder.shown.isEmpty());
 }

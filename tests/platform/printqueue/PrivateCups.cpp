@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <csignal>
+#include <sys/resource.h>
 
 namespace print_queue {
 
@@ -39,9 +40,12 @@ QString filesConfiguration(const QString& folder) {
 }
 
 // Only the socket; no browsing; no one asked for a password; every job's attributes readable;
-// control files written at once.
+// control files written at once; requests up to the limit; as many jobs held as the tests of a
+// process leave.
 QString serverConfiguration(const QString& socket) {
     return QStringLiteral("Listen %1\n"
+                          "MaxRequestSize %2\n"
+                          "MaxJobs 0\n"
                           "Browsing Off\n"
                           "WebInterface No\n"
                           "LogLevel warn\n"
@@ -53,25 +57,24 @@ QString serverConfiguration(const QString& socket) {
                           "  SubscriptionPrivateAccess all\n  SubscriptionPrivateValues none\n"
                           "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                           "</Policy>\n")
-        .arg(socket);
+        .arg(socket)
+        .arg(PrivateCups::kRequestLimit);
 }
 
 }  // namespace
 
 const QString PrivateCups::kQueue = QStringLiteral("Cobaltquill_Queue");
 
-PrivateCups::PrivateCups(const QString& folder) : folder_(folder) {
-    if (start()) makeQueue();
+PrivateCups::PrivateCups(const QString& folder)
+    : folder_(folder), relay_(std::make_unique<ServerRelay>(socketIn(folder), serverSocket())) {
+    if (start()) addQueue(kQueue);
 }
 
-PrivateCups::~PrivateCups() {
-    if (!server_) return;
-    server_->sendSignal(SIGCONT);
-    server_->sendSignal(SIGTERM);
-    server_->waitForEnd(10000);
-}
+PrivateCups::~PrivateCups() { end(); }
 
 QString PrivateCups::socketIn(const QString& folder) { return folder + "/cups.sock"; }
+
+QString PrivateCups::serverSocket() const { return folder_ + "/cupsd.sock"; }
 
 bool PrivateCups::start() {
     const QString cupsd = tool("cupsd");
@@ -81,34 +84,40 @@ bool PrivateCups::start() {
     }
     for (const char* sub : {"conf", "spool/tmp", "cache", "state", "log"}) QDir(folder_).mkpath(sub);
     if (!write(folder_ + "/cups-files.conf", filesConfiguration(folder_)) ||
-        !write(folder_ + "/cupsd.conf", serverConfiguration(socketIn(folder_)))) {
+        !write(folder_ + "/cupsd.conf", serverConfiguration(serverSocket()))) {
         note_ = "the CUPS configuration could not be written in " + folder_;
         return false;
     }
+    // A server killed before leaves its socket.
+    QFile::remove(serverSocket());
     using testing_support::ChildSetup;
+    // Ignoring SIGXFSZ, a server past its file limit fails the write, as on a full disk.
     server_ = std::make_unique<testing_support::ChildProcess>(
         cupsd, QStringList{"-f", "-c", folder_ + "/cupsd.conf", "-s", folder_ + "/cups-files.conf"},
-        ChildSetup().errorsTo(ChildSetup::Errors::MergedWithOutput));
+        ChildSetup().errorsTo(ChildSetup::Errors::MergedWithOutput).ignoring(SIGXFSZ).endingWithTest());
     // Listening once its socket is there; a server that ends or never listens has failed.
     const QDeadlineTimer deadline(testing_support::kEventWaitMs);
     while (!server_->waitForEnd(kStartLookMs) && !deadline.hasExpired())
-        if (QFile::exists(socketIn(folder_))) return true;
+        if (QFile::exists(serverSocket())) return true;
     QFile log(folder_ + "/log/error_log");
     log.open(QIODevice::ReadOnly);
     note_ = "cupsd did not start: " + QString::fromUtf8(server_->end().output + log.readAll()).trimmed();
     return false;
 }
 
-bool PrivateCups::makeQueue() {
-    return run("lpadmin", {"-p", kQueue, "-E", "-v", "file:///dev/null", "-P", kPpd}) &&
-           run("cupsdisable", {kQueue});
+bool PrivateCups::addQueue(const QString& name) {
+    return run("lpadmin", {"-p", name, "-E", "-v", "file:///dev/null", "-P", kPpd}) && run("cupsdisable", {name});
 }
 
-bool PrivateCups::run(const QString& program, const QStringList& arguments) {
+bool PrivateCups::removeQueue(const QString& name) { return run("lpadmin", {"-x", name}); }
+
+bool PrivateCups::run(const QString& program, const QStringList& arguments, QByteArray* output) {
     using testing_support::ChildSetup;
+    // Straight to the server: the relay sees only what the program asks.
     const auto setup =
-        ChildSetup().variable("CUPS_SERVER", socketIn(folder_)).errorsTo(ChildSetup::Errors::MergedWithOutput);
+        ChildSetup().variable("CUPS_SERVER", serverSocket()).errorsTo(ChildSetup::Errors::MergedWithOutput);
     const testing_support::ChildEnd end = testing_support::runProgram(tool(program), arguments, setup);
+    if (output) *output = end.output;
     if (end.succeeded()) return true;
     note_ = program + " " + arguments.join(' ') + " failed: " + QString::fromUtf8(end.output).trimmed();
     return false;
@@ -121,7 +130,38 @@ bool PrivateCups::resume() {
     return run("lpstat", {"-o"});
 }
 
+void PrivateCups::end() {
+    if (!server_) return;
+    server_->sendSignal(SIGCONT);
+    server_->sendSignal(SIGTERM);
+    server_->waitForEnd(testing_support::kEventWaitMs);
+}
+
+bool PrivateCups::limitFiles(qint64 bytes) { return setFileLimit(rlim_t(bytes)); }
+
+bool PrivateCups::setFileLimit(rlim_t bytes) {
+    const rlimit limit{bytes, RLIM_INFINITY};
+    return ::prlimit(server_->id(), RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
+
+bool PrivateCups::recover() {
+    relay_->forgetAct();
+    relay_->open();
+    if (!server_->isRunning()) return start();
+    return setFileLimit(RLIM_INFINITY) && resume();
+}
+
 bool PrivateCups::setAccepting(bool accepting) { return run(accepting ? "cupsaccept" : "cupsreject", {kQueue}); }
+
+QStringList PrivateCups::jobsOnServer() {
+    QByteArray listed;
+    // A failure is listed, so that a comparison shows it.
+    if (!run("lpstat", {"-W", "all", "-o"}, &listed)) return {"(" + note_ + ")"};
+    QStringList ids;
+    for (const QByteArray& line : listed.split('\n'))
+        if (!line.trimmed().isEmpty()) ids << QString::fromUtf8(line.split(' ').value(0));
+    return ids;
+}
 
 QList<SpooledJob> PrivateCups::jobs() const {
     QList<SpooledJob> found;

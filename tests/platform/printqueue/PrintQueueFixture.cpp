@@ -1,0 +1,65 @@
+#include "PrintQueueFixture.h"
+#include "Waits.h"
+#include "platform/printjob/PageCanvas.h"
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace print_queue {
+
+platform::DrawPages numberedPages(int count) {
+    return [count](platform::PageCanvas& canvas) {
+        for (int page = 1; page <= count; ++page) {
+            if (page > 1) canvas.nextPage();
+            canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
+        }
+    };
+}
+
+QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
+    const bool written =
+        QTest::qWaitFor([&] { return privateCups().jobs().size() >= earlier + count; }, testing_support::kEventWaitMs);
+    EXPECT_TRUE(written) << "the server wrote " << privateCups().jobs().size() - earlier << " of " << count << " jobs";
+    return privateCups().jobs().mid(earlier);
+}
+
+QString printoutFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
+}
+
+bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
+    printer.setPrinterName(this->printer);
+    return RecordingMessages::printDialog(printer, parent, pageCount);
+}
+
+CancelWhen::CancelWhen(std::function<bool(const QString&)> due) : due_(std::move(due)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "printProgress" || !window->isVisible()) continue;
+            if (!due_(window->findChild<QLabel*>("printProgressText")->text())) continue;
+            ++presses;
+            QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+            timer_.stop();
+        }
+    });
+    timer_.start(1);
+}
+
+void PrintQueue::SetUp() {
+    if (!privateCups().isRunning()) GTEST_SKIP() << "No private CUPS server: " << privateCups().note().toStdString();
+    // The cache is the process's: what a test left there stays for the next.
+    ASSERT_TRUE(QDir(printoutFolder()).removeRecursively());
+    earlierJobs_ = privateCups().jobs().size();
+}
+
+void PrintQueue::TearDown() {
+    if (privateCups().isRunning()) {
+        EXPECT_TRUE(privateCups().recover()) << privateCups().note().toStdString();
+    }
+}
+
+}  // namespace print_queue

@@ -1,0 +1,66 @@
+#pragma once
+// What the print-queue tests share: printouts whose pages say their number, the recorder's
+// answers with the private queue as the printer, Cancel pressed in the progress window, and the
+// fixture that skips where no CUPS server runs, begins without a printout folder and leaves the
+// server as it found it.
+#include "PrintQueueEnvironment.h"
+#include "platform/Messages.h"
+#include "platform/printjob/PagedPrintRun.h"
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace print_queue {
+
+// Page n reads "Page<n>".
+platform::DrawPages numberedPages(int count);
+
+// The jobs beyond the `earlier` ones, once `count` of them are there: the server writes a job's
+// control file a moment after it has answered the job's last request.
+QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count);
+
+// Where printouts wait for the queue, in the user's cache; each test begins without it.
+QString printoutFolder();
+
+// The recorder's answers, with `printer` (the private queue unless set) as the printer.
+class QueueAnswers : public platform::RecordingMessages {
+public:
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override;
+    QString printer = PrivateCups::kQueue;
+};
+
+// Installs `replacement` (nullptr: Qt's own dialogs) for the scope of a test.
+class MessagesScope {
+public:
+    explicit MessagesScope(std::unique_ptr<platform::Messages> replacement)
+        : replaced_(platform::installMessages(std::move(replacement))) {}
+    ~MessagesScope() { platform::installMessages(std::move(replaced_)); }
+
+private:
+    std::unique_ptr<platform::Messages> replaced_;
+};
+
+// Presses Cancel in the progress window, once, as soon as `due` says so for the text it shows.
+class CancelWhen {
+public:
+    explicit CancelWhen(std::function<bool(const QString& shown)> due);
+    int presses = 0;
+
+private:
+    std::function<bool(const QString&)> due_;
+    QTimer timer_;
+};
+
+class PrintQueue : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QList<SpooledJob> newJobs() const { return privateCups().jobs().mid(earlierJobs_); }
+    QList<SpooledJob> newJobsOnceWritten(qsizetype count) const { return jobsOnceWritten(earlierJobs_, count); }
+
+private:
+    qsizetype earlierJobs_ = 0;
+};
+
+}  // namespace print_queue

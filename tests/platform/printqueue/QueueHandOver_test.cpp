@@ -1,0 +1,183 @@
+// The hand-over to a printer's queue when the server fails it, and Cancel part-way: each failure
+// told as what happened, in words a user can act on; a job the server makes after a Cancel
+// withdrawn once it answers; the document's sending stopped between two of its blocks.
+#include "PrintQueueFixture.h"
+#include "Waits.h"
+#include "platform/printjob/PrintWorker.h"
+#include "platform/printjob/QueueHandOver.h"
+#include <QBuffer>
+#include <QTest>
+#include <atomic>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::PrintResult;
+using print_queue::CancelWhen;
+using print_queue::MessagesScope;
+using print_queue::numberedPages;
+using print_queue::PrintQueue;
+using print_queue::PrivateCups;
+using print_queue::privateCups;
+using print_queue::QueueAnswers;
+
+// Several blocks, within the server's request limit: about 700 bytes a page.
+constexpr int kManyPages = 200;
+// Over the server's request limit, and more than the connection holds.
+constexpr int kTooManyPages = 1000;
+// A spool that cannot take a document of kManyPages, but does take a job's control file.
+constexpr qint64 kSpoolRoom = 16 * 1024;
+constexpr char kGoneQueue[] = "Cobaltquill_Gone";
+
+const QString kNotAnswering =
+    QStringLiteral("The printout could not be printed: The print server is not running or stopped answering.");
+const QString kTooLarge = QStringLiteral(
+    "The printout could not be printed: The print server refused the printout as too large or has no room for it.");
+
+// Sends the server `signal` once a request of `operation` has passed `bytes` of its body.
+bool signalServerAt(ipp_op_t operation, qint64 bytes, int signal) {
+    const pid_t server = privateCups().serverId();
+    privateCups().relay().onRequest(operation, bytes, [server, signal] { ::kill(server, signal); });
+    return true;
+}
+
+struct Failure {
+    const char* name;
+    const char* printer;  // nullptr: the private queue
+    int pages;
+    // What happens once the print dialog is answered; false when it could not be arranged.
+    std::function<bool()> happens;
+    QString shown;
+    bool serverLivesOn;  // and is asked to withdraw the job it made, which it does
+};
+
+const Failure kFailures[] = {
+    {"ServerKilledWhileTheJobIsCreated", nullptr, 2,
+     [] { return signalServerAt(IPP_OP_CREATE_JOB, 0, SIGKILL); }, kNotAnswering, false},
+    {"QueueRemovedAfterTheDialogOpened", kGoneQueue, 2, [] { return privateCups().removeQueue(kGoneQueue); },
+     QStringLiteral("The printout could not be printed: The printer \"Cobaltquill_Gone\" no longer exists."), true},
+    {"ServerKilledWhileTheDocumentIsSent", nullptr, kTooManyPages,
+     [] { return signalServerAt(IPP_OP_SEND_DOCUMENT, 64 * 1024, SIGKILL); }, kNotAnswering, false},
+    // A document the connection holds whole: libcups waits for the answer and leaves the status
+    // of the one before.
+    {"ServerKilledBeforeItAnswersTheDocument", nullptr, 2,
+     [] { return signalServerAt(IPP_OP_SEND_DOCUMENT, 0, SIGKILL); }, kNotAnswering, false},
+    {"DocumentOverTheServersSizeLimit", nullptr, kTooManyPages, [] { return true; }, kTooLarge, true},
+    {"ServersSpoolDiskFull", nullptr, kManyPages, [] { return privateCups().limitFiles(kSpoolRoom); },
+     kTooLarge, true},
+    {"NoPrintServerRunning", nullptr, 2,
+     [] {
+         privateCups().end();
+         privateCups().relay().close();
+         return true;
+     },
+     kNotAnswering, false},
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
+// The recorder's answers, with what happens once the dialog is answered.
+class HappeningAnswers : public QueueAnswers {
+public:
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
+        const bool answered = QueueAnswers::printDialog(printer, parent, pageCount);
+        arranged = happens();
+        return answered;
+    }
+    std::function<bool()> happens;
+    bool arranged = false;
+};
+
+class QueueFailure : public PrintQueue, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(QueueFailure, IsToldAsWhatHappened) {
+    const Failure& failure = GetParam();
+    if (failure.printer) {
+        ASSERT_TRUE(privateCups().addQueue(failure.printer)) << privateCups().note().toStdString();
+    }
+    const QStringList before = privateCups().jobsOnServer();
+    auto answers = std::make_unique<HappeningAnswers>();
+    HappeningAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    if (failure.printer) recorder.printer = failure.printer;
+    recorder.happens = failure.happens;
+    EXPECT_EQ(platform::printPages("Failing", numberedPages(failure.pages)), PrintResult::Failed);
+    ASSERT_TRUE(recorder.arranged) << privateCups().note().toStdString();
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), failure.shown.toStdString());
+    ASSERT_TRUE(privateCups().recover()) << privateCups().note().toStdString();
+    if (failure.serverLivesOn) {
+        EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, QueueFailure, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    const QStringList before = privateCups().jobsOnServer();
+    const int answered = privateCups().relay().answers(IPP_OP_CREATE_JOB);
+    // The server stops just as the request that creates the job reaches it.
+    const auto stopped = std::make_shared<std::atomic<bool>>(false);
+    const pid_t server = privateCups().serverId();
+    privateCups().relay().onRequest(IPP_OP_CREATE_JOB, 0, [server, stopped] {
+        ::kill(server, SIGSTOP);
+        stopped->store(true);
+    });
+    const CancelWhen canceller([&stopped](const QString&) { return stopped->load(); });
+    EXPECT_EQ(platform::printPages("Created late", numberedPages(2)), PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses, 1);
+    ASSERT_TRUE(privateCups().resume()) << privateCups().note().toStdString();
+    // Going on, the server reads the request, makes the job and answers.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return privateCups().relay().answers(IPP_OP_CREATE_JOB) > answered; },
+                                testing_support::kEventWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
+    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
+    EXPECT_EQ(newJobs().size(), 0);
+    EXPECT_TRUE(recorder.shown.isEmpty());
+}
+
+// A document that cancels the hand-over as its second block is read.
+class CancellingDocument : public QBuffer {
+public:
+    explicit CancellingDocument(const QByteArray& bytes) {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    // On the worker, before the hand-over reads.
+    void cancels(platform::ApartWork& work) { work_ = &work; }
+    static constexpr qint64 kBlock = 64 * 1024;
+
+protected:
+    qint64 readData(char* data, qint64 size) override {
+        if (pos() >= kBlock) work_->cancel();
+        return QBuffer::readData(data, size);
+    }
+
+private:
+    platform::ApartWork* work_ = nullptr;
+};
+
+TEST_F(PrintQueue, CancelBetweenTheDocumentsBlocksStopsTheHandOverAndLeavesNoJob) {
+    const QStringList before = privateCups().jobsOnServer();
+    CancellingDocument document(QByteArray(16 * CancellingDocument::kBlock, 'x'));
+    const platform::QueueJob job{PrivateCups::kQueue, "Cancelled part-way", {}};
+    auto handOver = std::make_shared<platform::HandOver>();
+    const std::shared_ptr<platform::ApartWork> work = platform::runApart([&](platform::ApartWork& apart) {
+        document.cancels(apart);
+        *handOver = platform::queueDocument(job, document, apart);
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
+    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled);
+    // The block being read at Cancel still went; no block after it was read.
+    EXPECT_EQ(document.pos(), 2 * CancellingDocument::kBlock);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
+    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
+}
+
+}  // namespace

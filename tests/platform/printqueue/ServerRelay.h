@@ -1,0 +1,64 @@
+#pragma once
+// Between the print-queue tests and their CUPS server: a socket that passes each connection on to
+// the server's, byte for byte both ways, and reads the requests and answers as they pass, so that
+// a test can act on the server at the exact moment a request of a kind reaches it (stop it, kill
+// it) and know when the server has answered one. The bytes are held back only while the other
+// side does not take them, as the kernel holds them between two sockets. Runs on a thread of its
+// own.
+#include <QString>
+#include <condition_variable>
+#include <cups/ipp.h>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace print_queue {
+
+class ServerRelay {
+public:
+    // Listens on `socket` and passes each connection on to `serverSocket`.
+    ServerRelay(const QString& socket, const QString& serverSocket);
+    ~ServerRelay();
+    ServerRelay(const ServerRelay&) = delete;
+    ServerRelay& operator=(const ServerRelay&) = delete;
+
+    // Once a request of `operation` has passed `bytes` of its body (its IPP message, then its
+    // document), before any byte read with the last of them reaches the server: runs `act` on the
+    // relay's thread, once. A new act replaces one that did not come.
+    void onRequest(ipp_op_t operation, qint64 bytes, std::function<void()> act);
+    void forgetAct();
+    // How many requests of `operation` the server has answered.
+    int answers(ipp_op_t operation);
+    // While closed the socket is gone and connections find no one, as where no print server runs.
+    void close();
+    void open();
+
+private:
+    class Connection;
+
+    void serve();
+    // On the relay's thread, as a request's body grows: the act that is due, taken, or none.
+    std::function<void()> takeAct(ipp_op_t operation, qint64 bytes);
+    void answered(ipp_op_t operation);
+    // Has the relay's thread open or close the socket, and waits until it did.
+    void setListening(bool listening);
+
+    QString socket_;
+    QString serverSocket_;
+    int wake_[2] = {-1, -1};  // a pipe that ends the relay's wait for the sockets
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    // Under the mutex:
+    bool listening_ = true;
+    bool listeningNow_ = false;
+    bool stopping_ = false;
+    ipp_op_t actOperation_ = IPP_OP_CUPS_INVALID;
+    qint64 actBytes_ = 0;
+    std::function<void()> act_;
+    std::map<int, int> answers_;
+    // Last, so that it starts once everything it reads is there.
+    std::thread thread_;
+};
+
+}  // namespace print_queue

@@ -1,0 +1,22 @@
+#pragma once
+// For a test executable whose faults would be hangs (a wait the code under test never ends):
+// each test has a limit of its own, and a test past it ends the process with a failure that
+// names it, instead of the whole run waiting for the suite's own time-out and saying only that
+// the process took too long. The limit is an alarm: no test of such an executable sets one of
+// its own (HangLimit.h). The default is far above the slowest run, under a sanitizer with every
+// CPU busy, and below the suite's time-out.
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+class EachTestHangLimit : public ::testing::EmptyTestEventListener {
+public:
+    explicit EachTestHangLimit(unsigned seconds = 90);
+    void OnTestStart(const ::testing::TestInfo& test) override;
+    void OnTestEnd(const ::testing::TestInfo& test) override;
+
+private:
+    unsigned seconds_;
+};
+
+}  // namespace testing_support
