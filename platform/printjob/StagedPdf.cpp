@@ -1,5 +1,6 @@
 #include "platform/printjob/StagedPdf.h"
 #include "platform/printjob/BatchedSink.h"
+#include "platform/printjob/WriteFailure.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/HeldFiles.h"
@@ -8,6 +9,7 @@
 #include "platform/files/RegularFile.h"
 #include <QFileInfo>
 #include <QIODevice>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,17 +82,32 @@ QIODevice& StagedPdf::device() { return *sink_; }
 
 bool StagedPdf::commit() {
     if (!isReady() || committed_ || !sink_->flushAll()) return false;
+    errno = 0;
     if (inPlace_ >= 0) {
         // Opened again to be read: it was made to be written only.
         const RegularFile written(stagingFolder(), staged_);
-        if (!files::overwrite(inPlace_, written.descriptor())) return false;
+        if (!files::overwrite(inPlace_, written.descriptor())) return commitFailed();
     } else {
-        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return false;
+        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return commitFailed();
         staged_.clear();
         files::flushFolder(folder_.descriptor());
     }
     committed_ = true;
     return true;
+}
+
+bool StagedPdf::commitFailed() {
+    commitError_ = errno != 0 ? errno : EIO;
+    return false;
+}
+
+bool StagedPdf::writeFailed() const { return sink_->failure() != 0; }
+
+// The pages fail where they are written: in the private folder when staged there. The steps of
+// commit() write in the target's own folder.
+QString StagedPdf::failure() const {
+    if (writeFailed()) return writeFailureReason(sink_->failure(), private_ ? private_->path() : QString());
+    return commitError_ != 0 ? writeFailureReason(commitError_, {}) : QString();
 }
 
 }  // namespace platform

@@ -38,6 +38,11 @@ public:
     void clearLeftovers();
     // True only when every write succeeded and the whole file is in place on disk.
     bool commit();
+    // True once a write of the pages failed.
+    bool writeFailed() const;
+    // Why the file could not be written, in words for the user ("the disk is full."); empty where
+    // no more is known.
+    QString failure() const;
 
 private:
     // `file`: the target's path with its links followed; none where a link may not be followed.
@@ -47,6 +52,8 @@ private:
     void stage();
     void stageForInPlace();
     int stagingFolder() const;
+    // Keeps why a step of commit() failed; false.
+    bool commitFailed();
 
     SettledFolder folder_;
     QString name_;
@@ -55,6 +62,7 @@ private:
     int fd_ = -1;       // the staged file
     int inPlace_ = -1;  // the target, written over at the end
     std::unique_ptr<BatchedSink> sink_;
+    int commitError_ = 0;  // the errno of the step of commit() that failed
     bool committed_ = false;
 };
 

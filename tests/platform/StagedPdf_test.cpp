@@ -22,9 +22,7 @@ namespace {
 
 const QByteArray kOld = "the earlier file\n";
 
-QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
+using testing_support::namesIn;
 
 void place(const QString& path, const QByteArray& content, mode_t mode) {
     QFile file(path);
