@@ -13,6 +13,10 @@ QString writeFailureReason(int error, const QString& preparedIn) {
         return folder.isEmpty() ? QStringLiteral("the disk is full.")
                                 : QStringLiteral("the disk holding %1 is full.").arg(folder);
     case EFBIG: return QStringLiteral("the file would be larger than allowed.");
+    // Only the copy over a file in a folder that takes no new file asks for room ahead.
+    case EOPNOTSUPP:
+        return QStringLiteral("its folder takes no new file, and its disk cannot set room aside to write over it "
+                              "safely.");
     default: break;
     }
     // The system's own words, thread-safe, as the reason is found on the print worker.

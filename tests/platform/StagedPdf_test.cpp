@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
+#include "SmallDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/StagedPdf.h"
@@ -224,6 +225,65 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
         EXPECT_EQ(namesIn(privateFolder()), QStringList());
         EXPECT_EQ(modeOf(privateFolder()), mode_t(0700));
     }
+}
+
+TEST_F(StagedPdfTest, WrittenInPlaceOverALongerFileLeavesOnlyTheNewBytes) {
+    const QString folder = testing_support::freshFolder("longer before");
+    const QString target = folder + "/out.pdf";
+    place(target, QByteArray(300000, 'o'), 0640);
+    const QByteArray pdf = "%PDF-1.4\nthe new file\n%%EOF\n";
+    {
+        const testing_support::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+        platform::StagedPdf staged(target);
+        ASSERT_TRUE(staged.isReady());
+        staged.device().write(pdf);
+        EXPECT_TRUE(staged.commit());
+    }
+    EXPECT_EQ(testing_support::fileBytes(target), pdf);
+}
+
+TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
+    // A disk with no room for another byte or file: the old file's own block may be written over,
+    // none added.
+    const QString folder = testing_support::freshFolder("full disk");
+    const testing_support::SmallDisk disk(folder, 64 * 1024, 8);
+    if (!disk.holds()) GTEST_SKIP() << "only root can mount a small disk here";
+    const QString target = folder + "/out.pdf";
+    place(target, kOld, 0640);
+    ASSERT_TRUE(disk.fillBytes());
+    ASSERT_TRUE(disk.fillFiles());
+    {
+        platform::StagedPdf staged(target);
+        ASSERT_TRUE(staged.isReady());
+        staged.device().write("%PDF-1.4\n");
+        staged.device().write(QByteArray(300000, 'x'));
+        EXPECT_FALSE(staged.commit());
+        EXPECT_EQ(staged.failure(), "the disk is full.");
+    }
+    EXPECT_EQ(testing_support::fileBytes(target), kOld);
+    EXPECT_EQ(namesIn(privateFolder()), QStringList());
+}
+
+TEST_F(StagedPdfTest, IsNotReadyToWriteInPlaceWhereThePrivateFolderIsAnotherUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    const QString folder = testing_support::freshFolder("over a file");
+    const QString target = folder + "/out.pdf";
+    place(target, kOld, 0640);
+    ASSERT_TRUE(QDir().mkpath(privateFolder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(privateFolder()).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(privateFolder()).constData(), 65534, 65534), 0);
+    const QString left = privateFolder() + "/.out.pdf.printing-0123456789abc";
+    place(left, "left there", 0600);
+    {
+        const testing_support::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+        platform::StagedPdf staged(target);
+        EXPECT_FALSE(staged.isReady());
+        staged.clearLeftovers();
+    }
+    EXPECT_EQ(testing_support::fileBytes(target), kOld);
+    EXPECT_EQ(namesIn(privateFolder()), QStringList{".out.pdf.printing-0123456789abc"});
 }
 
 TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
