@@ -22,12 +22,12 @@ const QString kMarker = QStringLiteral(".printing-");
 // In the user's cache folder.
 const QString kPrivateFolder = QStringLiteral("cobaltquill-printing");
 
-void clearPrivateLeftovers() {
+}  // namespace
+
+void sweepStagedPdfs() {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
     if (folder.isOpen()) files::removeAbandoned(folder.descriptor(), kMarker);
 }
-
-}  // namespace
 
 StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
 
@@ -75,7 +75,7 @@ bool StagedPdf::isReady() const { return fd_ >= 0; }
 
 void StagedPdf::clearLeftovers() {
     if (folder_.isOpen()) files::removeAbandoned(folder_.descriptor(), kMarker);
-    clearPrivateLeftovers();
+    sweepStagedPdfs();
 }
 
 QIODevice& StagedPdf::device() { return *sink_; }

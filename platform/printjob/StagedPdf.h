@@ -4,7 +4,7 @@
 // file is on disk. Beside its target it then takes the target's name. Where no file can be made
 // beside it (a read-only folder), it is written in a private folder of the user's and copied over
 // the target at the end. A cancelled, failed or killed printout leaves the target as it was;
-// what a killed one left is cleared by the next printout.
+// what a killed one left is cleared by the next printout, and in the private folder at start-up too.
 #include "platform/files/SettledFolder.h"
 #include <QString>
 #include <memory>
@@ -65,5 +65,9 @@ private:
     int commitError_ = 0;  // the errno of the step of commit() that failed
     bool committed_ = false;
 };
+
+// Removes what printouts killed while being written in place left in the private folder, and
+// nothing else.
+void sweepStagedPdfs();
 
 }  // namespace platform
