@@ -31,8 +31,10 @@ void sweepStagedPdfs() {
 
 StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
 
+// The folder is opened with no link on its way, followed already by the rule.
 StagedPdf::StagedPdf(const std::optional<QString>& file)
-    : folder_(file ? QFileInfo(*file).absolutePath() : QString()), name_(file ? QFileInfo(*file).fileName() : QString()) {
+    : folder_(file ? QFileInfo(*file).absolutePath() : QString(), SettledFolder::Links::Refused),
+      name_(file ? QFileInfo(*file).fileName() : QString()) {
     if (folder_.isOpen() && !name_.isEmpty()) stage();
     sink_ = std::make_unique<BatchedSink>(fd_);
 }

@@ -350,14 +350,18 @@ TEST_F(StagedPdfTest, IsNotReadyWhereTheFileMayNotBeReplaced) {
     EXPECT_FALSE(platform::StagedPdf(testing_support::freshFolder("folder as target")).isReady());
 }
 
-// A sticky folder everyone may write to, such as /tmp, holding a link named by the print dialog
-// to a file elsewhere. `linkOwner` and `folderOwner` are uids; the file is printed or left alone.
+// A sticky folder everyone may write to, such as /tmp, holding a link to a file elsewhere, or to
+// its folder, on the path the print dialog named. `linkOwner` and `folderOwner` are uids; the
+// file is printed or left alone.
+enum class Linked { File, Folder };
+
 struct StickyLinkCase {
     const char* name;
     mode_t folderMode;
     uid_t folderOwner;
     uid_t linkOwner;
     bool followed;
+    Linked linked = Linked::File;
 };
 
 void printThroughLink(const QString& base, const StickyLinkCase& c) {
@@ -367,13 +371,13 @@ void printThroughLink(const QString& base, const StickyLinkCase& c) {
     QDir().mkpath(folder);
     QDir().mkpath(base + "/mine");
     place(file, kOld, 0600);
-    const QString link = folder + "/statement.pdf";
-    ASSERT_TRUE(QFile::link(file, link));
+    const QString link = c.linked == Linked::File ? folder + "/statement.pdf" : folder + "/documents";
+    ASSERT_TRUE(QFile::link(c.linked == Linked::File ? file : base + "/mine", link));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
     {
-        platform::StagedPdf staged(link);
+        platform::StagedPdf staged(c.linked == Linked::File ? link : link + "/statement.pdf");
         ASSERT_EQ(staged.isReady(), c.followed);
         if (c.followed) {
             paintPdf(staged, 1);
@@ -382,13 +386,15 @@ void printThroughLink(const QString& base, const StickyLinkCase& c) {
     }
     if (c.followed) EXPECT_EQ(wordsOf(file), QStringList{"Staged1"});
     else EXPECT_EQ(testing_support::fileBytes(file), kOld);
-    EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), c.linked == Linked::File ? file : base + "/mine");
     EXPECT_EQ(namesIn(base + "/mine"), QStringList{"statement.pdf"});
 }
 
 TEST_F(StagedPdfTest, FollowsTheUsersOwnLinkInAStickyFolderEveryoneWritesTo) {
     const uid_t me = ::geteuid();
     printThroughLink(testing_support::freshFolder("own"), {"own link", 01777, me, me, true});
+    printThroughLink(testing_support::freshFolder("own to the folder"),
+                     {"own link to the folder", 01777, me, me, true, Linked::Folder});
 }
 
 TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnlyWhenItIsTheFolderOwners) {
@@ -400,6 +406,9 @@ TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnly
         {"the folder owner's link", 01777, other, other, true},
         {"another user's link, open to all but not sticky", 0777, 0, other, true},
         {"another user's link, sticky but not open to all", 01775, 0, other, true},
+        {"another user's link to the folder, sticky and open to all", 01777, 0, other, false, Linked::Folder},
+        {"the folder owner's link to the folder", 01777, other, other, true, Linked::Folder},
+        {"another user's link to the folder, open to all but not sticky", 0777, 0, other, true, Linked::Folder},
     };
     for (const StickyLinkCase& c : cases) printThroughLink(testing_support::freshFolder(c.name), c);
 }
