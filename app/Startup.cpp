@@ -11,6 +11,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/files/SettledFolder.h"
 #include "platform/printjob/QueueSpool.h"
+#include "platform/printjob/StagedPdf.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -43,8 +44,10 @@ void startUp() {
         platform::SettledFolder(db::dataFolderPath()).settle(db::dataFileNames());
         makeLookupIndexes();
     }
-    // A printout killed on its way to a printer's queue may have left its file behind.
+    // A printout killed on its way to a printer's queue, or while prepared in private to be
+    // written over a file in place, may have left its file behind.
     platform::sweepQueueSpool();
+    platform::sweepStagedPdfs();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     platform::defer([&application] { application.Event_Open(); });
 }

@@ -2,14 +2,18 @@
 // A path's symbolic links followed to the file they name, by the kernel's protected-symlinks
 // rule: in a sticky folder everyone may write to, such as /tmp, a link is followed only when it
 // is this user's or the folder owner's, so that another user's link there cannot send a write to
-// a file of this user's.
+// a file of this user's. The rule holds for a link anywhere in the path, a folder's as the file's.
 #include <QString>
 #include <optional>
 
 namespace platform::files {
 
-// The absolute path the links lead to (the path itself where it is no link), following as many
-// as the kernel does; nothing where a link may not be followed.
+// The absolute path the links lead to, itself without links (the path itself where it holds
+// none), following as many as the kernel does; nothing where a link may not be followed.
 std::optional<QString> followLinks(const QString& path);
+
+// The folder at the absolute `path`, opened to be read a name at a time with no link followed,
+// so that a link put in the place of a folder after followLinks() is not taken; -1 on failure.
+int openFolderWithoutLinks(const QString& path);
 
 }  // namespace platform::files

@@ -27,9 +27,9 @@ bool makePrivatePath(const QString& path) {
 PrivateFolder::PrivateFolder(const QString& name, Making making) {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty()) return;
-    const QString path = cache + QLatin1Char('/') + name;
-    if (making == Making::IfMissing && !makePrivatePath(path)) return;
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    path_ = cache + QLatin1Char('/') + name;
+    if (making == Making::IfMissing && !makePrivatePath(path_)) return;
+    const int fd = ::open(native(path_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info {};
     const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();

@@ -19,9 +19,12 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }
+    // Where it is, to name it to the user.
+    const QString& path() const { return path_; }
 
 private:
     int fd_ = -1;
+    QString path_;
 };
 
 }  // namespace platform::files

@@ -1,5 +1,6 @@
 #include "platform/files/SettledFolder.h"
 #include "platform/files/FileSwap.h"
+#include "platform/files/FollowedLinks.h"
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -10,8 +11,9 @@
 
 namespace platform {
 
-SettledFolder::SettledFolder(QString path) : path_(std::move(path)) {
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+SettledFolder::SettledFolder(QString path, Links links) : path_(std::move(path)) {
+    fd_ = links == Links::Refused ? files::openFolderWithoutLinks(path_)
+                                  : ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 SettledFolder::~SettledFolder() {

@@ -10,8 +10,11 @@ namespace platform {
 
 class SettledFolder {
 public:
-    // Opens the folder, following links to it; nothing is locked yet.
-    explicit SettledFolder(QString path);
+    enum class Links { Followed, Refused };
+
+    // Opens the folder, following links to it, or, refusing them, only where its absolute path
+    // holds none; nothing is locked yet.
+    explicit SettledFolder(QString path, Links links = Links::Followed);
     ~SettledFolder();
     SettledFolder(const SettledFolder&) = delete;
     SettledFolder& operator=(const SettledFolder&) = delete;

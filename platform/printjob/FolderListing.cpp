@@ -10,13 +10,23 @@ namespace {
 // Entries read between two looks at Cancel.
 constexpr qsizetype kBetweenLooks = 1024;
 
+std::function<void()>& listingBreak() {
+    static std::function<void()> pause;
+    return pause;
+}
+
 }  // namespace
+
+void setListingBreakForTesting(std::function<void()> pause) { listingBreak() = std::move(pause); }
 
 QList<FolderEntry> listFolder(const QString& folder, ApartWork& work) {
     QList<FolderEntry> entries;
     QDirIterator found(folder, QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     while (found.hasNext()) {
-        if (entries.size() % kBetweenLooks == 0 && work.cancelled()) return {};
+        if (entries.size() % kBetweenLooks == 0) {
+            if (!entries.isEmpty() && listingBreak()) listingBreak()();
+            if (work.cancelled()) return {};
+        }
         found.next();
         entries.append({found.fileName(), found.fileInfo().isDir()});
     }

@@ -4,6 +4,7 @@
 #include "platform/printjob/ApartWork.h"
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -16,5 +17,9 @@ struct FolderEntry {
 // kind by name as people read it ("Scan 2" before "Scan 10", case aside). Once `work` is
 // cancelled it answers none.
 QList<FolderEntry> listFolder(const QString& folder, ApartWork& work);
+
+// Runs on the worker each time a listing has read another batch of entries and reads on: tests
+// hold a listing there, part-way. Set on the GUI thread while no listing runs; empty: none.
+void setListingBreakForTesting(std::function<void()> pause);
 
 }  // namespace platform

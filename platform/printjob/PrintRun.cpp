@@ -56,7 +56,7 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
         const QMarginsF unprintable = unprintableMargins(printer);
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
             target->prepare();
-            ending->painted = paintChosenPages(writer, unprintable, pages, printout, apart);
+            ending->painted = paintChosenPages(writer, unprintable, pages, printout, *target, apart);
             if (ending->painted == Painted::Failed) ending->reason = target->writeFailure();
             if (ending->painted == Painted::Whole) {
                 const Delivery delivery = target->deliver(apart);

@@ -16,8 +16,11 @@ public:
     QIODevice& device() override { return staged_.device(); }
     void prepare() override { staged_.clearLeftovers(); }
     Delivery deliver(ApartWork&) override {
-        return {staged_.commit() ? Delivery::Outcome::Delivered : Delivery::Outcome::Failed, {}};
+        if (staged_.commit()) return {Delivery::Outcome::Delivered, {}};
+        return {Delivery::Outcome::Failed, staged_.failure()};
     }
+    bool writeFailed() const override { return staged_.writeFailed(); }
+    QString writeFailure() const override { return staged_.failure(); }
 
 private:
     StagedPdf staged_;
@@ -41,6 +44,7 @@ public:
         }
         return {Delivery::Outcome::Delivered, {}};
     }
+    bool writeFailed() const override { return spool_.writeFailed(); }
     QString writeFailure() const override { return spool_.writeFailure(); }
 
 private:

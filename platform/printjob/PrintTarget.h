@@ -29,6 +29,8 @@ public:
     // Once every page is written, on the print worker: the file in place, or the job queued,
     // which stops once `work` is cancelled.
     virtual Delivery deliver(ApartWork& work) = 0;
+    // True once a write of the pages failed; nothing written after it reaches the file.
+    virtual bool writeFailed() const = 0;
     // Why writing the pages failed, when the user is told; empty when no more is known.
     virtual QString writeFailure() const { return {}; }
 };

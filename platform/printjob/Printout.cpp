@@ -5,12 +5,10 @@
 namespace platform {
 
 void Printout::tellFailure(const QString& file, const QString& reason) const {
-    if (!file.isEmpty())
-        MsgBox(QStringLiteral("The printout could not be written to %1.").arg(QDir::toNativeSeparators(file)));
-    else if (reason.isEmpty())
-        MsgBox(QStringLiteral("The printout could not be printed."));
-    else
-        MsgBox(QStringLiteral("The printout could not be printed: %1").arg(reason));
+    const QString failed =
+        file.isEmpty() ? QStringLiteral("The printout could not be printed")
+                       : QStringLiteral("The printout could not be written to %1").arg(QDir::toNativeSeparators(file));
+    MsgBox(reason.isEmpty() ? failed + QLatin1Char('.') : failed + QStringLiteral(": ") + reason);
 }
 
 }  // namespace platform

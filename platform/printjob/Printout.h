@@ -23,7 +23,7 @@ public:
     // It reads nothing a window shows.
     virtual std::function<void(int page)> drawerOn(const Sheet& sheet) const = 0;
     // Says once that the printout could not be written to `file` (empty for a printer), and
-    // why when `reason` says it (the print server's words, or that the disk is full).
+    // why when `reason` says it (the print server's words, a full disk).
     virtual void tellFailure(const QString& file, const QString& reason) const;
 };
 

@@ -73,6 +73,8 @@ bool QueueSpool::openToRead(QFile& document) {
            document.open(fd_, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
 }
 
+bool QueueSpool::writeFailed() const { return sink_->failure() != 0; }
+
 QString QueueSpool::writeFailure() const {
     const int failure = sink_->failure();
     return failure == ENOSPC || failure == EDQUOT ? QStringLiteral("the disk is full.") : QString();

@@ -29,6 +29,8 @@ public:
     // Once every page is written: the whole file, to read from its start; false when a write
     // failed.
     bool openToRead(QFile& document);
+    // True once a write failed.
+    bool writeFailed() const;
     // Why a write failed, when the user can do something about it: "the disk is full.".
     QString writeFailure() const;
 

@@ -1,5 +1,6 @@
 #include "platform/printjob/StagedPdf.h"
 #include "platform/printjob/BatchedSink.h"
+#include "platform/printjob/WriteFailure.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/HeldFiles.h"
@@ -8,6 +9,7 @@
 #include "platform/files/RegularFile.h"
 #include <QFileInfo>
 #include <QIODevice>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,17 +22,19 @@ const QString kMarker = QStringLiteral(".printing-");
 // In the user's cache folder.
 const QString kPrivateFolder = QStringLiteral("cobaltquill-printing");
 
-void clearPrivateLeftovers() {
+}  // namespace
+
+void sweepStagedPdfs() {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
     if (folder.isOpen()) files::removeAbandoned(folder.descriptor(), kMarker);
 }
 
-}  // namespace
-
 StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
 
+// The folder is opened with no link on its way, followed already by the rule.
 StagedPdf::StagedPdf(const std::optional<QString>& file)
-    : folder_(file ? QFileInfo(*file).absolutePath() : QString()), name_(file ? QFileInfo(*file).fileName() : QString()) {
+    : folder_(file ? QFileInfo(*file).absolutePath() : QString(), SettledFolder::Links::Refused),
+      name_(file ? QFileInfo(*file).fileName() : QString()) {
     if (folder_.isOpen() && !name_.isEmpty()) stage();
     sink_ = std::make_unique<BatchedSink>(fd_);
 }
@@ -73,24 +77,39 @@ bool StagedPdf::isReady() const { return fd_ >= 0; }
 
 void StagedPdf::clearLeftovers() {
     if (folder_.isOpen()) files::removeAbandoned(folder_.descriptor(), kMarker);
-    clearPrivateLeftovers();
+    sweepStagedPdfs();
 }
 
 QIODevice& StagedPdf::device() { return *sink_; }
 
 bool StagedPdf::commit() {
     if (!isReady() || committed_ || !sink_->flushAll()) return false;
+    errno = 0;
     if (inPlace_ >= 0) {
         // Opened again to be read: it was made to be written only.
         const RegularFile written(stagingFolder(), staged_);
-        if (!files::overwrite(inPlace_, written.descriptor())) return false;
+        if (!files::overwrite(inPlace_, written.descriptor())) return commitFailed();
     } else {
-        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return false;
+        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return commitFailed();
         staged_.clear();
         files::flushFolder(folder_.descriptor());
     }
     committed_ = true;
     return true;
+}
+
+bool StagedPdf::commitFailed() {
+    commitError_ = errno != 0 ? errno : EIO;
+    return false;
+}
+
+bool StagedPdf::writeFailed() const { return sink_->failure() != 0; }
+
+// The pages fail where they are written: in the private folder when staged there. The steps of
+// commit() write in the target's own folder.
+QString StagedPdf::failure() const {
+    if (writeFailed()) return writeFailureReason(sink_->failure(), private_ ? private_->path() : QString());
+    return commitError_ != 0 ? writeFailureReason(commitError_, {}) : QString();
 }
 
 }  // namespace platform

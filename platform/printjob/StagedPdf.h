@@ -4,7 +4,7 @@
 // file is on disk. Beside its target it then takes the target's name. Where no file can be made
 // beside it (a read-only folder), it is written in a private folder of the user's and copied over
 // the target at the end. A cancelled, failed or killed printout leaves the target as it was;
-// what a killed one left is cleared by the next printout.
+// what a killed one left is cleared by the next printout, and in the private folder at start-up too.
 #include "platform/files/SettledFolder.h"
 #include <QString>
 #include <memory>
@@ -38,6 +38,11 @@ public:
     void clearLeftovers();
     // True only when every write succeeded and the whole file is in place on disk.
     bool commit();
+    // True once a write of the pages failed.
+    bool writeFailed() const;
+    // Why the file could not be written, in words for the user ("the disk is full."); empty where
+    // no more is known.
+    QString failure() const;
 
 private:
     // `file`: the target's path with its links followed; none where a link may not be followed.
@@ -47,6 +52,8 @@ private:
     void stage();
     void stageForInPlace();
     int stagingFolder() const;
+    // Keeps why a step of commit() failed; false.
+    bool commitFailed();
 
     SettledFolder folder_;
     QString name_;
@@ -55,7 +62,12 @@ private:
     int fd_ = -1;       // the staged file
     int inPlace_ = -1;  // the target, written over at the end
     std::unique_ptr<BatchedSink> sink_;
+    int commitError_ = 0;  // the errno of the step of commit() that failed
     bool committed_ = false;
 };
+
+// Removes what printouts killed while being written in place left in the private folder, and
+// nothing else.
+void sweepStagedPdfs();
 
 }  // namespace platform

@@ -1,4 +1,6 @@
-// Start-up removes what a printout killed on its way to a printer's queue left, and nothing else.
+// Start-up removes what a printout killed on its way to a printer's queue, or while prepared to be
+// written over a file in place, left, and nothing else.
+#include "CacheHome.h"
 #include "FakeMainWindow.h"
 #include "TestEnvironment.h"
 #include "app/Startup.h"
@@ -9,38 +11,46 @@
 
 namespace {
 
-// The user's cache in the test's own folder while it lives.
-class CacheHome {
-public:
-    CacheHome() : saved_(qgetenv("XDG_CACHE_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
-        qputenv("XDG_CACHE_HOME", path().toUtf8());
-    }
-    ~CacheHome() {
-        if (wasSet_)
-            qputenv("XDG_CACHE_HOME", saved_);
-        else
-            qunsetenv("XDG_CACHE_HOME");
-    }
-    static QString path() { return testing_support::dataHome() + "/cache"; }
+QString cachePath() { return testing_support::dataHome() + "/cache"; }
 
-private:
-    QByteArray saved_;
-    bool wasSet_;
-};
-
-TEST(StartupSweep, RemovesWhatAKilledPrintoutLeftForThePrinterQueueAndNothingElse) {
-    const app_testing::LinkedApplication application;
-    const CacheHome cache;
-    const QString folder = CacheHome::path() + "/cobaltquill-printouts";
+// A folder of the user's alone in the cache, holding empty files under `names`.
+void makePrivateFolder(const QString& folder, const QStringList& names) {
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    for (const char* name : {"printout-Qw3rT7.pdf", "printout-Qw3rT7.pdf.part", "letter.pdf"}) {
+    for (const QString& name : names) {
         QFile file(folder + '/' + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+}
+
+QStringList filesIn(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+TEST(StartupSweep, RemovesWhatAKilledPrintoutLeftForThePrinterQueueAndNothingElse) {
+    const app_testing::LinkedApplication application;
+    const testing_support::CacheHome cache(cachePath());
+    const QString folder = cachePath() + "/cobaltquill-printouts";
+    makePrivateFolder(folder, {"printout-Qw3rT7.pdf", "printout-Qw3rT7.pdf.part", "letter.pdf"});
     app::startUp();
     QCoreApplication::processEvents();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({"letter.pdf", "printout-Qw3rT7.pdf.part"}));
+}
+
+TEST(StartupSweep, RemovesWhatAPrintoutKilledWhileWritingInPlaceLeftAndNothingElse) {
+    const app_testing::LinkedApplication application;
+    const testing_support::CacheHome cache(cachePath());
+    const QString folder = cachePath() + "/cobaltquill-printing";
+    const QStringList kept{".statement.pdf.printing-draft", ".statement.pdf.printing-0123456789ABC", "statement.pdf",
+                           ".statement.pdf.printing-0123456789abcd"};
+    makePrivateFolder(folder, kept + QStringList{".statement.pdf.printing-0123456789abc", ".a.pdf.printing-3w5e11264sgsf"});
+    app::startUp();
+    QCoreApplication::processEvents();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(filesIn(folder), expected);
 }
 
 }  // namespace

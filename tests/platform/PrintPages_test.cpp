@@ -214,10 +214,8 @@ TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
 }
 
 TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
-    // A folder that is not there, and a disk that fills up part-way (a limit on the file size):
-    // ten pages take some 12 kB, the limit stops them within the first few. Every page is still
-    // drawn and written once the writes fail, each drawn again up to itself, and each failed write
-    // is slow where a sanitizer watches, so a few pages suffice.
+    // A folder that is not there, and a file that may grow no further part-way (a limit on the
+    // file size): ten pages take some 12 kB, the limit stops them within the first few.
     const QString missing = testing_support::dataHome() + "/missing/out.pdf";
     recorder().printAnswers << missing;
     EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
@@ -230,7 +228,8 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
         const testing_support::FileSizeLimit limit(4000);
         EXPECT_EQ(platform::printPages("Full", numberedPages(10)), PrintResult::Failed);
     }
-    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder + "/full.pdf."});
+    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder +
+                                            "/full.pdf: the file would be larger than allowed."});
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 

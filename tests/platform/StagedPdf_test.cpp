@@ -4,6 +4,7 @@
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
+#include "SmallDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/StagedPdf.h"
@@ -22,9 +23,7 @@ namespace {
 
 const QByteArray kOld = "the earlier file\n";
 
-QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
+using testing_support::namesIn;
 
 void place(const QString& path, const QByteArray& content, mode_t mode) {
     QFile file(path);
@@ -228,6 +227,65 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
     }
 }
 
+TEST_F(StagedPdfTest, WrittenInPlaceOverALongerFileLeavesOnlyTheNewBytes) {
+    const QString folder = testing_support::freshFolder("longer before");
+    const QString target = folder + "/out.pdf";
+    place(target, QByteArray(300000, 'o'), 0640);
+    const QByteArray pdf = "%PDF-1.4\nthe new file\n%%EOF\n";
+    {
+        const testing_support::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+        platform::StagedPdf staged(target);
+        ASSERT_TRUE(staged.isReady());
+        staged.device().write(pdf);
+        EXPECT_TRUE(staged.commit());
+    }
+    EXPECT_EQ(testing_support::fileBytes(target), pdf);
+}
+
+TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
+    // A disk with no room for another byte or file: the old file's own block may be written over,
+    // none added.
+    const QString folder = testing_support::freshFolder("full disk");
+    const testing_support::SmallDisk disk(folder, 64 * 1024, 8);
+    if (!disk.holds()) GTEST_SKIP() << "only root can mount a small disk here";
+    const QString target = folder + "/out.pdf";
+    place(target, kOld, 0640);
+    ASSERT_TRUE(disk.fillBytes());
+    ASSERT_TRUE(disk.fillFiles());
+    {
+        platform::StagedPdf staged(target);
+        ASSERT_TRUE(staged.isReady());
+        staged.device().write("%PDF-1.4\n");
+        staged.device().write(QByteArray(300000, 'x'));
+        EXPECT_FALSE(staged.commit());
+        EXPECT_EQ(staged.failure(), "the disk is full.");
+    }
+    EXPECT_EQ(testing_support::fileBytes(target), kOld);
+    EXPECT_EQ(namesIn(privateFolder()), QStringList());
+}
+
+TEST_F(StagedPdfTest, IsNotReadyToWriteInPlaceWhereThePrivateFolderIsAnotherUsers) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    const QString folder = testing_support::freshFolder("over a file");
+    const QString target = folder + "/out.pdf";
+    place(target, kOld, 0640);
+    ASSERT_TRUE(QDir().mkpath(privateFolder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(privateFolder()).constData(), 0700), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(privateFolder()).constData(), 65534, 65534), 0);
+    const QString left = privateFolder() + "/.out.pdf.printing-0123456789abc";
+    place(left, "left there", 0600);
+    {
+        const testing_support::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+        platform::StagedPdf staged(target);
+        EXPECT_FALSE(staged.isReady());
+        staged.clearLeftovers();
+    }
+    EXPECT_EQ(testing_support::fileBytes(target), kOld);
+    EXPECT_EQ(namesIn(privateFolder()), QStringList{".out.pdf.printing-0123456789abc"});
+}
+
 TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
     struct Case {
         const char* name;
@@ -292,14 +350,18 @@ TEST_F(StagedPdfTest, IsNotReadyWhereTheFileMayNotBeReplaced) {
     EXPECT_FALSE(platform::StagedPdf(testing_support::freshFolder("folder as target")).isReady());
 }
 
-// A sticky folder everyone may write to, such as /tmp, holding a link named by the print dialog
-// to a file elsewhere. `linkOwner` and `folderOwner` are uids; the file is printed or left alone.
+// A sticky folder everyone may write to, such as /tmp, holding a link to a file elsewhere, or to
+// its folder, on the path the print dialog named. `linkOwner` and `folderOwner` are uids; the
+// file is printed or left alone.
+enum class Linked { File, Folder };
+
 struct StickyLinkCase {
     const char* name;
     mode_t folderMode;
     uid_t folderOwner;
     uid_t linkOwner;
     bool followed;
+    Linked linked = Linked::File;
 };
 
 void printThroughLink(const QString& base, const StickyLinkCase& c) {
@@ -309,13 +371,13 @@ void printThroughLink(const QString& base, const StickyLinkCase& c) {
     QDir().mkpath(folder);
     QDir().mkpath(base + "/mine");
     place(file, kOld, 0600);
-    const QString link = folder + "/statement.pdf";
-    ASSERT_TRUE(QFile::link(file, link));
+    const QString link = c.linked == Linked::File ? folder + "/statement.pdf" : folder + "/documents";
+    ASSERT_TRUE(QFile::link(c.linked == Linked::File ? file : base + "/mine", link));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
     ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
     {
-        platform::StagedPdf staged(link);
+        platform::StagedPdf staged(c.linked == Linked::File ? link : link + "/statement.pdf");
         ASSERT_EQ(staged.isReady(), c.followed);
         if (c.followed) {
             paintPdf(staged, 1);
@@ -324,13 +386,15 @@ void printThroughLink(const QString& base, const StickyLinkCase& c) {
     }
     if (c.followed) EXPECT_EQ(wordsOf(file), QStringList{"Staged1"});
     else EXPECT_EQ(testing_support::fileBytes(file), kOld);
-    EXPECT_EQ(QFileInfo(link).symLinkTarget(), file);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), c.linked == Linked::File ? file : base + "/mine");
     EXPECT_EQ(namesIn(base + "/mine"), QStringList{"statement.pdf"});
 }
 
 TEST_F(StagedPdfTest, FollowsTheUsersOwnLinkInAStickyFolderEveryoneWritesTo) {
     const uid_t me = ::geteuid();
     printThroughLink(testing_support::freshFolder("own"), {"own link", 01777, me, me, true});
+    printThroughLink(testing_support::freshFolder("own to the folder"),
+                     {"own link to the folder", 01777, me, me, true, Linked::Folder});
 }
 
 TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnlyWhenItIsTheFolderOwners) {
@@ -342,6 +406,9 @@ TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnly
         {"the folder owner's link", 01777, other, other, true},
         {"another user's link, open to all but not sticky", 0777, 0, other, true},
         {"another user's link, sticky but not open to all", 01775, 0, other, true},
+        {"another user's link to the folder, sticky and open to all", 01777, 0, other, false, Linked::Folder},
+        {"the folder owner's link to the folder", 01777, other, other, true, Linked::Folder},
+        {"another user's link to the folder, open to all but not sticky", 0777, 0, other, true, Linked::Folder},
     };
     for (const StickyLinkCase& c : cases) printThroughLink(testing_support::freshFolder(c.name), c);
 }

@@ -1,7 +1,7 @@
 // A printout into a PDF file in a process of its own, for the kill trials: "write FILE PAGES
 // WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
-// "writes: N" and "done" when committed.
+// "writes: N", then "done" when committed, or why it failed where that is known ("failure: ...").
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
@@ -33,7 +33,7 @@ QImage noise(int page) {
     return picture;
 }
 
-bool print(const QString& file, int pages, const QString& word) {
+bool print(const QString& file, int pages, const QString& word, QString& failure) {
     platform::StagedPdf staged(file);
     if (!staged.isReady()) return false;
     staged.clearLeftovers();
@@ -44,7 +44,9 @@ bool print(const QString& file, int pages, const QString& word) {
         painter.drawImage(QPointF(200, 600), noise(page));
         painter.drawText(200, 400, QStringLiteral("%1%2").arg(word).arg(page));
     }
-    return painter.end() && staged.commit();
+    const bool printed = painter.end() && staged.commit();
+    if (!printed) failure = staged.failure();
+    return printed;
 }
 
 }  // namespace
@@ -55,9 +57,11 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5 || arguments[1] != "write") return 2;
     callShim("cobaltquill_kill_harness_arm");
-    const bool printed = print(arguments[2], arguments[3].toInt(), arguments[4]);
+    QString failure;
+    const bool printed = print(arguments[2], arguments[3].toInt(), arguments[4], failure);
     callShim("cobaltquill_kill_harness_disarm");
     std::printf("writes: %ld\n", writesCounted());
     if (printed) std::printf("done\n");
+    if (!failure.isEmpty()) std::printf("failure: %s\n", failure.toUtf8().constData());
     return printed ? 0 : 1;
 }
