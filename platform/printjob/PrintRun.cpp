@@ -45,7 +45,13 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     const int offered = printout.pageCount();
     if (!messages().printDialog(printer, parent, offered)) return PrintResult::Cancelled;
     const QueueChoices queue = takeQueueChoices(printer, offered > 0);
-    if (!printout.fitTo(printer, parent)) return PrintResult::Cancelled;
+    switch (printout.fitTo(printer, parent)) {
+    case Fitting::Fitted: break;
+    case Fitting::Cancelled: return PrintResult::Cancelled;
+    case Fitting::PaperTooSmall:
+        MsgBox(QStringLiteral("The paper chosen is too small for this printout."));
+        return PrintResult::Failed;
+    }
     const QList<int> pages = chosenPages(printer, printout.pageCount(), queue);
     if (pages.isEmpty()) {
         // None of the pages asked for is among those of the paper chosen.

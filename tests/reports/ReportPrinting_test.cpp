@@ -181,7 +181,7 @@ TEST_F(ReportPrinting, TheDialogOffersTheRegistersPagesAndPrintsTheRangeAskedFor
 
 // The dialog offers the pages of the locale's Letter; the paper chosen lays the Register out
 // again: as many rows a page as its height holds, and on paper too small for that, the pages of
-// larger paper scaled down to it.
+// larger paper scaled down to it, unless that would print its text below the floor.
 TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
     addInvoices(40);
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");
@@ -195,17 +195,24 @@ TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
         {QPageSize::A5, QPageLayout::Landscape, {1001, 1016, 1031}},
         {QPageSize::Letter, QPageLayout::Landscape, {1001, 1028}},
         {QPageSize::A5, QPageLayout::Portrait, {1001, 1027}},
-        {QPageSize::A7, QPageLayout::Portrait, {1001, 1024}},
+        {QPageSize::B6, QPageLayout::Portrait, {1001, 1022}},
+        {QPageSize::A7, QPageLayout::Portrait, {}},
     };
     for (const Case& c : cases) {
         const QPageSize paper(c.paper);
         SCOPED_TRACE(paper.name().toStdString());
         const QString pdf = testing_support::dataHome() + "/register.pdf";
+        QFile::remove(pdf);
         testing_support::recorder().printAnswers << pdf;
         testing_support::recorder().paper = paper;
         testing_support::recorder().orientation = c.orientation;
         click(window, "checkPrint");
         EXPECT_EQ(testing_support::recorder().offeredPages, 2);
+        if (c.firstRows.isEmpty()) {
+            EXPECT_EQ(shown(), QStringList{"The paper chosen is too small for this printout."});
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
         ASSERT_EQ(testing_support::pdfPageCount(pdf), c.firstRows.size());
         QList<int> firstRows(c.firstRows.size(), 2000);
         QList<int> rows;
