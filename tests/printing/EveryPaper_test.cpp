@@ -59,9 +59,10 @@ const Paper kPapers[] = {
     {"A6Portrait", QPageSize::A6, QPageLayout::Portrait, true},
 };
 
-// Invoice 1001 and estimate 1001 carry the figures of the documents; invoices 1002 to 1040 fill
-// the Register beyond a page of the shortest paper, and twenty checks the ledger's Check Report.
-constexpr int kInvoices = 40;
+// Invoice 1001 and estimate 1001 carry the figures of the documents; invoices 1002 to 1060 fill
+// the Register beyond a page of every paper, and to a page count of its own on every paper with
+// fewer rows a page than Letter; twenty checks fill the ledger's Check Report.
+constexpr int kInvoices = 60;
 constexpr int kChecks = 20;
 const QString kChecksTotal = QStringLiteral("21,050.00");  // 20 × 1,000 + (1 + ... + 20) × 5
 
