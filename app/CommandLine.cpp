@@ -55,6 +55,12 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                      qPrintable(parser.errorText()));
         return 1;
     }
+    // The program opens no files: a file named to it would be ignored without a word.
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty()) {
+        std::fprintf(stderr, "%s: Unexpected argument '%s'.\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(extra.first()));
+        return 1;
+    }
     if (parser.isSet(help)) {
         // Without a display: the usage line names the program as it was called.
         const QCoreApplication named(argc, argv);

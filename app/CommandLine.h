@@ -6,7 +6,8 @@
 namespace app {
 
 // Prints the help or the version when `argv` asks for either, or refuses an option neither this
-// program nor Qt knows, and gives the exit status; nothing otherwise, and the program starts.
+// program nor Qt knows, or an argument that is not an option (it opens no files), and gives the
+// exit status; nothing otherwise, and the program starts.
 // Qt's own options (-platform, -style, -reverse ...) are left in argv for Qt to read.
 std::optional<int> answerCommandLine(int argc, char** argv);
 

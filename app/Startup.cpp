@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppState.h"
 #include "app/CommandLine.h"
+#include "app/DisplayOpening.h"
 #include "app/LookupIndexes.h"
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
@@ -76,9 +77,9 @@ void shutDown() {
 
 int runCobaltquill(int argc, char** argv) {
     if (const std::optional<int> answered = answerCommandLine(argc, argv)) return *answered;
-    platform::GuardedApplication application(argc, argv);
+    const std::unique_ptr<platform::GuardedApplication> application = applicationOnTheDisplay(argc, argv);
     startUp();
-    const int result = application.exec();
+    const int result = application->exec();
     shutDown();
     return result;
 }

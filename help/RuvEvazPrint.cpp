@@ -18,8 +18,10 @@ namespace help {
 namespace {
 
 // Paper smaller than this, in points, takes the pages of paper this large scaled down to it
-// whole: the text keeps two inches between its one-inch margins each way.
+// whole: the text keeps two inches between its one-inch margins each way. Paper that would scale
+// the header, the printout's smallest text, below the floor is refused.
 constexpr double kSmallestPaper = 288;
+constexpr int kHeaderSize = 7;
 
 // The page's text one inch from each edge of the paper (assuming the printable area is centred
 // on it), under a header with the window's title and the page number on every page.
@@ -27,20 +29,22 @@ class StyledPrintout : public platform::Printout {
 public:
     StyledPrintout(const QTextDocument& source, QString title, const QString& family)
         : source_(source), title_(std::move(title)), header_(family) {
-        header_.setPixelSize(7);
+        header_.setPixelSize(kHeaderSize);
         header_.setBold(false);
     }
 
     int pageCount() const override { return text_ ? text_->pageCount() : 0; }
 
     // Laid out again only for other paper or margins.
-    bool fitTo(QPrinter& printer, QWidget*) override {
+    platform::Fitting fitTo(QPrinter& printer, QWidget*) override {
         const QRectF paper = printer.paperRect(QPrinter::Point);
         const QRectF printable = printer.pageRect(QPrinter::Point);
-        if (text_ && paper == paper_ && printable == printable_) return true;
+        const double scale = std::min({1.0, paper.width() / kSmallestPaper, paper.height() / kSmallestPaper});
+        if (kHeaderSize * scale < platform::kSmallestPrintedSize) return platform::Fitting::PaperTooSmall;
+        if (text_ && paper == paper_ && printable == printable_) return platform::Fitting::Fitted;
         paper_ = paper;
         printable_ = printable;
-        scale_ = std::min({1.0, paper.width() / kSmallestPaper, paper.height() / kSmallestPaper});
+        scale_ = scale;
         // The page as laid out, on paper large enough.
         laidOut_ = QRectF(printable.topLeft() / scale_, printable.size() / scale_);
         const double mx = (paper.width() / scale_ - laidOut_.width()) * 0.5;
@@ -53,7 +57,7 @@ public:
         text_ = std::make_unique<StyledTextPrinter>(source_, &printer,
                                                     (laidOut_.width() - (pjL + pjR)) * pointsToDevice_,
                                                     (laidOut_.height() - (pjT + pjB)) * pointsToDevice_);
-        return true;
+        return platform::Fitting::Fitted;
     }
 
     // The sheet's origin is the paper's corner; the page is drawn from the printable area's.

@@ -20,6 +20,10 @@ namespace {
 // Dialogs belong to the window the user is working in, so they open over it.
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
+// The paper chosen in the dialog may give the printout more pages than the count it opened with,
+// so a range may name any page up to this, more than any printout has.
+constexpr int kHighestPageTyped = 999999;
+
 // A range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
 class PrintDialog : public QPrintDialog {
 public:
@@ -49,7 +53,7 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
                                                        QAbstractPrintDialog::PrintShowPageSize;
     if (pageCount > 0) {
         options |= QAbstractPrintDialog::PrintPageRange;
-        dialog.setMinMax(1, pageCount);
+        dialog.setMinMax(1, kHighestPageTyped);
         dialog.setFromTo(1, pageCount);
     }
     dialog.setOptions(options);

@@ -23,8 +23,10 @@ public:
     virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& caption, const QString& suggestedName) = 0;
     virtual QString chooseFolder(const QString& caption) = 0;
-    // Shows the print dialog for `printer`, offering pages 1 to `pageCount` (every page when
-    // it is 0); false when cancelled. The pages and order chosen are left in the printer.
+    // Shows the print dialog for `printer`, offering a range of pages, proposed as 1 to
+    // `pageCount`, the count for the paper it opens with (no range when it is 0); any higher page
+    // may be typed, for paper that gives more. False when cancelled. The pages and order chosen
+    // are left in the printer.
     virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };

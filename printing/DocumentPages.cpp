@@ -1,9 +1,11 @@
 #include "printing/DocumentPages.h"
 #include "platform/Conversions.h"
 #include "platform/printjob/PageCanvas.h"
+#include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/TextRoom.h"
 #include "printing/PrintedDocumentRows.h"
 #include <algorithm>
+#include <cmath>
 
 namespace printing {
 
@@ -21,6 +23,7 @@ constexpr int kPageSize = 12;
 constexpr const char* kTextFont = "Arial";
 constexpr const char* kNumberFont = "Courier";
 constexpr int kTextSize = 12;
+// The smallest text of a page.
 constexpr int kRateSize = 10;
 constexpr int kHeadingSize = 16;
 
@@ -89,6 +92,18 @@ constexpr int kTermsX = 25;
 constexpr TextRoom kTermsLabelRoom{kTermsX, kTotalRows[0].labelX - kTextGap};
 constexpr TextRoom kTermsRoom{kTermsX, kTotalRows[1].labelX - kTextGap};
 
+// A page of `rows` lines: the item table ends higher by the lines it drops, and what stands
+// under it moves up with it.
+QSizeF pageOfRows(int rows) {
+    return {kRight + platform::kPenWidth, kTotalsBottom + platform::kPenWidth - (kRowsPerPage - rows) * kRowStep};
+}
+
+// The lines a page of `height` points holds: all of them on a page as high as the whole layout.
+int rowsOnPageOf(double height) {
+    const int dropped = int(std::ceil((pageOfRows(kRowsPerPage).height() - height) / kRowStep));
+    return std::clamp(kRowsPerPage - dropped, 1, kRowsPerPage);
+}
+
 class PagePrinter {
 public:
     PagePrinter(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout, const QImage& logo)
@@ -96,14 +111,16 @@ public:
           document_(document),
           variant_(document.document == app::Document::Invoice ? kInvoiceVariant : kEstimateVariant),
           layout_(layout),
-          logo_(logo) {}
+          logo_(logo),
+          rowsPerPage_(rowsOnPageOf(canvas.pageSize().height())),
+          raised_((kRowsPerPage - rowsPerPage_) * kRowStep) {}
 
     void print() {
         drawFurniture();
         int y = kFirstRowY;
         int rowsOnPage = 0;
         for (const DocumentLine& line : document_.lines) {
-            if (rowsOnPage == kRowsPerPage) {
+            if (rowsOnPage == rowsPerPage_) {
                 startNextPage();
                 y = kFirstRowY;
                 rowsOnPage = 0;
@@ -159,14 +176,18 @@ private:
         drawColumnHeadings();
     }
 
+    // Where what stands at `y` under the item table's lines stands on this page.
+    int underTable(int y) const { return y - raised_; }
+
     void drawItemTable() {
+        const int bottom = underTable(kTableBottom);
         canvas_.setPenWidth(1);
         canvas_.drawLine(kLeft, kTableTop, kRight, kTableTop);
-        canvas_.drawLine(kLeft, kTableTop, kLeft, kTableBottom);
-        canvas_.drawLine(kLeft, kTableBottom, kRight, kTableBottom);
-        canvas_.drawLine(kRight, kTableBottom, kRight, kTableTop);
+        canvas_.drawLine(kLeft, kTableTop, kLeft, bottom);
+        canvas_.drawLine(kLeft, bottom, kRight, bottom);
+        canvas_.drawLine(kRight, bottom, kRight, kTableTop);
         for (int x : {320, variant_.quantityPriceSeparator, 435, kTotalsLeft})
-            canvas_.drawLine(x, kTableTop, x, kTableBottom);
+            canvas_.drawLine(x, kTableTop, x, bottom);
     }
 
     // The number block ends where the double rule below it ends.
@@ -268,22 +289,23 @@ private:
     }
 
     void drawTerms() {
-        label("Terms:", kTermsX, 665, kTermsLabelRoom);
-        value(document_.terms, kTermsX, 685, kTermsRoom);
+        label("Terms:", kTermsX, underTable(665), kTermsLabelRoom);
+        value(document_.terms, kTermsX, underTable(685), kTermsRoom);
     }
 
     void drawTotals() {
-        canvas_.drawLine(kRight, kTableBottom, kRight, kTotalsBottom);
-        canvas_.drawLine(kTotalsLeft, kTableBottom, kTotalsLeft, kTotalsBottom);
-        for (int y : {kTotalsBottom, 670, 690, 710}) canvas_.drawLine(kTotalsLeft, y, kRight, y);
+        canvas_.drawLine(kRight, underTable(kTableBottom), kRight, underTable(kTotalsBottom));
+        canvas_.drawLine(kTotalsLeft, underTable(kTableBottom), kTotalsLeft, underTable(kTotalsBottom));
+        for (int y : {kTotalsBottom, 670, 690, 710})
+            canvas_.drawLine(kTotalsLeft, underTable(y), kRight, underTable(y));
         for (const TotalRow& row : kTotalRows)
-            label(row.label, row.labelX, row.y, {double(row.labelX), endBeforeRule(kTotalsLeft)});
+            label(row.label, row.labelX, underTable(row.y), {double(row.labelX), endBeforeRule(kTotalsLeft)});
         const app::documents::DocumentTotals totals = app::documents::totalsOf(document_.lines);
         const platform::Money values[] = {totals.discount, totals.subTotal, totals.tax, totals.total()};
         canvas_.setTextFont(kNumberFont);
         for (int index = 0; index < 4; ++index)
-            rightAligned(platform::Format(values[index], kAmountMask), kAmountRight, kTotalRows[index].y,
-                         amountColumn());
+            rightAligned(platform::Format(values[index], kAmountMask), kAmountRight,
+                         underTable(kTotalRows[index].y), amountColumn());
         canvas_.setTextFont(kTextFont);
     }
 
@@ -292,11 +314,19 @@ private:
     const DocumentVariant& variant_;
     const PageLayout layout_;
     const QImage& logo_;
+    const int rowsPerPage_;
+    const int raised_;  // points the item table's bottom stands higher than on a page of all the lines
 };
 
 }  // namespace
 
-QSizeF documentPageSize() { return {kRight + platform::kPenWidth, kTotalsBottom + platform::kPenWidth}; }
+QSizeF documentPageFor(QSizeF room) {
+    for (int rows = kRowsPerPage; rows > 0; --rows) {
+        const QSizeF page = pageOfRows(rows);
+        if (kRateSize * platform::placedScale(page, room) >= platform::kSmallestPrintedSize) return page;
+    }
+    return {};
+}
 
 void drawDocumentPages(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout,
                        const QImage& logo) {

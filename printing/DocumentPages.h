@@ -3,6 +3,7 @@
 // carries the item table, the number block, the double rule and two address boxes; the
 // layouts differ only above the rule. Eighteen lines fill a page; further lines continue on
 // further pages under the same furniture, and the terms and the totals close the last page.
+// A page too short for all eighteen at the floor of printed text holds fewer.
 #include <QImage>
 #include <QSizeF>
 
@@ -20,9 +21,11 @@ enum class PageLayout {
     Letterhead = 3,  // no heading, for paper that has one; Bill To and Ship To
 };
 
-// What every page of the three layouts takes from the paper's corner: up to the item table's
-// right side and the totals box's bottom, with their pen.
-QSizeF documentPageSize();
+// The page a document lays itself out for where the paper leaves it `room` points: up to the
+// item table's right side and the totals box's bottom, with their pen, scaled down to the room
+// where it needs more. Where that would print its smallest text below the floor, the item table
+// holds fewer lines, as many as keep the floor; empty where even one line cannot.
+QSizeF documentPageFor(QSizeF room);
 
 // `logo` is drawn at its own size in the layout with logo; a null picture leaves its place empty.
 void drawDocumentPages(platform::PageCanvas& canvas, const PrintedDocument& document, PageLayout layout,

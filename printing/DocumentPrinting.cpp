@@ -6,6 +6,17 @@
 
 namespace printing {
 
+namespace {
+
+// A document's pages drawn in one go, laid out for the page the paper leaves room for.
+class DocumentPrintout : public platform::DrawnInOneGo {
+public:
+    using DrawnInOneGo::DrawnInOneGo;
+    QSizeF pageFor(QSizeF room) const override { return documentPageFor(room); }
+};
+
+}  // namespace
+
 void printDocument(app::Document document, PageLayout layout, long long number) {
     PrintedDocument printed;
     {
@@ -19,7 +30,7 @@ void printDocument(app::Document document, PageLayout layout, long long number) 
     const auto draw = [&printed, layout, &logo](platform::PageCanvas& canvas) {
         drawDocumentPages(canvas, printed, layout, logo);
     };
-    platform::printPages(name.arg(number), draw, documentPageSize());
+    platform::printPages(name.arg(number), DocumentPrintout(draw));
 }
 
 }  // namespace printing

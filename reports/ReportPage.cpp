@@ -1,4 +1,5 @@
 #include "reports/ReportPage.h"
+#include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/TextRoom.h"
 #include <algorithm>
 #include <cmath>
@@ -25,15 +26,21 @@ int rowsFrom(double firstY, double frameBottom) {
     return int(std::floor((frameBottom - kRowAboveFrameBottom - firstY) / kRowStep)) + 1;
 }
 
-}  // namespace
-
-QSizeF reportPageFor(QSizeF room) {
+// The room's shape, made large enough for the columns and rows: scaled down, what lies right of
+// the frame's left side fills the room.
+QSizeF largeEnoughPage(QSizeF room) {
     if (room.width() >= kNarrowestPage && room.height() >= kShortestPage) return room;
-    // The room's shape, made large enough: scaled down, what lies right of the frame's left side
-    // fills the room.
     const double scale =
         std::min((room.width() - kFrameLeft) / (kNarrowestPage - kFrameLeft), room.height() / kShortestPage);
     return {kFrameLeft + (room.width() - kFrameLeft) / scale, room.height() / scale};
+}
+
+}  // namespace
+
+QSizeF reportPageFor(QSizeF room) {
+    const QSizeF page = largeEnoughPage(room);
+    const double narrowest = kTextSize * ReportPage(page).columnScale() * platform::placedScale(page, room);
+    return narrowest >= platform::kSmallestPrintedSize ? page : QSizeF();
 }
 
 ReportPage::ReportPage(QSizeF page)

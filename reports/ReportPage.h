@@ -4,7 +4,7 @@
 // columns (every x scaled towards the frame's left side, each text narrowed to its room), and a
 // shorter one raises the frame's bottom, with the total box under it, so that it holds fewer
 // rows. A page too small for the columns and rows to stay readable takes the table of a larger
-// one, which is scaled down to fit it whole.
+// one, which is scaled down to fit it whole, as far as its text keeps the floor of printed text.
 #include "reports/PrintLayout.h"
 #include <QSizeF>
 #include <cmath>
@@ -16,8 +16,11 @@ constexpr int kFirstRowY = 110;
 constexpr int kLaterFirstRowY = 115;
 constexpr int kRowStep = 17;
 constexpr int kTotalBoxHeight = 20;
+// The headings, rows and total are the smallest text of a page.
+constexpr int kTextSize = 12;
 
-// The page a report lays itself out for where the paper leaves it `room` points.
+// The page a report lays itself out for where the paper leaves it `room` points; empty where its
+// text would be narrowed or scaled down below the floor of printed text.
 QSizeF reportPageFor(QSizeF room);
 
 class ReportPage {
@@ -27,6 +30,8 @@ public:
     // Where a layout's x stands on this page: on a whole point, as on Letter, so that a text keeps
     // its room from the rules in the printed file too.
     double x(double layoutX) const { return std::round(kFrameLeft + (layoutX - kFrameLeft) * scale_); }
+    // How far the columns are narrowed: 1 where they stand as the layout draws them.
+    double columnScale() const { return scale_; }
     double frameRight() const { return frameRight_; }
     double frameBottom() const { return frameBottom_; }
     // The total box hangs under the frame; its texts stand on a baseline 15 points under it.

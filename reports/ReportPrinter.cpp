@@ -70,7 +70,7 @@ void drawPageHead(platform::PageCanvas& canvas, const PrintedList& printed, cons
     canvas.setTextSize(24);
     const double titleX = page.x(layout.title.x);
     drawInRoom(canvas, layout.title.text, titleX, kTitleY, {titleX, platform::endBeforeRule(right)});
-    canvas.setTextSize(12);
+    canvas.setTextSize(kTextSize);
     if (printed.pageHeadExtra) printed.pageHeadExtra(canvas, page);
     for (const PrintText& heading : layout.headings)
         drawInRoom(canvas, heading.text, page.x(heading.x), kHeadingY, columnAt(layout, page, heading.x));

@@ -17,8 +17,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Leaks are not hunted: the media and sound libraries keep theirs until exit.
   export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  # The papers' test prints here on A5 both ways and on Letter landscape: the smallest paper and
-  # the widest short page take every path the layouts have; the other papers take the same ones.
+  # The papers' test prints here on A5 both ways and on Letter landscape, and tries A6 upright:
+  # the smallest paper, the widest short page and the paper the tables refuse take every path the
+  # layouts have; the other papers take the same ones.
   skipped=(--exclude-regex 'EveryPaper\..*_(A4|B5|Legal|Executive|LetterPortrait)')
 elif [ "${1:-}" = "--thread" ]; then
   folder=build-thread

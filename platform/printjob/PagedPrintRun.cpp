@@ -14,10 +14,8 @@ class CanvasPrintout : public Printout {
 public:
     CanvasPrintout(const PagedPrintout& pages, QString name) : pages_(pages), name_(std::move(name)) {}
 
-    // Apart, with progress and Cancel, for the page the printout lays itself out for in `room`;
-    // false when cancelled.
-    bool count(QSizeF room, QWidget* parent) {
-        const QSizeF page = pages_.pageFor(room);
+    // Apart, with progress and Cancel, laid out for `page`; false when cancelled.
+    bool count(QSizeF page, QWidget* parent) {
         // Told through the heap, which the worker's hand-over publishes, not through this frame.
         const auto counted = std::make_shared<int>(0);
         const std::shared_ptr<ApartWork> work = runApart(
@@ -33,10 +31,11 @@ public:
 
     int pageCount() const override { return counted_; }
     // Counted again only when the paper and margins chosen ask for another page.
-    bool fitTo(QPrinter& printer, QWidget* parent) override {
-        const QSizeF room =
-            pageRoom(printer.pageLayout().fullRect(QPageLayout::Point).size(), unprintableMargins(printer));
-        return pages_.pageFor(room) == page_ || count(room, parent);
+    Fitting fitTo(QPrinter& printer, QWidget* parent) override {
+        const QSizeF page = pages_.pageFor(
+            pageRoom(printer.pageLayout().fullRect(QPageLayout::Point).size(), unprintableMargins(printer)));
+        if (page.isEmpty()) return Fitting::PaperTooSmall;
+        return page == page_ || count(page, parent) ? Fitting::Fitted : Fitting::Cancelled;
     }
     // The pages drawn are those counted, placed on the sheet's paper.
     std::function<void(int)> drawerOn(const Sheet& sheet) const override {
@@ -59,7 +58,8 @@ private:
 PrintResult printPages(const QString& documentName, const PagedPrintout& pages, QWidget* parent) {
     const QPageSize paper = localePaper(QLocale());
     CanvasPrintout printout(pages, documentName);
-    if (!printout.count(pageRoom(paper.size(QPageSize::Point), {}), parent)) return PrintResult::Cancelled;
+    if (!printout.count(pages.pageFor(pageRoom(paper.size(QPageSize::Point), {})), parent))
+        return PrintResult::Cancelled;
     // Made only now: making a printer asks the print system for its printers, which takes a
     // while of its own.
     QPrinter printer(QPrinter::HighResolution);

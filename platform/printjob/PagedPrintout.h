@@ -11,7 +11,8 @@ class PagedPrintout {
 public:
     virtual ~PagedPrintout() = default;
     // The page it lays itself out for where the paper leaves it `room` points (pageRoom()): the
-    // room itself, or a page it needs beyond the room, which is then scaled down to fit whole.
+    // room itself, or a page it needs beyond the room, which is then scaled down to fit whole;
+    // empty where no page of it keeps its text at the floor (kSmallestPrintedSize) in the room.
     virtual QSizeF pageFor(QSizeF room) const { return room; }
     // On the print worker: the pages when laid out for `page` points (pageFor()). `work` takes
     // the pages begun as its steps; once it is cancelled, the count may stop short.

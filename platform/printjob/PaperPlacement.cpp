@@ -43,12 +43,16 @@ QSizeF pageRoom(QSizeF paper, const QMarginsF& unprintable) {
     return {kLayoutMargin + area.width(), area.height()};
 }
 
+double placedScale(QSizeF page, QSizeF room) {
+    if (page.width() <= room.width() && page.height() <= room.height()) return 1;
+    return std::min((room.width() - kLayoutMargin) / (page.width() - kLayoutMargin), room.height() / page.height());
+}
+
 PagePlacement placePage(QSizeF page, QSizeF paper, const QMarginsF& unprintable) {
-    const QPointF shift = printableShift(unprintable);
+    const double scale = placedScale(page, pageRoom(paper, unprintable));
+    if (scale == 1) return {printableShift(unprintable), 1};
     const QRectF area = drawnArea(paper, unprintable);
-    if (shift.x() + page.width() <= area.right() && shift.y() + page.height() <= area.bottom()) return {shift, 1};
     const double drawnWidth = page.width() - kLayoutMargin;
-    const double scale = std::min(area.width() / drawnWidth, area.height() / page.height());
     return {QPointF(area.left() - kLayoutMargin * scale + (area.width() - drawnWidth * scale) / 2,
                     area.top() + (area.height() - page.height() * scale) / 2),
             scale};

@@ -29,6 +29,15 @@ QMarginsF unprintableMargins(const QPrinter& printer);
 // small for such margins keeps a quarter of its width and height for them.
 QSizeF pageRoom(QSizeF paper, const QMarginsF& unprintable);
 
+// Printed text has a floor, in points: no text is printed smaller, nor narrower than a text of
+// this size, by what a paper does to it (a page scaled down, a column narrowed). A printout that
+// would go below it on a paper is laid out otherwise there, or refuses that paper.
+constexpr double kSmallestPrintedSize = 6.5;
+
+// The scale a page laid out for `page` points is printed at where the paper leaves it `room`
+// points (pageRoom()): 1 where it fits, otherwise what fits it whole (see placePage()).
+double placedScale(QSizeF page, QSizeF room);
+
 // Where a page laid out for `page` points goes on the paper, and at what scale.
 struct PagePlacement {
     QPointF origin;  // where the page's origin lies on the paper, in points

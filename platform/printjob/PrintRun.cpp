@@ -27,6 +27,12 @@ void setUpAsPrinter(QPdfWriter& writer, const QPrinter& printer) {
     writer.setCreator(printer.creator());
 }
 
+// "The printout has 1,613 pages."
+QString printoutLengthText(int count) {
+    return count == 1 ? QStringLiteral("The printout has 1 page.")
+                      : QStringLiteral("The printout has %1 pages.").arg(pageCountText(count));
+}
+
 // How the work apart ended.
 struct Ending {
     Painted painted = Painted::Failed;
@@ -39,9 +45,19 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     const int offered = printout.pageCount();
     if (!messages().printDialog(printer, parent, offered)) return PrintResult::Cancelled;
     const QueueChoices queue = takeQueueChoices(printer, offered > 0);
-    if (!printout.fitTo(printer, parent)) return PrintResult::Cancelled;
+    switch (printout.fitTo(printer, parent)) {
+    case Fitting::Fitted: break;
+    case Fitting::Cancelled: return PrintResult::Cancelled;
+    case Fitting::PaperTooSmall:
+        MsgBox(QStringLiteral("The paper chosen is too small for this printout."));
+        return PrintResult::Failed;
+    }
     const QList<int> pages = chosenPages(printer, printout.pageCount(), queue);
-    if (pages.isEmpty()) return PrintResult::Cancelled;
+    if (pages.isEmpty()) {
+        // None of the pages asked for is among those of the paper chosen.
+        MsgBox(printoutLengthText(printout.pageCount()));
+        return PrintResult::Failed;
+    }
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     const std::unique_ptr<PrintTarget> target = printTargetFor(printer);
     if (!target->isReady()) {

@@ -12,13 +12,17 @@ class QWidget;
 
 namespace platform {
 
+// How a printout met the paper chosen.
+enum class Fitting { Fitted, Cancelled, PaperTooSmall };
+
 class Printout {
 public:
     virtual ~Printout() = default;
     virtual int pageCount() const = 0;
     // On the GUI thread, once the dialog has set the printer up: a printout counted for other
-    // paper lays itself out again for the paper chosen. False when that was cancelled.
-    virtual bool fitTo(QPrinter& printer, QWidget* parent) = 0;
+    // paper lays itself out again for the paper chosen, which may be too small for its text to
+    // keep the floor (kSmallestPrintedSize); the laying out may be cancelled.
+    virtual Fitting fitTo(QPrinter& printer, QWidget* parent) = 0;
     // On the print worker, once the sheet's painter has begun: what draws page n (from 0) on it.
     // It reads nothing a window shows.
     virtual std::function<void(int page)> drawerOn(const Sheet& sheet) const = 0;

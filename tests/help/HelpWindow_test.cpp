@@ -373,9 +373,11 @@ TEST(HelpWindow, PrintingOnSmallPaperScalesLargerPagesDownWhole) {
     const QString pdf = folder.filePath(QStringLiteral("small.pdf"));
     recorder().printAnswer = true;
     recorder().printToPdf = pdf;
-    recorder().paper = QPageSize(QPageSize::A9);
+    const QPageSize small(QSizeF(270, 400), QPageSize::Point, QStringLiteral("Small"), QPageSize::ExactMatch);
+    recorder().paper = small;
     window->BtnPrint_MouseDown();
-    const QSizeF paper = QPageSize(QPageSize::A9).size(QPageSize::Point);
+    EXPECT_TRUE(recorder().shown.isEmpty());
+    const QSizeF paper = small.size(QPageSize::Point);
     const double margin = 72 * paper.width() / 288;
     QString body;
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) {
@@ -388,6 +390,19 @@ TEST(HelpWindow, PrintingOnSmallPaperScalesLargerPagesDownWhole) {
     QString text = view(window)->toPlainText();
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     EXPECT_EQ(body.toStdString(), text.toStdString());
+}
+
+// Paper that would scale the 7-point header below the floor of printed text is refused.
+TEST(HelpWindow, PaperTooSmallForTheHeaderIsRefused) {
+    RuvEvaz* window = openFixture();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("tiny.pdf"));
+    recorder().printAnswer = true;
+    recorder().printToPdf = pdf;
+    recorder().paper = QPageSize(QPageSize::A9);
+    window->BtnPrint_MouseDown();
+    EXPECT_EQ(recorder().shown, QStringList{QStringLiteral("The paper chosen is too small for this printout.")});
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 // Qt's own dialogs, each closed unanswered as it shows: Qt's page setup serves only the

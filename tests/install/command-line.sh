@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The installed program answers --help and --version in the terminal and exits, with no display to
-# open a window on, and refuses there an option that neither it nor Qt knows; Qt's own options
-# beside ours are never read as ours. Its help names the options the manual page lists.
+# open a window on, and refuses there an option that neither it nor Qt knows and an argument that
+# is not an option; Qt's own options beside ours are never read as ours. Started with no display to
+# open, it says so with Qt's reason and exits with status 1, not in an abort. Its help names the
+# options the manual page lists.
 # command-line.sh PREFIX VERSION
 set -euo pipefail
 prefix=$1 version=$2
@@ -43,6 +45,11 @@ done <<EOF
 -rv|1|err|Cobaltquill: Unknown option 'rv'.
 -platform|1|err|Cobaltquill: Missing value after '-platform'.
 --version=2|1|err|Cobaltquill: Unexpected value after '--version'.
+invoice.pdf|1|err|Cobaltquill: Unexpected argument 'invoice.pdf'.
+--version invoice.pdf|1|err|Cobaltquill: Unexpected argument 'invoice.pdf'.
+-platform offscreen -- -v|1|err|Cobaltquill: Unexpected argument '-v'.
+|1|err|Cobaltquill: cannot open a display (could not connect to display)
+-platform nowhere|1|err|Cobaltquill: cannot open a display (Could not find the Qt platform plugin "nowhere" in "")
 EOF
 
 for option in --help -h "-style Fusion -h" "-reverse --help"; do

@@ -2,6 +2,7 @@
 #include "Gestures.h"
 #include "HangLimit.h"
 #include "PdfText.h"
+#include "PrintDialogGestures.h"
 #include "TestEnvironment.h"
 #include "Waits.h"
 #include "platform/Messages.h"
@@ -23,11 +24,26 @@
 
 namespace {
 
-QPrintDialog* shownPrintDialog() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
+using testing_support::shownPrintDialog;
+
+// Lines 20 points apart down the page, as many to a page as its height holds: shorter paper
+// gives more pages.
+class Lines : public platform::PagedPrintout {
+public:
+    explicit Lines(int count) : count_(count) {}
+    int countPages(QSizeF page, platform::ApartWork&) const override {
+        return (count_ + perPage(page) - 1) / perPage(page);
+    }
+    void drawPage(int page, platform::PageCanvas& canvas) const override {
+        const int first = page * perPage(canvas.pageSize());
+        for (int line = first; line < std::min(count_, first + perPage(canvas.pageSize())); ++line)
+            canvas.drawString(QStringLiteral("Line%1").arg(line + 1), 25, 20.0 * (line - first + 1));
+    }
+
+private:
+    static int perPage(QSizeF page) { return int(page.height() / 20) - 1; }
+    int count_;
+};
 
 TEST(PrintDialog, OffersThePrintoutsPagesOnlyWhatItObeysAndPrintsTheRangeReversed) {
     // The Qt dialogs, not the recorder.
@@ -45,8 +61,8 @@ TEST(PrintDialog, OffersThePrintoutsPagesOnlyWhatItObeysAndPrintsTheRangeReverse
         auto* from = dialog->findChild<QSpinBox*>("from");
         auto* to = dialog->findChild<QSpinBox*>("to");
         EXPECT_EQ(from->minimum(), 1);
-        EXPECT_EQ(from->maximum(), 5);
-        EXPECT_EQ(to->maximum(), 5);
+        EXPECT_EQ(from->value(), 1);
+        EXPECT_EQ(to->value(), 5);
         dialog->findChild<QRadioButton*>("printRange")->click();
         from->setValue(2);
         to->setValue(4);
@@ -99,6 +115,55 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
     EXPECT_EQ(printed, (QStringList{"Page5", "Page6", "Page7", "Page8", "Page9", "Page10"}));
 }
 
+// Two hundred lines make 6 pages of Letter, the paper the dialog opens with, and 11 of A5
+// landscape: the range typed counts the pages of the paper chosen, and one past its last page
+// says how many there are.
+TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
+    struct Case {
+        const char* paper;
+        const char* orientation;
+        int from, to;
+        int firstLine, lastLine;  // printed; none: nothing, and the message
+        const char* message;
+    };
+    const Case cases[] = {
+        {"A5", "landscape", 11, 11, 191, 200, ""},
+        {"A5", "landscape", 10, 99999, 172, 200, ""},
+        {"A5", "landscape", 12, 14, 0, 0, "The printout has 11 pages."},
+        {"Letter / ANSI A", "portrait", 7, 8, 0, 0, "The printout has 6 pages."},
+    };
+    testing_support::recorder().showRealPrintDialog = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 %2, %3 to %4").arg(c.paper, c.orientation).arg(c.from).arg(c.to).toStdString());
+        const QString pdf = testing_support::dataHome() + "/lines.pdf";
+        QFile::remove(pdf);
+        testing_support::recorder().shown.clear();
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+            testing_support::choosePaper(dialog, c.paper, c.orientation);
+            testing_support::typeRange(dialog, c.from, c.to);
+            EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->value(), c.to);
+            dialog->accept();
+        });
+        const platform::PrintResult result = platform::printPages("Lines", Lines(200));
+        EXPECT_EQ(testing_support::recorder().offeredPages, 6);
+        if (c.firstLine == 0) {
+            EXPECT_EQ(result, platform::PrintResult::Failed);
+            EXPECT_EQ(testing_support::recorder().shown, QStringList{c.message});
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        EXPECT_EQ(result, platform::PrintResult::Printed);
+        EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
+        QStringList expected;
+        for (int line = c.firstLine; line <= c.lastLine; ++line) expected << QStringLiteral("Line%1").arg(line);
+        QStringList printed;
+        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+        EXPECT_EQ(printed, expected);
+        EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("595 x 420 pts (A5)"));
+    }
+}
+
 TEST(PrintDialog, ThePdfFilesNameCompletesFromTheFolderTypedWithoutQtsFileModel) {
     std::unique_ptr<platform::Messages> recorder = platform::installMessages(nullptr);
     const QString folder = testing_support::dataHome() + "/printed";
@@ -139,3 +204,4 @@ TEST(PrintDialog, ThePdfFilesNameCompletesFromTheFolderTypedWithoutQtsFileModel)
 }
 
 }  // namespace
+

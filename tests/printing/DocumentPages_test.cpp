@@ -1,9 +1,11 @@
 // The printed pages as the recording canvas sees them: every call of the worked example, each
 // layout's heading and boxes, the logo, and lines that run over several pages.
 #include "HangLimit.h"
+#include "PrintClashes.h"
 #include "PrintingFixture.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
+#include "platform/printjob/PaperPlacement.h"
 #include "printing/CompanyLogo.h"
 #include <QDir>
 #include <QFile>
@@ -339,6 +341,34 @@ TEST_F(DocumentPages, FortyLinesRunOverThreePagesEachWithItsFurnitureAndTheTotal
     // The printed amounts add up to the Amount Due: 820 × 1.05.
     EXPECT_NEAR(printedSum, 861, 1e-9);
     EXPECT_TRUE(pages[2].contains("text 521 725 861.00"));
+}
+
+// A5 sideways leaves a page 400 points down: all eighteen lines would print the 10-point rates at
+// 5.5 points, twelve print them at 6.55, above the floor. What stands under the item table moves up
+// with its bottom; paper too narrow for the table at the floor takes no page at all.
+TEST_F(DocumentPages, OnShortPaperAPageHoldsFewerLinesAndWhatStandsUnderTheTableMovesUp) {
+    EXPECT_EQ(printing::documentPageFor(platform::pageRoom(QSizeF(612, 792), {})), QSizeF(566, 731));
+    EXPECT_TRUE(printing::documentPageFor(platform::pageRoom(QSizeF(298, 420), {})).isEmpty());
+    const QSizeF page = printing::documentPageFor(platform::pageRoom(QSizeF(595, 420), {}));
+    ASSERT_EQ(page, QSizeF(566, 611));
+    RecordingCanvas canvas(page);
+    printing::drawDocumentPages(canvas, documentOfLines(30), PageLayout::Standard);
+    const QList<QStringList> pages = pagesOf(canvas);
+    ASSERT_EQ(pages.size(), 3);
+    const QList<int> lineCount = {12, 12, 6};
+    for (int page = 0; page < 3; ++page) {
+        const auto lines = std::count_if(canvas.texts.begin(), canvas.texts.end(),
+                                         [page](const RecordingCanvas::Text& text) {
+                                             return text.page == page && text.x == 25 && text.text.startsWith("Line ");
+                                         });
+        EXPECT_EQ(lines, lineCount[page]) << page;
+        for (const char* bottom : {"line 20 530 565 530", "line 477 270 477 530"})
+            EXPECT_TRUE(pages[page].contains(bottom)) << page << " " << bottom;
+    }
+    for (const char* underTable : {"text 25 545 Terms:", "text 397 605 Amount Due: ", "line 477 610 565 610"})
+        EXPECT_TRUE(pages[2].contains(underTable)) << underTable;
+    const QStringList clashes = testing_support::printClashes(canvas);
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
 }
 
 TEST_F(DocumentPages, APageHoldsEighteenLines) {

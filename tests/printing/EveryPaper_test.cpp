@@ -1,8 +1,10 @@
 // Every printout prints whole on each paper and orientation the print dialog offers: printed
 // through the real print flow to PDF files and read back, every row, figure and total is there,
-// and every text and rule lies inside the page.
+// every text and rule lies inside the page, and no text is printed below the floor. A paper too
+// small for that is refused.
 #include "Gestures.h"
 #include "PdfText.h"
+#include "PdfTextSizes.h"
 #include "PrintClashes.h"
 #include "PrintingFixture.h"
 #include "db/Database.h"
@@ -33,6 +35,7 @@ struct Paper {
     const char* name;
     QPageSize::PageSizeId id;
     QPageLayout::Orientation orientation;
+    bool tooNarrowForTables = false;  // for a document's or a report's table at the floor
 
     QSizeF size() const {
         const QSizeF portrait = QPageSize(id).size(QPageSize::Point);
@@ -53,11 +56,13 @@ const Paper kPapers[] = {
     {"LegalLandscape", QPageSize::Legal, QPageLayout::Landscape},
     {"ExecutivePortrait", QPageSize::Executive, QPageLayout::Portrait},
     {"ExecutiveLandscape", QPageSize::Executive, QPageLayout::Landscape},
+    {"A6Portrait", QPageSize::A6, QPageLayout::Portrait, true},
 };
 
-// Invoice 1001 and estimate 1001 carry the figures of the documents; invoices 1002 to 1040 fill
-// the Register beyond a page of the shortest paper, and twenty checks the ledger's Check Report.
-constexpr int kInvoices = 40;
+// Invoice 1001 and estimate 1001 carry the figures of the documents; invoices 1002 to 1060 fill
+// the Register beyond a page of every paper, and to a page count of its own on every paper with
+// fewer rows a page than Letter; twenty checks fill the ledger's Check Report.
+constexpr int kInvoices = 60;
 constexpr int kChecks = 20;
 const QString kChecksTotal = QStringLiteral("21,050.00");  // 20 × 1,000 + (1 + ... + 20) × 5
 
@@ -228,7 +233,8 @@ protected:
     }
 
     // The document stands whole: as on Letter where the page has room for it, otherwise scaled
-    // down alike both ways and centred between the paper's sides.
+    // down alike both ways and centred between the paper's sides, its item table shorter by whole
+    // lines where the paper would print it below the floor, never on Letter or A4.
     static void expectPlacedWhole(const QVector<PdfRule>& rules, const Paper& paper) {
         const QRectF drawn = unitedRules(rules);
         const QRectF onLetter(QPointF(20, 120), QPointF(566, 731));
@@ -239,7 +245,10 @@ protected:
             EXPECT_NEAR(drawn.bottom(), onLetter.bottom(), 0.1);
             return;
         }
-        EXPECT_NEAR(drawn.width() / drawn.height(), onLetter.width() / onLetter.height(), 0.01);
+        const double scale = drawn.width() / onLetter.width();
+        const double droppedLines = (onLetter.height() - drawn.height() / scale) / 20;
+        EXPECT_NEAR(droppedLines, std::round(droppedLines), 0.05);
+        if (paper.id == QPageSize::Letter || paper.id == QPageSize::A4) EXPECT_NEAR(droppedLines, 0, 0.05);
         EXPECT_NEAR(drawn.left(), page.width() - drawn.right(), 0.5);
         EXPECT_GE(drawn.left(), 20 - 0.1);
         EXPECT_LE(drawn.bottom(), page.height() - 20 + 0.1);
@@ -282,6 +291,12 @@ protected:
 
 TEST_P(EveryPaper, PrintsWhole) {
     const QString pdf = print(paper());
+    if (paper().tooNarrowForTables && printout() != Printout::HelpPage) {
+        EXPECT_EQ(recorder().shown, QStringList{"The paper chosen is too small for this printout."});
+        EXPECT_FALSE(QFile::exists(pdf));
+        return;
+    }
+    EXPECT_GE(testing_support::smallestPdfTextSize(pdf), platform::kSmallestPrintedSize);
     const QSizeF size = pageSize(pdf);
     ASSERT_NEAR(size.width(), paper().size().width(), 1);
     ASSERT_NEAR(size.height(), paper().size().height(), 1);

@@ -88,13 +88,13 @@ TEST_P(ReportFit, ThePrintoutOfTheLongestValuesReadsCleanly) {
     EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
 }
 
-// Laid out again for a narrower or a shorter page, or for paper too small even for that, the
-// longest values keep to their rooms and the page.
+// Laid out again for a narrower or a shorter page, or for paper too small even for that (the
+// smallest whose text keeps the floor), the longest values keep to their rooms and the page.
 TEST_P(ReportFit, TheLongestValuesReadCleanlyOnOtherPaperToo) {
     ReportWindow* window = open(GetParam().show, GetParam().name);
     ASSERT_TRUE(window);
     choose(window);
-    for (QSizeF paper : {QSizeF(420, 595), QSizeF(595, 420), QSizeF(210, 297)}) {
+    for (QSizeF paper : {QSizeF(420, 595), QSizeF(595, 420), QSizeF(340, 297)}) {
         SCOPED_TRACE(QString("%1 x %2").arg(paper.width()).arg(paper.height()).toStdString());
         platform::RecordingCanvas canvas(reports::reportPageFor(platform::pageRoom(paper, {})));
         window->printOn(canvas);

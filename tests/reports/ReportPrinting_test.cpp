@@ -1,11 +1,14 @@
 #include "CanvasPages.h"
 #include "PdfText.h"
+#include "PrintDialogGestures.h"
 #include "ReportsFixture.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "platform/printjob/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 
 namespace reports_tests {
 namespace {
@@ -178,7 +181,7 @@ TEST_F(ReportPrinting, TheDialogOffersTheRegistersPagesAndPrintsTheRangeAskedFor
 
 // The dialog offers the pages of the locale's Letter; the paper chosen lays the Register out
 // again: as many rows a page as its height holds, and on paper too small for that, the pages of
-// larger paper scaled down to it.
+// larger paper scaled down to it, unless that would print its text below the floor.
 TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
     addInvoices(40);
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");
@@ -192,17 +195,24 @@ TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
         {QPageSize::A5, QPageLayout::Landscape, {1001, 1016, 1031}},
         {QPageSize::Letter, QPageLayout::Landscape, {1001, 1028}},
         {QPageSize::A5, QPageLayout::Portrait, {1001, 1027}},
-        {QPageSize::A7, QPageLayout::Portrait, {1001, 1024}},
+        {QPageSize::B6, QPageLayout::Portrait, {1001, 1022}},
+        {QPageSize::A7, QPageLayout::Portrait, {}},
     };
     for (const Case& c : cases) {
         const QPageSize paper(c.paper);
         SCOPED_TRACE(paper.name().toStdString());
         const QString pdf = testing_support::dataHome() + "/register.pdf";
+        QFile::remove(pdf);
         testing_support::recorder().printAnswers << pdf;
         testing_support::recorder().paper = paper;
         testing_support::recorder().orientation = c.orientation;
         click(window, "checkPrint");
         EXPECT_EQ(testing_support::recorder().offeredPages, 2);
+        if (c.firstRows.isEmpty()) {
+            EXPECT_EQ(shown(), QStringList{"The paper chosen is too small for this printout."});
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
         ASSERT_EQ(testing_support::pdfPageCount(pdf), c.firstRows.size());
         QList<int> firstRows(c.firstRows.size(), 2000);
         QList<int> rows;
@@ -213,6 +223,43 @@ TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
         }
         EXPECT_EQ(firstRows, c.firstRows);
         EXPECT_EQ(rows.size(), 40);
+    }
+}
+
+// The dialog opens with the 17 pages the Register takes on Letter; on A5 landscape, chosen in the
+// dialog, it takes 34, the total on the last, and a range reaches that far and no further.
+TEST_F(ReportPrinting, ARangeReachesTheLastPageOfThePaperChosenInTheDialog) {
+    addInvoices(500);
+    ReportWindow* window = open(reports::showReportRegister, "reportRegister");
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->totalText(), "125,250.00");
+    testing_support::recorder().showRealPrintDialog = true;
+    struct Case {
+        int from, to;
+        QStringList shown;
+    };
+    const Case cases[] = {{34, 34, {}}, {35, 40, {"The printout has 34 pages."}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const QString pdf = testing_support::dataHome() + "/last.pdf";
+        QFile::remove(pdf);
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+            testing_support::choosePaper(dialog, "A5", "landscape");
+            testing_support::typeRange(dialog, c.from, c.to);
+            dialog->accept();
+        });
+        click(window, "checkPrint");
+        EXPECT_EQ(testing_support::recorder().offeredPages, 17);
+        EXPECT_EQ(shown(), c.shown);
+        if (!c.shown.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        ASSERT_EQ(testing_support::pdfPageCount(pdf), 1);
+        QStringList printed;
+        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+        for (const char* last : {"1497", "1500", "125,250.00"}) EXPECT_TRUE(printed.contains(last)) << last;
     }
 }
 

@@ -1,0 +1,72 @@
+#include "PrintDialogGestures.h"
+#include "Gestures.h"
+#include "Waits.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace testing_support {
+
+namespace {
+
+void typePage(QSpinBox* field, int page) {
+    field->selectAll();
+    QTest::keyClicks(field, QString::number(page));
+}
+
+}  // namespace
+
+QPrintDialog* shownPrintDialog() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+void clickRadio(QRadioButton* radio) {
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
+}
+
+void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orientation) {
+    // The properties window holds its own event loop until it closes: it is answered from there.
+    QTimer choosing;
+    QObject::connect(&choosing, &QTimer::timeout, [&] {
+        auto* papers = dialog->findChild<QComboBox*>("pageSizeCombo");
+        if (!papers || !papers->window()->isVisible()) return;
+        choosing.stop();
+        auto* properties = qobject_cast<QDialog*>(papers->window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(properties, kEventWaitMs));
+        // Stepped to with the arrow keys, as a person goes down a long list.
+        papers->setFocus();
+        QTest::keyClick(papers, Qt::Key_Home);
+        for (int step = papers->findText(paper); step > 0; --step) QTest::keyClick(papers, Qt::Key_Down);
+        EXPECT_EQ(papers->currentText(), paper);
+        clickRadio(properties->findChild<QRadioButton*>(orientation));
+        click(properties->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    choosing.start(10);
+    click(dialog->findChild<QPushButton*>("properties"));
+}
+
+void typeRange(QPrintDialog* dialog, int from, int to) {
+    clickRadio(dialog->findChild<QRadioButton*>("printRange"));
+    typePage(dialog->findChild<QSpinBox*>("from"), from);
+    typePage(dialog->findChild<QSpinBox*>("to"), to);
+}
+
+PrintDialogAnswer::PrintDialogAnswer(std::function<void(QPrintDialog*)> answer) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
+        QPrintDialog* dialog = shownPrintDialog();
+        if (!dialog) return;
+        timer_.stop();
+        answer(dialog);
+    });
+    timer_.start(10);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,36 @@
+#pragma once
+// What a person does in Qt's print dialog: the paper chosen in the printer's properties and a range
+// of pages typed.
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class QPrintDialog;
+class QRadioButton;
+
+namespace testing_support {
+
+// The print dialog on show, or nullptr.
+QPrintDialog* shownPrintDialog();
+
+// Clicks a radio button on its round button: a click on the room right of its label does nothing.
+void clickRadio(QRadioButton* radio);
+
+// Chooses a paper by the name the dialog lists it under ("A5", "Letter / ANSI A") and an
+// orientation ("portrait", "landscape"): Properties, the paper, the orientation, OK. Returns once
+// the properties window has closed.
+void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orientation);
+
+// Chooses "Pages from ... to ..." and types both numbers over what their fields held.
+void typeRange(QPrintDialog* dialog, int from, int to);
+
+// While it lives, answers the print dialog with `answer` once the dialog shows.
+class PrintDialogAnswer {
+public:
+    explicit PrintDialogAnswer(std::function<void(QPrintDialog*)> answer);
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace testing_support
