@@ -16,15 +16,10 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-#include <malloc.h>
 
 namespace app {
 
 void startUp() {
-    // A long list's buffers are large: each one is mapped on its own and goes back to the system
-    // when freed. Left to itself, the C library raises this threshold after the first such free
-    // and keeps every later buffer once the list is closed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // What an untitled window (a message box) is titled, rather than the executable's name, and
     // the window class on X11 that the desktop entry names. Not the display name: the desktop
     // would add that to every window's own title.

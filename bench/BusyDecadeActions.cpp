@@ -8,6 +8,7 @@
 #include "WriterFloor.h"
 #include "app/AppState.h"
 #include "app/TabPanel.h"
+#include "db/ReadingThreads.h"
 #include "invoices/GoToInvoice.h"
 #include "invoices/InvoiceTab.h"
 #include "mainwindow/MainWindow.h"
@@ -452,9 +453,19 @@ private:
 
     // A long report is opened and closed ten times, and the memory the process holds after the first
     // close and after the tenth tells whether reading it again keeps what the last reading freed.
+    // Each is taken once the program has given back what it freed, a moment after the close; the
+    // closes between follow one another at once, as the openings in between are timed.
     TimedAction openReport(const std::shared_ptr<Actions>& self, const ReportLaunch& report) {
         const bool longReport = report.ratioLimit == kLongListRatioLimit;
-        auto residentAfterCloses = std::make_shared<std::vector<double>>();
+        struct Closes {
+            int count = 0;
+            std::vector<double> residentMib;  // after the first and the last
+        };
+        auto closes = std::make_shared<Closes>();
+        const auto residentOnceReturned = [closes] {
+            db::returnFreedMemoryWhenQuiet().wait();
+            closes->residentMib.push_back(residentMib());
+        };
         TimedAction action{QString::fromUtf8(report.name), longReport ? kLongReportOpenings : 5,
                            [self] { self->showPage(app::ReportsPage); },
                            [self, report] {
@@ -462,18 +473,19 @@ private:
                                settle();
                            },
                            [report] { return report.bare; },
-                           [report, longReport, residentAfterCloses] {
+                           [report, longReport, closes, residentOnceReturned] {
                                closeTopLevel(report.window);
-                               if (longReport) residentAfterCloses->push_back(residentMib());
+                               if (longReport && ++closes->count == 1) residentOnceReturned();
                            },
                            report.ratioLimit};
         if (!longReport) return action;
-        action.note = [name = std::string(report.name), residentAfterCloses] {
-            const std::vector<double>& after = *residentAfterCloses;
-            if (after.size() < 2) return std::string();
+        action.afterRuns = residentOnceReturned;
+        action.note = [name = std::string(report.name), closes] {
+            const std::vector<double>& after = closes->residentMib;
+            if (closes->count < 2 || after.size() < 2) return std::string();
             const auto mib = [](double value) { return std::to_string(std::lround(value)); };
             return name + ", then closing it: " + mib(after.front()) + " MiB held after the first close, " +
-                   mib(after.back()) + " MiB after close " + std::to_string(after.size()) + ".";
+                   mib(after.back()) + " MiB after close " + std::to_string(closes->count) + ".";
         };
         return action;
     }

@@ -31,6 +31,8 @@ struct TimedAction {
     // Set: the seconds of the run just done that waited for the person (a dialog answered), left
     // out of its time.
     std::function<double()> answering = {};
+    // Set: untimed, once after the last run's tidy.
+    std::function<void()> afterRuns = {};
 };
 
 // What start-up reads: every page of the main window.

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 
@@ -128,7 +129,9 @@ void reportMessages(const std::string& action, platform::RecordingMessages& mess
 void registerAction(const bench::TimedAction& action, bench::BareDatabase& database,
                     platform::RecordingMessages& messages) {
     const std::string name = action.name.toStdString();
-    benchmark::RegisterBenchmark(name.c_str(), [action, name, &database, &messages](benchmark::State& state) {
+    const int runs = repetitions(action.repetitions);
+    auto done = std::make_shared<int>(0);
+    benchmark::RegisterBenchmark(name.c_str(), [action, name, runs, done, &database, &messages](benchmark::State& state) {
         double bare = 0;
         for (auto _ : state) {
             action.prepare();
@@ -139,6 +142,7 @@ void registerAction(const bench::TimedAction& action, bench::BareDatabase& datab
             bare += action.floor ? action.floor() : database.time(action.bare());
             action.tidy();
         }
+        if (++*done == runs && action.afterRuns) action.afterRuns();
         reportMessages(name, messages);
         setCounters(state, bare / static_cast<double>(state.iterations()), kActionLimitMs, action.ratioLimit);
         if (action.figures)
@@ -146,7 +150,7 @@ void registerAction(const bench::TimedAction& action, bench::BareDatabase& datab
     })
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(repetitions(action.repetitions))
+        ->Repetitions(runs)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMillisecond);
 }

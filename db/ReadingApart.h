@@ -20,7 +20,11 @@ template <class Read> auto readApart(Read read) {
     runOnReadingThread([promise, path = databaseFilePath(), read = std::move(read)]() -> std::function<void()> {
         try {
             Connection connection;
-            if (!connection.connectForReading(path))
+            // A reading passes over an index once and needs few pages at a time. Its pages are
+            // freed onto the top of its thread's heap, which the C library keeps rather than gives
+            // back; at the engine's default cache of 2 MiB, the reports left some 5 MiB more with
+            // the reading threads.
+            if (!connection.connectForReading(path) || !connection.execute(QStringLiteral("pragma cache_size = -256")))
                 throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
             auto value = std::make_shared<Result>(read(connection));
             return [promise, value] { promise->set_value(std::move(*value)); };

@@ -3,6 +3,14 @@
 
 namespace platform {
 
+// A sanitizer's own allocator holds the memory there; the C library's trim would walk arenas that
+// were never set up, and crashes doing so.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kFreedMemoryReturns = false;
+#else
+inline constexpr bool kFreedMemoryReturns = true;
+#endif
+
 // Called once a long work has freed what it took, from any thread.
 void returnFreedMemory();
 

@@ -2,6 +2,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
 #include "db/Database.h"
+#include "db/ReadingThreads.h"
 #include "platform/ErrorGuard.h"
 #include <QCloseEvent>
 #include <QHash>
@@ -93,8 +94,11 @@ ListPrintout ReportWindow::printout() const {
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
     ControlWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
     // Deletion follows later; the next opening makes a new window at once.
-    if (event->isAccepted()) openWindows().remove(&report_);
+    openWindows().remove(&report_);
+    // What the list held goes back to the system a moment after the window goes.
+    db::returnFreedMemoryWhenQuiet();
 }
 
 void showReport(const ReportDescriptor& report) { platform::showInFront(ReportWindow::instance(report)); }

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Times two or more builds side by side: runs each build's benchmark in turn, round after round,
+# on the same busy decade, and prints each action's median per build and its ratio to the first.
+# Nothing is built here: build each commit in a worktree of its own first (scripts/build.sh).
+#
+# scripts/bench-side-by-side.sh [--rounds=N] [--keep=FOLDER] BUILD BUILD... [-- benchmark options]
+#   BUILD      a build folder holding bench/busy_decade_bench; the first is the one compared with
+#   --rounds   how many times each build runs (5 unless set)
+#   --keep     keeps every run's output in FOLDER, to read again with scripts/bench-medians.sh
+# For example, the Register's and the lists' openings of two commits, five rounds:
+#   scripts/bench-side-by-side.sh ../speed-21414ff/build build -- --benchmark_filter=Reports
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+rounds=5
+keep=
+builds=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+  --rounds=*) rounds=${1#--rounds=} ;;
+  --keep=*) keep=${1#--keep=} ;;
+  --) shift && break ;;
+  *)
+    [ -d "$1" ] || { echo "no build folder $1" >&2; exit 2; }
+    builds+=("$(cd "$1" && pwd)")
+    ;;
+  esac
+  shift
+done
+if [ ${#builds[@]} -lt 2 ]; then
+  sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2
+  exit 2
+fi
+for build in "${builds[@]}"; do
+  [ -x "$build/bench/busy_decade_bench" ] || { echo "$build has no bench/busy_decade_bench" >&2; exit 2; }
+done
+
+# The decade scripts/bench.sh keeps, written by the first build's generator when missing.
+seed=${COBALTQUILL_BENCH_SEED:-1}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/cobaltquill-bench/busy-decade-seed-$seed
+database="$cache/Cobaltquill Data/CobaltquillDatabase.rsd"
+if [ ! -f "$database" ]; then
+  rm -rf "$cache.partial"
+  "${builds[0]}/bench/generate_busy_decade" "$cache.partial" "$seed" >/dev/null
+  mkdir -p "$(dirname "$cache")"
+  mv "$cache.partial" "$cache"
+fi
+
+runs=${keep:-$(mktemp -d)}
+mkdir -p "$runs"
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+trap 'rm -rf "$XDG_RUNTIME_DIR"; [ -n "$keep" ] || rm -rf "$runs"' EXIT
+echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
+for round in $(seq "$rounds"); do
+  for index in "${!builds[@]}"; do
+    echo "round $round of $rounds: ${builds[$index]}" >&2
+    # Named build, then round, so that a build's runs sort together.
+    output="$runs/$(printf 'build%02d-round%03d' "$index" "$round").txt"
+    "${builds[$index]}/bench/busy_decade_bench" --database="$database" "$@" >"$output" 2>"${output%.txt}.err"
+  done
+done
+labels=()
+for build in "${builds[@]}"; do labels+=("$(basename "$(dirname "$build")")/$(basename "$build")"); done
+"$here/bench-medians.sh" "$runs" "${labels[@]}"
