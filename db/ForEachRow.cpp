@@ -23,6 +23,13 @@ platform::Money RowReader::money(int position) const {
     case SQLITE_INTEGER: return platform::Money::ofWhole(sqlite3_column_int64(row, position));
     case SQLITE_FLOAT: return platform::Money::ofStored(sqlite3_column_double(row, position));
     case SQLITE_NULL: return {};
+    case SQLITE_TEXT: {
+        // A money sum's every digit; read straight from the engine's bytes, as thousands are.
+        const QByteArrayView digits = text(position);
+        if (const auto sum = platform::Money::ofDecimalText(std::string_view(digits.data(), std::size_t(digits.size()))))
+            return *sum;
+        return field(position).moneyValue();
+    }
     default: return field(position).moneyValue();
     }
 }

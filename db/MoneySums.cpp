@@ -15,6 +15,9 @@ using platform::Money;
 // first place aligned for it after that byte.
 struct RunningSum {
     Money sum;
+    // A document's lines nearly always share one tax rate: it is read as a decimal once.
+    double lastRate = 0;
+    Money lastRateRead;
 };
 constexpr int kContextBytes = 1 + alignof(RunningSum) + sizeof(RunningSum);
 
@@ -52,7 +55,13 @@ void addLine(sqlite3_context* context, int, sqlite3_value** line) {
     RunningSum* running = runningSum(context);
     if (!running) return sqlite3_result_error_nomem(context);
     const Money amount = stored(line[0]) * stored(line[1]) - stored(line[2]);
-    running->sum += amount + stored(line[3]) * amount;
+    if (sqlite3_value_type(line[3]) == SQLITE_FLOAT) {
+        const double rate = sqlite3_value_double(line[3]);
+        if (rate != running->lastRate) running->lastRateRead = Money::ofStored(running->lastRate = rate);
+        running->sum += amount + running->lastRateRead * amount;
+    } else {
+        running->sum += amount + stored(line[3]) * amount;
+    }
 }
 
 void finish(sqlite3_context* context) {

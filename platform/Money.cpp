@@ -21,8 +21,7 @@ using WideMagnitude = unsigned __int128;
 // The one value whose negation does not fit.
 constexpr Wide kLeastWide = -Wide((WideMagnitude(1) << 127) - 1) - 1;
 
-// 10^38 is the largest power of ten a signed 128-bit integer holds.
-constexpr int kMostScale = 38;
+constexpr int kMostScale = Money::kMostScale;
 
 constexpr std::array<Wide, kMostScale + 1> kPowersOfTen = [] {
     std::array<Wide, kMostScale + 1> powers{};
@@ -35,6 +34,10 @@ WideMagnitude magnitudeOf(Wide units) { return units < 0 ? WideMagnitude(0) - Wi
 
 // `units` at `from` decimals, told at `to` (>= from); false when that does not fit.
 bool scaledUp(Wide units, int from, int to, Wide& scaled) {
+    if (to == from) {
+        scaled = units;
+        return true;
+    }
     if (to > kMostScale) return false;
     return !__builtin_mul_overflow(units, kPowersOfTen[std::size_t(to - from)], &scaled);
 }
@@ -67,10 +70,16 @@ mpz_class powerOfTen(int exponent) {
 std::string digitsOf(WideMagnitude magnitude) {
     std::array<char, 40> buffer{};
     char* first = buffer.data() + buffer.size();
-    do {
+    // Dividing 128 bits is a call of its own; most figures fit 64.
+    while (magnitude > std::numeric_limits<std::uint64_t>::max()) {
         *--first = char('0' + int(magnitude % 10));
         magnitude /= 10;
-    } while (magnitude != 0);
+    }
+    auto narrow = std::uint64_t(magnitude);
+    do {
+        *--first = char('0' + int(narrow % 10));
+        narrow /= 10;
+    } while (narrow != 0);
     return std::string(first, buffer.data() + buffer.size());
 }
 
@@ -94,6 +103,33 @@ mpz_class roundedUnits(const mpq_class& value, int decimals) {
     return whole;
 }
 
+// Exact powers of ten as doubles, up to the most digits any decimal keeps through a double.
+constexpr int kMostSureDigits = 15;
+constexpr std::array<double, kMostSureDigits + 1> kDoublePowersOfTen = [] {
+    std::array<double, kMostSureDigits + 1> powers{};
+    powers[0] = 1;
+    for (int n = 1; n <= kMostSureDigits; ++n) powers[n] = powers[n - 1] * 10;
+    return powers;
+}();
+
+// Most stored values were typed with a few decimals. A decimal of at most 15 significant digits
+// is the only one of so few digits that reads back as its double, so any count of decimals at
+// which the value is such a decimal gives the value of its shortest text without writing it out.
+// Counts from two, as most are amounts: the value is `whole` units of the count returned, or the
+// count is 0 where none is found.
+int fewDigitsScale(double value, long long& whole) {
+    for (int scale = 2; scale <= kMostSureDigits; ++scale) {
+        const double power = kDoublePowersOfTen[std::size_t(scale)];
+        const double scaled = value * power;
+        if (std::fabs(scaled) >= kDoublePowersOfTen[kMostSureDigits]) return 0;
+        // The nearest whole number or one beside it: a miss only tries the next scale.
+        whole = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+        // Both are exact, and the division rounds to the double nearest their quotient.
+        if (double(whole) / power == value) return scale;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Money Money::ofRational(Rational value) {
@@ -111,7 +147,9 @@ Money::Rational Money::rational() const {
 Money Money::ofStored(double value) {
     if (!std::isfinite(value) || value == 0) return {};
     // Whole values (most quantities) need no text.
-    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return Money(Wide(value), 0);
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return Money(static_cast<long long>(value), 0);
+    long long whole = 0;
+    if (const int scale = fewDigitsScale(value, whole)) return Money(whole, scale);
     // The shortest text that reads back as the value: "-d.ddde-xx", at most 17 digits.
     std::array<char, 32> text{};
     const char* const end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific).ptr;
@@ -144,21 +182,26 @@ std::optional<Money> Money::ofDecimalText(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     const std::size_t point = text.find('.');
-    std::string digits(text.substr(0, point));
-    int scale = 0;
-    if (point != std::string_view::npos) {
-        const std::string_view fraction = text.substr(point + 1);
-        digits += fraction;
-        scale = int(fraction.size());
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto allDigits = [](std::string_view part) { return part.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    if (!allDigits(whole) || !allDigits(fraction)) return std::nullopt;
+    const int scale = int(fraction.size());
+    // 38 digits always fit 128 bits: read them there, as the sums the engine hands over are.
+    if (whole.size() + fraction.size() <= std::size_t(kMostScale)) {
+        Wide units = 0;
+        for (const std::string_view part : {whole, fraction})
+            for (const char digit : part) units = units * 10 + (digit - '0');
+        return Money(negative ? -units : units, scale);
     }
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    mpz_class units(digits, 10);
+    mpz_class units(std::string(whole).append(fraction), 10);
     if (negative) units = -units;
     if (const std::optional<Wide> wide = wideOf(units); wide && scale <= kMostScale) return Money(*wide, scale);
     return ofRational({mpq_class(units, powerOfTen(scale))});
 }
 
-Money Money::operator+(const Money& other) const {
+Money Money::plus(const Money& other) const {
     if (fixed() && other.fixed()) {
         const int scale = std::max(scale_, other.scale_);
         Wide a = 0, b = 0, sum = 0;
@@ -169,9 +212,7 @@ Money Money::operator+(const Money& other) const {
     return ofRational({rational().value + other.rational().value});
 }
 
-Money Money::operator-(const Money& other) const { return *this + -other; }
-
-Money Money::operator*(const Money& other) const {
+Money Money::times(const Money& other) const {
     if (fixed() && other.fixed()) {
         Wide product = 0;
         if (scale_ + other.scale_ <= kMostScale && !__builtin_mul_overflow(units_, other.units_, &product))
@@ -180,7 +221,7 @@ Money Money::operator*(const Money& other) const {
     return ofRational({rational().value * other.rational().value});
 }
 
-Money Money::operator-() const {
+Money Money::negated() const {
     if (fixed() && units_ != kLeastWide) return Money(-units_, scale_);
     return ofRational({-rational().value});
 }

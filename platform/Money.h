@@ -22,6 +22,9 @@ namespace platform {
 
 class Money {
 public:
+    // 10^38 is the largest power of ten 128 bits hold: figures of up to 38 decimals stay there.
+    static constexpr int kMostScale = 38;
+
     Money() = default;  // 0
     // The decimal `value` was typed as; 0 for a value that is not finite.
     static Money ofStored(double value);
@@ -30,10 +33,24 @@ public:
     // A plain decimal: an optional "-", digits with at most one "." among or after them ("-1234.5").
     static std::optional<Money> ofDecimalText(std::string_view text);
 
-    Money operator+(const Money& other) const;
-    Money operator-(const Money& other) const;
-    Money operator*(const Money& other) const;
-    Money operator-() const;
+    // Inline where both figures fit 64 bits, as nearly every figure does: a report adds up a
+    // decade of lines with these.
+    Money operator+(const Money& other) const {
+        if (narrow() && other.narrow()) {
+            const int scale = scale_ > other.scale_ ? scale_ : other.scale_;
+            if (scale <= kMostScale && scale - (scale_ < other.scale_ ? scale_ : other.scale_) < kNarrowPowers)
+                return Money(narrowScaled(scale) + other.narrowScaled(scale), scale);
+        }
+        return plus(other);
+    }
+    Money operator-(const Money& other) const { return *this + -other; }
+    Money operator*(const Money& other) const {
+        if (narrow() && other.narrow() && scale_ + other.scale_ <= kMostScale)
+            return Money(__int128(static_cast<long long>(units_)) * static_cast<long long>(other.units_),
+                         scale_ + other.scale_);
+        return times(other);
+    }
+    Money operator-() const { return narrow() ? Money(-units_, scale_) : negated(); }
     Money& operator+=(const Money& other) { return *this = *this + other; }
     Money& operator-=(const Money& other) { return *this = *this - other; }
     // Exact: a third of a cent stays a third. `divisor` is not 0.
@@ -59,6 +76,21 @@ private:
     Money(__int128 units, int scale) : units_(units), scale_(scale) {}
     explicit Money(std::shared_ptr<const Rational> exact) : exact_(std::move(exact)) {}
     static Money ofRational(Rational value);
+    Money plus(const Money& other) const;
+    Money times(const Money& other) const;
+    Money negated() const;
+
+    // 10^0 to 10^18: each of them times a 64-bit figure fits 128 bits, and so does a sum of two such.
+    static constexpr int kNarrowPowers = 19;
+    static constexpr long long kNarrowPowersOfTen[kNarrowPowers] = {
+        1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL, 1000000000LL,
+        10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL, 100000000000000LL,
+        1000000000000000LL, 10000000000000000LL, 100000000000000000LL, 1000000000000000000LL};
+    bool narrow() const { return !exact_ && units_ == static_cast<long long>(units_); }
+    // Told at `scale` decimals: no fewer than its own, and fewer than kNarrowPowers more.
+    __int128 narrowScaled(int scale) const {
+        return __int128(static_cast<long long>(units_)) * kNarrowPowersOfTen[scale - scale_];
+    }
     Rational rational() const;
     bool fixed() const { return !exact_; }
 

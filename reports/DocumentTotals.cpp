@@ -3,6 +3,7 @@
 #include "db/ReadingApart.h"
 #include "reports/DocumentRows.h"
 #include "reports/NumberRanges.h"
+#include <iterator>
 
 namespace reports {
 
@@ -45,7 +46,7 @@ std::vector<NumberedTotal> DocumentTotals::take() {
     std::vector<NumberedTotal> totals;
     for (auto& part : parts_) {
         std::vector<NumberedTotal> read = part.get();
-        totals.insert(totals.end(), read.begin(), read.end());
+        totals.insert(totals.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
     }
     return totals;
 }
