@@ -9,10 +9,10 @@ namespace reports {
 
 namespace {
 
-// A pass over every line of the busy decade's 50,000 invoices takes about 80 ms on one thread;
-// in three ranges on three threads it takes about 30 ms, while the documents are read beside
-// it. More ranges gained nothing more on eight cores.
-constexpr unsigned kRangesOfEveryLine = 3;
+// A pass over every line of the busy decade's 50,000 invoices, adding exact decimals, takes
+// about 60 ms on one thread; in three ranges on three threads about 30 ms, in six about 20 (an
+// estimate list's pass a quarter less than in three), while the documents are read beside it.
+constexpr unsigned kRangesOfEveryLine = 6;
 
 std::vector<NumberedTotal> readTotals(db::Connection& connection, const QString& statement,
                                       const QVariantList& parameters) {

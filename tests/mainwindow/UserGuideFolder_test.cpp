@@ -23,8 +23,12 @@ TEST_P(UserGuideFolder, IsFoundFromTheProgramsFolder) {
     ASSERT_TRUE(prefix.isValid());
     QDir root(prefix.path());
     ASSERT_TRUE(root.mkpath("bin"));
-    if (GetParam().besideProgram) ASSERT_TRUE(root.mkpath("bin/Help"));
-    if (GetParam().installed) ASSERT_TRUE(root.mkpath("share/cobaltquill/Help"));
+    if (GetParam().besideProgram) {
+        ASSERT_TRUE(root.mkpath("bin/Help"));
+    }
+    if (GetParam().installed) {
+        ASSERT_TRUE(root.mkpath("share/cobaltquill/Help"));
+    }
 
     EXPECT_EQ(mainwindow::userGuideFolder(root.filePath("bin")), root.filePath(GetParam().expected));
 }

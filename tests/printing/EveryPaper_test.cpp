@@ -248,7 +248,9 @@ protected:
         const double scale = drawn.width() / onLetter.width();
         const double droppedLines = (onLetter.height() - drawn.height() / scale) / 20;
         EXPECT_NEAR(droppedLines, std::round(droppedLines), 0.05);
-        if (paper.id == QPageSize::Letter || paper.id == QPageSize::A4) EXPECT_NEAR(droppedLines, 0, 0.05);
+        if (paper.id == QPageSize::Letter || paper.id == QPageSize::A4) {
+            EXPECT_NEAR(droppedLines, 0, 0.05);
+        }
         EXPECT_NEAR(drawn.left(), page.width() - drawn.right(), 0.5);
         EXPECT_GE(drawn.left(), 20 - 0.1);
         EXPECT_LE(drawn.bottom(), page.height() - 20 + 0.1);
