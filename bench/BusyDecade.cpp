@@ -86,8 +86,10 @@ QString stored(const QDate& day) { return platform::StoredDateTime(QDateTime(day
 
 double cents(double value) { return std::round(value * 100) / 100; }
 
-// A share of an amount, as a payment of whole cents: the exact figure rounded to the cent.
-double paymentOf(const platform::Money& amount, const platform::Money& share) {
+// A share of an amount, as a payment of whole cents: the exact figure rounded to the cent, stored
+// as the double nearest those cents (both whole numbers are exact, and the division rounds once),
+// which reads back as them.
+double wholeCentsShare(const platform::Money& amount, const platform::Money& share) {
     return double((amount.rounded(2) * share).cents().value_or(0)) / 100;
 }
 
@@ -411,7 +413,7 @@ private:
             const QString type = QString::fromUtf8(random_.pick(types));
             const QDate day = dayOf(index, size_.invoices).addDays(random_.between(0, 45));
             insert.row({paymentId++, kFirstNumber + index, stored(day),
-                        paymentOf(invoiceTotal_[index], *platform::Money::ofDecimalText(share)), type,
+                        wholeCentsShare(invoiceTotal_[index], *platform::Money::ofDecimalText(share)), type,
                         type == "Check" ? QVariant(QString::number(random_.between(100, 9999))) : QVariant(),
                         type == "Credit" ? QVariant(QStringLiteral("%1").arg(random_.below(10000), 4, 10, QLatin1Char('0')))
                                          : QVariant(),
