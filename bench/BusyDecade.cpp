@@ -3,6 +3,7 @@
 #include "Random.h"
 #include "app/DefaultRows.h"
 #include "app/IntializeDatabase.h"
+#include "app/documents/DocumentLine.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "platform/Conversions.h"
@@ -262,10 +263,14 @@ private:
         return line;
     }
 
+    // Worked out as the program works out a line.
     static platform::Money amountWithTax(const Line& line, double rate) {
-        using platform::Money;
-        const Money amount = Money::ofStored(line.price) * Money::ofStored(line.quantity) - Money::ofStored(line.discount);
-        return amount + amount * Money::ofStored(rate);
+        app::documents::DocumentLine worked;
+        worked.price = line.price;
+        worked.quantity = line.quantity;
+        worked.discount = line.discount;
+        worked.taxRate = rate;
+        return app::documents::lineAmount(worked) + app::documents::lineTax(worked);
     }
 
     // Statuses and customers first: estimates and projects name the invoices they became.

@@ -13,10 +13,9 @@ Money lineTax(const DocumentLine& line) { return lineAmount(line) * Money::ofSto
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines) {
     DocumentTotals totals;
     for (const DocumentLine& line : lines) {
-        const Money amount = lineAmount(line);
         totals.discount += Money::ofStored(line.discount);
-        totals.subTotal += amount;
-        totals.tax += amount * Money::ofStored(line.taxRate);
+        totals.subTotal += lineAmount(line);
+        totals.tax += lineTax(line);
     }
     return totals;
 }
