@@ -1,5 +1,6 @@
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/ThisUser.h"
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
@@ -32,7 +33,7 @@ PrivateFolder::PrivateFolder(const QString& name, Making making) {
     const int fd = ::open(native(path_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info {};
-    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
+    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == thisUser();
     if (!ours || ((info.st_mode & 077) != 0 && ::fchmod(fd, kPrivate) != 0)) {
         ::close(fd);
         return;

@@ -3,6 +3,7 @@
 // full, and leaves the file as it was.
 #include "CacheHome.h"
 #include "FullDevice.h"
+#include "NamespaceRoot.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TestEnvironment.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -137,6 +139,13 @@ TEST(PrintFullDisk, TheDiskFillingUpStopsThePrintoutAtTheFirstFailedWriteAndSays
 }
 
 TEST(PrintFullDisk, AFullDiskStopsThePrintoutAtItsFirstWriteAndSaysWhichDisk) {
+    if (::geteuid() != 0) {
+        // Root of a namespace of its own, an ordinary user mounts the small disk.
+        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
+        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
+        EXPECT_TRUE(*passed);
+        return;
+    }
     constexpr int kRoom = 256 * 1024;
     for (const FullDiskCase& c : kFullDiskCases) {
         SCOPED_TRACE(c.name);

@@ -4,14 +4,18 @@
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
+#include "NamespaceRoot.h"
 #include "SmallDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "platform/files/ThisUser.h"
 #include "platform/printjob/StagedPdf.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopeGuard>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -22,6 +26,19 @@
 namespace {
 
 const QByteArray kOld = "the earlier file\n";
+
+// While it lives, the files of the user running the test count as another user's: how an
+// ordinary user, who cannot give a file away, stands in for a folder or a link someone else owns.
+class OwnFilesCountAsAnotherUsers {
+public:
+    OwnFilesCountAsAnotherUsers() {
+        constexpr uid_t kNobody = 65534;
+        platform::files::setThisUserForTesting(::geteuid() == kNobody ? kNobody - 1 : kNobody);
+    }
+    ~OwnFilesCountAsAnotherUsers() { platform::files::setThisUserForTesting(std::nullopt); }
+    OwnFilesCountAsAnotherUsers(const OwnFilesCountAsAnotherUsers&) = delete;
+    OwnFilesCountAsAnotherUsers& operator=(const OwnFilesCountAsAnotherUsers&) = delete;
+};
 
 using testing_support::namesIn;
 
@@ -244,6 +261,13 @@ TEST_F(StagedPdfTest, WrittenInPlaceOverALongerFileLeavesOnlyTheNewBytes) {
 }
 
 TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
+    if (::geteuid() != 0) {
+        // Root of a namespace of its own, an ordinary user mounts the small disk.
+        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
+        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
+        EXPECT_TRUE(*passed);
+        return;
+    }
     // A disk with no room for another byte or file: the old file's own block may be written over,
     // none added.
     const QString folder = testing_support::freshFolder("full disk");
@@ -266,13 +290,12 @@ TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo)
 }
 
 TEST_F(StagedPdfTest, IsNotReadyToWriteInPlaceWhereThePrivateFolderIsAnotherUsers) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
     const QString folder = testing_support::freshFolder("over a file");
     const QString target = folder + "/out.pdf";
     place(target, kOld, 0640);
     ASSERT_TRUE(QDir().mkpath(privateFolder()));
     ASSERT_EQ(::chmod(QFile::encodeName(privateFolder()).constData(), 0700), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(privateFolder()).constData(), 65534, 65534), 0);
+    const OwnFilesCountAsAnotherUsers anotherUsers;
     const QString left = privateFolder() + "/.out.pdf.printing-0123456789abc";
     place(left, "left there", 0600);
     {
@@ -364,18 +387,27 @@ struct StickyLinkCase {
     Linked linked = Linked::File;
 };
 
-void printThroughLink(const QString& base, const StickyLinkCase& c) {
+// The shared folder is made in `base` with the case's owners and mode, or is `systemFolder` as
+// it stands, where the link is this user's own and goes again after the case.
+void printThroughLink(const QString& base, const StickyLinkCase& c, const QString& systemFolder = {}) {
     SCOPED_TRACE(c.name);
-    const QString folder = base + "/shared";
+    const QString folder = systemFolder.isEmpty() ? base + "/shared" : systemFolder;
     const QString file = base + "/mine/statement.pdf";
     QDir().mkpath(folder);
     QDir().mkpath(base + "/mine");
     place(file, kOld, 0600);
-    const QString link = c.linked == Linked::File ? folder + "/statement.pdf" : folder + "/documents";
+    // Named for this process in a folder others share.
+    const QString linkName = systemFolder.isEmpty() ? QString() : QStringLiteral("cobaltquill-test-%1-").arg(::getpid());
+    const QString link = folder + "/" + linkName + (c.linked == Linked::File ? "statement.pdf" : "documents");
     ASSERT_TRUE(QFile::link(c.linked == Linked::File ? file : base + "/mine", link));
-    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
-    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    const auto removeLink = qScopeGuard([&] {
+        if (!systemFolder.isEmpty()) QFile::remove(link);
+    });
+    if (systemFolder.isEmpty()) {
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    }
     {
         platform::StagedPdf staged(c.linked == Linked::File ? link : link + "/statement.pdf");
         ASSERT_EQ(staged.isReady(), c.followed);
@@ -398,8 +430,26 @@ TEST_F(StagedPdfTest, FollowsTheUsersOwnLinkInAStickyFolderEveryoneWritesTo) {
 }
 
 TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnlyWhenItIsTheFolderOwners) {
-    // Another user's link takes root to make.
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a link that belongs to another user";
+    if (::geteuid() != 0) {
+        // An ordinary user's own links stand in for another user's: refused in the system's sticky
+        // folder, which root owns, and followed in a sticky folder of the user's, as its owner's.
+        struct stat tmp {};
+        ASSERT_EQ(::stat("/tmp", &tmp), 0);
+        if (!(tmp.st_mode & S_ISVTX) || !(tmp.st_mode & S_IWOTH) || tmp.st_uid == ::geteuid())
+            GTEST_SKIP() << "/tmp is not a sticky folder of another user's that everyone writes to";
+        const uid_t me = ::geteuid();
+        const OwnFilesCountAsAnotherUsers anotherUsers;
+        const StickyLinkCase inTmp[] = {
+            {"another user's link in /tmp", 01777, tmp.st_uid, me, false},
+            {"another user's link to the folder in /tmp", 01777, tmp.st_uid, me, false, Linked::Folder},
+        };
+        printThroughLink(testing_support::freshFolder("link in tmp"), inTmp[0], "/tmp");
+        printThroughLink(testing_support::freshFolder("folder link in tmp"), inTmp[1], "/tmp");
+        printThroughLink(testing_support::freshFolder("owner's"), {"the folder owner's link", 01777, me, me, true});
+        printThroughLink(testing_support::freshFolder("owner's to the folder"),
+                         {"the folder owner's link to the folder", 01777, me, me, true, Linked::Folder});
+        return;
+    }
     const uid_t other = 65534;
     const StickyLinkCase cases[] = {
         {"another user's link, sticky and open to all", 01777, 0, other, false},

@@ -1,0 +1,27 @@
+#pragma once
+// For a test only root can run, such as one that mounts a small disk: an ordinary user runs it
+// again in a child that is root of a user namespace with mounts of its own, where the kernel
+// lets any user mount a tmpfs. The child is this test program, given this test alone.
+#include "ChildProcess.h"
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace testing_support {
+
+// Whether the test passed in the child (its output printed here), or nothing where this machine
+// makes no such namespace, or the child skipped the test too.
+inline std::optional<bool> passesAsNamespaceRoot() {
+    const QStringList namespaceRoot{"--user", "--map-root-user", "--mount"};
+    if (!runProgram("unshare", namespaceRoot + QStringList{"true"}).succeeded()) return std::nullopt;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString only = QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+    const ChildEnd end =
+        runProgram("unshare", namespaceRoot + QStringList{QCoreApplication::applicationFilePath(), only},
+                   ChildSetup().errorsTo(ChildSetup::Errors::MergedWithOutput));
+    std::fputs(end.output.constData(), stdout);
+    if (end.output.contains("[  SKIPPED ]")) return std::nullopt;
+    return end.succeeded();
+}
+
+}  // namespace testing_support
