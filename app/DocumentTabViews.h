@@ -41,7 +41,7 @@ public:
     // The chosen customer's ID; 0 for "Select..." and for no choice.
     virtual long long customerId() const = 0;
     // Sub Total + Sales Tax, exactly as the lines' own values add up, not rounded.
-    virtual platform::Money total() const = 0;
+    virtual platform::Decimal total() const = 0;
     // The status pop-up's word: "Open", "Paid" or "Void"; "" with none chosen.
     virtual QString status() const = 0;
     // The rows of the line list, in list order.

@@ -90,7 +90,7 @@ double cents(double value) { return std::round(value * 100) / 100; }
 // A share of an amount, as a payment of whole cents: the exact figure rounded to the cent, stored
 // as the double nearest those cents (both whole numbers are exact, and the division rounds once),
 // which reads back as them.
-double wholeCentsShare(const platform::Money& amount, const platform::Money& share) {
+double wholeCentsShare(const platform::Decimal& amount, const platform::Decimal& share) {
     return double((amount.rounded(2) * share).cents().value_or(0)) / 100;
 }
 
@@ -264,7 +264,7 @@ private:
     }
 
     // Worked out as the program works out a line.
-    static platform::Money amountWithTax(const Line& line, double rate) {
+    static platform::Decimal amountWithTax(const Line& line, double rate) {
         app::documents::DocumentLine worked;
         worked.price = line.price;
         worked.quantity = line.quantity;
@@ -381,7 +381,7 @@ private:
             header.row({number, poNumber, stored(dayOf(index, size_.invoices)), invoiceCustomer_[index],
                         customer.terms, status, fromEstimate_[index] ? QVariant(fromEstimate_[index]) : QVariant(),
                         QStringLiteral("Yes"), fromProject_[index] ? QVariant(fromProject_[index]) : QVariant()});
-            platform::Money total;
+            platform::Decimal total;
             for (int n = 0; n < counts[index]; ++n) {
                 const Line line = randomLine();
                 total += amountWithTax(line, customer.taxRate);
@@ -418,7 +418,7 @@ private:
             const QString type = QString::fromUtf8(random_.pick(types));
             const QDate day = dayOf(index, size_.invoices).addDays(random_.between(0, 45));
             insert.row({paymentId++, kFirstNumber + index, stored(day),
-                        wholeCentsShare(invoiceTotal_[index], *platform::Money::ofDecimalText(share)), type,
+                        wholeCentsShare(invoiceTotal_[index], *platform::Decimal::ofDecimalText(share)), type,
                         type == "Check" ? QVariant(QString::number(random_.between(100, 9999))) : QVariant(),
                         type == "Credit" ? QVariant(QStringLiteral("%1").arg(random_.below(10000), 4, 10, QLatin1Char('0')))
                                          : QVariant(),
@@ -444,7 +444,7 @@ private:
     QVector<const char*> invoiceStatus_;
     QVector<int> fromEstimate_;
     QVector<int> fromProject_;
-    QVector<platform::Money> invoiceTotal_;
+    QVector<platform::Decimal> invoiceTotal_;
 };
 
 void createCompany() {

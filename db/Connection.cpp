@@ -170,9 +170,9 @@ double Connection::scalarDouble(const QString& sql, const QVariantList& paramete
     return result.eof() ? 0.0 : result.idxField(1).doubleValue();
 }
 
-platform::Money Connection::scalarMoney(const QString& sql, const QVariantList& parameters) {
+platform::Decimal Connection::scalarMoney(const QString& sql, const QVariantList& parameters) {
     const RecordSet result = select(sql, parameters);
-    return result.eof() ? platform::Money() : result.idxField(1).moneyValue();
+    return result.eof() ? platform::Decimal() : result.idxField(1).moneyValue();
 }
 
 QString Connection::tableName(const QString& name) const {

@@ -1,7 +1,7 @@
 #pragma once
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
@@ -41,7 +41,7 @@ public:
     double doubleValue() const;
     // An amount: a stored number as typed, or the exact decimal text of a money sum
     // (db/MoneySums.h); NULL reads as 0.
-    platform::Money moneyValue() const;
+    platform::Decimal moneyValue() const;
     QDateTime dateValue() const;   // stored text "YYYY-MM-DD HH:MM:SS"; invalid when NULL
     bool isNull() const { return !value_.isValid() || value_.isNull(); }
     const QVariant& raw() const { return value_; }
@@ -63,7 +63,7 @@ public:
     std::optional<long long> key(int position) const;
     double number(int position) const;
     // As Field::moneyValue reads it.
-    platform::Money money(int position) const;
+    platform::Decimal money(int position) const;
     // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
     QByteArrayView text(int position) const;
     // Any value as a field's stringValue reads it, a text straight from its bytes.
@@ -164,7 +164,7 @@ public:
     long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});
     // The same as money: an exactSum or a stored amount (Field::moneyValue).
-    platform::Money scalarMoney(const QString& sql, const QVariantList& parameters = {});
+    platform::Decimal scalarMoney(const QString& sql, const QVariantList& parameters = {});
     // MAX(key)+1 and MIN(key)-1 of a table column; an empty table reads 0 (so 1 and -1).
     // Names are checked against the database; an unknown one throws std::runtime_error.
     long long nextKey(const QString& table, const QString& column);

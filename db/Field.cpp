@@ -50,14 +50,14 @@ double Field::doubleValue() const {
     }
 }
 
-platform::Money Field::moneyValue() const {
+platform::Decimal Field::moneyValue() const {
     switch (value_.typeId()) {
     case QMetaType::UnknownType: return {};
-    case QMetaType::LongLong: return platform::Money::ofWhole(value_.toLongLong());
-    case QMetaType::Double: return platform::Money::ofStored(value_.toDouble());
+    case QMetaType::LongLong: return platform::Decimal::ofWhole(value_.toLongLong());
+    case QMetaType::Double: return platform::Decimal::ofStored(value_.toDouble());
     default: {
-        const std::optional<platform::Money> sum = platform::Money::ofDecimalText(value_.toString().toStdString());
-        return sum ? *sum : platform::Money::ofStored(doubleValue());
+        const std::optional<platform::Decimal> sum = platform::Decimal::ofDecimalText(value_.toString().toStdString());
+        return sum ? *sum : platform::Decimal::ofStored(doubleValue());
     }
     }
 }

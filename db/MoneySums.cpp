@@ -1,5 +1,5 @@
 #include "db/MoneySums.h"
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <sqlite3.h>
 #include <cstdint>
 #include <new>
@@ -8,16 +8,16 @@ namespace db {
 
 namespace {
 
-using platform::Money;
+using platform::Decimal;
 
 // The running sum lives in the aggregate's context, which the engine hands over zeroed and only
 // 8-byte aligned: its first byte says whether the sum was made yet, and the sum stands at the
 // first place aligned for it after that byte.
 struct RunningSum {
-    Money sum;
+    Decimal sum;
     // A document's lines nearly always share one tax rate: it is read as a decimal once.
     double lastRate = 0;
-    Money lastRateRead;
+    Decimal lastRateRead;
 };
 constexpr int kContextBytes = 1 + alignof(RunningSum) + sizeof(RunningSum);
 
@@ -37,11 +37,11 @@ RunningSum* runningSum(sqlite3_context* context) {
     return placeOf(bytes);
 }
 
-Money stored(sqlite3_value* value) {
+Decimal stored(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return Money::ofWhole(sqlite3_value_int64(value));
+    case SQLITE_INTEGER: return Decimal::ofWhole(sqlite3_value_int64(value));
     case SQLITE_NULL: return {};
-    default: return Money::ofStored(sqlite3_value_double(value));
+    default: return Decimal::ofStored(sqlite3_value_double(value));
     }
 }
 
@@ -54,10 +54,10 @@ void addValue(sqlite3_context* context, int, sqlite3_value** value) {
 void addLine(sqlite3_context* context, int, sqlite3_value** line) {
     RunningSum* running = runningSum(context);
     if (!running) return sqlite3_result_error_nomem(context);
-    const Money amount = stored(line[0]) * stored(line[1]) - stored(line[2]);
+    const Decimal amount = stored(line[0]) * stored(line[1]) - stored(line[2]);
     if (sqlite3_value_type(line[3]) == SQLITE_FLOAT) {
         const double rate = sqlite3_value_double(line[3]);
-        if (rate != running->lastRate) running->lastRateRead = Money::ofStored(running->lastRate = rate);
+        if (rate != running->lastRate) running->lastRateRead = Decimal::ofStored(running->lastRate = rate);
         running->sum += amount + running->lastRateRead * amount;
     } else {
         running->sum += amount + stored(line[3]) * amount;

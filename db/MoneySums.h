@@ -1,5 +1,5 @@
 #pragma once
-// The SQL aggregates every connection has for money, which add exactly (platform/Money.h) where
+// The SQL aggregates every connection has for money, which add exactly (platform/Decimal.h) where
 // SUM adds doubles:
 // - exactSum(x): the sum of the values as typed (a NULL counting 0);
 // - documentTotal(quantity, price, discount, primaryTax): the total of a document's lines, each

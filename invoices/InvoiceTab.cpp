@@ -67,7 +67,7 @@ long long InvoiceTab::customerId() const {
     return static_cast<long long>(platform::CDbl(customerPair().chosenId()));
 }
 
-platform::Money InvoiceTab::total() const { return totalsOf(lines()).total(); }
+platform::Decimal InvoiceTab::total() const { return totalsOf(lines()).total(); }
 
 QString InvoiceTab::status() const { return window_.popup("popStatus")->text(); }
 

@@ -24,7 +24,7 @@ public:
     bool invoiceIsStored() const override;
     QString invoiceDate() const override;
     long long customerId() const override;
-    platform::Money total() const override;
+    platform::Decimal total() const override;
     QString status() const override;
     QVector<app::InvoiceLine> lines() const override;
     void showPaidState(long long invoiceNumber, const QString& status) override;

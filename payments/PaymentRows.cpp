@@ -62,7 +62,7 @@ std::optional<Payment> paymentOf(db::Connection& connection, long long invoiceNu
     return paymentFrom(row);
 }
 
-platform::Money paymentSum(db::Connection& connection, long long invoiceNumber) {
+platform::Decimal paymentSum(db::Connection& connection, long long invoiceNumber) {
     return connection.scalarMoney("select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?",
                                   {invoiceNumber});
 }
@@ -97,7 +97,7 @@ QString invoiceStatus(db::Connection& connection, long long invoiceNumber) {
 }
 
 std::optional<PaidState> sumPayments(db::Connection& connection, long long invoiceNumber,
-                                     const platform::Money& amount, const std::optional<QDateTime>& paidDate) {
+                                     const platform::Decimal& amount, const std::optional<QDateTime>& paidDate) {
     db::RecordSet header = connection.select("select * from tblInvoices where invoiceNumber = ?", {invoiceNumber});
     if (header.eof()) return std::nullopt;
     if (header.field("status").stringValue() == kVoid) return PaidState::Void;

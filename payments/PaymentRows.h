@@ -3,7 +3,7 @@
 // they give the invoice: its header and every one of its lines carry "Paid" or "Open". Plain
 // reads and writes over the caller's connection; writes that belong together run inside the
 // caller's transaction.
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -35,7 +35,7 @@ QVector<Payment> paymentsOf(db::Connection& connection, long long invoiceNumber)
 // Payment `paymentId` when it belongs to invoice `invoiceNumber`.
 std::optional<Payment> paymentOf(db::Connection& connection, long long invoiceNumber, long long paymentId);
 // The exact sum of an invoice's payments; 0 without any.
-platform::Money paymentSum(db::Connection& connection, long long invoiceNumber);
+platform::Decimal paymentSum(db::Connection& connection, long long invoiceNumber);
 
 // Stores payment.invoiceNumber's new payment keyed MAX(paymentID) + 1 over every invoice; the
 // check number only for a check, the card's last four digits and expiry only for a card.
@@ -62,6 +62,6 @@ enum class PaidState {
 // date of a paid invoice. A "Void" invoice is not written. Nothing when the invoice is not
 // stored or a write failed.
 std::optional<PaidState> sumPayments(db::Connection& connection, long long invoiceNumber,
-                                     const platform::Money& amount, const std::optional<QDateTime>& paidDate);
+                                     const platform::Decimal& amount, const std::optional<QDateTime>& paidDate);
 
 }  // namespace payments

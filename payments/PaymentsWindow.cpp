@@ -85,7 +85,7 @@ paymentsWindow::paymentsWindow() : ControlWindow(QStringLiteral("Apply Payments"
     edit("txtAmount")->setFocus();
 }
 
-void paymentsWindow::showInvoice(long long invoiceNumber, const platform::Money& amount, bool open) {
+void paymentsWindow::showInvoice(long long invoiceNumber, const platform::Decimal& amount, bool open) {
     if (shownInvoice() != invoiceNumber && !label("txtLineID")->text().isEmpty()) leaveEditMode();
     button("applyPayment")->setEnabled(open);
     label("txtInvoiceNumber")->setText(platform::Str(invoiceNumber));
@@ -111,7 +111,7 @@ void paymentsWindow::savePayment() {
     std::optional<Payment> payment = typedPayment(*invoice);
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    if (payment && platform::Money::ofStored(payment->amount) > remainingBalance(*connection, *invoice)) {
+    if (payment && platform::Decimal::ofStored(payment->amount) > remainingBalance(*connection, *invoice)) {
         platform::MsgBox(kAmountOverBalance);
         payment.reset();
     }
@@ -196,8 +196,8 @@ void paymentsWindow::editPayment() {
         return;
     }
     // The payment may take what is still owed and what it already paid.
-    const platform::Money room = remainingBalance(*connection, *invoice) + platform::Money::ofStored(stored->amount);
-    if (platform::Money::ofStored(payment->amount) > room) {
+    const platform::Decimal room = remainingBalance(*connection, *invoice) + platform::Decimal::ofStored(stored->amount);
+    if (platform::Decimal::ofStored(payment->amount) > room) {
         platform::MsgBox(kAmountOverBalance);
         return;
     }
@@ -266,12 +266,12 @@ void paymentsWindow::txtDate_Open() { edit("txtDate")->setText(platform::ShortDa
 
 std::optional<long long> paymentsWindow::shownInvoice() const { return keyOf(label("txtInvoiceNumber")->text()); }
 
-platform::Money paymentsWindow::invoiceAmount() const {
+platform::Decimal paymentsWindow::invoiceAmount() const {
     const QString shown = label("txtInvoiceAmount")->text().remove(u',');
-    return platform::Money::ofDecimalText(shown.toStdString()).value_or(platform::Money());
+    return platform::Decimal::ofDecimalText(shown.toStdString()).value_or(platform::Decimal());
 }
 
-platform::Money paymentsWindow::remainingBalance(db::Connection& connection, long long invoice) const {
+platform::Decimal paymentsWindow::remainingBalance(db::Connection& connection, long long invoice) const {
     return invoiceAmount() - paymentSum(connection, invoice).rounded(2);
 }
 
@@ -290,7 +290,7 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
         platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
         return std::nullopt;
     }
-    const platform::Money typed = platform::Money::ofStored(amount.value);
+    const platform::Decimal typed = platform::Decimal::ofStored(amount.value);
     if (!amount.accepted() || typed.sign() <= 0) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
@@ -310,7 +310,7 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
 std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connection, long long invoice,
                                                         const std::function<Change(db::Connection&)>& change) {
     const std::optional<QDateTime> paidDate = paidInvoiceDate(invoice);
-    const platform::Money amount = invoiceAmount();
+    const platform::Decimal amount = invoiceAmount();
     std::optional<PaidState> state;
     Change outcome = Change::Failed;
     const bool written = db::inTransaction(connection, [&] {

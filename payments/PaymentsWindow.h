@@ -33,7 +33,7 @@ public:
 
     // Takes stored invoice `invoiceNumber` with its amount; new payments only while it is
     // open. A payment of another invoice loaded for editing is dropped.
-    void showInvoice(long long invoiceNumber, const platform::Money& amount, bool open);
+    void showInvoice(long long invoiceNumber, const platform::Decimal& amount, bool open);
 
     // Shows the detail fields of the chosen type.
     void determinePaymentType();
@@ -65,9 +65,9 @@ private:
     // The key of the payment selected in the list; nothing with none selected.
     std::optional<long long> selectedPaymentId() const;
     // The invoice's amount as the window shows it, to the cent.
-    platform::Money invoiceAmount() const;
+    platform::Decimal invoiceAmount() const;
     // What the invoice's payments leave of that amount, in cents.
-    platform::Money remainingBalance(db::Connection& connection, long long invoice) const;
+    platform::Decimal remainingBalance(db::Connection& connection, long long invoice) const;
     QString chosenType() const;
     // The form as a payment of `invoice`; nothing, after a message, when its amount is not a
     // number above zero, is above the largest amount, or is not whole cents.

@@ -174,10 +174,10 @@ std::function<double()>& clockOverride() {
 
 QString Format(double value, const QString& mask) {
     if (!std::isfinite(value)) return QString::number(value);
-    return Format(Money::ofStored(value), mask);
+    return Format(Decimal::ofStored(value), mask);
 }
 
-QString Format(const Money& value, const QString& mask) {
+QString Format(const Decimal& value, const QString& mask) {
     const Mask& parsed = parsedMask(mask);
     const std::string digits = value.digits(parsed.decimals);
     const bool negative = digits.front() == '-';
@@ -217,7 +217,7 @@ QString Str(double value) {
 
 QString Str(long long value) { return QString::number(value); }
 
-QString Str(const Money& value) {
+QString Str(const Decimal& value) {
     std::string text = value.exactText().value_or(value.digits(2));
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);

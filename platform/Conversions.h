@@ -1,7 +1,7 @@
 #pragma once
 // Number, text, date and clock conversions, fixed to "," grouping and "." decimals
 // whatever the user's locale, so stored and printed amounts never change meaning.
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
@@ -13,17 +13,17 @@ namespace platform {
 // Mask syntax of the system's formats: "#,###,##0.00", "######0.00",
 // "\$#,###,###.00" and "#,###,###.00". Rounds the exact value half away from zero to the mask's
 // decimals (2.675 -> "2.68"); never prints "-0.00". A double is read as the decimal it was typed
-// as (Money::ofStored), so a stored amount shows as typed; a figure worked out from several
-// amounts is formatted from its Money.
+// as (Decimal::ofStored), so a stored amount shows as typed; a figure worked out from several
+// amounts is formatted from its Decimal.
 QString Format(double value, const QString& mask);
-QString Format(const Money& value, const QString& mask);
+QString Format(const Decimal& value, const QString& mask);
 
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
 QString Str(double value);
 QString Str(long long value);
 // The exact value the same way, without trailing zeros ("1234.5"); a fraction whose decimals never
 // end, to the cent.
-QString Str(const Money& value);
+QString Str(const Decimal& value);
 
 // Trims, drops "," grouping and reads the longest leading number; 0 when none.
 double CDbl(const QString& text);

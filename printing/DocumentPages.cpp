@@ -301,7 +301,7 @@ private:
         for (const TotalRow& row : kTotalRows)
             label(row.label, row.labelX, underTable(row.y), {double(row.labelX), endBeforeRule(kTotalsLeft)});
         const app::documents::DocumentTotals totals = app::documents::totalsOf(document_.lines);
-        const platform::Money values[] = {totals.discount, totals.subTotal, totals.tax, totals.total()};
+        const platform::Decimal values[] = {totals.discount, totals.subTotal, totals.tax, totals.total()};
         canvas_.setTextFont(kNumberFont);
         for (int index = 0; index < 4; ++index)
             rightAligned(platform::Format(values[index], kAmountMask), kAmountRight,

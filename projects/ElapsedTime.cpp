@@ -25,7 +25,7 @@ QString elapsedText(int seconds) {
 
 JobCells jobCells(int seconds, double rate) {
     if (seconds / 3600 < 0) return {QStringLiteral("Timer"), QStringLiteral("Running")};
-    const platform::Money amount = (platform::Money::ofWhole(seconds) * platform::Money::ofStored(rate)).dividedBy(3600);
+    const platform::Decimal amount = (platform::Decimal::ofWhole(seconds) * platform::Decimal::ofStored(rate)).dividedBy(3600);
     return {elapsedText(seconds), platform::Format(amount, "#,###,##0.00")};
 }
 

@@ -81,7 +81,7 @@ DocumentColumns documentColumns(db::Connection& connection, const DocumentList& 
 
     // Both come in number order, so each total finds its row by walking on.
     DocumentColumns documents;
-    std::vector<std::optional<platform::Money>> amounts(cells.numbers.size());
+    std::vector<std::optional<platform::Decimal>> amounts(cells.numbers.size());
     std::size_t row = 0;
     for (const NumberedTotal& total : totals.take()) {
         while (row < cells.numbers.size() && cells.numbers[row] < total.number) ++row;

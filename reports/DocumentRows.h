@@ -28,7 +28,7 @@ inline constexpr int kDocumentTotalColumn = 3;
 
 struct DocumentColumns {
     std::vector<platform::ListColumn> columns;
-    platform::Money shownSum;  // of the totals to the cent, as the list shows them
+    platform::Decimal shownSum;  // of the totals to the cent, as the list shows them
 };
 
 // The documents of `status` (NULL: every status) in number order, each with its total (NULL for a

@@ -2,7 +2,7 @@
 // The documents' totals of a report, read beside its documents: in ranges of document numbers,
 // each by a read-only connection of its own on a thread of its own, while the caller's thread
 // reads the documents.
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QString>
 #include <QVariant>
 #include <future>
@@ -18,7 +18,7 @@ struct DocumentList;
 
 struct NumberedTotal {
     long long number;
-    platform::Money total;
+    platform::Decimal total;
 };
 
 class DocumentTotals {

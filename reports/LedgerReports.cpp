@@ -15,7 +15,7 @@ using K = platform::ControlKind;
 using E = platform::EventKind;
 
 // The ledger's money, with or without a dollar sign; no digit is forced before the point.
-QString currency(const platform::Money& value, bool withDollar) {
+QString currency(const platform::Decimal& value, bool withDollar) {
     return platform::Format(value, withDollar ? QStringLiteral("\\$#,###,###.00") : QStringLiteral("#,###,###.00"));
 }
 
@@ -67,7 +67,7 @@ void listTransactions(ReportWindow& window, const char* statement, const QVarian
     window.setRows({});
     window.reportList()->setColumnFormat(1, platform::shortDateCell);
     QList<QVariantList> rows;
-    platform::Money total;
+    platform::Decimal total;
     for (db::RecordSet transaction = connection->select(QString::fromUtf8(statement), parameters);
          !transaction.eof(); transaction.moveNext()) {
         rows.append(ledgerRow(transaction, columns));

@@ -5,27 +5,27 @@
 
 namespace reports {
 
-QString amountText(const platform::Money& value) { return platform::Format(value, QStringLiteral("#,###,##0.00")); }
+QString amountText(const platform::Decimal& value) { return platform::Format(value, QStringLiteral("#,###,##0.00")); }
 
 QVariant dayValue(const QDate& day) { return day.isValid() ? QVariant(day) : QVariant(); }
 
 QVariant dateValue(const db::Field& field) { return dayValue(platform::FromStoredDate(field.stringValue())); }
 
-platform::Money columnSum(const platform::ListCells& rows, int column) {
-    platform::Money sum;
+platform::Decimal columnSum(const platform::ListCells& rows, int column) {
+    platform::Decimal sum;
     for (int row = 0; row < rows.rowCount(); ++row) {
         const QVariant value = rows.value(row, column);
-        if (value.metaType() == QMetaType::fromType<platform::Money>()) sum += value.value<platform::Money>().rounded(2);
-        else if (value.typeId() == QMetaType::Double) sum += platform::Money::ofStored(value.toDouble()).rounded(2);
+        if (value.metaType() == QMetaType::fromType<platform::Decimal>()) sum += value.value<platform::Decimal>().rounded(2);
+        else if (value.typeId() == QMetaType::Double) sum += platform::Decimal::ofStored(value.toDouble()).rounded(2);
         else if (!value.isNull()) sum += shownAmount(value.toString());
     }
     return sum;
 }
 
-platform::Money shownAmount(QString text) {
+platform::Decimal shownAmount(QString text) {
     text.remove(u',').remove(u'$');
-    const std::optional<platform::Money> exact = platform::Money::ofDecimalText(text.trimmed().toStdString());
-    return exact ? *exact : platform::Money::ofStored(platform::CDbl(text));
+    const std::optional<platform::Decimal> exact = platform::Decimal::ofDecimalText(text.trimmed().toStdString());
+    return exact ? *exact : platform::Decimal::ofStored(platform::CDbl(text));
 }
 
 }  // namespace reports

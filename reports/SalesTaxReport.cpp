@@ -24,7 +24,7 @@ struct TaxLines {
     std::vector<qint64> numbers;
     std::vector<QDate> days;
     platform::Utf8Texts customers;
-    std::vector<std::optional<platform::Money>> taxes;
+    std::vector<std::optional<platform::Decimal>> taxes;
     std::vector<std::optional<double>> rates;
 
     void append(TaxLines&& lines) {
@@ -72,8 +72,8 @@ void listTaxedInvoices(ReportWindow& window) {
     list->setColumnFormat(4, platform::plainNumberCell);
     TaxLines lines = readTaxLines(*connection);
     connection.reset();
-    platform::Money shownSum;
-    for (const std::optional<platform::Money>& tax : lines.taxes) shownSum += tax->rounded(2);
+    platform::Decimal shownSum;
+    for (const std::optional<platform::Decimal>& tax : lines.taxes) shownSum += tax->rounded(2);
     std::vector<platform::ListColumn> columns;
     columns.push_back(platform::ListColumn::ofKeys(std::move(lines.numbers)));
     columns.push_back(platform::ListColumn::ofDays(std::move(lines.days)));

@@ -38,7 +38,7 @@ QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) 
 QVariantList statementRow(const db::RecordSet& invoice) {
     const db::Field total = invoice.field("total");
     const QVariant shownTotal = total.isNull() ? QVariant() : QVariant::fromValue(total.moneyValue());
-    const platform::Money paid = invoice.field("paid").moneyValue();
+    const platform::Decimal paid = invoice.field("paid").moneyValue();
     // What remains is worked out in whole cents from the total and the payments as shown, as the
     // payments window works out what is still owed.
     const QVariant remaining = paid.sign() == 0 ? shownTotal

@@ -2,18 +2,18 @@
 
 namespace app::documents {
 
-using platform::Money;
+using platform::Decimal;
 
-Money lineAmount(const DocumentLine& line) {
-    return Money::ofStored(line.price) * Money::ofStored(line.quantity) - Money::ofStored(line.discount);
+Decimal lineAmount(const DocumentLine& line) {
+    return Decimal::ofStored(line.price) * Decimal::ofStored(line.quantity) - Decimal::ofStored(line.discount);
 }
 
-Money lineTax(const DocumentLine& line) { return lineAmount(line) * Money::ofStored(line.taxRate); }
+Decimal lineTax(const DocumentLine& line) { return lineAmount(line) * Decimal::ofStored(line.taxRate); }
 
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines) {
     DocumentTotals totals;
     for (const DocumentLine& line : lines) {
-        totals.discount += Money::ofStored(line.discount);
+        totals.discount += Decimal::ofStored(line.discount);
         totals.subTotal += lineAmount(line);
         totals.tax += lineTax(line);
     }

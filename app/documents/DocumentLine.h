@@ -3,7 +3,7 @@
 // of a line is its price times its quantity less its discount, its tax is that amount times the
 // line's own rate, and the totals are sums over the lines: all exact, rounded only where they are
 // shown.
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QString>
 #include <QVector>
 
@@ -23,14 +23,14 @@ struct DocumentLine {
     double seconds = 0;       // invoices: the tracked seconds of a project line; never stored
 };
 
-platform::Money lineAmount(const DocumentLine& line);
-platform::Money lineTax(const DocumentLine& line);
+platform::Decimal lineAmount(const DocumentLine& line);
+platform::Decimal lineTax(const DocumentLine& line);
 
 struct DocumentTotals {
-    platform::Money discount;  // for information: the amounts already have their discounts taken off
-    platform::Money subTotal;
-    platform::Money tax;
-    platform::Money total() const { return subTotal + tax; }
+    platform::Decimal discount;  // for information: the amounts already have their discounts taken off
+    platform::Decimal subTotal;
+    platform::Decimal tax;
+    platform::Decimal total() const { return subTotal + tax; }
 };
 
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines);

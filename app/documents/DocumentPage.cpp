@@ -59,7 +59,7 @@ void DocumentPage::showTotals() const {
         return;
     }
     const DocumentTotals totals = totalsOf(list.lines());
-    const auto money = [](const platform::Money& value) { return platform::Format(value, "#,###,##0.00"); };
+    const auto money = [](const platform::Decimal& value) { return platform::Format(value, "#,###,##0.00"); };
     setLabel(controls.discountTotal, money(totals.discount));
     setLabel(controls.subTotal, money(totals.subTotal));
     setLabel(controls.taxTotal, money(totals.tax));

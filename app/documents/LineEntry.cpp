@@ -35,9 +35,9 @@ QString lineTooLarge() { return QStringLiteral("This line would come to more tha
 
 // Its amount and its amount with tax both fit a money cell.
 bool fitsMoneyCells(const DocumentLine& line) {
-    const platform::Money largest = platform::Money::ofStored(kLargestAmount);
-    const auto fits = [&largest](const platform::Money& amount) { return amount <= largest && -amount <= largest; };
-    const platform::Money amount = lineAmount(line);
+    const platform::Decimal largest = platform::Decimal::ofStored(kLargestAmount);
+    const auto fits = [&largest](const platform::Decimal& amount) { return amount <= largest && -amount <= largest; };
+    const platform::Decimal amount = lineAmount(line);
     return fits(amount) && fits(amount + lineTax(line));
 }
 

@@ -28,8 +28,8 @@ QString plainNumberCell(const QVariant& number) { return number.isNull() ? QStri
 QString moneyCell(const QVariant& amount) {
     if (amount.isNull()) return {};
     const QString mask = QStringLiteral("#,###,##0.00");
-    if (amount.metaType() == QMetaType::fromType<Money>())
-        return Format(amount.value<Money>(), mask);
+    if (amount.metaType() == QMetaType::fromType<Decimal>())
+        return Format(amount.value<Decimal>(), mask);
     return Format(amount.toDouble(), mask);
 }
 

@@ -12,7 +12,7 @@ using CellFormat = QString (*)(const QVariant& value);
 QString shortDateCell(const QVariant& day);
 // A number as Str writes it ("12", "0.5").
 QString plainNumberCell(const QVariant& number);
-// A sum of money as "#,###,##0.00": a Money as worked out, a double as typed.
+// A sum of money as "#,###,##0.00": a Decimal as worked out, a double as typed.
 QString moneyCell(const QVariant& amount);
 
 }  // namespace platform

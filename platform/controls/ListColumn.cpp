@@ -61,8 +61,8 @@ QVariant ListColumn::value(qsizetype row) const {
                        const std::optional<double>& number = numbers[std::size_t(row)];
                        return number ? QVariant(*number) : QVariant();
                    },
-                   [row](const std::vector<std::optional<Money>>& amounts) {
-                       const std::optional<Money>& amount = amounts[std::size_t(row)];
+                   [row](const std::vector<std::optional<Decimal>>& amounts) {
+                       const std::optional<Decimal>& amount = amounts[std::size_t(row)];
                        return amount ? QVariant::fromValue(*amount) : QVariant();
                    },
                    [row](const std::vector<QDate>& days) {
@@ -130,10 +130,10 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
                                       extremes.see(row, *number);
                               extremes.addTo(picked);
                           },
-                          [&](const std::vector<std::optional<Money>>& amounts) {
-                              Extremes<Money> extremes;
+                          [&](const std::vector<std::optional<Decimal>>& amounts) {
+                              Extremes<Decimal> extremes;
                               for (qsizetype row = 0; row < rows; ++row)
-                                  if (const std::optional<Money>& amount = amounts[std::size_t(row)])
+                                  if (const std::optional<Decimal>& amount = amounts[std::size_t(row)])
                                       extremes.see(row, *amount);
                               extremes.addTo(picked);
                           },

@@ -4,7 +4,7 @@
 // shared ones (a status, a customer's name). Any other values, and every value inserted or set
 // later, are kept as QVariants: a compact column turns into one of QVariants at its first change.
 #include "Utf8Texts.h"
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -25,7 +25,7 @@ public:
         return ListColumn(Cells(std::move(numbers)));
     }
     // Figures worked out exactly; one without a value is NULL.
-    static ListColumn ofAmounts(std::vector<std::optional<Money>> amounts) {
+    static ListColumn ofAmounts(std::vector<std::optional<Decimal>> amounts) {
         return ListColumn(Cells(std::move(amounts)));
     }
     // An invalid day is NULL.
@@ -52,7 +52,7 @@ private:
         std::vector<qint32> places;
     };
     using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
-                               std::vector<std::optional<Money>>, std::vector<QDate>, Utf8Texts, SharedTexts>;
+                               std::vector<std::optional<Decimal>>, std::vector<QDate>, Utf8Texts, SharedTexts>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
 

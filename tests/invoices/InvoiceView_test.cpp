@@ -22,7 +22,7 @@ TEST_F(View, ReadsTheShownInvoice) {
     EXPECT_FALSE(view().invoiceIsStored());
     EXPECT_EQ(view().customerId(), 2);
     EXPECT_EQ(view().status(), "Open");
-    EXPECT_EQ(view().total(), *platform::Money::ofDecimalText("10.69893"));
+    EXPECT_EQ(view().total(), *platform::Decimal::ofDecimalText("10.69893"));
     ASSERT_EQ(view().lines().size(), 1);
     EXPECT_EQ(view().lines()[0].price, 3.333);
 
@@ -31,7 +31,7 @@ TEST_F(View, ReadsTheShownInvoice) {
     EXPECT_EQ(view().invoiceNumber(), 1001);
     EXPECT_TRUE(view().invoiceIsStored());
     EXPECT_EQ(view().invoiceDate(), text("txtDate"));
-    EXPECT_EQ(view().total(), *platform::Money::ofDecimalText("10.69893"));
+    EXPECT_EQ(view().total(), *platform::Decimal::ofDecimalText("10.69893"));
 }
 
 TEST_F(View, ThePaidStateChangesTheTabOnlyWhenItShowsThatInvoice) {
@@ -102,7 +102,7 @@ TEST_F(View, AConversionFillsANewInvoiceAndItsSourceIsInvoicedWithTheSave) {
     EXPECT_TRUE(visible("invoiceSave"));
     EXPECT_TRUE(unsaved());
     type("txtDiscount", "5");  // left in the entry field: not a discount of the invoice
-    EXPECT_EQ(app::state().invoiceTab()->total(), *platform::Money::ofDecimalText("25.2"));
+    EXPECT_EQ(app::state().invoiceTab()->total(), *platform::Decimal::ofDecimalText("25.2"));
 
     click("invoiceSave");
     EXPECT_EQ(query("select fromEstimate from tblInvoices where invoiceNumber = 1001"), QVariantList{12});

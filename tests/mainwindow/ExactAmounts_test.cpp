@@ -120,8 +120,8 @@ TEST_P(ExactAmounts, ReachEveryWindowAndPrintoutRoundedOnce) {
     click("paymentButton");
     ASSERT_TRUE(payments());
     EXPECT_EQ(payments()->label("txtInvoiceAmount")->text(), line.total);
-    const platform::Money total = *platform::Money::ofDecimalText(QString(line.total).remove(',').toStdString());
-    const platform::Money allButACent = total - platform::Money::ofCents(1);
+    const platform::Decimal total = *platform::Decimal::ofDecimalText(QString(line.total).remove(',').toStdString());
+    const platform::Decimal allButACent = total - platform::Decimal::ofCents(1);
     if (allButACent.sign() > 0) {
         pay(QString::fromStdString(allButACent.digits(2)));
         EXPECT_EQ(status(invoice), "Open");

@@ -17,7 +17,7 @@
 namespace {
 
 using app::documents::DocumentLine;
-using platform::Money;
+using platform::Decimal;
 using testing_support::ExactDecimal;
 
 const QString kMoney = QStringLiteral("#,###,##0.00");
@@ -58,7 +58,7 @@ ExactDecimal exactAmount(const DocumentLine& line) {
 
 ExactDecimal exactTax(const DocumentLine& line) { return exactAmount(line) * ExactDecimal::of(line.taxRate); }
 
-bool same(const Money& money, const ExactDecimal& exact) {
+bool same(const Decimal& money, const ExactDecimal& exact) {
     const std::optional<std::string> text = money.exactText();
     return text && ExactDecimal::parse(QString::fromStdString(*text)) == exact &&
            Format(money, kMoney) == exact.shown();
@@ -178,7 +178,7 @@ TEST(ExactMoney, EveryFigureOfRandomDocumentsIsTheExactDecimalOne) {
     }
     ASSERT_TRUE(connection.commit());
 
-    std::map<long long, Money> reportTotals;
+    std::map<long long, Decimal> reportTotals;
     connection.forEachRow("select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) "
                           "from tblInvoiceItems group by invoiceNumber", {}, [&](const db::RowReader& total) {
         reportTotals[total.field(0).int64Value()] = total.money(1);

@@ -246,6 +246,6 @@ TEST(Str, OfAnExactAmountDropsTrailingZeros) {
     const std::pair<const char*, const char*> cases[] = {
         {"1234.50", "1234.5"}, {"12.00", "12"}, {"-0.10", "-0.1"}, {"0", "0"}, {"172.5249999996", "172.5249999996"}};
     for (const auto& [amount, plain] : cases)
-        EXPECT_EQ(Str(*Money::ofDecimalText(amount)).toStdString(), plain) << amount;
-    EXPECT_EQ(Str(Money::ofWhole(1).dividedBy(3)).toStdString(), "0.33");
+        EXPECT_EQ(Str(*Decimal::ofDecimalText(amount)).toStdString(), plain) << amount;
+    EXPECT_EQ(Str(Decimal::ofWhole(1).dividedBy(3)).toStdString(), "0.33");
 }

@@ -21,23 +21,23 @@ struct Line {
     double discount = 0;
 };
 
-Money amountOf(const Line& line) {
-    return Money::ofStored(line.price) * Money::ofStored(line.quantity) - Money::ofStored(line.discount);
+Decimal amountOf(const Line& line) {
+    return Decimal::ofStored(line.price) * Decimal::ofStored(line.quantity) - Decimal::ofStored(line.discount);
 }
 
 // The Register's order: each line's amount and tax, line after line.
-Money lineByLine(const std::vector<Line>& lines, double rate) {
-    Money total;
-    for (const Line& line : lines) total += amountOf(line) + Money::ofStored(rate) * amountOf(line);
+Decimal lineByLine(const std::vector<Line>& lines, double rate) {
+    Decimal total;
+    for (const Line& line : lines) total += amountOf(line) + Decimal::ofStored(rate) * amountOf(line);
     return total;
 }
 
 // The document's own: the amounts and the taxes summed apart, then added.
-Money subTotalPlusTax(const std::vector<Line>& lines, double rate) {
-    Money subTotal, tax;
+Decimal subTotalPlusTax(const std::vector<Line>& lines, double rate) {
+    Decimal subTotal, tax;
     for (const Line& line : lines) {
         subTotal += amountOf(line);
-        tax += amountOf(line) * Money::ofStored(rate);
+        tax += amountOf(line) * Decimal::ofStored(rate);
     }
     return subTotal + tax;
 }
@@ -73,7 +73,7 @@ const std::vector<Line> kInvoice1114{{40.28, 3.5},  {67.17, 4.5},     {56.49, 5}
 
 struct WorkedCase {
     const char* reachedBy;
-    Money amount;
+    Decimal amount;
     const char* shown;
 };
 
@@ -87,7 +87,7 @@ TEST_P(WorkedAmounts, ShowTheExactValueRoundedToTheCent) {
     EXPECT_EQ(c.amount.cents(), ExactDecimal::parse(QString::fromUtf8(c.shown).remove(u',')).cents());
 }
 
-Money stored(double value) { return Money::ofStored(value); }
+Decimal stored(double value) { return Decimal::ofStored(value); }
 
 // Each ends in half a cent exactly, which doubles fall just below.
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +129,7 @@ class TypedAmounts : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedAmounts, ShowTheDigitsTypedRoundedToTheCent) {
     const TypedCase& c = GetParam();
     EXPECT_EQ(Format(c.typed, kMoney).toStdString(), c.shown);
-    EXPECT_EQ(Format(Money::ofStored(c.typed), kMoney), ExactDecimal::of(c.typed).shown());
+    EXPECT_EQ(Format(Decimal::ofStored(c.typed), kMoney), ExactDecimal::of(c.typed).shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +179,7 @@ TEST_P(ManyLines, ShowTheirHalfCentTotalRoundedAwayFromZeroInEveryOrder) {
     const QString exact = exactTotal(lines, c.rate).shown();
     std::vector<Line> byAmount = lines;
     std::sort(byAmount.begin(), byAmount.end(), [](const Line& a, const Line& b) { return amountOf(a) < amountOf(b); });
-    const std::pair<const char*, Money> orders[] = {{"line by line", lineByLine(lines, c.rate)},
+    const std::pair<const char*, Decimal> orders[] = {{"line by line", lineByLine(lines, c.rate)},
                                                     {"sub total and tax", subTotalPlusTax(lines, c.rate)},
                                                     {"last line first", lineByLine(reversed(lines), c.rate)},
                                                     {"smallest amount first", lineByLine(byAmount, c.rate)},
@@ -204,8 +204,8 @@ TEST(ListTotals, KeepEveryCentAtAnySize) {
         exactCents += cents.back();
     }
     const auto shownSum = [](const std::vector<long long>& rows) {
-        Money sum;
-        for (long long row : rows) sum += Money::ofCents(row);
+        Decimal sum;
+        for (long long row : rows) sum += Decimal::ofCents(row);
         return sum;
     };
     const std::string expected = ExactDecimal::ofCents(exactCents).shown().toStdString();

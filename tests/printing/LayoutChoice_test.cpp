@@ -38,7 +38,7 @@ public:
     bool invoiceIsStored() const override { return state_.stored; }
     QString invoiceDate() const override { return {}; }
     long long customerId() const override { return 0; }
-    platform::Money total() const override { return {}; }
+    platform::Decimal total() const override { return {}; }
     QString status() const override { return {}; }
     QVector<app::InvoiceLine> lines() const override { return {}; }
     void showPaidState(long long, const QString&) override {}

@@ -57,7 +57,7 @@ TEST_F(DocumentReports, TotalsReadInRangesAreThoseOfOnePassOverEveryLine) {
             "insert into tblInvoiceItems (lineID, invoiceNumber, price, quantity, discount, primaryTax) "
             "select 10000 + i, 1006 + i % 59, 0.1 * (i % 7) + 0.07, 1 + i % 3 * 0.5, (i % 5) * 0.01, 0.0725 from n");
     const auto expectOnePassTotals = [] {
-        QHash<long long, platform::Money> onePass;
+        QHash<long long, platform::Decimal> onePass;
         db::Connection connection;
         ASSERT_TRUE(connection.connect());
         connection.forEachRow("select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) "
@@ -71,7 +71,7 @@ TEST_F(DocumentReports, TotalsReadInRangesAreThoseOfOnePassOverEveryLine) {
         for (int row = 0; row < list->listCount(); ++row) {
             const long long number = list->value(row, 0).toLongLong();
             if (number == 1003) EXPECT_TRUE(list->value(row, 3).isNull());
-            else EXPECT_EQ(list->value(row, 3).value<platform::Money>(), onePass.value(number)) << number;
+            else EXPECT_EQ(list->value(row, 3).value<platform::Decimal>(), onePass.value(number)) << number;
         }
         window->close();
     };

@@ -1,5 +1,5 @@
 #pragma once
-// Money worked out in exact decimal arithmetic, the reference the program's own money type is held
+// Exact decimal arithmetic, the reference the program's own decimal type (platform/Decimal.h) is held
 // to, built apart from it: Boost's unbounded integers where the program uses GMP, and Qt's shortest
 // text of a double where the program uses the C++ library's. A double is read as the decimal its
 // shortest text names (what the user typed), and sums and products keep every digit.

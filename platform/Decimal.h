@@ -1,10 +1,11 @@
 #pragma once
-// Money worked out exactly. A stored amount, price, quantity or rate is a double, and each stands
-// for the decimal it was typed as: its shortest round-trip text (0.1 is one tenth, not the
-// 0.1000000000000000055... the double holds). Sums, differences and products of those decimals
-// keep every digit, and a figure is rounded once, half away from zero, where it is shown, printed
-// or compared in cents: 10.97 x 15.098 at a rate of 0.04166 is exactly 172.5249999996 and shows
-// 172.52, however many lines were added before it and in whatever order.
+// An exact decimal: money, quantities and rates worked out without loss. A stored amount, price,
+// quantity or rate is a double, and each stands for the decimal it was typed as: its shortest
+// round-trip text (0.1 is one tenth, not the 0.1000000000000000055... the double holds). Sums,
+// differences and products of those decimals keep every digit, and a figure is rounded once, half
+// away from zero, where it is shown, printed or compared in cents: 10.97 x 15.098 at a rate of
+// 0.04166 is exactly 172.5249999996 and shows 172.52, however many lines were added before it and
+// in whatever order.
 //
 // Most figures fit a signed 128-bit count of units of a power of ten (a price of two decimals
 // times a quantity of three at a rate of five takes ten decimals and some thirty digits), and
@@ -20,48 +21,48 @@
 
 namespace platform {
 
-class Money {
+class Decimal {
 public:
     // 10^38 is the largest power of ten 128 bits hold: figures of up to 38 decimals stay there.
     static constexpr int kMostScale = 38;
 
-    Money() = default;  // 0
+    Decimal() = default;  // 0
     // The decimal `value` was typed as; 0 for a value that is not finite.
-    static Money ofStored(double value);
-    static Money ofCents(long long cents);
-    static Money ofWhole(long long units);
+    static Decimal ofStored(double value);
+    static Decimal ofCents(long long cents);
+    static Decimal ofWhole(long long units);
     // A plain decimal: an optional "-", digits with at most one "." among or after them ("-1234.5").
-    static std::optional<Money> ofDecimalText(std::string_view text);
+    static std::optional<Decimal> ofDecimalText(std::string_view text);
 
     // Inline where both figures fit 64 bits, as nearly every figure does: a report adds up a
     // decade of lines with these.
-    Money operator+(const Money& other) const {
+    Decimal operator+(const Decimal& other) const {
         if (narrow() && other.narrow()) {
             const int scale = scale_ > other.scale_ ? scale_ : other.scale_;
             if (scale <= kMostScale && scale - (scale_ < other.scale_ ? scale_ : other.scale_) < kNarrowPowers)
-                return Money(narrowScaled(scale) + other.narrowScaled(scale), scale);
+                return Decimal(narrowScaled(scale) + other.narrowScaled(scale), scale);
         }
         return plus(other);
     }
-    Money operator-(const Money& other) const { return *this + -other; }
-    Money operator*(const Money& other) const {
+    Decimal operator-(const Decimal& other) const { return *this + -other; }
+    Decimal operator*(const Decimal& other) const {
         if (narrow() && other.narrow() && scale_ + other.scale_ <= kMostScale)
-            return Money(__int128(static_cast<long long>(units_)) * static_cast<long long>(other.units_),
+            return Decimal(__int128(static_cast<long long>(units_)) * static_cast<long long>(other.units_),
                          scale_ + other.scale_);
         return times(other);
     }
-    Money operator-() const { return narrow() ? Money(-units_, scale_) : negated(); }
-    Money& operator+=(const Money& other) { return *this = *this + other; }
-    Money& operator-=(const Money& other) { return *this = *this - other; }
+    Decimal operator-() const { return narrow() ? Decimal(-units_, scale_) : negated(); }
+    Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
+    Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
     // Exact: a third of a cent stays a third. `divisor` is not 0.
-    Money dividedBy(long long divisor) const;
+    Decimal dividedBy(long long divisor) const;
 
     int sign() const;  // -1, 0 or 1
-    friend bool operator==(const Money& a, const Money& b) { return (a <=> b) == 0; }
-    friend std::strong_ordering operator<=>(const Money& a, const Money& b);
+    friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
 
     // Rounded half away from zero to `decimals` places.
-    Money rounded(int decimals) const;
+    Decimal rounded(int decimals) const;
     // The whole cents, rounded half away from zero; nothing past the range of long long.
     std::optional<long long> cents() const;
     // Rounded half away from zero to `decimals` places, as plain digits with at least one before
@@ -73,12 +74,12 @@ public:
 
 private:
     struct Rational;  // GMP's, kept out of this header
-    Money(__int128 units, int scale) : units_(units), scale_(scale) {}
-    explicit Money(std::shared_ptr<const Rational> exact) : exact_(std::move(exact)) {}
-    static Money ofRational(Rational value);
-    Money plus(const Money& other) const;
-    Money times(const Money& other) const;
-    Money negated() const;
+    Decimal(__int128 units, int scale) : units_(units), scale_(scale) {}
+    explicit Decimal(std::shared_ptr<const Rational> exact) : exact_(std::move(exact)) {}
+    static Decimal ofRational(Rational value);
+    Decimal plus(const Decimal& other) const;
+    Decimal times(const Decimal& other) const;
+    Decimal negated() const;
 
     // 10^0 to 10^18: each of them times a 64-bit figure fits 128 bits, and so does a sum of two such.
     static constexpr int kNarrowPowers = 19;
@@ -103,4 +104,4 @@ private:
 }  // namespace platform
 
 // List cells hold figures worked out exactly as they are.
-Q_DECLARE_METATYPE(platform::Money)
+Q_DECLARE_METATYPE(platform::Decimal)

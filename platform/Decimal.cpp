@@ -1,4 +1,4 @@
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 
 #include <gmpxx.h>
 #include <array>
@@ -9,7 +9,7 @@
 
 namespace platform {
 
-struct Money::Rational {
+struct Decimal::Rational {
     mpq_class value;
 };
 
@@ -21,7 +21,7 @@ using WideMagnitude = unsigned __int128;
 // The one value whose negation does not fit.
 constexpr Wide kLeastWide = -Wide((WideMagnitude(1) << 127) - 1) - 1;
 
-constexpr int kMostScale = Money::kMostScale;
+constexpr int kMostScale = Decimal::kMostScale;
 
 constexpr std::array<Wide, kMostScale + 1> kPowersOfTen = [] {
     std::array<Wide, kMostScale + 1> powers{};
@@ -132,24 +132,24 @@ int fewDigitsScale(double value, long long& whole) {
 
 }  // namespace
 
-Money Money::ofRational(Rational value) {
+Decimal Decimal::ofRational(Rational value) {
     value.value.canonicalize();
-    return Money(std::make_shared<const Rational>(std::move(value)));
+    return Decimal(std::make_shared<const Rational>(std::move(value)));
 }
 
-Money::Rational Money::rational() const {
+Decimal::Rational Decimal::rational() const {
     if (exact_) return *exact_;
     Rational value{mpq_class(bigOf(units_), powerOfTen(scale_))};
     value.value.canonicalize();
     return value;
 }
 
-Money Money::ofStored(double value) {
+Decimal Decimal::ofStored(double value) {
     if (!std::isfinite(value) || value == 0) return {};
     // Whole values (most quantities) need no text.
-    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return Money(static_cast<long long>(value), 0);
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return Decimal(static_cast<long long>(value), 0);
     long long whole = 0;
-    if (const int scale = fewDigitsScale(value, whole)) return Money(whole, scale);
+    if (const int scale = fewDigitsScale(value, whole)) return Decimal(whole, scale);
     // The shortest text that reads back as the value: "-d.ddde-xx", at most 17 digits.
     std::array<char, 32> text{};
     const char* const end = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific).ptr;
@@ -167,18 +167,18 @@ Money Money::ofStored(double value) {
     std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
     exponent -= digits - 1;
     const Wide units = negative ? -Wide(mantissa) : Wide(mantissa);
-    if (exponent <= 0 && -exponent <= kMostScale) return Money(units, -exponent);
+    if (exponent <= 0 && -exponent <= kMostScale) return Decimal(units, -exponent);
     Wide scaled = 0;
-    if (exponent > 0 && scaledUp(units, 0, exponent, scaled)) return Money(scaled, 0);
+    if (exponent > 0 && scaledUp(units, 0, exponent, scaled)) return Decimal(scaled, 0);
     if (exponent > 0) return ofRational({mpq_class(bigOf(units) * powerOfTen(exponent))});
     return ofRational({mpq_class(bigOf(units), powerOfTen(-exponent))});
 }
 
-Money Money::ofCents(long long cents) { return Money(cents, 2); }
+Decimal Decimal::ofCents(long long cents) { return Decimal(cents, 2); }
 
-Money Money::ofWhole(long long units) { return Money(units, 0); }
+Decimal Decimal::ofWhole(long long units) { return Decimal(units, 0); }
 
-std::optional<Money> Money::ofDecimalText(std::string_view text) {
+std::optional<Decimal> Decimal::ofDecimalText(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     const std::size_t point = text.find('.');
@@ -193,49 +193,49 @@ std::optional<Money> Money::ofDecimalText(std::string_view text) {
         Wide units = 0;
         for (const std::string_view part : {whole, fraction})
             for (const char digit : part) units = units * 10 + (digit - '0');
-        return Money(negative ? -units : units, scale);
+        return Decimal(negative ? -units : units, scale);
     }
     mpz_class units(std::string(whole).append(fraction), 10);
     if (negative) units = -units;
-    if (const std::optional<Wide> wide = wideOf(units); wide && scale <= kMostScale) return Money(*wide, scale);
+    if (const std::optional<Wide> wide = wideOf(units); wide && scale <= kMostScale) return Decimal(*wide, scale);
     return ofRational({mpq_class(units, powerOfTen(scale))});
 }
 
-Money Money::plus(const Money& other) const {
+Decimal Decimal::plus(const Decimal& other) const {
     if (fixed() && other.fixed()) {
         const int scale = std::max(scale_, other.scale_);
         Wide a = 0, b = 0, sum = 0;
         if (scaledUp(units_, scale_, scale, a) && scaledUp(other.units_, other.scale_, scale, b) &&
             !__builtin_add_overflow(a, b, &sum))
-            return Money(sum, scale);
+            return Decimal(sum, scale);
     }
     return ofRational({rational().value + other.rational().value});
 }
 
-Money Money::times(const Money& other) const {
+Decimal Decimal::times(const Decimal& other) const {
     if (fixed() && other.fixed()) {
         Wide product = 0;
         if (scale_ + other.scale_ <= kMostScale && !__builtin_mul_overflow(units_, other.units_, &product))
-            return Money(product, scale_ + other.scale_);
+            return Decimal(product, scale_ + other.scale_);
     }
     return ofRational({rational().value * other.rational().value});
 }
 
-Money Money::negated() const {
-    if (fixed() && units_ != kLeastWide) return Money(-units_, scale_);
+Decimal Decimal::negated() const {
+    if (fixed() && units_ != kLeastWide) return Decimal(-units_, scale_);
     return ofRational({-rational().value});
 }
 
-Money Money::dividedBy(long long divisor) const {
+Decimal Decimal::dividedBy(long long divisor) const {
     return ofRational({rational().value / mpq_class(static_cast<long>(divisor))});
 }
 
-int Money::sign() const {
+int Decimal::sign() const {
     if (exact_) return sgn(exact_->value);
     return units_ < 0 ? -1 : units_ > 0 ? 1 : 0;
 }
 
-std::strong_ordering operator<=>(const Money& a, const Money& b) {
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     if (a.fixed() && b.fixed()) {
         const int scale = std::max(a.scale_, b.scale_);
         Wide left = 0, right = 0;
@@ -244,22 +244,22 @@ std::strong_ordering operator<=>(const Money& a, const Money& b) {
     return cmp(a.rational().value, b.rational().value) <=> 0;
 }
 
-Money Money::rounded(int decimals) const {
+Decimal Decimal::rounded(int decimals) const {
     if (fixed()) {
         if (scale_ <= decimals) return *this;
         const Wide unit = kPowersOfTen[std::size_t(scale_ - decimals)];
         Wide whole = units_ / unit;
         const WideMagnitude rest = magnitudeOf(units_ % unit);
         if (rest * 2 >= WideMagnitude(unit)) whole += units_ < 0 ? -1 : 1;
-        return Money(whole, decimals);
+        return Decimal(whole, decimals);
     }
     const mpz_class whole = roundedUnits(exact_->value, decimals);
-    if (const std::optional<Wide> wide = wideOf(whole)) return Money(*wide, decimals);
+    if (const std::optional<Wide> wide = wideOf(whole)) return Decimal(*wide, decimals);
     return ofRational({mpq_class(whole, powerOfTen(decimals))});
 }
 
-std::optional<long long> Money::cents() const {
-    const Money shown = rounded(2);
+std::optional<long long> Decimal::cents() const {
+    const Decimal shown = rounded(2);
     Wide cents = 0;
     if (!shown.fixed() || !scaledUp(shown.units_, shown.scale_, 2, cents)) return std::nullopt;
     if (cents < std::numeric_limits<long long>::min() || cents > std::numeric_limits<long long>::max())
@@ -267,9 +267,9 @@ std::optional<long long> Money::cents() const {
     return static_cast<long long>(cents);
 }
 
-std::string Money::digits(int decimals) const {
+std::string Decimal::digits(int decimals) const {
     if (fixed()) {
-        const Money shown = rounded(decimals);
+        const Decimal shown = rounded(decimals);
         Wide units = 0;
         if (scaledUp(shown.units_, shown.scale_, decimals, units))
             return withPoint(digitsOf(magnitudeOf(units)), decimals, units < 0);
@@ -278,7 +278,7 @@ std::string Money::digits(int decimals) const {
     return withPoint(mpz_class(abs(units)).get_str(), decimals, sgn(units) < 0);
 }
 
-std::optional<std::string> Money::exactText() const {
+std::optional<std::string> Decimal::exactText() const {
     if (fixed()) return withPoint(digitsOf(magnitudeOf(units_)), scale_, units_ < 0);
     // A finite decimal's denominator divides a power of ten: it has no prime but 2 and 5.
     const mpz_class& denominator = exact_->value.get_den();

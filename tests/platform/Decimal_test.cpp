@@ -1,20 +1,20 @@
 // The exact money type against an exact reference built apart from it, on both of its paths: the
 // 128-bit one and GMP's rationals past it.
 #include "ExactDecimal.h"
-#include "platform/Money.h"
+#include "platform/Decimal.h"
 #include <QLocale>
 #include <bit>
 #include <cmath>
 #include <random>
 #include <gtest/gtest.h>
 
-using platform::Money;
+using platform::Decimal;
 using testing_support::ExactDecimal;
 
 namespace {
 
 // The reference's digits and the type's agree.
-void expectSame(const Money& money, const ExactDecimal& exact, const std::string& what) {
+void expectSame(const Decimal& money, const ExactDecimal& exact, const std::string& what) {
     const std::optional<std::string> text = money.exactText();
     ASSERT_TRUE(text.has_value()) << what;
     EXPECT_TRUE(ExactDecimal::parse(QString::fromStdString(*text)) == exact)
@@ -35,38 +35,38 @@ double randomStored(std::mt19937_64& random) {
     }
 }
 
-TEST(Money, ReadsAStoredDoubleAsItsShortestText) {
+TEST(Decimal, ReadsAStoredDoubleAsItsShortestText) {
     std::mt19937_64 random(7);
     for (int n = 0; n < 20000; ++n) {
         const double value = randomStored(random);
         if (!std::isfinite(value)) continue;
-        expectSame(Money::ofStored(value), ExactDecimal::of(value), QString::number(value, 'g', 17).toStdString());
+        expectSame(Decimal::ofStored(value), ExactDecimal::of(value), QString::number(value, 'g', 17).toStdString());
     }
-    EXPECT_EQ(Money::ofStored(std::nan("")), Money());
-    EXPECT_EQ(Money::ofStored(-0.0).sign(), 0);
+    EXPECT_EQ(Decimal::ofStored(std::nan("")), Decimal());
+    EXPECT_EQ(Decimal::ofStored(-0.0).sign(), 0);
 }
 
-TEST(Money, AddsAndMultipliesExactlyPastOneHundredAndTwentyEightBits) {
+TEST(Decimal, AddsAndMultipliesExactlyPastOneHundredAndTwentyEightBits) {
     std::mt19937_64 random(11);
     for (int n = 0; n < 5000; ++n) {
         const double a = randomStored(random), b = randomStored(random), c = randomStored(random);
         if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) continue;
-        const Money product = Money::ofStored(a) * Money::ofStored(b) - Money::ofStored(c);
+        const Decimal product = Decimal::ofStored(a) * Decimal::ofStored(b) - Decimal::ofStored(c);
         const ExactDecimal exact = ExactDecimal::of(a) * ExactDecimal::of(b) - ExactDecimal::of(c);
         expectSame(product, exact, std::to_string(a) + " x " + std::to_string(b) + " - " + std::to_string(c));
         expectSame(product * product + product, exact * exact + exact, "squared");
     }
 }
 
-TEST(Money, ComparesAcrossItsTwoPaths) {
-    const Money small = *Money::ofDecimalText("0.000000000000000000000000000001");
-    const Money huge = *Money::ofDecimalText("123456789012345678901234567890123456789012");
-    EXPECT_LT(small, Money::ofCents(1));
-    EXPECT_GT(huge, Money::ofCents(1));
+TEST(Decimal, ComparesAcrossItsTwoPaths) {
+    const Decimal small = *Decimal::ofDecimalText("0.000000000000000000000000000001");
+    const Decimal huge = *Decimal::ofDecimalText("123456789012345678901234567890123456789012");
+    EXPECT_LT(small, Decimal::ofCents(1));
+    EXPECT_GT(huge, Decimal::ofCents(1));
     EXPECT_LT(-huge, -small);
-    EXPECT_EQ((huge + Money::ofCents(1)) - huge, Money::ofCents(1));
-    EXPECT_EQ(Money::ofWhole(1).dividedBy(3) * Money::ofWhole(3), Money::ofWhole(1));
-    EXPECT_EQ(*Money::ofDecimalText("2.50"), *Money::ofDecimalText("2.5"));
+    EXPECT_EQ((huge + Decimal::ofCents(1)) - huge, Decimal::ofCents(1));
+    EXPECT_EQ(Decimal::ofWhole(1).dividedBy(3) * Decimal::ofWhole(3), Decimal::ofWhole(1));
+    EXPECT_EQ(*Decimal::ofDecimalText("2.50"), *Decimal::ofDecimalText("2.5"));
 }
 
 struct RoundCase {
@@ -75,7 +75,7 @@ struct RoundCase {
     const char* digits;
 };
 
-TEST(Money, RoundsHalfAwayFromZeroOnce) {
+TEST(Decimal, RoundsHalfAwayFromZeroOnce) {
     const RoundCase cases[] = {
         {"2.675", 2, "2.68"},
         {"-2.675", 2, "-2.68"},
@@ -90,27 +90,27 @@ TEST(Money, RoundsHalfAwayFromZeroOnce) {
         {"123456789012345678901234567890123456789.005", 2, "123456789012345678901234567890123456789.01"},
         {"-123456789012345678901234567890123456789.0049", 2, "-123456789012345678901234567890123456789.00"},
     };
-    for (const RoundCase& c : cases) EXPECT_EQ(Money::ofDecimalText(c.value)->digits(c.decimals), c.digits) << c.value;
+    for (const RoundCase& c : cases) EXPECT_EQ(Decimal::ofDecimalText(c.value)->digits(c.decimals), c.digits) << c.value;
     // A third of a cent and two thirds, off the decimal path.
-    EXPECT_EQ(Money::ofCents(1).dividedBy(3).digits(2), "0.00");
-    EXPECT_EQ(Money::ofCents(2).dividedBy(3).digits(2), "0.01");
-    EXPECT_EQ(Money::ofCents(-1).dividedBy(2).digits(2), "-0.01");
-    EXPECT_FALSE(Money::ofWhole(1).dividedBy(3).exactText().has_value());
-    EXPECT_EQ(Money::ofWhole(1).dividedBy(8).exactText(), "0.125");
+    EXPECT_EQ(Decimal::ofCents(1).dividedBy(3).digits(2), "0.00");
+    EXPECT_EQ(Decimal::ofCents(2).dividedBy(3).digits(2), "0.01");
+    EXPECT_EQ(Decimal::ofCents(-1).dividedBy(2).digits(2), "-0.01");
+    EXPECT_FALSE(Decimal::ofWhole(1).dividedBy(3).exactText().has_value());
+    EXPECT_EQ(Decimal::ofWhole(1).dividedBy(8).exactText(), "0.125");
 }
 
-TEST(Money, TellsCentsWithinTheirRange) {
-    EXPECT_EQ(Money::ofStored(1234.565).cents(), 123457);
-    EXPECT_EQ(Money::ofStored(-0.005).cents(), -1);
-    EXPECT_EQ(Money::ofDecimalText("92233720368547758.07")->cents(), std::numeric_limits<long long>::max());
-    EXPECT_FALSE(Money::ofDecimalText("92233720368547758.08")->cents().has_value());
+TEST(Decimal, TellsCentsWithinTheirRange) {
+    EXPECT_EQ(Decimal::ofStored(1234.565).cents(), 123457);
+    EXPECT_EQ(Decimal::ofStored(-0.005).cents(), -1);
+    EXPECT_EQ(Decimal::ofDecimalText("92233720368547758.07")->cents(), std::numeric_limits<long long>::max());
+    EXPECT_FALSE(Decimal::ofDecimalText("92233720368547758.08")->cents().has_value());
 }
 
-TEST(Money, ReadsOnlyPlainDecimalText) {
+TEST(Decimal, ReadsOnlyPlainDecimalText) {
     for (const char* bad : {"", "-", ".", "1,000", "1e5", "+1", "1.2.3", " 1"})
-        EXPECT_FALSE(Money::ofDecimalText(bad).has_value()) << bad;
-    EXPECT_EQ(Money::ofDecimalText("-.5")->digits(2), "-0.50");
-    EXPECT_EQ(Money::ofDecimalText("7.")->digits(0), "7");
+        EXPECT_FALSE(Decimal::ofDecimalText(bad).has_value()) << bad;
+    EXPECT_EQ(Decimal::ofDecimalText("-.5")->digits(2), "-0.50");
+    EXPECT_EQ(Decimal::ofDecimalText("7.")->digits(0), "7");
 }
 
 }  // namespace
