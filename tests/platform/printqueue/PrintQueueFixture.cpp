@@ -3,9 +3,11 @@
 #include "platform/printjob/PageCanvas.h"
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -16,6 +18,26 @@ platform::DrawPages numberedPages(int count) {
         for (int page = 1; page <= count; ++page) {
             if (page > 1) canvas.nextPage();
             canvas.drawString(QStringLiteral("Page%1").arg(page), 25, 110);
+        }
+    };
+}
+
+platform::DrawPages noisyPages(int count) {
+    // A picture of its own for each page: the PDF keeps a picture drawn twice once.
+    QList<QImage> pictures;
+    QRandomGenerator random(count);
+    for (int page = 1; page <= count; ++page) {
+        QImage noise(512, 512, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* pixels = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x) pixels[x] = 0xff000000u | (random.generate() & 0xffffffu);
+        }
+        pictures.append(noise);
+    }
+    return [pictures](platform::PageCanvas& canvas) {
+        for (const QImage& picture : pictures) {
+            if (&picture != &pictures.front()) canvas.nextPage();
+            canvas.drawPicture(picture, 25, 25, 500, 500);
         }
     };
 }

@@ -16,6 +16,10 @@ namespace print_queue {
 // Page n reads "Page<n>".
 platform::DrawPages numberedPages(int count);
 
+// Pages each covered by a picture of noise, which the PDF cannot compress: about 290 KB a page,
+// so that a document of a few pages is as large as a case needs and quick to draw.
+platform::DrawPages noisyPages(int count);
+
 // The jobs beyond the `earlier` ones, once `count` of them are there: the server writes a job's
 // control file a moment after it has answered the job's last request.
 QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count);

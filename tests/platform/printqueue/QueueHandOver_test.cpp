@@ -16,17 +16,19 @@ namespace {
 using platform::PrintResult;
 using print_queue::CancelWhen;
 using print_queue::MessagesScope;
+using print_queue::noisyPages;
 using print_queue::numberedPages;
 using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
 
-// Several blocks, within the server's request limit: about 700 bytes a page.
-constexpr int kManyPages = 200;
-// Over the server's request limit, and more than the connection holds.
-constexpr int kTooManyPages = 1000;
-// A spool that cannot take a document of kManyPages, but does take a job's control file.
+// Several blocks, within the server's request limit.
+const platform::DrawPages kSeveralBlocks = noisyPages(1);
+// Over the server's request limit, and more than the connection holds (the relay's share and the
+// sockets' buffers), so that a kill at its first block lands while the rest is still being sent.
+const platform::DrawPages kOverTheLimit = noisyPages(4);
+// A spool that cannot take kSeveralBlocks, but does take a job's control file.
 constexpr qint64 kSpoolRoom = 16 * 1024;
 constexpr char kGoneQueue[] = "Cobaltquill_Gone";
 
@@ -45,7 +47,7 @@ bool signalServerAt(ipp_op_t operation, qint64 bytes, int signal) {
 struct Failure {
     const char* name;
     const char* printer;  // nullptr: the private queue
-    int pages;
+    platform::DrawPages document;
     // What happens once the print dialog is answered; false when it could not be arranged.
     std::function<bool()> happens;
     QString shown;
@@ -53,20 +55,20 @@ struct Failure {
 };
 
 const Failure kFailures[] = {
-    {"ServerKilledWhileTheJobIsCreated", nullptr, 2,
+    {"ServerKilledWhileTheJobIsCreated", nullptr, numberedPages(2),
      [] { return signalServerAt(IPP_OP_CREATE_JOB, 0, SIGKILL); }, kNotAnswering, false},
-    {"QueueRemovedAfterTheDialogOpened", kGoneQueue, 2, [] { return privateCups().removeQueue(kGoneQueue); },
+    {"QueueRemovedAfterTheDialogOpened", kGoneQueue, numberedPages(2), [] { return privateCups().removeQueue(kGoneQueue); },
      QStringLiteral("The printout could not be printed: The printer \"Cobaltquill_Gone\" no longer exists."), true},
-    {"ServerKilledWhileTheDocumentIsSent", nullptr, kTooManyPages,
+    {"ServerKilledWhileTheDocumentIsSent", nullptr, kOverTheLimit,
      [] { return signalServerAt(IPP_OP_SEND_DOCUMENT, 64 * 1024, SIGKILL); }, kNotAnswering, false},
     // A document the connection holds whole: libcups waits for the answer and leaves the status
     // of the one before.
-    {"ServerKilledBeforeItAnswersTheDocument", nullptr, 2,
+    {"ServerKilledBeforeItAnswersTheDocument", nullptr, numberedPages(2),
      [] { return signalServerAt(IPP_OP_SEND_DOCUMENT, 0, SIGKILL); }, kNotAnswering, false},
-    {"DocumentOverTheServersSizeLimit", nullptr, kTooManyPages, [] { return true; }, kTooLarge, true},
-    {"ServersSpoolDiskFull", nullptr, kManyPages, [] { return privateCups().limitFiles(kSpoolRoom); },
+    {"DocumentOverTheServersSizeLimit", nullptr, kOverTheLimit, [] { return true; }, kTooLarge, true},
+    {"ServersSpoolDiskFull", nullptr, kSeveralBlocks, [] { return privateCups().limitFiles(kSpoolRoom); },
      kTooLarge, true},
-    {"NoPrintServerRunning", nullptr, 2,
+    {"NoPrintServerRunning", nullptr, numberedPages(2),
      [] {
          privateCups().end();
          privateCups().relay().close();
@@ -103,7 +105,7 @@ TEST_P(QueueFailure, IsToldAsWhatHappened) {
     recorder.printAnswer = true;
     if (failure.printer) recorder.printer = failure.printer;
     recorder.happens = failure.happens;
-    EXPECT_EQ(platform::printPages("Failing", numberedPages(failure.pages)), PrintResult::Failed);
+    EXPECT_EQ(platform::printPages("Failing", failure.document), PrintResult::Failed);
     ASSERT_TRUE(recorder.arranged) << privateCups().note().toStdString();
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), failure.shown.toStdString());
     ASSERT_TRUE(privateCups().recover()) << privateCups().note().toStdString();
