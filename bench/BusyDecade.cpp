@@ -87,12 +87,9 @@ QString stored(const QDate& day) { return platform::StoredDateTime(QDateTime(day
 
 double cents(double value) { return std::round(value * 100) / 100; }
 
-// A share of an amount, as a payment of whole cents: the exact figure rounded to the cent, stored
-// as the double nearest those cents (both whole numbers are exact, and the division rounds once),
-// which reads back as them.
-double wholeCentsShare(const platform::Decimal& amount, const platform::Decimal& share) {
-    return double((amount.rounded(2) * share).cents().value_or(0)) / 100;
-}
+// A payment of whole cents, stored as the double nearest them: both whole numbers are exact and
+// the division rounds once, so it reads back as those cents.
+double storedCents(long long cents) { return static_cast<double>(cents) / 100; }
 
 // `parts` positive counts, each from 1 to 9, that add up to `total`.
 QVector<int> lineCounts(Random& random, int parts, int total) {
@@ -370,7 +367,7 @@ private:
                          {"lineID", "invoiceNumber", "itemID", "serviceID", "description", "price", "quantity",
                           "discount", "comments", "primaryTax", "status"});
         const QVector<int> counts = lineCounts(random_, size_.invoices, size_.invoiceLines);
-        invoiceTotal_.resize(size_.invoices);
+        invoiceCents_.resize(size_.invoices);
         int lineId = 1;
         for (int index = 0; index < size_.invoices; ++index) {
             const int number = kFirstNumber + index;
@@ -389,43 +386,69 @@ private:
                            line.description, line.price, line.quantity, line.discount, line.comments,
                            customer.taxRate, status});
             }
-            invoiceTotal_[index] = total;
+            // What the program's rule pays in full: the exact total rounded to the cent.
+            invoiceCents_[index] = total.cents().value();
         }
     }
 
-    // Paid invoices paid in full, some open ones in part; in the order they came in.
+    // Every Paid invoice paid in full by one payment or a few, some open ones in part; in the order
+    // the invoices came in.
     void writePayments() {
-        QVector<int> paid;
-        QVector<int> open;
-        for (int index = 0; index < size_.invoices; ++index) {
-            if (qstrcmp(invoiceStatus_[index], "Paid") == 0) paid.append(index);
-            if (qstrcmp(invoiceStatus_[index], "Open") == 0) open.append(index);
-        }
-        shuffle(paid);
-        shuffle(open);
-        const int partial = std::min<int>(static_cast<int>(open.size()), size_.payments / 20);
-        QVector<std::pair<int, const char*>> payments;
-        for (int n = 0; n < partial; ++n) payments.append({open[n], "0.5"});
-        for (int n = 0; n < size_.payments - partial && n < paid.size(); ++n) payments.append({paid[n], "1"});
-        std::sort(payments.begin(), payments.end());
-
+        const QVector<bool> partPaid = choosePartPaidOpen();
         BulkInsert insert(db_, "tblPayments",
                           {"paymentID", "invoiceNumber", "paymentDate", "paymentAmount", "paymentType", "paymentCheck",
                            "paymentCredit", "paymentCreditExp"});
-        const char* const types[] = {"Cash", "Check", "Credit"};
         int paymentId = 1;
-        for (const auto& [index, share] : payments) {
-            const QString type = QString::fromUtf8(random_.pick(types));
-            const QDate day = dayOf(index, size_.invoices).addDays(random_.between(0, 45));
-            insert.row({paymentId++, kFirstNumber + index, stored(day),
-                        wholeCentsShare(invoiceTotal_[index], *platform::Decimal::ofDecimalText(share)), type,
-                        type == "Check" ? QVariant(QString::number(random_.between(100, 9999))) : QVariant(),
-                        type == "Credit" ? QVariant(QStringLiteral("%1").arg(random_.below(10000), 4, 10, QLatin1Char('0')))
-                                         : QVariant(),
-                        type == "Credit" ? QVariant(QStringLiteral("%1/%2").arg(random_.between(1, 12), 2, 10, QLatin1Char('0'))
-                                                        .arg(random_.between(15, 30)))
-                                         : QVariant()});
+        for (int index = 0; index < size_.invoices; ++index) {
+            const long long owed = invoiceCents_[index];
+            QVector<long long> amounts;
+            if (qstrcmp(invoiceStatus_[index], "Paid") == 0)
+                amounts = instalments(owed, random_.chance(0.8) ? 1 : random_.between(2, 3));
+            else if (partPaid[index] && owed > 1)  // half of a cent or more falls short of it
+                amounts = {owed / 2};
+            QDate day = dayOf(index, size_.invoices);
+            for (const long long amount : amounts) {
+                day = day.addDays(random_.between(0, 45));
+                writePayment(insert, paymentId++, kFirstNumber + index, day, amount);
+            }
         }
+    }
+
+    void writePayment(BulkInsert& insert, int paymentId, int invoiceNumber, const QDate& day, long long cents) {
+        const char* const types[] = {"Cash", "Check", "Credit"};
+        const QString type = QString::fromUtf8(random_.pick(types));
+        insert.row({paymentId, invoiceNumber, stored(day), storedCents(cents), type,
+                    type == "Check" ? QVariant(QString::number(random_.between(100, 9999))) : QVariant(),
+                    type == "Credit" ? QVariant(QStringLiteral("%1").arg(random_.below(10000), 4, 10, QLatin1Char('0')))
+                                     : QVariant(),
+                    type == "Credit" ? QVariant(QStringLiteral("%1/%2").arg(random_.between(1, 12), 2, 10, QLatin1Char('0'))
+                                                    .arg(random_.between(15, 30)))
+                                     : QVariant()});
+    }
+
+    // size_.partPaidOpen of the open invoices, drawn at random; true by invoice index.
+    QVector<bool> choosePartPaidOpen() {
+        QVector<int> open;
+        for (int index = 0; index < size_.invoices; ++index)
+            if (qstrcmp(invoiceStatus_[index], "Open") == 0) open.append(index);
+        shuffle(open);
+        QVector<bool> chosen(size_.invoices, false);
+        for (qsizetype n = 0; n < std::min<qsizetype>(open.size(), size_.partPaidOpen); ++n) chosen[open[n]] = true;
+        return chosen;
+    }
+
+    // `cents` in `parts` payments of a cent or more (fewer payments when there are fewer cents): each
+    // but the last a share of what remains, the last the rest, so that they add up to it exactly.
+    QVector<long long> instalments(long long cents, int parts) {
+        QVector<long long> amounts;
+        long long remaining = cents;
+        for (long long left = std::min<long long>(parts, cents); left > 1; --left) {
+            const long long share = std::clamp(remaining * random_.between(20, 60) / 100, 1LL, remaining - (left - 1));
+            amounts.append(share);
+            remaining -= share;
+        }
+        if (remaining > 0) amounts.append(remaining);
+        return amounts;
     }
 
     void shuffle(QVector<int>& values) {
@@ -444,7 +467,7 @@ private:
     QVector<const char*> invoiceStatus_;
     QVector<int> fromEstimate_;
     QVector<int> fromProject_;
-    QVector<platform::Decimal> invoiceTotal_;
+    QVector<long long> invoiceCents_;  // each invoice's exact total rounded to the cent
 };
 
 void createCompany() {

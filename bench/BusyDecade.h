@@ -11,7 +11,7 @@ struct BusyDecadeSize {
     int services = 500;
     int invoices = 50000;
     int invoiceLines = 250000;
-    int payments = 20000;
+    int partPaidOpen = 1000;  // open invoices paid in part; every Paid one is paid in full
     int estimates = 10000;
     int estimateLines = 50000;
     int projects = 2000;
@@ -20,11 +20,11 @@ struct BusyDecadeSize {
 
 // What start-up fills, at its longest: many customers and items, and no document.
 inline constexpr BusyDecadeSize kLongLists{.customers = 20000, .items = 10000, .services = 0, .invoices = 0,
-                                           .invoiceLines = 0, .payments = 0, .estimates = 0, .estimateLines = 0,
+                                           .invoiceLines = 0, .partPaidOpen = 0, .estimates = 0, .estimateLines = 0,
                                            .projects = 0, .jobs = 0};
 // A company just created: nothing but what the first run writes.
 inline constexpr BusyDecadeSize kNewCompany{.customers = 0, .items = 0, .services = 0, .invoices = 0,
-                                            .invoiceLines = 0, .payments = 0, .estimates = 0, .estimateLines = 0,
+                                            .invoiceLines = 0, .partPaidOpen = 0, .estimates = 0, .estimateLines = 0,
                                             .projects = 0, .jobs = 0};
 
 // Every numbering starts here, as the first-run form is filled in.

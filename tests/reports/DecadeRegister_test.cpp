@@ -14,7 +14,7 @@ namespace {
 using testing_support::ExactDecimal;
 
 constexpr bench::BusyDecadeSize kTenthOfTheInvoices{.customers = 500, .items = 200, .services = 50,
-                                                    .invoices = 5000, .invoiceLines = 25000, .payments = 2000,
+                                                    .invoices = 5000, .invoiceLines = 25000, .partPaidOpen = 100,
                                                     .estimates = 0, .estimateLines = 0, .projects = 0, .jobs = 0};
 
 class DecadeRegister : public ReportsFixture {
@@ -62,33 +62,56 @@ TEST_F(DecadeRegister, ShowsEveryInvoiceTotalAsItsExactValueRoundedToTheCent) {
     EXPECT_EQ(window->totalText().toStdString(), ExactDecimal::ofCents(cents).shown().toStdString());
 }
 
-// The decade's payments pay what is owed: every "Paid" invoice's payments come to its total to
-// the cent, and an open invoice's fall short of it.
+// The decade's payments tell the truth, invoice by invoice: each payment is in whole cents, a
+// "Paid" invoice's payments come to its total rounded to the cent, and every other invoice's fall
+// short of it (some open ones are part-paid, the rest unpaid).
 TEST_F(DecadeRegister, EveryPaidInvoiceIsPaidInFull) {
-    const std::map<long long, ExactDecimal> totals = exactInvoiceTotals();
+    std::map<long long, ExactDecimal> totals = exactInvoiceTotals();
     std::map<long long, ExactDecimal> paid;
+    std::map<long long, int> paymentCount;
+    QStringList wrong;
     db::Connection connection;
     ASSERT_TRUE(connection.connect());
     for (db::RecordSet payment = connection.select("select invoiceNumber, paymentAmount from tblPayments", {});
          !payment.eof(); payment.moveNext()) {
-        ExactDecimal& sum = paid[payment.field("invoiceNumber").int64Value()];
-        sum = sum + ExactDecimal::of(payment.field("paymentAmount").doubleValue());
+        const long long number = payment.field("invoiceNumber").int64Value();
+        const ExactDecimal amount = ExactDecimal::of(payment.field("paymentAmount").doubleValue());
+        if (!(amount == ExactDecimal::ofCents(amount.cents())) || amount.cents() <= 0)
+            wrong << QString::number(number) + " has a payment of " + amount.exact();
+        paid[number] = paid[number] + amount;
+        ++paymentCount[number];
     }
+    int invoices = 0;
     int paidInvoices = 0;
-    QStringList wrong;
-    for (db::RecordSet invoice = connection.select("select invoiceNumber, status from tblInvoices", {});
+    int paidInSeveral = 0;
+    int openInvoices = 0;
+    int partPaid = 0;
+    // The numbering's inactive seed row is no invoice of the business.
+    for (db::RecordSet invoice =
+             connection.select("select invoiceNumber, status from tblInvoices where active = 'Yes'", {});
          !invoice.eof(); invoice.moveNext()) {
+        ++invoices;
         const long long number = invoice.field("invoiceNumber").int64Value();
-        const auto payments = paid.find(number);
-        const auto total = totals.find(number);
-        if (payments == paid.end() || total == totals.end()) continue;
-        const bool fullyPaid = payments->second.cents() >= total->second.cents();
         const QString status = invoice.field("status").stringValue();
-        if (status == "Paid") ++paidInvoices;
-        if (fullyPaid != (status == "Paid")) wrong << QString::number(number) + " " + status;
+        const ExactDecimal owed = ExactDecimal::ofCents(totals[number].cents());
+        const ExactDecimal& payments = paid[number];
+        const bool right = status == "Paid" ? payments == owed : payments.cents() < owed.cents();
+        if (!right) wrong << QString::number(number) + " " + status + ": " + payments.exact() + " of " + owed.exact();
+        if (status == "Paid") {
+            ++paidInvoices;
+            if (paymentCount[number] > 1) ++paidInSeveral;
+        }
+        if (status == "Open") {
+            ++openInvoices;
+            if (paymentCount[number] > 0) ++partPaid;
+        }
     }
-    EXPECT_GE(paidInvoices, 1500);
-    EXPECT_EQ(wrong.size(), 0) << wrong.join("; ").toStdString();
+    EXPECT_EQ(invoices, kTenthOfTheInvoices.invoices);
+    EXPECT_EQ(wrong.size(), 0) << wrong.size() << " wrong, the first: " << wrong.mid(0, 20).join("; ").toStdString();
+    EXPECT_GE(paidInvoices, invoices * 8 / 10) << "most are Paid";
+    EXPECT_GE(paidInSeveral, paidInvoices / 10) << "some are paid in a few payments";
+    EXPECT_EQ(partPaid, kTenthOfTheInvoices.partPaidOpen) << "of " << openInvoices << " open invoices";
+    EXPECT_GE(openInvoices - partPaid, 100) << "the other open ones are unpaid";
 }
 
 }  // namespace
