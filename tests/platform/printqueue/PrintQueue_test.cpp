@@ -36,7 +36,6 @@ namespace {
 using platform::PageCanvas;
 using platform::PrintResult;
 using print_queue::CancelWhen;
-using print_queue::jobsOnceWritten;
 using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printoutFolder;
@@ -50,44 +49,51 @@ TEST_F(PrintQueue, QtOffersThePrivateQueue) {
     EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(PrivateCups::kQueue));
 }
 
-TEST_F(PrintQueue, ThePagesTheirOrderAndTheCopiesReachTheQueue) {
-    struct Case {
-        const char* name;
-        int pages;
-        int from, to;
-        bool lastFirst;
-        int copies;
-        bool collate;
-        QList<int> printed;
-    };
-    const Case cases[] = {
-        {"every page", 3, 0, 0, false, 1, true, {1, 2, 3}},
-        {"a range", 5, 2, 4, false, 1, true, {2, 3, 4}},
-        {"the last first", 5, 0, 0, true, 1, true, {5, 4, 3, 2, 1}},
-        {"copies collated", 3, 0, 0, false, 2, true, {1, 2, 3, 1, 2, 3}},
-        {"copies not collated", 3, 0, 0, false, 2, false, {1, 1, 2, 2, 3, 3}},
-        {"a range, the last first, copies", 5, 4, 5, true, 2, true, {5, 4, 5, 4}},
-    };
+// Each case a test of its own, so that each has the hang limit to itself on a busy machine.
+struct PagesAndCopies {
+    const char* name;
+    int pages;
+    int from, to;
+    bool lastFirst;
+    int copies;
+    bool collate;
+    QList<int> printed;
+};
+
+const PagesAndCopies kPagesAndCopies[] = {
+    {"EveryPage", 3, 0, 0, false, 1, true, {1, 2, 3}},
+    {"ARange", 5, 2, 4, false, 1, true, {2, 3, 4}},
+    {"TheLastFirst", 5, 0, 0, true, 1, true, {5, 4, 3, 2, 1}},
+    {"CopiesCollated", 3, 0, 0, false, 2, true, {1, 2, 3, 1, 2, 3}},
+    {"CopiesNotCollated", 3, 0, 0, false, 2, false, {1, 1, 2, 2, 3, 3}},
+    {"ARangeTheLastFirstCopies", 5, 4, 5, true, 2, true, {5, 4, 5, 4}},
+};
+
+void PrintTo(const PagesAndCopies& c, std::ostream* out) { *out << c.name; }
+
+class PagesAndCopiesQueue : public PrintQueue, public ::testing::WithParamInterface<PagesAndCopies> {};
+
+TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
+    const PagesAndCopies& c = GetParam();
     auto answers = std::make_unique<QueueAnswers>();
     QueueAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const qsizetype before = privateCups().jobs().size();
-        recorder.printAnswer = true;
-        recorder.fromPage = c.from;
-        recorder.toPage = c.to;
-        recorder.lastPageFirst = c.lastFirst;
-        recorder.copies = c.copies;
-        recorder.collateCopies = c.collate;
-        EXPECT_EQ(platform::printPages("Numbered", numberedPages(c.pages)), PrintResult::Printed);
-        const QList<SpooledJob> jobs = jobsOnceWritten(before, 1);
-        ASSERT_EQ(jobs.size(), 1);
-        EXPECT_EQ(jobs[0].printedPages(), c.printed);
-        EXPECT_EQ(jobs[0].attribute("job-name"), QStringList{"Numbered"});
-    }
+    recorder.printAnswer = true;
+    recorder.fromPage = c.from;
+    recorder.toPage = c.to;
+    recorder.lastPageFirst = c.lastFirst;
+    recorder.copies = c.copies;
+    recorder.collateCopies = c.collate;
+    EXPECT_EQ(platform::printPages("Numbered", numberedPages(c.pages)), PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].printedPages(), c.printed);
+    EXPECT_EQ(jobs[0].attribute("job-name"), QStringList{"Numbered"});
     EXPECT_TRUE(recorder.shown.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
+                         [](const ::testing::TestParamInfo<PagesAndCopies>& info) { return info.param.name; });
 
 TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
     auto answers = std::make_unique<QueueAnswers>();
@@ -123,52 +129,59 @@ QPrintDialog* shownPrintDialog() {
     return nullptr;
 }
 
-TEST_F(PrintQueue, TheDialogsFreeFormPagesAndPageSetAreAppliedOnce) {
-    struct Case {
-        const char* pages;    // typed into "Pages"; empty: every page
-        const char* pageSet;  // as the dialog's Page Set lists it
-        QList<int> printed;
-    };
-    const Case cases[] = {
-        {"2,4", "All Pages", {2, 4}},
-        {"3-5", "All Pages", {3, 4, 5}},
-        {"1,3-4", "All Pages", {1, 3, 4}},
-        {"", "Odd Pages", {1, 3, 5}},
-        {"", "Even Pages", {2, 4}},
-    };
+struct DialogPages {
+    const char* name;
+    const char* pages;    // typed into "Pages"; empty: every page
+    const char* pageSet;  // as the dialog's Page Set lists it
+    QList<int> printed;
+};
+
+const DialogPages kDialogPages[] = {
+    {"TwoAndFour", "2,4", "All Pages", {2, 4}},
+    {"ThreeToFive", "3-5", "All Pages", {3, 4, 5}},
+    {"OneAndThreeToFour", "1,3-4", "All Pages", {1, 3, 4}},
+    {"OddPages", "", "Odd Pages", {1, 3, 5}},
+    {"EvenPages", "", "Even Pages", {2, 4}},
+};
+
+void PrintTo(const DialogPages& c, std::ostream* out) { *out << c.name; }
+
+class DialogPagesQueue : public PrintQueue, public ::testing::WithParamInterface<DialogPages> {};
+
+TEST_P(DialogPagesQueue, AreAppliedOnce) {
+    const DialogPages& c = GetParam();
     const MessagesScope qtDialogs(nullptr);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.pages) + " " + c.pageSet);
-        const qsizetype before = privateCups().jobs().size();
-        // The free-form pages are to be offered; a page set may be left out, and then every page
-        // prints.
-        bool offered = true;
-        QTimer answering;
-        QObject::connect(&answering, &QTimer::timeout, [&] {
-            QPrintDialog* dialog = shownPrintDialog();
-            if (!dialog) return;
-            answering.stop();
-            auto* printers = dialog->findChild<QComboBox*>("printers");
-            printers->setCurrentIndex(printers->findText(PrivateCups::kQueue));
-            auto* pagesChoice = dialog->findChild<QRadioButton*>("pagesRadioButton");
-            auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
-            if (*c.pages) {
-                EXPECT_TRUE(!pagesChoice->isHidden() && pagesChoice->isEnabled());
-                pagesChoice->click();
-                dialog->findChild<QLineEdit*>("pagesLineEdit")->setText(c.pages);
-            } else {
-                offered = !pageSet->isHidden() && pageSet->isEnabled();
-                if (offered) pageSet->setCurrentIndex(pageSet->findText(c.pageSet));
-            }
-            dialog->accept();
-        });
-        answering.start(10);
-        EXPECT_EQ(platform::printPages("Pages", numberedPages(5)), PrintResult::Printed);
-        const QList<SpooledJob> jobs = jobsOnceWritten(before, 1);
-        ASSERT_EQ(jobs.size(), 1);
-        EXPECT_EQ(jobs[0].printedPages(), offered ? c.printed : QList<int>({1, 2, 3, 4, 5}));
-    }
+    // The free-form pages are to be offered; a page set may be left out, and then every page
+    // prints.
+    bool offered = true;
+    QTimer answering;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QPrintDialog* dialog = shownPrintDialog();
+        if (!dialog) return;
+        answering.stop();
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->findText(PrivateCups::kQueue));
+        auto* pagesChoice = dialog->findChild<QRadioButton*>("pagesRadioButton");
+        auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
+        if (*c.pages) {
+            EXPECT_TRUE(!pagesChoice->isHidden() && pagesChoice->isEnabled());
+            pagesChoice->click();
+            dialog->findChild<QLineEdit*>("pagesLineEdit")->setText(c.pages);
+        } else {
+            offered = !pageSet->isHidden() && pageSet->isEnabled();
+            if (offered) pageSet->setCurrentIndex(pageSet->findText(c.pageSet));
+        }
+        dialog->accept();
+    });
+    answering.start(10);
+    EXPECT_EQ(platform::printPages("Pages", numberedPages(5)), PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].printedPages(), offered ? c.printed : QList<int>({1, 2, 3, 4, 5}));
 }
+
+INSTANTIATE_TEST_SUITE_P(TheDialogsFreeFormPagesAndPageSet, DialogPagesQueue, ::testing::ValuesIn(kDialogPages),
+                         [](const ::testing::TestParamInfo<DialogPages>& info) { return info.param.name; });
 
 // The server stopped for the scope of a test, and going on again at its end whatever happens.
 class StoppedServer {
