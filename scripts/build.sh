@@ -9,7 +9,8 @@ folder=build
 flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 # Light optimisation and line tables only: enough for readable reports, and a quicker build.
 # The benchmarks are left out: timing them under a sanitizer tells nothing.
-light=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCOBALTQUILL_BENCH=OFF")
+# Their tests run several times slower, so each may run longer before it counts as hung.
+light=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCOBALTQUILL_BENCH=OFF" "-DCOBALTQUILL_TEST_TIMEOUT=360")
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
   # Any report stops the program, so that a test that triggers one fails.
