@@ -14,22 +14,22 @@ namespace {
 constexpr const char* kFilledLines = "from tblPurchaseOrderItems where status = 'Filled'";
 constexpr const char* kInvoicedLines = "from tblInvoiceItems where status <> 'Void'";
 
-double onHand(const db::RecordSet& sums) {
-    return sums.field("filled").doubleValue() - sums.field("invoiced").doubleValue();
+platform::Decimal onHand(const db::RecordSet& sums) {
+    return sums.field("filled").moneyValue() - sums.field("invoiced").moneyValue();
 }
 
 }  // namespace
 
-double stockOnHand(db::Connection& connection, const QString& code) {
-    return onHand(connection.select(QStringLiteral("select (select SUM(quantity) ") + kFilledLines +
-                                        " and itemID = ?1) as filled, (select SUM(quantity) " + kInvoicedLines +
+platform::Decimal stockOnHand(db::Connection& connection, const QString& code) {
+    return onHand(connection.select(QStringLiteral("select (select exactSum(quantity) ") + kFilledLines +
+                                        " and itemID = ?1) as filled, (select exactSum(quantity) " + kInvoicedLines +
                                         " and itemID = ?1) as invoiced",
                                     {code}));
 }
 
 namespace {
 
-using CodeSums = std::vector<std::pair<QByteArray, double>>;
+using CodeSums = std::vector<std::pair<QByteArray, platform::Decimal>>;
 
 // Each code's figure in one pass over an index on the codes, which gives them in the order of
 // their bytes.
@@ -37,7 +37,7 @@ CodeSums sumsByCode(db::Connection& connection, const QString& statement, const 
     CodeSums sums;
     connection.forEachRow(statement, parameters, [&sums](const db::RowReader& code) {
         const QByteArrayView bytes = code.text(0);
-        sums.emplace_back(bytes.isNull() ? code.string(0).toUtf8() : bytes.toByteArray(), code.field(1).doubleValue());
+        sums.emplace_back(bytes.isNull() ? code.string(0).toUtf8() : bytes.toByteArray(), code.money(1));
     });
     return sums;
 }
@@ -48,10 +48,10 @@ void sortByBytes(CodeSums& sums) {
     if (!std::is_sorted(sums.cbegin(), sums.cend(), less)) std::stable_sort(sums.begin(), sums.end(), less);
 }
 
-double sumOf(const CodeSums& sums, QByteArrayView code) {
+platform::Decimal sumOf(const CodeSums& sums, QByteArrayView code) {
     const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code,
                                         [](const auto& sum, QByteArrayView sought) { return sum.first < sought; });
-    return found != sums.cend() && found->first == code ? found->second : 0.0;
+    return found != sums.cend() && found->first == code ? found->second : platform::Decimal();
 }
 
 // One pass over the invoice lines of a busy decade takes about 20 ms; in three ranges of codes on
@@ -83,7 +83,7 @@ std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
             limits += QStringLiteral(" and itemID < ?");
             parameters << bounds[range];
         }
-        const QString statement = QStringLiteral("select itemID, SUM(quantity) ") + kInvoicedLines +
+        const QString statement = QStringLiteral("select itemID, exactSum(quantity) ") + kInvoicedLines +
                                   " and itemID is not null" + limits + " group by itemID";
         parts.push_back(db::readApart([statement, parameters](db::Connection& reader) {
             return sumsByCode(reader, statement, parameters);
@@ -94,16 +94,14 @@ std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
 
 }  // namespace
 
-double StockOnHand::value(QByteArrayView code) const { return sumOf(byCode_, code); }
+platform::Decimal StockOnHand::value(QByteArrayView code) const { return sumOf(byCode_, code); }
 
-// The index on the code holds the lines of a code in the order its own sums read them: each
-// figure is the same to the bit.
 StockOnHand stockOnHandOfItems(db::Connection& connection) {
     CodeSums stock = sumsByCode(connection, QStringLiteral("select itemID, 0 from tblInventoryItems "
                                                            "where itemID is not null group by itemID"));
     sortByBytes(stock);
     std::vector<std::future<CodeSums>> invoicedParts = readInvoiced(rangeBounds(stock));
-    CodeSums filled = sumsByCode(connection, QStringLiteral("select itemID, SUM(quantity) ") + kFilledLines +
+    CodeSums filled = sumsByCode(connection, QStringLiteral("select itemID, exactSum(quantity) ") + kFilledLines +
                                                  " and itemID is not null group by itemID");
     sortByBytes(filled);
     CodeSums invoiced;
@@ -116,9 +114,10 @@ StockOnHand stockOnHandOfItems(db::Connection& connection) {
     return StockOnHand(std::move(stock));
 }
 
-std::vector<std::optional<double>> stockOnHandOf(db::Connection& connection, const platform::Utf8Texts& codes) {
+std::vector<std::optional<platform::Decimal>> stockOnHandOf(db::Connection& connection,
+                                                           const platform::Utf8Texts& codes) {
     const StockOnHand stock = stockOnHandOfItems(connection);
-    std::vector<std::optional<double>> onHand;
+    std::vector<std::optional<platform::Decimal>> onHand;
     onHand.reserve(std::size_t(codes.size()));
     for (qsizetype code = 0; code < codes.size(); ++code) onHand.emplace_back(stock.value(codes.bytes(code)));
     return onHand;

@@ -1,7 +1,9 @@
 #pragma once
 // An item's stock is never stored: it is what its filled purchase-order lines brought in
-// minus what the invoices that are not void took out. The Inventory tab and the stock
-// report both count it here.
+// minus what the invoices that are not void took out, worked out exactly from the quantities as
+// typed (0.1 + 0.2 - 0.3 is 0). The Inventory tab, its reactivation window and the stock report
+// all count it here.
+#include "platform/Decimal.h"
 #include "platform/controls/Utf8Texts.h"
 #include <QByteArray>
 #include <QString>
@@ -16,7 +18,7 @@ class Connection;
 namespace app {
 
 // Stock on hand of `code`, compared exactly as stored (upper case).
-double stockOnHand(db::Connection& connection, const QString& code);
+platform::Decimal stockOnHand(db::Connection& connection, const QString& code);
 
 // The stock on hand of item codes, looked up by code: for the lists of thousands of items. (Kept
 // in the order of the codes' bytes, as a hash of texts costs more here than a search.)
@@ -24,13 +26,14 @@ class StockOnHand {
 public:
     StockOnHand() = default;
     // Codes as UTF-8 with their stock, in the order of their bytes.
-    explicit StockOnHand(std::vector<std::pair<QByteArray, double>> byCode) : byCode_(std::move(byCode)) {}
-    double value(QByteArrayView code) const;  // 0 for a code it does not hold
-    double value(const QString& code) const { return value(QByteArrayView(code.toUtf8())); }
+    explicit StockOnHand(std::vector<std::pair<QByteArray, platform::Decimal>> byCode)
+        : byCode_(std::move(byCode)) {}
+    platform::Decimal value(QByteArrayView code) const;  // 0 for a code it does not hold
+    platform::Decimal value(const QString& code) const { return value(QByteArrayView(code.toUtf8())); }
     qsizetype size() const { return qsizetype(byCode_.size()); }
 
 private:
-    std::vector<std::pair<QByteArray, double>> byCode_;
+    std::vector<std::pair<QByteArray, platform::Decimal>> byCode_;
 };
 
 // The stock on hand of every item code that tblInventoryItems holds, each figure the same as
@@ -39,6 +42,7 @@ private:
 StockOnHand stockOnHandOfItems(db::Connection& connection);
 
 // The same, for each item code of `codes` in their order: a list's column of stock.
-std::vector<std::optional<double>> stockOnHandOf(db::Connection& connection, const platform::Utf8Texts& codes);
+std::vector<std::optional<platform::Decimal>> stockOnHandOf(db::Connection& connection,
+                                                           const platform::Utf8Texts& codes);
 
 }  // namespace app

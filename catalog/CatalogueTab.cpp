@@ -157,7 +157,7 @@ void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.costs)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.prices)));
-    if (kind_.stockField) columns.push_back(platform::ListColumn::ofNumbers(std::move(read->stock)));
+    if (kind_.stockField) columns.push_back(platform::ListColumn::ofAmounts(std::move(read->stock)));
     list->setValueColumns(std::move(columns));
 }
 
@@ -192,15 +192,13 @@ bool CatalogueTab::updateEntry() {
     const CatalogueEntry entry = typedEntry();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
-    // Only a stock figure the user changed is booked, and against the figure the user was shown:
-    // sales made since then must not be undone by saving a renamed item.
-    const bool stockChanged = kind_.stockField && text(kind_.stockField) != loadedStockText_ &&
-                              platform::CDbl(text(kind_.stockField)) != loadedStock_;
+    const std::optional<platform::Decimal> correction = stockCorrection();
     const bool written = db::inTransaction(*connection, [&] {
         if (!catalog::updateEntry(*connection, kind_.catalogue, entry)) return false;
-        if (!stockChanged) return true;
+        if (!correction) return true;
+        // Stored as the double nearest the exact difference.
         return writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description, entry.unitCost,
-                                                     platform::CDbl(text(kind_.stockField)) - loadedStock_});
+                                                     correction->nearestDouble()});
     });
     if (!written) {
         // The form stays loaded, so the changes can be stored again.
@@ -213,6 +211,16 @@ bool CatalogueTab::updateEntry() {
     return true;
 }
 
+// Only a stock figure the user changed is booked, and against the figure the user was shown:
+// sales made since then must not be undone by saving a renamed item.
+std::optional<platform::Decimal> CatalogueTab::stockCorrection() const {
+    if (!kind_.stockField || text(kind_.stockField) == loadedStockText_) return std::nullopt;
+    const platform::Decimal typed = platform::Decimal::ofStored(platform::CDbl(text(kind_.stockField)));
+    const platform::Decimal correction = typed - loadedStock_;
+    if (correction.sign() == 0) return std::nullopt;
+    return correction;
+}
+
 void CatalogueTab::listDetails() {
     const platform::Listbox* list = window_.list(kind_.list);
     const int row = list->listIndex();
@@ -222,7 +230,7 @@ void CatalogueTab::listDetails() {
     // The stored row, not the list's rounded texts, so an Update never rounds cost or price.
     const std::optional<CatalogueEntry> entry = entryByCode(*connection, kind_.catalogue, list->cell(row, 0));
     if (!entry) return;
-    const double stock = kind_.stockField ? app::stockOnHand(*connection, entry->code) : 0;
+    const platform::Decimal stock = kind_.stockField ? app::stockOnHand(*connection, entry->code) : platform::Decimal();
     window_.edit(kind_.codeField)->setText(entry->code);
     window_.edit(kind_.nameField)->setText(entry->name);
     setFieldText(window_, kind_.descriptionField, entry->description);

@@ -3,6 +3,7 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
+#include "platform/Decimal.h"
 #include <QObject>
 #include <array>
 #include <optional>
@@ -60,7 +61,7 @@ QString codeDeactivatedMessage(const CatalogueTabKind& kind);
 // What a tab's list shows: its live entries, and for items their stock.
 struct CatalogueListing {
     EntryColumns entries;
-    std::vector<std::optional<double>> stock;  // by entry; empty for services
+    std::vector<std::optional<platform::Decimal>> stock;  // by entry; empty for services
 };
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind);
 
@@ -77,6 +78,8 @@ public:
 private:
     bool saveEntry();
     bool updateEntry();
+    // The stock Update books: the typed figure less the one shown, when the user changed it.
+    std::optional<platform::Decimal> stockCorrection() const;
     void listDetails();
     void addAction();
     void editAction();
@@ -94,7 +97,7 @@ private:
     // What the stock field showed when the item was loaded: Update books a correction only
     // when the user changed it, by the difference to this figure.
     QString loadedStockText_;
-    double loadedStock_ = 0;
+    platform::Decimal loadedStock_;
 };
 
 }  // namespace catalog

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -128,6 +129,32 @@ int fewDigitsScale(double value, long long& whole) {
         if (double(whole) / power == value) return scale;
     }
     return 0;
+}
+
+// The numerator and denominator of `value` / 2^exponent, as whole numbers.
+std::pair<mpz_class, mpz_class> overPowerOfTwo(const mpq_class& value, long exponent) {
+    std::pair<mpz_class, mpz_class> fraction{value.get_num(), value.get_den()};
+    mpz_class& scaled = exponent >= 0 ? fraction.second : fraction.first;
+    mpz_mul_2exp(scaled.get_mpz_t(), scaled.get_mpz_t(), mp_bitcnt_t(exponent >= 0 ? exponent : -exponent));
+    return fraction;
+}
+
+// The double nearest `value` (> 0): its quotient by the place of a double's last bit there (no
+// finer than the least subnormal's), rounded once, a tie to the even one.
+double nearestDoubleOf(const mpq_class& value) {
+    using Limits = std::numeric_limits<double>;
+    // 2^top <= value < 2^(top + 1)
+    long top = long(mpz_sizeinbase(value.get_num_mpz_t(), 2)) - long(mpz_sizeinbase(value.get_den_mpz_t(), 2));
+    if (const auto [numerator, denominator] = overPowerOfTwo(value, top); numerator < denominator) --top;
+    if (top >= Limits::max_exponent) return Limits::infinity();
+    const long lastBit = std::max(top - (Limits::digits - 1), long(Limits::min_exponent - Limits::digits));
+    const auto [dividend, divisor] = overPowerOfTwo(value, lastBit);
+    mpz_class whole, rest;
+    mpz_tdiv_qr(whole.get_mpz_t(), rest.get_mpz_t(), dividend.get_mpz_t(), divisor.get_mpz_t());
+    const int half = cmp(mpz_class(rest * 2), divisor);
+    if (half > 0 || (half == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
+    // At most 2^53: exact as a double, and so is its scaling, short of infinity.
+    return std::ldexp(whole.get_d(), int(lastBit));
 }
 
 }  // namespace
@@ -289,6 +316,17 @@ std::optional<std::string> Decimal::exactText() const {
     if (rest != 1) return std::nullopt;
     const int decimals = int(std::max(twos, fives));
     return digits(decimals);
+}
+
+double Decimal::nearestDouble() const {
+    // Both exact as doubles, and their quotient rounds to the nearest.
+    if (fixed() && magnitudeOf(units_) <= (WideMagnitude(1) << std::numeric_limits<double>::digits) &&
+        scale_ <= kMostSureDigits)
+        return double(static_cast<long long>(units_)) / kDoublePowersOfTen[std::size_t(scale_)];
+    const mpq_class value = rational().value;
+    if (sgn(value) == 0) return 0;
+    const double magnitude = nearestDoubleOf(abs(value));
+    return sgn(value) < 0 ? -magnitude : magnitude;
 }
 
 }  // namespace platform

@@ -71,6 +71,9 @@ public:
     // Every digit, as ofDecimalText reads it back: "-172.5249999996"; nothing for a fraction whose
     // decimals never end (a third).
     std::optional<std::string> exactText() const;
+    // The double nearest the value (of two as near, the even one): what a figure worked out is
+    // stored as. Past the largest double, infinity of its sign.
+    double nearestDouble() const;
 
 private:
     struct Rational;  // GMP's, kept out of this header

@@ -29,6 +29,8 @@ JobCells jobCells(int seconds, double rate) {
     return {elapsedText(seconds), platform::Format(amount, "#,###,##0.00")};
 }
 
-double billedHours(int seconds) { return std::round(seconds / 3600.0 * 100) / 100; }
+double billedHours(int seconds) {
+    return platform::Decimal::ofWhole(seconds).dividedBy(3600).rounded(2).nearestDouble();
+}
 
 }  // namespace projects

@@ -26,7 +26,8 @@ struct JobCells {
 };
 JobCells jobCells(int seconds, double rate);
 
-// The hours billed for `seconds`: rounded to hundredths.
+// The hours billed for `seconds`: the exact hours rounded once to hundredths, half away from zero
+// as every figure is (522 seconds are 0.145 hours and bill 0.15), as the double nearest them.
 double billedHours(int seconds);
 
 }  // namespace projects

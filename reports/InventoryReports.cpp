@@ -34,11 +34,12 @@ void inventoryListRefresh(ReportWindow& window) {
         costs.emplace_back(item.field(4).doubleValue());
         prices.emplace_back(item.field(5).doubleValue());
     });
-    std::vector<std::optional<double>> stocks = app::stockOnHandOf(*connection, texts[0]);
+    std::vector<std::optional<platform::Decimal>> stocks = app::stockOnHandOf(*connection, texts[0]);
     connection.reset();
     std::vector<platform::ListColumn> columns;
     for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
-    for (auto* numbers : {&costs, &prices, &stocks}) columns.push_back(platform::ListColumn::ofNumbers(std::move(*numbers)));
+    for (auto* numbers : {&costs, &prices}) columns.push_back(platform::ListColumn::ofNumbers(std::move(*numbers)));
+    columns.push_back(platform::ListColumn::ofAmounts(std::move(stocks)));
     list->setValueColumns(std::move(columns));
 }
 

@@ -23,7 +23,11 @@ QString shortDateCell(const QVariant& day) {
     return *texts.insert(date.toJulianDay(), ShortDate(date));
 }
 
-QString plainNumberCell(const QVariant& number) { return number.isNull() ? QString() : Str(number.toDouble()); }
+QString plainNumberCell(const QVariant& number) {
+    if (number.isNull()) return {};
+    if (number.metaType() == QMetaType::fromType<Decimal>()) return Str(number.value<Decimal>());
+    return Str(number.toDouble());
+}
 
 QString moneyCell(const QVariant& amount) {
     if (amount.isNull()) return {};

@@ -10,7 +10,7 @@ using CellFormat = QString (*)(const QVariant& value);
 
 // A date as the system's short date.
 QString shortDateCell(const QVariant& day);
-// A number as Str writes it ("12", "0.5").
+// A number as Str writes it ("12", "0.5"): a Decimal as worked out, a double as typed.
 QString plainNumberCell(const QVariant& number);
 // A sum of money as "#,###,##0.00": a Decimal as worked out, a double as typed.
 QString moneyCell(const QVariant& amount);

@@ -1,4 +1,4 @@
-// The stock of every item at once, for the lists, is each item's own stock to the bit.
+// The stock of every item at once, for the lists, is each item's own stock.
 #include "Company.h"
 #include "app/StockRule.h"
 #include "db/Database.h"
@@ -8,7 +8,7 @@ namespace {
 
 using testing_support::execute;
 
-TEST(StockRule, EveryItemsStockIsItsOwnStockToTheBit) {
+TEST(StockRule, EveryItemsStockIsItsOwnStock) {
     testing_support::createCompany();
     for (const char* code : {"BOLT", "NUT", "WASHER", "IDLE"})
         execute("insert into tblInventoryItems (lineID, itemID, itemName, active) "
@@ -30,7 +30,7 @@ TEST(StockRule, EveryItemsStockIsItsOwnStockToTheBit) {
     ASSERT_EQ(stock.size(), 4);
     for (const QString code : {"BOLT", "NUT", "WASHER", "IDLE"})
         EXPECT_EQ(stock.value(code), app::stockOnHand(connection, code)) << code.toStdString();
-    EXPECT_EQ(stock.value(QStringLiteral("IDLE")), 0.0);
+    EXPECT_EQ(stock.value(QStringLiteral("IDLE")), platform::Decimal());
 }
 
 // Codes whose UTF-16 order differs from the database's: each still finds its own stock.
@@ -49,8 +49,8 @@ TEST(StockRule, CodesBeyondAsciiFindTheirOwnStock) {
     ASSERT_TRUE(connection.connect());
     const app::StockOnHand stock = app::stockOnHandOfItems(connection);
     for (qsizetype index = 0; index < codes.size(); ++index)
-        EXPECT_EQ(stock.value(codes[index]), double(index + 10)) << index;
-    EXPECT_EQ(stock.value(QStringLiteral("\u00C9")), 0.0);
+        EXPECT_EQ(stock.value(codes[index]), platform::Decimal::ofWhole(index + 10)) << index;
+    EXPECT_EQ(stock.value(QStringLiteral("\u00C9")), platform::Decimal());
 }
 
 // The invoiced lines are summed in ranges of codes, bound as texts: a code that is no valid UTF-8
@@ -70,10 +70,10 @@ TEST(StockRule, ACodeThatIsNoValidUtf8FindsItsOwnStock) {
     db::Connection connection;
     ASSERT_TRUE(connection.connect());
     const app::StockOnHand stock = app::stockOnHandOfItems(connection);
-    EXPECT_EQ(stock.value(QStringLiteral("A")), -1.0);
-    EXPECT_EQ(stock.value(QByteArrayView("\xC3")), -2.0);
-    EXPECT_EQ(stock.value(QString::fromUtf8("\xD0\x90")), -3.0);
-    EXPECT_EQ(stock.value(QString::fromUtf8("\xF0\x9F\x98\x80")), -4.0);
+    EXPECT_EQ(stock.value(QStringLiteral("A")), platform::Decimal::ofWhole(-1));
+    EXPECT_EQ(stock.value(QByteArrayView("\xC3")), platform::Decimal::ofWhole(-2));
+    EXPECT_EQ(stock.value(QString::fromUtf8("\xD0\x90")), platform::Decimal::ofWhole(-3));
+    EXPECT_EQ(stock.value(QString::fromUtf8("\xF0\x9F\x98\x80")), platform::Decimal::ofWhole(-4));
 }
 
 }  // namespace

@@ -41,4 +41,10 @@ void CatalogFixture::insertInvoiceLine(const QString& code, double quantity, con
             {invoice, code, quantity, status});
 }
 
+void CatalogFixture::insertFilledPurchaseLine(const QString& code, double quantity) {
+    execute("insert into tblPurchaseOrderItems (lineID, itemID, quantity, status) "
+            "values ((select coalesce(MAX(lineID), 0) + 1 from tblPurchaseOrderItems), ?, ?, 'Filled')",
+            {code, quantity});
+}
+
 }  // namespace catalog_tests

@@ -46,6 +46,8 @@ protected:
 
     // An invoice with one line of `quantity` units of `code`, both in `status`.
     static void insertInvoiceLine(const QString& code, double quantity, const QString& status);
+    // A filled purchase-order line of `quantity` units of `code`, without its header.
+    static void insertFilledPurchaseLine(const QString& code, double quantity);
     // Lets windows closed by the last action really go.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -114,3 +114,42 @@ TEST(Decimal, ReadsOnlyPlainDecimalText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The double nearest a decimal text, by Qt's reading of it: apart from the type's own.
+double nearestByQt(const QString& text) {
+    bool read = false;
+    const double value = text.toDouble(&read);
+    EXPECT_TRUE(read) << text.toStdString();
+    return value;
+}
+
+TEST(Decimal, GivesTheDoubleNearestItsValue) {
+    std::mt19937_64 random(13);
+    for (int n = 0; n < 20000; ++n) {
+        const double a = randomStored(random), b = randomStored(random);
+        if (!std::isfinite(a) || !std::isfinite(b)) continue;
+        EXPECT_EQ(Decimal::ofStored(a).nearestDouble(), a) << QString::number(a, 'g', 17).toStdString();
+        const QString difference = (ExactDecimal::of(a) - ExactDecimal::of(b)).exact();
+        EXPECT_EQ((Decimal::ofStored(a) - Decimal::ofStored(b)).nearestDouble(), nearestByQt(difference))
+            << difference.toStdString();
+    }
+    EXPECT_EQ((Decimal::ofStored(0.4) - Decimal::ofStored(0.3)).nearestDouble(), 0.1);
+    // Halfway between two doubles: the even one.
+    EXPECT_EQ(Decimal::ofDecimalText("9007199254740993")->nearestDouble(), 9007199254740992.0);
+    EXPECT_EQ(Decimal::ofDecimalText("-9007199254740995")->nearestDouble(), -9007199254740996.0);
+    EXPECT_EQ(Decimal::ofDecimalText("9007199254740993.000000000000000000000000000001")->nearestDouble(),
+              9007199254740994.0);
+    // Fractions that never end, the least subnormal and past the largest double.
+    EXPECT_EQ(Decimal::ofWhole(1).dividedBy(3).nearestDouble(), 1.0 / 3);
+    EXPECT_EQ(Decimal::ofWhole(-2).dividedBy(7).nearestDouble(), -2.0 / 7);
+    const QString tiny = QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("5");
+    EXPECT_EQ(Decimal::ofDecimalText(tiny.toStdString())->nearestDouble(), nearestByQt(tiny));
+    EXPECT_EQ(Decimal::ofDecimalText(tiny.toStdString())->nearestDouble(), std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(Decimal::ofDecimalText("1" + std::string(309, '0'))->nearestDouble(),
+              std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Decimal().nearestDouble(), 0.0);
+}
+
+}  // namespace

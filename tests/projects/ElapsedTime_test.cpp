@@ -29,7 +29,8 @@ TEST(ElapsedSeconds, RoundToTheNearestSecondAndStayWithin32Bits) {
 }
 
 TEST(BilledHours, AreRoundedToHundredths) {
-    const std::pair<int, double> cases[] = {{5400, 1.5}, {3599, 1}, {17, 0}, {1800, 0.5}, {3725, 1.03}, {30, 0.01}};
+    const std::pair<int, double> cases[] = {{5400, 1.5}, {3599, 1}, {17, 0}, {1800, 0.5}, {3725, 1.03}, {30, 0.01},
+                                             {522, 0.15}, {-522, -0.15}};
     for (const auto& [seconds, hours] : cases) EXPECT_DOUBLE_EQ(billedHours(seconds), hours) << seconds;
 }
 

@@ -1,4 +1,6 @@
 #include "ReportsFixture.h"
+#include "StockCases.h"
+#include "platform/Conversions.h"
 #include "platform/printjob/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 
@@ -81,6 +83,36 @@ TEST_F(InventoryReports, MovementPrintsCutTextsWithTheirMark) {
                            "text 165 110 Baker's rack note...", "text 280 110 1/5/2024", "text 340 110 1001",
                            "text 390 110 Acme...", "text 484 110 1", "text 525 110 99.95"}));
 }
+
+// Stock worked out exactly from the quantities as typed, shown and printed as its shortest figure;
+// the movement report lists the invoiced quantities as typed.
+class ExactStockInReports : public ReportsFixture, public ::testing::WithParamInterface<testing_support::StockCase> {};
+
+TEST_P(ExactStockInReports, InStockShowsAndPrintsTheExactStock) {
+    const testing_support::StockCase& c = GetParam();
+    addCustomer(1, "Acme");
+    addItem("W1", "Widget");
+    for (const double quantity : c.filled) addFilledPurchaseLine("W1", quantity);
+    addInvoice(1001, "2024-01-05", 1);
+    for (const double quantity : c.invoiced) addInvoiceLine(1001, quantity, 1, 0, 0, "W1", "Widget");
+
+    ReportWindow* inStock = open(reports::showReportInStock, "reportInStock");
+    ASSERT_TRUE(inStock);
+    EXPECT_EQ(column(inStock, 6), QStringList{c.shown});
+    platform::RecordingCanvas canvas;
+    inStock->printOn(canvas);
+    EXPECT_TRUE(canvas.log.last().endsWith(QStringLiteral(" ") + c.shown)) << canvas.log.last().toStdString();
+
+    ReportWindow* movement = open(reports::showReportInventoryMovement, "reportInventoryMovement");
+    ASSERT_TRUE(movement);
+    choose(movement, "inventoryProduct", "Widget");
+    QStringList typed;
+    for (const double quantity : c.invoiced) typed << platform::Str(quantity);
+    EXPECT_EQ(column(movement, 6), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExactStockInReports, ::testing::ValuesIn(testing_support::kStockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace reports_tests

@@ -37,6 +37,12 @@ ExactDecimal ExactDecimal::parse(const QString& text) {
     return {negative ? Units(-units) : units, scale};
 }
 
+ExactDecimal ExactDecimal::roundedQuotient(long long dividend, long long divisor, int decimals) {
+    const Units scaled = abs(Units(dividend)) * powerOfTen(decimals);
+    const Units whole = scaled / divisor + (scaled % divisor * 2 >= divisor ? 1 : 0);
+    return {dividend < 0 ? Units(-whole) : whole, decimals};
+}
+
 ExactDecimal ExactDecimal::scaledTo(int scale) const { return {units_ * powerOfTen(scale - scale_), scale}; }
 
 ExactDecimal ExactDecimal::operator+(const ExactDecimal& other) const {

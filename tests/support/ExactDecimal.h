@@ -15,6 +15,8 @@ public:
     static ExactDecimal ofCents(long long cents) { return {cents, 2}; }
     // "-12.345" and the like: digits, at most one point, an optional leading minus.
     static ExactDecimal parse(const QString& text);
+    // dividend / divisor rounded half away from zero to `decimals` places; divisor > 0.
+    static ExactDecimal roundedQuotient(long long dividend, long long divisor, int decimals);
 
     ExactDecimal operator+(const ExactDecimal& other) const;
     ExactDecimal operator-(const ExactDecimal& other) const;
