@@ -172,7 +172,7 @@ TEST_P(DeletingALine, ThatWouldTakeATotalPastTheLargestIsRefused) {
     EXPECT_EQ(shown(), QStringList{tab().refusal});
     EXPECT_EQ(rowCount(), 1002);
     EXPECT_EQ(totals(), totalsBefore);
-    EXPECT_EQ(testing_support::scalar("select count(*) from " + table), 1002);
+    EXPECT_EQ(testing_support::scalar("select count(*) from " + table).toLongLong(), 1002);
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentTabs, DeletingALine, ::testing::ValuesIn(kDocumentTabs),
