@@ -63,12 +63,15 @@ public:
     // customer (with its present rate and terms), the lines, the totals, and the mark of the
     // source, which becomes "Invoiced" when this invoice is saved. When the tab holds work
     // that would be lost, the save-before-new window asks first and the fill follows its
-    // answer ("Yes" fills only once the save succeeded).
-    virtual void fillNewInvoice(const InvoiceConversion& conversion) = 0;
+    // answer ("Yes" fills only once the save succeeded). False, after the message that names
+    // the limit and with nothing asked or changed, for lines an invoice may not take: a line
+    // past the largest amount, or a total past the largest document total.
+    virtual bool fillNewInvoice(const InvoiceConversion& conversion) = 0;
 
     // The tab becomes a new invoice numbered MAX(invoiceNumber) + 1, without asking.
     virtual void newInvoice() = 0;
-    // Adds `lines` after the lines shown, as new lines of the shown invoice, with the totals.
+    // Adds `lines` after the lines shown, as new lines of the shown invoice, with the totals;
+    // refused as fillNewInvoice refuses, with nothing added.
     virtual void appendLines(const QVector<InvoiceLine>& lines) = 0;
 };
 

@@ -3,9 +3,10 @@
 // SUM adds doubles:
 // - exactSum(x): the sum of the values as typed (a NULL counting 0);
 // - documentTotal(quantity, price, discount, primaryTax): the total of a document's lines, each
-//   adding its amount a = quantity x price - discount and its tax primaryTax x a.
+//   adding its amount and its tax (db/DocumentArithmetic.h).
 // Each gives its sum as a decimal text with every digit ("3895.715"), NULL without rows, to be
-// read with Field::moneyValue or RowReader::money and rounded where it is shown.
+// read with Field::moneyValue or RowReader::money and rounded where it is shown. A sum that cannot
+// be worked out or written out fails the statement.
 struct sqlite3;
 
 namespace db {

@@ -108,9 +108,9 @@ void EstimateTab::checkEstimateToInvoiceChoice() {
     connection.reset();
     if (!estimate) return;
 
+    if (!invoiceTab->fillNewInvoice(estimateToInvoice(*estimate))) return;
     const DocumentControls& c = kEstimateDocument.controls;
     page_.emptyFields({c.code, c.description, c.price, c.quantity, c.comments});
-    invoiceTab->fillNewInvoice(estimateToInvoice(*estimate));
 }
 
 void EstimateTab::estCustomer_Change() { editor_.customerChanged(); }

@@ -5,6 +5,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/TabPanel.h"
 #include "app/Validators.h"
+#include "app/documents/DocumentLimit.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
@@ -82,8 +83,16 @@ void InvoiceTab::showPaidState(long long invoiceNumber, const QString& status) {
 
 std::optional<long long> InvoiceTab::saveIfUnsavedAndReload() { return editor_.saveIfUnsavedAndReload(); }
 
-void InvoiceTab::fillNewInvoice(const app::InvoiceConversion& conversion) {
+bool InvoiceTab::fillNewInvoice(const app::InvoiceConversion& conversion) {
+    if (refusesLines({}, conversion.lines)) return false;
     editor_.askToSaveThen([this, conversion] { fill(conversion); });
+    return true;
+}
+
+bool InvoiceTab::refusesLines(const QVector<app::InvoiceLine>& shown, const QVector<app::InvoiceLine>& added) const {
+    const std::optional<QString> refusal = refusalOfNewLines(shown, added, kInvoiceDocument.messages.totalTooLarge);
+    if (refusal) platform::MsgBox(*refusal);
+    return refusal.has_value();
 }
 
 void InvoiceTab::fill(const app::InvoiceConversion& conversion) {
@@ -109,8 +118,9 @@ void InvoiceTab::fill(const app::InvoiceConversion& conversion) {
 void InvoiceTab::newInvoice() { newInvoiceNumber(); }
 
 void InvoiceTab::appendLines(const QVector<app::InvoiceLine>& lines) {
-    const bool stored = invoiceIsStored();
     LineList list = page_.lines();
+    if (refusesLines(list.lines(), lines)) return;
+    const bool stored = invoiceIsStored();
     for (app::InvoiceLine line : lines) {
         line.lineId = 0;
         list.append(line, LineTexts::of(line), stored);

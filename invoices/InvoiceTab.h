@@ -29,7 +29,7 @@ public:
     QVector<app::InvoiceLine> lines() const override;
     void showPaidState(long long invoiceNumber, const QString& status) override;
     std::optional<long long> saveIfUnsavedAndReload() override;
-    void fillNewInvoice(const app::InvoiceConversion& conversion) override;
+    bool fillNewInvoice(const app::InvoiceConversion& conversion) override;
     void newInvoice() override;
     void appendLines(const QVector<app::InvoiceLine>& lines) override;
 
@@ -82,6 +82,8 @@ public:
 
 private:
     void fill(const app::InvoiceConversion& conversion);
+    // True, after the message, when `added` after the `shown` lines passes a limit.
+    bool refusesLines(const QVector<app::InvoiceLine>& shown, const QVector<app::InvoiceLine>& added) const;
 
     platform::ControlWindow& window_;
     app::documents::DocumentPage page_;

@@ -1,6 +1,7 @@
 #include "PaymentRows.h"
 #include "CardNumber.h"
 #include "db/Database.h"
+#include "db/DocumentArithmetic.h"
 
 namespace payments {
 
@@ -102,7 +103,7 @@ std::optional<PaidState> sumPayments(db::Connection& connection, long long invoi
     if (header.eof()) return std::nullopt;
     if (header.field("status").stringValue() == kVoid) return PaidState::Void;
 
-    const bool paid = paymentSum(connection, invoiceNumber).rounded(2) >= amount.rounded(2);
+    const bool paid = db::paidInFull(amount, paymentSum(connection, invoiceNumber));
     const QString status = paid ? kPaid : kOpen;
     header.edit();
     header.setField("status", status);

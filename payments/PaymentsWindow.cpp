@@ -10,6 +10,7 @@
 #include "app/Validators.h"
 #include "app/documents/DocumentEditor.h"
 #include "db/Database.h"
+#include "db/DocumentArithmetic.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
@@ -88,6 +89,7 @@ paymentsWindow::paymentsWindow() : ControlWindow(QStringLiteral("Apply Payments"
 void paymentsWindow::showInvoice(long long invoiceNumber, const platform::Decimal& amount, bool open) {
     if (shownInvoice() != invoiceNumber && !label("txtLineID")->text().isEmpty()) leaveEditMode();
     button("applyPayment")->setEnabled(open);
+    invoiceAmount_ = amount;
     label("txtInvoiceNumber")->setText(platform::Str(invoiceNumber));
     label("txtInvoiceAmount")->setText(platform::Format(amount, kMoney));
     listPayments();
@@ -266,13 +268,8 @@ void paymentsWindow::txtDate_Open() { edit("txtDate")->setText(platform::ShortDa
 
 std::optional<long long> paymentsWindow::shownInvoice() const { return keyOf(label("txtInvoiceNumber")->text()); }
 
-platform::Decimal paymentsWindow::invoiceAmount() const {
-    const QString shown = label("txtInvoiceAmount")->text().remove(u',');
-    return platform::Decimal::ofDecimalText(shown.toStdString()).value_or(platform::Decimal());
-}
-
 platform::Decimal paymentsWindow::remainingBalance(db::Connection& connection, long long invoice) const {
-    return invoiceAmount() - paymentSum(connection, invoice).rounded(2);
+    return db::remainingToPay(invoiceAmount_, paymentSum(connection, invoice));
 }
 
 QString paymentsWindow::chosenType() const {
@@ -310,13 +307,12 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
 std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connection, long long invoice,
                                                         const std::function<Change(db::Connection&)>& change) {
     const std::optional<QDateTime> paidDate = paidInvoiceDate(invoice);
-    const platform::Decimal amount = invoiceAmount();
     std::optional<PaidState> state;
     Change outcome = Change::Failed;
     const bool written = db::inTransaction(connection, [&] {
         outcome = change(connection);
         if (outcome != Change::Written && outcome != Change::Kept) return false;
-        state = sumPayments(connection, invoice, amount, paidDate);
+        state = sumPayments(connection, invoice, invoiceAmount_, paidDate);
         return state.has_value();
     });
     if (written) return state;

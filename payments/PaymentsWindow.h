@@ -64,9 +64,7 @@ private:
     std::optional<long long> shownInvoice() const;
     // The key of the payment selected in the list; nothing with none selected.
     std::optional<long long> selectedPaymentId() const;
-    // The invoice's amount as the window shows it, to the cent.
-    platform::Decimal invoiceAmount() const;
-    // What the invoice's payments leave of that amount, in cents.
+    // What the invoice's payments leave of its amount, in cents.
     platform::Decimal remainingBalance(db::Connection& connection, long long invoice) const;
     QString chosenType() const;
     // The form as a payment of `invoice`; nothing, after a message, when its amount is not a
@@ -81,6 +79,9 @@ private:
     void emptyForm();
     void enterEditMode(long long paymentId);
     void leaveEditMode();
+
+    // The shown invoice's amount, every digit of it.
+    platform::Decimal invoiceAmount_;
 };
 
 }  // namespace payments

@@ -172,10 +172,7 @@ std::function<double()>& clockOverride() {
 
 }  // namespace
 
-QString Format(double value, const QString& mask) {
-    if (!std::isfinite(value)) return QString::number(value);
-    return Format(Decimal::ofStored(value), mask);
-}
+QString Format(double value, const QString& mask) { return Format(Decimal::ofStored(value), mask); }
 
 QString Format(const Decimal& value, const QString& mask) {
     const Mask& parsed = parsedMask(mask);
@@ -210,7 +207,8 @@ QString Format(const Decimal& value, const QString& mask) {
 }
 
 QString Str(double value) {
-    if (!std::isfinite(value)) return QString::number(value);
+    // Read as the type reads it, as CDbl reads the text "inf".
+    if (!std::isfinite(value)) return Str(0.0);
     const QString digits = QString::fromStdString(shortestFixedDigits(value));
     return value < 0 ? u'-' + digits : digits;
 }

@@ -13,12 +13,13 @@ namespace platform {
 // Mask syntax of the system's formats: "#,###,##0.00", "######0.00",
 // "\$#,###,###.00" and "#,###,###.00". Rounds the exact value half away from zero to the mask's
 // decimals (2.675 -> "2.68"); never prints "-0.00". A double is read as the decimal it was typed
-// as (Decimal::ofStored), so a stored amount shows as typed; a figure worked out from several
-// amounts is formatted from its Decimal.
+// as (Decimal::ofStored), so a stored amount shows as typed and a value that is not finite as 0;
+// a figure worked out from several amounts is formatted from its Decimal.
 QString Format(double value, const QString& mask);
 QString Format(const Decimal& value, const QString& mask);
 
-// Integral values without decimals ("12"), others the shortest round-trip text ("0.06").
+// Integral values without decimals ("12"), others the shortest round-trip text ("0.06"); a value
+// that is not finite as 0, as the exact type reads it.
 QString Str(double value);
 QString Str(long long value);
 // The exact value the same way, without trailing zeros ("1234.5"); a fraction whose decimals never

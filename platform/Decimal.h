@@ -27,7 +27,8 @@ public:
     static constexpr int kMostScale = 38;
 
     Decimal() = default;  // 0
-    // The decimal `value` was typed as; 0 for a value that is not finite.
+    // The decimal `value` was typed as. A value that is not finite was never typed: it reads as 0,
+    // as the engine stores NaN as NULL and CDbl reads "inf" (Format and Str show it so too).
     static Decimal ofStored(double value);
     static Decimal ofCents(long long cents);
     static Decimal ofWhole(long long units);

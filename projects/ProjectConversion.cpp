@@ -1,6 +1,8 @@
 // A project becomes a new invoice on the Invoice tab: one line per job, its tracked hours
 // rounded to hundredths at the job's rate, taxed at the rate of the project's customer. The
-// project becomes "Invoiced" when that invoice is saved, in the save's own transaction.
+// project becomes "Invoiced" when that invoice is saved, in the save's own transaction. Lines an
+// invoice may not take (a line or the total past its limit) are refused by the Invoice tab, which
+// says which, and the project stays in the editor as it was.
 #include "ElapsedTime.h"
 #include "ProjectInvoice.h"
 #include "ProjectsTab.h"
@@ -46,7 +48,7 @@ void ProjectsTab::convertToInvoiceButton_Action() {
         platform::Beep();
         return;
     }
-    invoiceTab->fillNewInvoice(*conversion);
+    if (!invoiceTab->fillNewInvoice(*conversion)) return;
     clearProjectFields();
     projectListRefresh();
     invoiceTabFocus();

@@ -1,6 +1,7 @@
 // The sales tax report: one row per line of every open invoice, with the line's tax.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "db/DocumentArithmetic.h"
 #include "db/ReadingApart.h"
 #include "platform/controls/Controls.h"
 #include "platform/Conversions.h"
@@ -42,7 +43,7 @@ TaxLines readTaxLines(db::Connection& connection, const NumberRange& range) {
         lines.numbers.push_back(line.key(0).value_or(0));
         lines.days.push_back(line.day(1));
         line.appendText(2, lines.customers);
-        lines.taxes.emplace_back(line.money(6) * (line.money(4) * line.money(3) - line.money(5)));
+        lines.taxes.emplace_back(db::lineTax(db::lineAmount(line.money(3), line.money(4), line.money(5)), line.money(6)));
         lines.rates.emplace_back(line.number(6));
     });
     return lines;

@@ -4,6 +4,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/CustomerPair.h"
 #include "db/Database.h"
+#include "db/DocumentArithmetic.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PageCanvas.h"
@@ -39,10 +40,10 @@ QVariantList statementRow(const db::RecordSet& invoice) {
     const db::Field total = invoice.field("total");
     const QVariant shownTotal = total.isNull() ? QVariant() : QVariant::fromValue(total.moneyValue());
     const platform::Decimal paid = invoice.field("paid").moneyValue();
-    // What remains is worked out in whole cents from the total and the payments as shown, as the
-    // payments window works out what is still owed.
-    const QVariant remaining = paid.sign() == 0 ? shownTotal
-                                                : QVariant::fromValue(total.moneyValue().rounded(2) - paid.rounded(2));
+    // An invoice without lines and payments has nothing to show as remaining either.
+    const QVariant remaining = total.isNull() && paid.sign() == 0
+                                   ? QVariant()
+                                   : QVariant::fromValue(db::remainingToPay(total.moneyValue(), paid));
     return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal,
             QVariant::fromValue(paid), remaining};
 }

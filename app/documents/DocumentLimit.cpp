@@ -1,6 +1,8 @@
 #include "app/documents/DocumentLimit.h"
 
+#include "app/TypedNumber.h"
 #include "platform/Conversions.h"
+#include <algorithm>
 
 namespace app::documents {
 
@@ -18,6 +20,15 @@ Decimal shownSize(const Decimal& amount) {
 
 QString largestDocumentTotalText() { return platform::Format(kLargestDocumentTotal, "#,###,##0.00"); }
 
+bool fitsMoneyCells(const DocumentLine& line) {
+    const Decimal largest = Decimal::ofStored(kLargestAmount);
+    const auto fits = [&largest](const Decimal& amount) { return amount <= largest && -amount <= largest; };
+    const Decimal amount = lineAmount(line);
+    return fits(amount) && fits(amount + lineTax(line));
+}
+
+QString lineTooLargeText() { return QStringLiteral("This line would come to more than %1.").arg(largestAmountText()); }
+
 bool passesLargestTotal(const DocumentTotals& before, const DocumentTotals& after) {
     const Decimal largest = Decimal::ofStored(kLargestDocumentTotal);
     const Decimal befores[] = {before.discount, before.subTotal, before.tax, before.total()};
@@ -25,6 +36,17 @@ bool passesLargestTotal(const DocumentTotals& before, const DocumentTotals& afte
     for (std::size_t total = 0; total < std::size(afters); ++total)
         if (shownSize(afters[total]) > largest && shownSize(afters[total]) > shownSize(befores[total])) return true;
     return false;
+}
+
+QString totalTooLargeText(const char* totalTooLarge) {
+    return QString::fromUtf8(totalTooLarge).arg(largestDocumentTotalText());
+}
+
+std::optional<QString> refusalOfNewLines(const QVector<DocumentLine>& shown, const QVector<DocumentLine>& added,
+                                         const char* totalTooLarge) {
+    if (!std::all_of(added.cbegin(), added.cend(), fitsMoneyCells)) return lineTooLargeText();
+    if (passesLargestTotal(totalsOf(shown), totalsOf(shown + added))) return totalTooLargeText(totalTooLarge);
+    return std::nullopt;
 }
 
 }  // namespace app::documents

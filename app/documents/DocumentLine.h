@@ -1,9 +1,7 @@
 #pragma once
-// One line of an invoice or an estimate, and the arithmetic every document shares: the amount
-// of a line is its price times its quantity less its discount, its tax is that amount times the
-// line's own rate, and the totals are sums over the lines: all exact, rounded only where they are
-// shown.
-#include "platform/Decimal.h"
+// One line of an invoice or an estimate as a tab holds it, worked out by the arithmetic every
+// document shares (db/DocumentArithmetic.h) from its stored values.
+#include "db/DocumentArithmetic.h"
 #include <QString>
 #include <QVector>
 
@@ -26,12 +24,7 @@ struct DocumentLine {
 platform::Decimal lineAmount(const DocumentLine& line);
 platform::Decimal lineTax(const DocumentLine& line);
 
-struct DocumentTotals {
-    platform::Decimal discount;  // for information: the amounts already have their discounts taken off
-    platform::Decimal subTotal;
-    platform::Decimal tax;
-    platform::Decimal total() const { return subTotal + tax; }
-};
+using db::DocumentTotals;
 
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines);
 

@@ -31,16 +31,6 @@ const NumberField kNumberFields[] = {
     {&DocumentControls::taxRate, NumberForm::Rate, "tax rate", &DocumentLine::taxRate},
 };
 
-QString lineTooLarge() { return QStringLiteral("This line would come to more than %1.").arg(largestAmountText()); }
-
-// Its amount and its amount with tax both fit a money cell.
-bool fitsMoneyCells(const DocumentLine& line) {
-    const platform::Decimal largest = platform::Decimal::ofStored(kLargestAmount);
-    const auto fits = [&largest](const platform::Decimal& amount) { return amount <= largest && -amount <= largest; };
-    const platform::Decimal amount = lineAmount(line);
-    return fits(amount) && fits(amount + lineTax(line));
-}
-
 }  // namespace
 
 LineEntry::LineEntry(const DocumentPage& page) : page_(page) {}
@@ -76,7 +66,7 @@ void LineEntry::add() {
         return;
     }
     DocumentLine line;
-    if (!readNumbers(line, false) || !totalsStayShown(line, -1)) return;
+    if (!readNumbers(line, false) || !totalsStayShown(page_.lines().lines() << line)) return;
     const std::optional<bool> stored = shownIsStored(kConnectIssue);
     if (!stored) {
         untickBoxes();
@@ -154,17 +144,13 @@ bool LineEntry::readNumbers(DocumentLine& line, bool editing) const {
         line.*field.value = number.value;
     }
     if (fitsMoneyCells(line)) return true;
-    platform::MsgBox(lineTooLarge());
+    platform::MsgBox(lineTooLargeText());
     return false;
 }
 
-bool LineEntry::totalsStayShown(const DocumentLine& line, int row) const {
-    const QVector<DocumentLine> before = page_.lines().lines();
-    QVector<DocumentLine> after = before;
-    if (row < 0) after.append(line);
-    else after[row] = line;
-    if (!passesLargestTotal(totalsOf(before), totalsOf(after))) return true;
-    platform::MsgBox(QString::fromUtf8(page_.kind().messages.totalTooLarge).arg(largestDocumentTotalText()));
+bool LineEntry::totalsStayShown(const QVector<DocumentLine>& after) const {
+    if (!passesLargestTotal(totalsOf(page_.lines().lines()), totalsOf(after))) return true;
+    platform::MsgBox(totalTooLargeText(page_.kind().messages.totalTooLarge));
     return false;
 }
 
@@ -176,7 +162,10 @@ void LineEntry::edit() {
     const DocumentControls& c = page_.controls();
     const platform::ControlWindow& window = page_.window();
     DocumentLine line = lines.line(row);
-    if (!readNumbers(line, true) || !totalsStayShown(line, row)) return;
+    if (!readNumbers(line, true)) return;
+    QVector<DocumentLine> after = lines.lines();
+    after[row] = line;
+    if (!totalsStayShown(after)) return;
     const QString code = page_.text(c.code).toUpper();
     if (window.check(QString::fromUtf8(c.itemBox))->value())
         line.itemCode = code;
@@ -204,6 +193,9 @@ void LineEntry::remove() {
         platform::MsgBox(page_.kind().messages.noLineSelected);
         return;
     }
+    QVector<DocumentLine> after = lines.lines();
+    after.remove(row);
+    if (!totalsStayShown(after)) return;
     auto connection = connectOrReport(kConnectProblem);
     if (!connection) return;
     const DocumentTables& tables = page_.kind().tables;

@@ -25,7 +25,7 @@ public:
     void edit();
     // The selected row leaves the list; a stored line of the shown stored document also leaves
     // the database, at once, and leaves nothing unsaved behind; any other row marks the
-    // document changed.
+    // document changed. Refused, with nothing deleted, when the rest would take a total too far.
     void remove();
     // A click on the "Item" or "Service" box: the other box unticks when this one is ticked,
     // then the typed code is looked up as this box's kind.
@@ -39,9 +39,9 @@ private:
     // the one message that names the first refused field, for a text its field marks red or a
     // number above the largest amount, or when the line would come to more than that amount.
     bool readNumbers(DocumentLine& line, bool editing) const;
-    // False, after the message, when `line` added (`row` -1) or written into `row` would take a
-    // total of the document past the largest it may come to (DocumentLimit.h).
-    bool totalsStayShown(const DocumentLine& line, int row) const;
+    // False, after the message, when the lines `after` a change of the list would take a total
+    // of the document past the largest it may come to (DocumentLimit.h).
+    bool totalsStayShown(const QVector<DocumentLine>& after) const;
     // While editing, a number field left as picked: the row's own value.
     std::optional<double> keptAsPicked(const char* field, const QString& text) const;
     void lookUp(CodeKind kind);

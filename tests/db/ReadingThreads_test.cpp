@@ -61,6 +61,22 @@ TEST_F(QuietReturn, NothingGoesBackWhileAReadingRuns) {
     EXPECT_EQ(returned.wait_for(kEventWait), std::future_status::ready);
 }
 
+// Asked for while one reading runs and just before another starts beside it: the thread that ends
+// the second is idle while the first still runs.
+TEST_F(QuietReturn, NothingGoesBackWhileAReadingRunsThoughAskedBeforeTheNext) {
+    std::promise<void> release;
+    auto reading = db::readApart([released = release.get_future().share()](db::Connection&) {
+        released.wait();
+        return true;
+    });
+    const std::shared_future<void> returned = db::returnFreedMemoryWhenQuiet();
+    EXPECT_TRUE(db::readApart([](db::Connection&) { return true; }).get());
+    EXPECT_EQ(returned.wait_for(3 * db::kQuietSpell), std::future_status::timeout);
+    release.set_value();
+    EXPECT_TRUE(reading.get());
+    EXPECT_EQ(returned.wait_for(kEventWait), std::future_status::ready);
+}
+
 TEST_F(QuietReturn, GoesBackWhenAskedBeforeAnyReading) {
     EXPECT_EQ(db::returnFreedMemoryWhenQuiet().wait_for(kEventWait), std::future_status::ready);
 }

@@ -40,6 +40,23 @@ protected:
     }
 };
 
+// An older stored estimate beyond the largest total makes no invoice, which may not come to it.
+TEST_F(Conversion, AnEstimateBeyondTheLargestTotalMakesNoInvoice) {
+    saveDocumentOfLines(1001, "999999999.99", "", "0");
+    arrowDown();
+    ASSERT_EQ(totals().at(3), "1,000,999,999,989.99");
+    type("estCode", "left over");
+    shown().clear();
+
+    click("convertEstimateToInvoiceButton");
+    EXPECT_EQ(shown(), QStringList{"This invoice would come to more than 999,999,999,999.99."});
+    EXPECT_EQ(frontPage(), app::EstimatePage);
+    EXPECT_EQ(window->list("invoiceList")->listCount(), 0);
+    EXPECT_EQ(text("txtFromEstimate"), "");
+    EXPECT_EQ(text("estCode"), "left over");
+    EXPECT_EQ(scalar("select status from tblEstimates where estimateNumber = 1001"), "Open");
+}
+
 class ConvertingAnEstimate : public Conversion, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ConvertingAnEstimate, FillsANewInvoiceThatMarksTheEstimateInvoicedWhenSaved) {

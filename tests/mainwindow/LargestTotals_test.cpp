@@ -38,11 +38,14 @@ struct DocumentTab {
     const char* name;
     const DocumentPageNames* names;
     const char* refusal;
+    const char* deleteButton;
 };
 
 const DocumentTab kDocumentTabs[] = {
-    {"Invoice", &testing_support::kInvoicePage, "This invoice would come to more than 999,999,999,999.99."},
-    {"Estimate", &testing_support::kEstimatePage, "This estimate would come to more than 999,999,999,999.99."},
+    {"Invoice", &testing_support::kInvoicePage, "This invoice would come to more than 999,999,999,999.99.",
+     "invoiceDeleteEntry"},
+    {"Estimate", &testing_support::kEstimatePage, "This estimate would come to more than 999,999,999,999.99.",
+     "estimateDeleteEntry"},
 };
 
 // A company with customers and its main window open on the document's tab.
@@ -100,6 +103,80 @@ std::string largestName(const ::testing::TestParamInfo<std::tuple<DocumentTab, L
 INSTANTIATE_TEST_SUITE_P(DocumentTabs, LargestTotals,
                          ::testing::Combine(::testing::ValuesIn(kDocumentTabs), ::testing::ValuesIn(kLargestCases)),
                          largestName);
+
+// A total is compared with the largest as it is shown, to the cent, on its exact value: one that
+// shows within it is taken, however little short of showing past it.
+struct CentCase {
+    const char* what;
+    const char* lastPrice;  // after a thousand lines of the largest amount a line may come to
+    bool taken;
+};
+
+const CentCase kCentCases[] = {
+    {"ShowsWithin", "9.994", true},
+    {"ShowsPast", "9.995", false},
+};
+
+class AtTheLastCent : public OnDocumentTab, public ::testing::WithParamInterface<std::tuple<DocumentTab, CentCase>> {
+protected:
+    AtTheLastCent() : OnDocumentTab(std::get<0>(GetParam())) {}
+};
+
+TEST_P(AtTheLastCent, ALineIsTakenWhileTheTotalShowsWithinTheLargest) {
+    const CentCase& c = std::get<1>(GetParam());
+    const DocumentPageNames& names = *tab().names;
+    saveDocumentOfLines(1000, "999999999.99", "", "0");
+    arrowDown();
+    type(names.taxRate, "0");
+    shown().clear();
+
+    addLine("Last", c.lastPrice, "1");
+    const QString largest = QStringLiteral("999,999,999,999.99");
+    if (c.taken) {
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+        EXPECT_EQ(rowCount(), 1001);
+        EXPECT_EQ(totals(), (QStringList{"0.00", largest, "0.00", largest}));
+    } else {
+        EXPECT_EQ(shown(), QStringList{tab().refusal});
+        EXPECT_EQ(rowCount(), 1000);
+        EXPECT_EQ(totals(), (QStringList{"0.00", "999,999,999,990.00", "0.00", "999,999,999,990.00"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentTabs, AtTheLastCent,
+                         ::testing::Combine(::testing::ValuesIn(kDocumentTabs), ::testing::ValuesIn(kCentCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).what;
+                         });
+
+class DeletingALine : public OnDocumentTab, public ::testing::WithParamInterface<DocumentTab> {
+protected:
+    DeletingALine() : OnDocumentTab(GetParam()) {}
+};
+
+// A stored credit line deleted from a stored document would take it a line past the largest
+// total: refused, and the line stays, listed and stored.
+TEST_P(DeletingALine, ThatWouldTakeATotalPastTheLargestIsRefused) {
+    const DocumentPageNames& names = *tab().names;
+    const QString table = QString::fromUtf8(names.lineTable);
+    saveDocumentOfLines(1002, "999999999.99", "", "0");
+    testing_support::execute("update " + table + " set price = 0, discount = 999999999.99 where lineID = (select "
+                             "min(lineID) from " + table + ")");
+    arrowDown();
+    const QStringList totalsBefore{"999,999,999.99", "999,999,999,990.00", "0.00", "999,999,999,990.00"};
+    ASSERT_EQ(totals(), totalsBefore);
+    shown().clear();
+
+    clickRow(0);
+    click(tab().deleteButton);
+    EXPECT_EQ(shown(), QStringList{tab().refusal});
+    EXPECT_EQ(rowCount(), 1002);
+    EXPECT_EQ(totals(), totalsBefore);
+    EXPECT_EQ(testing_support::scalar("select count(*) from " + table).toLongLong(), 1002);
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentTabs, DeletingALine, ::testing::ValuesIn(kDocumentTabs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class BeyondTheLargestTotal : public OnDocumentTab, public ::testing::WithParamInterface<DocumentTab> {
 protected:

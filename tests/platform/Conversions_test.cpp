@@ -125,6 +125,18 @@ TEST(Format, GroupedAmountReadsBackThroughCDbl) {
     EXPECT_DOUBLE_EQ(CDbl(Format(-98765.43, "#,###,##0.00")), -98765.43);
 }
 
+// A value that is not finite was never typed: the exact type reads it as 0, and every text made of
+// it says so, as CDbl reads "nan" and "inf".
+TEST(Format, ReadsAValueThatIsNotFiniteAsTheTypeDoes) {
+    for (const double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(Decimal::ofStored(value), Decimal()) << value;
+        EXPECT_EQ(Format(value, "#,###,##0.00"), "0.00") << value;
+        EXPECT_EQ(Format(value, "\\$#,###,###.00"), "$.00") << value;
+        EXPECT_EQ(Str(value), "0") << value;
+    }
+}
+
 TEST(Format, ThousandsSeparatorDoesNotFollowTheLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString german = Format(1234.5, "#,###,##0.00");

@@ -43,7 +43,7 @@ public:
     QVector<app::InvoiceLine> lines() const override { return {}; }
     void showPaidState(long long, const QString&) override {}
     std::optional<long long> saveIfUnsavedAndReload() override { return state_.saveIfUnsavedAndReload(); }
-    void fillNewInvoice(const app::InvoiceConversion&) override {}
+    bool fillNewInvoice(const app::InvoiceConversion&) override { return true; }
     void newInvoice() override {}
     void appendLines(const QVector<app::InvoiceLine>&) override {}
 

@@ -87,6 +87,55 @@ TEST_F(Conversion, IsRefusedWhileAJobRunsForAnInvoicedProjectAndWithoutJobs) {
               (QVariantList{"Open", "Invoiced", "Open"}));
 }
 
+// Lines an invoice may not take: a job that comes to more than a line may, and jobs whose invoice
+// would come to more than the largest total.
+struct PassedLimit {
+    const char* what;
+    double rate;
+    double seconds;
+    int jobs;
+    double customerTax;
+    const char* refusal;
+};
+
+const PassedLimit kPassedLimits[] = {
+    {"ALine", 99999999.99, 100 * 3600, 1, 0.06, "This line would come to more than 999,999,999.99."},
+    {"TheTotal", 999999999.99, 3600, 1001, 0, "This invoice would come to more than 999,999,999,999.99."},
+};
+
+void PrintTo(const PassedLimit& c, std::ostream* os) { *os << c.what; }
+
+class PastALimit : public Conversion, public ::testing::WithParamInterface<PassedLimit> {};
+
+TEST_P(PastALimit, IsRefusedSayingWhichAndNothingChanges) {
+    const PassedLimit& c = GetParam();
+    execute("update tblCustomers set primaryTax = ? where customerID = 5", {c.customerTax});
+    storeProject(1001, 5, "Open", {{"DESIGN", c.rate, c.seconds}});
+    // The other jobs as copies of the first, each with its period.
+    execute("with recursive copies(copy) as (select 1 union all select copy + 1 from copies where copy < ?1) "
+            "insert into tblProjectJobs(jobID, projectID, serviceID, description, comments, billingRate) "
+            "select jobID + copy, projectID, serviceID, description, comments, billingRate from tblProjectJobs, copies "
+            "where copy < ?1",
+            {c.jobs});
+    execute("insert into tblProjectPeriods(periodID, jobID, startTime, endTime) "
+            "select jobID, jobID, ?, ? from tblProjectJobs where jobID > 1",
+            {morning(), morning() + c.seconds});
+    window->projectsTab().projectListRefresh();
+    convert(0);
+
+    EXPECT_EQ(shown(), QStringList{c.refusal});
+    EXPECT_EQ(page(), app::ProjectsPage);
+    EXPECT_EQ(invoiceRows(), 0);
+    EXPECT_EQ(text("txtFromProject"), "");
+    EXPECT_FALSE(app::state().hasUnsavedChanges(app::Document::Invoice));
+    EXPECT_EQ(text("ttProjectID"), "1001");
+    EXPECT_EQ(jobCount(), c.jobs);
+    EXPECT_EQ(projectStatus(1001), "Open ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, PastALimit, ::testing::ValuesIn(kPassedLimits),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(Conversion, AProjectInvoicedSinceItWasLoadedSaysSo) {
     storeProject(1001, 5, "Open", {{"DESIGN", 60, 3600}});
     window->projectsTab().projectListRefresh();

@@ -34,6 +34,19 @@ TEST_F(EarlierConversion, BillsWholeHoursAtTheCompanyRate) {
     EXPECT_EQ(text("txtSubTotal"), "120.00");
 }
 
+TEST_F(EarlierConversion, WholeHoursPastTheLargestLineAreRefused) {
+    execute("update tblCompanyData set billingRate = 99999999.99");
+    storeProject(1001, 5, "Open", {{"A", 99, 100 * 3600}});
+    tab().projectListRefresh();
+    doubleClickProject(0);
+    tab().ttInvoice();
+    tab().ttInvoiceJobs();
+
+    EXPECT_EQ(shown(), QStringList{"This line would come to more than 999,999,999.99."});
+    EXPECT_EQ(window->list("invoiceList")->listCount(), 0);
+    EXPECT_EQ(text("txtSubTotal"), "");
+}
+
 TEST_F(EarlierConversion, ARunningTimerDisablesConversion) {
     struct Case {
         QList<StoredJob> jobs;

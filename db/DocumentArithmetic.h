@@ -1,0 +1,32 @@
+#pragma once
+// The arithmetic of an invoice or an estimate, in one place for every layer that works a document
+// out: the tabs, the printouts, the reports and the SQL sums (db/MoneySums.h). Every figure is an
+// exact decimal of the stored values (platform/Decimal.h), rounded only where it is shown or
+// compared in cents.
+#include "platform/Decimal.h"
+
+namespace db {
+
+// A line's amount: its price times its quantity less its discount (an amount of money).
+platform::Decimal lineAmount(const platform::Decimal& price, const platform::Decimal& quantity,
+                             const platform::Decimal& discount);
+// A line's tax: its amount times the line's own rate (a fraction: 0.06 for 6%).
+platform::Decimal lineTax(const platform::Decimal& amount, const platform::Decimal& rate);
+
+// A document's totals, added up line by line.
+struct DocumentTotals {
+    platform::Decimal discount;  // for information: the amounts already have their discounts taken off
+    platform::Decimal subTotal;
+    platform::Decimal tax;
+
+    void addLine(const platform::Decimal& discount, const platform::Decimal& amount, const platform::Decimal& tax);
+    platform::Decimal total() const { return subTotal + tax; }
+};
+
+// What is still owed of an invoice's `total` once `payments` are received: both to the cent, as
+// they are shown; below 0 when they paid more.
+platform::Decimal remainingToPay(const platform::Decimal& total, const platform::Decimal& payments);
+// Whether `payments` pay an invoice's `total` in full: nothing remains to be paid.
+bool paidInFull(const platform::Decimal& total, const platform::Decimal& payments);
+
+}  // namespace db
