@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev
   qt6-declarative-dev libuchardet-dev libcups2-dev
   fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
   gstreamer1.0-tools libbenchmark-dev locales desktop-file-utils appstream dpkg-dev file man-db
-  cups printer-driver-cups-pdf libgmp-dev libboost-dev)
+  cups printer-driver-cups-pdf libgmp-dev libboost-dev uidmap)
 if [ "${1:-}" = "--package" ]; then packages+=(lintian); fi
 missing=()
 for p in "${packages[@]}"; do

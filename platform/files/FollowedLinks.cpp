@@ -1,6 +1,5 @@
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/FileSteps.h"
-#include "platform/files/ThisUser.h"
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -22,7 +21,7 @@ bool mayFollow(const struct stat& own, const QString& folder) {
     struct stat holder {};
     if (::stat(native(folder).constData(), &holder) != 0) return false;
     const bool guarded = (holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH);
-    return !guarded || own.st_uid == thisUser() || own.st_uid == holder.st_uid;
+    return !guarded || own.st_uid == ::geteuid() || own.st_uid == holder.st_uid;
 }
 
 // Where the link points, as written in it; nothing where it cannot be read.

@@ -1,6 +1,5 @@
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/FileSteps.h"
-#include "platform/files/ThisUser.h"
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
@@ -33,7 +32,7 @@ PrivateFolder::PrivateFolder(const QString& name, Making making) {
     const int fd = ::open(native(path_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     struct stat info {};
-    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == thisUser();
+    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
     if (!ours || ((info.st_mode & 077) != 0 && ::fchmod(fd, kPrivate) != 0)) {
         ::close(fd);
         return;

@@ -2,6 +2,7 @@
 #include <QCollator>
 #include <QDirIterator>
 #include <algorithm>
+#include <mutex>
 
 namespace platform {
 
@@ -10,21 +11,29 @@ namespace {
 // Entries read between two looks at Cancel.
 constexpr qsizetype kBetweenLooks = 1024;
 
-std::function<void()>& listingBreak() {
-    static std::function<void()> pause;
-    return pause;
+// Set on the GUI thread, read by each listing on the worker.
+std::mutex breakMutex;
+std::function<void()> listingBreak;
+
+std::function<void()> currentBreak() {
+    const std::lock_guard lock(breakMutex);
+    return listingBreak;
 }
 
 }  // namespace
 
-void setListingBreakForTesting(std::function<void()> pause) { listingBreak() = std::move(pause); }
+void setListingBreakForTesting(std::function<void()> pause) {
+    const std::lock_guard lock(breakMutex);
+    listingBreak.swap(pause);
+}
 
 QList<FolderEntry> listFolder(const QString& folder, ApartWork& work) {
     QList<FolderEntry> entries;
     QDirIterator found(folder, QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);
     while (found.hasNext()) {
         if (entries.size() % kBetweenLooks == 0) {
-            if (!entries.isEmpty() && listingBreak()) listingBreak()();
+            const std::function<void()> pause = entries.isEmpty() ? nullptr : currentBreak();
+            if (pause) pause();
             if (work.cancelled()) return {};
         }
         found.next();

@@ -19,7 +19,7 @@ struct FolderEntry {
 QList<FolderEntry> listFolder(const QString& folder, ApartWork& work);
 
 // Runs on the worker each time a listing has read another batch of entries and reads on: tests
-// hold a listing there, part-way. Set on the GUI thread while no listing runs; empty: none.
+// hold a listing there, part-way. From any thread, a listing running or not; empty: none.
 void setListingBreakForTesting(std::function<void()> pause);
 
 }  // namespace platform

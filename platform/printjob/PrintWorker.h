@@ -1,8 +1,7 @@
 #pragma once
-// The one print worker: a thread apart from the GUI thread that lives as long as the program, so
+// The one print worker: a serving thread (ServingThread.h) that lives as long as the program, so
 // that what each printout frees is there for the next one instead of kept, thread by thread, by
-// the C library. Hand-overs go through the standard library's mutex, which a ThreadSanitizer
-// build sees.
+// the C library.
 #include "platform/printjob/ApartWork.h"
 #include <functional>
 #include <memory>

@@ -1,6 +1,7 @@
 // A PDF put in place as QSaveFile replaces a file: whole or not at all, the target's mode and
 // links kept, written in place only once whole, and what interrupted printouts left cleared by the
 // next one.
+#include "AnotherUsersFile.h"
 #include "FileSizeLimit.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
@@ -8,14 +9,12 @@
 #include "SmallDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "platform/files/ThisUser.h"
 #include "platform/printjob/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QScopeGuard>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -26,19 +25,6 @@
 namespace {
 
 const QByteArray kOld = "the earlier file\n";
-
-// While it lives, the files of the user running the test count as another user's: how an
-// ordinary user, who cannot give a file away, stands in for a folder or a link someone else owns.
-class OwnFilesCountAsAnotherUsers {
-public:
-    OwnFilesCountAsAnotherUsers() {
-        constexpr uid_t kNobody = 65534;
-        platform::files::setThisUserForTesting(::geteuid() == kNobody ? kNobody - 1 : kNobody);
-    }
-    ~OwnFilesCountAsAnotherUsers() { platform::files::setThisUserForTesting(std::nullopt); }
-    OwnFilesCountAsAnotherUsers(const OwnFilesCountAsAnotherUsers&) = delete;
-    OwnFilesCountAsAnotherUsers& operator=(const OwnFilesCountAsAnotherUsers&) = delete;
-};
 
 using testing_support::namesIn;
 
@@ -290,15 +276,17 @@ TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo)
 }
 
 TEST_F(StagedPdfTest, IsNotReadyToWriteInPlaceWhereThePrivateFolderIsAnotherUsers) {
+    if (!testing_support::AnotherUsersFile::canBeMade()) GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;
     const QString folder = testing_support::freshFolder("over a file");
     const QString target = folder + "/out.pdf";
     place(target, kOld, 0640);
     ASSERT_TRUE(QDir().mkpath(privateFolder()));
     ASSERT_EQ(::chmod(QFile::encodeName(privateFolder()).constData(), 0700), 0);
-    const OwnFilesCountAsAnotherUsers anotherUsers;
     const QString left = privateFolder() + "/.out.pdf.printing-0123456789abc";
     place(left, "left there", 0600);
     {
+        const testing_support::AnotherUsersFile anotherUsers(privateFolder());
+        ASSERT_TRUE(anotherUsers.holds());
         const testing_support::ReadOnlyFolder readOnly(folder);
         if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
         platform::StagedPdf staged(target);
@@ -374,39 +362,36 @@ TEST_F(StagedPdfTest, IsNotReadyWhereTheFileMayNotBeReplaced) {
 }
 
 // A sticky folder everyone may write to, such as /tmp, holding a link to a file elsewhere, or to
-// its folder, on the path the print dialog named. `linkOwner` and `folderOwner` are uids; the
-// file is printed or left alone.
+// its folder, on the path the print dialog named. The folder and the link are this user's or
+// another user's; the file is printed or left alone.
 enum class Linked { File, Folder };
+enum class Owner { ThisUser, AnotherUser };
 
 struct StickyLinkCase {
     const char* name;
     mode_t folderMode;
-    uid_t folderOwner;
-    uid_t linkOwner;
+    Owner folderOwner;
+    Owner linkOwner;
     bool followed;
     Linked linked = Linked::File;
 };
 
-// The shared folder is made in `base` with the case's owners and mode, or is `systemFolder` as
-// it stands, where the link is this user's own and goes again after the case.
-void printThroughLink(const QString& base, const StickyLinkCase& c, const QString& systemFolder = {}) {
+void printThroughLink(const QString& base, const StickyLinkCase& c) {
     SCOPED_TRACE(c.name);
-    const QString folder = systemFolder.isEmpty() ? base + "/shared" : systemFolder;
+    const QString folder = base + "/shared";
     const QString file = base + "/mine/statement.pdf";
     QDir().mkpath(folder);
     QDir().mkpath(base + "/mine");
     place(file, kOld, 0600);
-    // Named for this process in a folder others share.
-    const QString linkName = systemFolder.isEmpty() ? QString() : QStringLiteral("cobaltquill-test-%1-").arg(::getpid());
-    const QString link = folder + "/" + linkName + (c.linked == Linked::File ? "statement.pdf" : "documents");
+    const QString link = folder + (c.linked == Linked::File ? "/statement.pdf" : "/documents");
     ASSERT_TRUE(QFile::link(c.linked == Linked::File ? file : base + "/mine", link));
-    const auto removeLink = qScopeGuard([&] {
-        if (!systemFolder.isEmpty()) QFile::remove(link);
-    });
-    if (systemFolder.isEmpty()) {
-        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, gid_t(-1)), 0);
-        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, gid_t(-1)), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+    std::optional<testing_support::AnotherUsersFile> anotherUsersLink, anotherUsersFolder;
+    if (c.linkOwner == Owner::AnotherUser) {
+        ASSERT_TRUE(anotherUsersLink.emplace(link).holds());
+    }
+    if (c.folderOwner == Owner::AnotherUser) {
+        ASSERT_TRUE(anotherUsersFolder.emplace(folder).holds());
     }
     {
         platform::StagedPdf staged(c.linked == Linked::File ? link : link + "/statement.pdf");
@@ -423,42 +408,22 @@ void printThroughLink(const QString& base, const StickyLinkCase& c, const QStrin
 }
 
 TEST_F(StagedPdfTest, FollowsTheUsersOwnLinkInAStickyFolderEveryoneWritesTo) {
-    const uid_t me = ::geteuid();
-    printThroughLink(testing_support::freshFolder("own"), {"own link", 01777, me, me, true});
+    printThroughLink(testing_support::freshFolder("own"), {"own link", 01777, Owner::ThisUser, Owner::ThisUser, true});
     printThroughLink(testing_support::freshFolder("own to the folder"),
-                     {"own link to the folder", 01777, me, me, true, Linked::Folder});
+                     {"own link to the folder", 01777, Owner::ThisUser, Owner::ThisUser, true, Linked::Folder});
 }
 
 TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnlyWhenItIsTheFolderOwners) {
-    if (::geteuid() != 0) {
-        // An ordinary user's own links stand in for another user's: refused in the system's sticky
-        // folder, which root owns, and followed in a sticky folder of the user's, as its owner's.
-        struct stat tmp {};
-        ASSERT_EQ(::stat("/tmp", &tmp), 0);
-        if (!(tmp.st_mode & S_ISVTX) || !(tmp.st_mode & S_IWOTH) || tmp.st_uid == ::geteuid())
-            GTEST_SKIP() << "/tmp is not a sticky folder of another user's that everyone writes to";
-        const uid_t me = ::geteuid();
-        const OwnFilesCountAsAnotherUsers anotherUsers;
-        const StickyLinkCase inTmp[] = {
-            {"another user's link in /tmp", 01777, tmp.st_uid, me, false},
-            {"another user's link to the folder in /tmp", 01777, tmp.st_uid, me, false, Linked::Folder},
-        };
-        printThroughLink(testing_support::freshFolder("link in tmp"), inTmp[0], "/tmp");
-        printThroughLink(testing_support::freshFolder("folder link in tmp"), inTmp[1], "/tmp");
-        printThroughLink(testing_support::freshFolder("owner's"), {"the folder owner's link", 01777, me, me, true});
-        printThroughLink(testing_support::freshFolder("owner's to the folder"),
-                         {"the folder owner's link to the folder", 01777, me, me, true, Linked::Folder});
-        return;
-    }
-    const uid_t other = 65534;
+    if (!testing_support::AnotherUsersFile::canBeMade()) GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;
+    constexpr Owner me = Owner::ThisUser, other = Owner::AnotherUser;
     const StickyLinkCase cases[] = {
-        {"another user's link, sticky and open to all", 01777, 0, other, false},
+        {"another user's link, sticky and open to all", 01777, me, other, false},
         {"the folder owner's link", 01777, other, other, true},
-        {"another user's link, open to all but not sticky", 0777, 0, other, true},
-        {"another user's link, sticky but not open to all", 01775, 0, other, true},
-        {"another user's link to the folder, sticky and open to all", 01777, 0, other, false, Linked::Folder},
+        {"another user's link, open to all but not sticky", 0777, me, other, true},
+        {"another user's link, sticky but not open to all", 01775, me, other, true},
+        {"another user's link to the folder, sticky and open to all", 01777, me, other, false, Linked::Folder},
         {"the folder owner's link to the folder", 01777, other, other, true, Linked::Folder},
-        {"another user's link to the folder, open to all but not sticky", 0777, 0, other, true, Linked::Folder},
+        {"another user's link to the folder, open to all but not sticky", 0777, me, other, true, Linked::Folder},
     };
     for (const StickyLinkCase& c : cases) printThroughLink(testing_support::freshFolder(c.name), c);
 }

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
@@ -363,6 +364,14 @@ TEST_F(PrintQueue, QtsOddEvenSwapForARangeFromAnEvenPageIsUndone) {
         EXPECT_EQ(platform::takeQueueChoices(printer, true).parity, c.chosen);
         EXPECT_EQ(platform::dialogQueueOptions(printer), QStringList({"media", "A4"}));
     }
+}
+
+// As a relay's act kills it: the test recovers the server before its end is seen, and a server
+// taken for one stopped would never answer again.
+TEST_F(PrintQueue, TheServerKilledAMomentAgoIsStartedAgain) {
+    ASSERT_EQ(::kill(privateCups().serverId(), SIGKILL), 0);
+    ASSERT_TRUE(privateCups().recover()) << privateCups().note().toStdString();
+    EXPECT_TRUE(privateCups().isRunning());
 }
 
 }  // namespace

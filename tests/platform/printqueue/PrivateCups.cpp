@@ -147,8 +147,12 @@ bool PrivateCups::setFileLimit(rlim_t bytes) {
 bool PrivateCups::recover() {
     relay_->forgetAct();
     relay_->open();
-    if (!server_->isRunning()) return start();
-    return setFileLimit(RLIM_INFINITY) && resume();
+    // Killed a moment ago, a server may not have ended yet: one that does not answer once it may
+    // go on is waited for and started again.
+    if (server_->isRunning() && resume()) return setFileLimit(RLIM_INFINITY);
+    if (!server_->waitForEnd(testing_support::kEventWaitMs)) return false;
+    note_.clear();
+    return start();
 }
 
 bool PrivateCups::setAccepting(bool accepting) { return run(accepting ? "cupsaccept" : "cupsreject", {kQueue}); }
