@@ -43,8 +43,8 @@ QString above(const QString& folder) {
 
 }  // namespace
 
-std::optional<QString> followLinks(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
+FollowedPath followLinks(const QString& path) {
+    if (path.isEmpty()) return {};
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
     // Walked a name at a time from the root, as the kernel walks it: `reached` is where the names
     // taken so far lead, and holds no link. A name that is missing is taken as it is.
@@ -64,13 +64,14 @@ std::optional<QString> followLinks(const QString& path) {
             reached = next;
             continue;
         }
-        if (++followed > kMaxLinks || !mayFollow(entry, reached)) return std::nullopt;
+        if (++followed > kMaxLinks) return {std::nullopt, FollowedPath::Refusal::TooManyLinks, next};
+        if (!mayFollow(entry, reached)) return {std::nullopt, FollowedPath::Refusal::AnotherUsersLink, next};
         const std::optional<QString> target = linkText(next);
-        if (!target) return std::nullopt;
+        if (!target) return {std::nullopt, FollowedPath::Refusal::UnreadableLink, next};
         if (target->startsWith(QLatin1Char('/'))) reached = kRoot;
         ahead = target->split(QLatin1Char('/'), Qt::SkipEmptyParts) + ahead;
     }
-    return reached;
+    return {reached, FollowedPath::Refusal::None, {}};
 }
 
 int openFolderWithoutLinks(const QString& path) {

@@ -8,9 +8,22 @@
 
 namespace platform::files {
 
-// The absolute path the links lead to, itself without links (the path itself where it holds
-// none), following as many as the kernel does; nothing where a link may not be followed.
-std::optional<QString> followLinks(const QString& path);
+// Where a path's links lead, or the link that may not be followed and why.
+struct FollowedPath {
+    enum class Refusal {
+        None,
+        AnotherUsersLink,  // another user's link in a sticky folder everyone may write to
+        TooManyLinks,      // more than the kernel follows
+        UnreadableLink,
+    };
+    // The absolute path the links lead to, itself without links; nothing where refused.
+    std::optional<QString> path;
+    Refusal refusal = Refusal::None;
+    QString link;  // the link not followed, as reached
+};
+
+// The path's links followed as many as the kernel follows (the path itself where it holds none).
+FollowedPath followLinks(const QString& path);
 
 // The folder at the absolute `path`, opened to be read a name at a time with no link followed,
 // so that a link put in the place of a folder after followLinks() is not taken; -1 on failure.

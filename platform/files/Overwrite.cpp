@@ -1,46 +1,19 @@
 #include "platform/files/Overwrite.h"
+#include "platform/files/ReservedRoom.h"
 #include <cerrno>
-#include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform::files {
 
 namespace {
 
-// File systems that write every changed block anew: room reserved past a file's end leaves the
-// blocks written over without room of their own. Their magic numbers, as statfs() gives them.
-constexpr long kZfsMagic = 0x2fc12fc1;
-constexpr long kBcachefsMagic = 0xca451a4e;
-
-bool copiesOnWrite(int target) {
-    struct statfs disk {};
-    if (::fstatfs(target, &disk) != 0) return false;
-    const long kind = long(disk.f_type);
-    return kind == long(BTRFS_SUPER_MAGIC) || kind == kZfsMagic || kind == kBcachefsMagic;
-}
-
 // A file size limit of the process fails a write past it part-way, as a full disk would.
 bool withinSizeLimit(off_t size) {
     rlimit limit {};
     return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || rlim_t(size) <= limit.rlim_cur;
-}
-
-// Allocates the target's disk space for `size` bytes, its length and content left as they are.
-bool reserve(int target, off_t size) {
-    if (copiesOnWrite(target)) {
-        errno = EOPNOTSUPP;
-        return false;
-    }
-    int result = 0;
-    while ((result = ::fallocate(target, FALLOC_FL_KEEP_SIZE, 0, size)) != 0 && errno == EINTR) {
-    }
-    if (result != 0 && errno == ENOSYS) errno = EOPNOTSUPP;
-    return result == 0;
 }
 
 bool writeAllAt(int fd, const char* data, off_t size) {
@@ -76,7 +49,7 @@ bool overwrite(int target, int source) {
         errno = EFBIG;
         return false;
     }
-    if (size > 0 && (!reserve(target, size) || !copyOver(target, source, size))) return false;
+    if (size > 0 && (!reserveRoom(target, size) || !copyOver(target, source, size))) return false;
     return ::ftruncate(target, size) == 0 && ::fsync(target) == 0;
 }
 

@@ -26,14 +26,24 @@ bool makePrivatePath(const QString& path) {
 
 PrivateFolder::PrivateFolder(const QString& name, Making making) {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty()) return;
+    if (cache.isEmpty()) {
+        error_ = ENOENT;
+        return;
+    }
     path_ = cache + QLatin1Char('/') + name;
-    if (making == Making::IfMissing && !makePrivatePath(path_)) return;
+    if (making == Making::IfMissing && !makePrivatePath(path_)) {
+        error_ = errno;
+        return;
+    }
     const int fd = ::open(native(path_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        error_ = errno;
+        return;
+    }
     struct stat info {};
     const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
     if (!ours || ((info.st_mode & 077) != 0 && ::fchmod(fd, kPrivate) != 0)) {
+        error_ = EPERM;
         ::close(fd);
         return;
     }

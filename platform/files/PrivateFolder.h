@@ -18,12 +18,15 @@ public:
     PrivateFolder& operator=(const PrivateFolder&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // Why it is not open: the errno of the step that failed, EPERM where it is another user's.
+    int error() const { return error_; }
     int descriptor() const { return fd_; }
     // Where it is, to name it to the user.
     const QString& path() const { return path_; }
 
 private:
     int fd_ = -1;
+    int error_ = 0;
     QString path_;
 };
 

@@ -10,26 +10,36 @@ namespace platform {
 
 RegularFile::RegularFile(const QString& path) : RegularFile(AT_FDCWD, path) {}
 
-RegularFile::RegularFile(int folder, const QString& name) {
-    // O_NONBLOCK lets a FIFO open at once, with no writer; fstat then tells what it is.
+RegularFile::RegularFile(int folder, const QString& name, Access access) {
+    // O_NONBLOCK lets a FIFO open at once, or fail with ENXIO where it has no reader; fstat then
+    // tells what was opened.
     fd_ = ::openat(folder, QFile::encodeName(name).constData(),
-                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+                   (access == Access::Write ? O_WRONLY : O_RDONLY) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd_ < 0) {
-        state_ = errno == ENOENT || errno == ENOTDIR ? State::Missing
-                 : errno == ELOOP                    ? State::NotRegular
-                                                     : State::Unreadable;
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR: state_ = State::Missing; break;
+        // A link; a folder, a FIFO with no reader or a device with nothing behind it, to write.
+        case ELOOP:
+        case EISDIR:
+        case ENXIO:
+        case ENODEV: state_ = State::NotRegular; break;
+        default: error_ = errno; break;
+        }
         return;
     }
     struct stat info {};
     const bool known = ::fstat(fd_, &info) == 0;
     if (!known || !S_ISREG(info.st_mode)) {
-        state_ = known ? State::NotRegular : State::Unreadable;
+        if (known) state_ = State::NotRegular;
+        else error_ = errno;
         ::close(fd_);
         fd_ = -1;
         return;
     }
     const int flags = ::fcntl(fd_, F_GETFL);
     if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        error_ = errno;
         ::close(fd_);
         fd_ = -1;
         return;

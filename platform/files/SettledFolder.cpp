@@ -14,6 +14,7 @@ namespace platform {
 SettledFolder::SettledFolder(QString path, Links links) : path_(std::move(path)) {
     fd_ = links == Links::Refused ? files::openFolderWithoutLinks(path_)
                                   : ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) error_ = errno;
 }
 
 SettledFolder::~SettledFolder() {

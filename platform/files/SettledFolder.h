@@ -20,6 +20,8 @@ public:
     SettledFolder& operator=(const SettledFolder&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // Why it is not open: the errno of the open that failed.
+    int error() const { return error_; }
     // The same folder however its path reached it: compared by device and inode.
     bool isSameFolder(const SettledFolder& other) const;
 
@@ -34,6 +36,7 @@ public:
 private:
     QString path_;
     int fd_ = -1;
+    int error_ = 0;
 };
 
 }  // namespace platform

@@ -26,7 +26,7 @@ StagedFiles::Staging refusal(RegularFile::State state) {
     case RegularFile::State::Missing: return StagedFiles::Staging::Missing;
     case RegularFile::State::NotRegular: return StagedFiles::Staging::NotRegular;
     case RegularFile::State::Opened:
-    case RegularFile::State::Unreadable: break;
+    case RegularFile::State::Refused: break;
     }
     return StagedFiles::Staging::Failed;
 }

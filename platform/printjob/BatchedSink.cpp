@@ -1,5 +1,6 @@
 #include "platform/printjob/BatchedSink.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/ReservedRoom.h"
 #include <cerrno>
 
 namespace platform {
@@ -10,12 +11,21 @@ constexpr qsizetype kBatch = 64 * 1024;
 
 }  // namespace
 
-BatchedSink::BatchedSink(int fd) : fd_(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+BatchedSink::BatchedSink(int fd, int roomOn) : fd_(fd), roomOn_(roomOn) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
 
 bool BatchedSink::flushAll() {
     if (failure_ == 0 && !buffer_.isEmpty()) {
+        const qint64 end = written_ + buffer_.size();
         errno = 0;
-        if (!files::writeAll(fd_, buffer_.constData(), buffer_.size())) failure_ = errno ? errno : EIO;
+        if (roomOn_ >= 0 && !files::reserveRoom(roomOn_, end)) {
+            failure_ = errno ? errno : EIO;
+            roomFailed_ = true;
+        } else if (!files::writeAll(fd_, buffer_.constData(), buffer_.size())) {
+            failure_ = errno ? errno : EIO;
+        }
+        written_ = end;
     }
     buffer_.clear();
     return failure_ == 0;

@@ -61,7 +61,7 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     const std::unique_ptr<PrintTarget> target = printTargetFor(printer);
     if (!target->isReady()) {
-        printout.tellFailure(file, {});
+        printout.tellFailure(file, target->writeFailure());
         return PrintResult::Failed;
     }
     // Told through the heap, which the worker's hand-over publishes, not through this frame.

@@ -20,7 +20,7 @@ struct Delivery {
 class PrintTarget {
 public:
     virtual ~PrintTarget() = default;
-    // False: the file cannot be written.
+    // False: the file cannot be written; writeFailure() says why.
     virtual bool isReady() const = 0;
     // Where the PDF writer writes, from one thread at a time.
     virtual QIODevice& device() = 0;
@@ -31,7 +31,8 @@ public:
     virtual Delivery deliver(ApartWork& work) = 0;
     // True once a write of the pages failed; nothing written after it reaches the file.
     virtual bool writeFailed() const = 0;
-    // Why writing the pages failed, when the user is told; empty when no more is known.
+    // Why the file cannot be written or writing the pages failed, when the user is told; empty
+    // when no more is known.
     virtual QString writeFailure() const { return {}; }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/printjob/QueueSpool.h"
 #include "platform/printjob/BatchedSink.h"
+#include "platform/printjob/WriteFailure.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +35,19 @@ bool isSpoolName(const QString& name) {
     return true;
 }
 
-// Ours alone: a folder, not a link, of this user's, which no one else may enter.
+// Ours alone: a folder, not a link, of this user's, which no one else may enter; false with errno
+// telling why.
 bool isPrivateFolder(const QByteArray& folder) {
     struct stat info {};
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    if (::lstat(folder.constData(), &info) != 0) return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    if (info.st_uid != ::geteuid()) {
+        errno = EPERM;
+        return false;
+    }
     return (info.st_mode & 077) == 0 || ::chmod(folder.constData(), 0700) == 0;
 }
 
@@ -48,15 +58,18 @@ void sweep(const QString& folder) {
 
 }  // namespace
 
-QueueSpool::QueueSpool() {
-    const QString folder = spoolFolder();
-    const QByteArray native = QFile::encodeName(folder);
-    QDir().mkpath(QFileInfo(folder).path());
+QueueSpool::QueueSpool() : folder_(spoolFolder()) {
+    const QByteArray native = QFile::encodeName(folder_);
+    QDir().mkpath(QFileInfo(folder_).path());
     if ((::mkdir(native.constData(), 0700) == 0 || errno == EEXIST) && isPrivateFolder(native)) {
-        sweep(folder);
-        QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + kPrefix + QString(kRandomLength, u'X') + kSuffix);
+        sweep(folder_);
+        QByteArray path =
+            QFile::encodeName(folder_ + QLatin1Char('/') + kPrefix + QString(kRandomLength, u'X') + kSuffix);
         fd_ = ::mkostemps(path.data(), int(kSuffix.size()), O_CLOEXEC);
         if (fd_ >= 0) ::unlink(path.constData());
+        else refusal_ = newFileRefusalReason(errno, folder_);
+    } else {
+        refusal_ = folderFailureReason(errno, folder_);
     }
     sink_ = std::make_unique<BatchedSink>(fd_);
 }
@@ -76,8 +89,8 @@ bool QueueSpool::openToRead(QFile& document) {
 bool QueueSpool::writeFailed() const { return sink_->failure() != 0; }
 
 QString QueueSpool::writeFailure() const {
-    const int failure = sink_->failure();
-    return failure == ENOSPC || failure == EDQUOT ? QStringLiteral("the disk is full.") : QString();
+    if (!isOpen()) return refusal_;
+    return writeFailed() ? writeFailureReason(sink_->failure(), folder_) : QString();
 }
 
 void sweepQueueSpool() {

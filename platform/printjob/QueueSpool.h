@@ -22,7 +22,7 @@ public:
     QueueSpool(const QueueSpool&) = delete;
     QueueSpool& operator=(const QueueSpool&) = delete;
 
-    // False: no file could be opened.
+    // False: no file could be opened; writeFailure() says why.
     bool isOpen() const { return fd_ >= 0; }
     // Where the PDF writer writes, from one thread at a time.
     QIODevice& device();
@@ -31,10 +31,13 @@ public:
     bool openToRead(QFile& document);
     // True once a write failed.
     bool writeFailed() const;
-    // Why a write failed, when the user can do something about it: "the disk is full.".
+    // Why no file could be opened or a write failed, naming the folder: "the disk holding
+    // …/cobaltquill-printouts is full.".
     QString writeFailure() const;
 
 private:
+    QString folder_;
+    QString refusal_;  // why no file could be opened
     int fd_ = -1;
     std::unique_ptr<BatchedSink> sink_;
 };

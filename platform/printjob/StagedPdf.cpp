@@ -7,8 +7,10 @@
 #include "platform/files/Overwrite.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/ReservedRoom.h"
 #include <QFileInfo>
 #include <QIODevice>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,11 +34,14 @@ void sweepStagedPdfs() {
 StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
 
 // The folder is opened with no link on its way, followed already by the rule.
-StagedPdf::StagedPdf(const std::optional<QString>& file)
-    : folder_(file ? QFileInfo(*file).absolutePath() : QString(), SettledFolder::Links::Refused),
-      name_(file ? QFileInfo(*file).fileName() : QString()) {
-    if (folder_.isOpen() && !name_.isEmpty()) stage();
-    sink_ = std::make_unique<BatchedSink>(fd_);
+StagedPdf::StagedPdf(const files::FollowedPath& file)
+    : folder_(file.path ? QFileInfo(*file.path).absolutePath() : QString(), SettledFolder::Links::Refused),
+      name_(file.path ? QFileInfo(*file.path).fileName() : QString()) {
+    if (!file.path) refusal_ = unfollowedLinkReason(file);
+    else if (!folder_.isOpen()) refusal_ = folderFailureReason(folder_.error(), QFileInfo(*file.path).absolutePath());
+    else if (name_.isEmpty()) refusal_ = notAFileReason(true);
+    else stage();
+    sink_ = std::make_unique<BatchedSink>(fd_, isReady() && inPlace_ ? inPlace_->descriptor() : -1);
 }
 
 void StagedPdf::stage() {
@@ -45,32 +50,65 @@ void StagedPdf::stage() {
     const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
     // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
     // not write, as QSaveFile would not.
-    if (exists && (!S_ISREG(existing.st_mode) ||
-                   ::faccessat(folder, files::native(name_).constData(), W_OK, AT_EACCESS) != 0))
+    if (exists && !S_ISREG(existing.st_mode)) {
+        refusal_ = notAFileReason(S_ISDIR(existing.st_mode));
         return;
+    }
+    if (exists && ::faccessat(folder, files::native(name_).constData(), W_OK, AT_EACCESS) != 0) {
+        refusal_ = fileRefusalReason(errno);
+        return;
+    }
     // A new file is made as any of the user's, under the umask; over an existing one it is the
     // owner's only until it takes on that file's mode.
     fd_ = files::createHeld(folder, name_, kMarker, exists ? 0600 : 0666, staged_);
     if (fd_ >= 0 && exists) ::fchmod(fd_, existing.st_mode & 07777);
-    if (fd_ < 0 && exists) stageForInPlace();
+    if (fd_ >= 0) return;
+    if (exists) stageForInPlace();
+    else refusal_ = newFileRefusalReason(errno, {});
 }
 
 // A folder that takes no new file may still hold a file that can be written. It keeps every old
 // byte until the new PDF is whole: that is written where only the user may see it.
 void StagedPdf::stageForInPlace() {
-    inPlace_ = ::openat(folder_.descriptor(), files::native(name_).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (inPlace_ < 0) return;
+    // Opened without waiting, and taken only as the regular file it was found to be.
+    inPlace_ = std::make_unique<RegularFile>(folder_.descriptor(), name_, RegularFile::Access::Write);
+    switch (inPlace_->state()) {
+    case RegularFile::State::Opened: break;
+    case RegularFile::State::Missing: refusal_ = fileRefusalReason(ENOENT); return;
+    case RegularFile::State::NotRegular: refusal_ = notAFileReason(false); return;
+    case RegularFile::State::Refused: refusal_ = fileRefusalReason(inPlace_->error()); return;
+    }
+    // Known before the first page: a disk that cannot set room aside, or that has none for a file
+    // as long as this one.
+    struct stat file {};
+    if (::fstat(inPlace_->descriptor(), &file) != 0) {
+        refusal_ = writeFailureReason(errno, {});
+        return;
+    }
+    lengthBefore_ = file.st_size;
+    if (!files::reserveRoom(inPlace_->descriptor(), std::max<off_t>(lengthBefore_, 1))) {
+        refusal_ = writeFailureReason(errno, {});
+        return;
+    }
     private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
-    if (private_->isOpen()) fd_ = files::createHeld(private_->descriptor(), name_, kMarker, 0600, staged_);
+    if (!private_->isOpen()) {
+        refusal_ = folderFailureReason(private_->error(), private_->path());
+        return;
+    }
+    fd_ = files::createHeld(private_->descriptor(), name_, kMarker, 0600, staged_);
+    if (fd_ < 0) refusal_ = newFileRefusalReason(errno, private_->path());
 }
 
 int StagedPdf::stagingFolder() const { return private_ ? private_->descriptor() : folder_.descriptor(); }
 
 StagedPdf::~StagedPdf() {
+    // The room taken past the target's end goes back unless the new file now fills it.
+    if (inPlace_ && inPlace_->descriptor() >= 0 && !committed_ &&
+        std::max<qint64>(sink_->written(), 1) > lengthBefore_)
+        files::releaseRoomPastEnd(inPlace_->descriptor());
     sink_.reset();
     if (!staged_.isEmpty()) files::removeIfPresent(stagingFolder(), staged_);
     if (fd_ >= 0) ::close(fd_);
-    if (inPlace_ >= 0) ::close(inPlace_);
 }
 
 bool StagedPdf::isReady() const { return fd_ >= 0; }
@@ -85,10 +123,10 @@ QIODevice& StagedPdf::device() { return *sink_; }
 bool StagedPdf::commit() {
     if (!isReady() || committed_ || !sink_->flushAll()) return false;
     errno = 0;
-    if (inPlace_ >= 0) {
+    if (inPlace_) {
         // Opened again to be read: it was made to be written only.
         const RegularFile written(stagingFolder(), staged_);
-        if (!files::overwrite(inPlace_, written.descriptor())) return commitFailed();
+        if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return commitFailed();
     } else {
         if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return commitFailed();
         staged_.clear();
@@ -105,10 +143,12 @@ bool StagedPdf::commitFailed() {
 
 bool StagedPdf::writeFailed() const { return sink_->failure() != 0; }
 
-// The pages fail where they are written: in the private folder when staged there. The steps of
-// commit() write in the target's own folder.
+// The pages fail where they are written: in the private folder when staged there, or on the
+// target's disk where it takes room for them. The steps of commit() write in the target's own folder.
 QString StagedPdf::failure() const {
-    if (writeFailed()) return writeFailureReason(sink_->failure(), private_ ? private_->path() : QString());
+    if (!isReady()) return refusal_;
+    if (writeFailed())
+        return writeFailureReason(sink_->failure(), private_ && !sink_->roomFailed() ? private_->path() : QString());
     return commitError_ != 0 ? writeFailureReason(commitError_, {}) : QString();
 }
 

@@ -3,12 +3,14 @@
 // own kind, held locked meanwhile, and put in place only when every write succeeded and the whole
 // file is on disk. Beside its target it then takes the target's name. Where no file can be made
 // beside it (a read-only folder), it is written in a private folder of the user's and copied over
-// the target at the end. A cancelled, failed or killed printout leaves the target as it was;
+// the target at the end, taking room on the target's disk as it grows, so that a full disk there
+// stops it at once. A cancelled, failed or killed printout leaves the target as it was;
 // what a killed one left is cleared by the next printout, and in the private folder at start-up too.
+#include "platform/files/FollowedLinks.h"
 #include "platform/files/SettledFolder.h"
 #include <QString>
 #include <memory>
-#include <optional>
+#include <sys/types.h>
 
 class QIODevice;
 
@@ -19,6 +21,7 @@ class PrivateFolder;
 namespace platform {
 
 class BatchedSink;
+class RegularFile;
 
 class StagedPdf {
 public:
@@ -29,7 +32,7 @@ public:
     StagedPdf(const StagedPdf&) = delete;
     StagedPdf& operator=(const StagedPdf&) = delete;
 
-    // False: the file cannot be written there.
+    // False: the file cannot be written there; failure() says why.
     bool isReady() const;
     // Where the PDF writer writes, from one thread at a time.
     QIODevice& device();
@@ -40,13 +43,13 @@ public:
     bool commit();
     // True once a write of the pages failed.
     bool writeFailed() const;
-    // Why the file could not be written, in words for the user ("the disk is full."); empty where
-    // no more is known.
+    // Why the file cannot be written or could not be, in words for the user ("the disk is
+    // full."); empty where no more is known.
     QString failure() const;
 
 private:
-    // `file`: the target's path with its links followed; none where a link may not be followed.
-    explicit StagedPdf(const std::optional<QString>& file);
+    // `file`: the target's path with its links followed, or the link that may not be.
+    explicit StagedPdf(const files::FollowedPath& file);
     // Opens the file to write: staged beside the target, or in the private folder when the
     // target is written in place.
     void stage();
@@ -60,8 +63,10 @@ private:
     std::unique_ptr<files::PrivateFolder> private_;  // where a file written in place is staged
     QString staged_;    // the staged file's name in its folder while it has one of its own
     int fd_ = -1;       // the staged file
-    int inPlace_ = -1;  // the target, written over at the end
+    std::unique_ptr<RegularFile> inPlace_;  // the target, written over at the end
+    off_t lengthBefore_ = 0;                // the target's, to give back the room taken past it
     std::unique_ptr<BatchedSink> sink_;
+    QString refusal_;      // why it is not ready
     int commitError_ = 0;  // the errno of the step of commit() that failed
     bool committed_ = false;
 };

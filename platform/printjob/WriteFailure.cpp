@@ -5,15 +5,29 @@
 
 namespace platform {
 
-QString writeFailureReason(int error, const QString& preparedIn) {
-    const QString folder = QDir::toNativeSeparators(preparedIn);
+namespace {
+
+// "the disk is full." for the file's own, "the disk holding <folder> is full." for another.
+QString diskIs(const QString& state, const QString& folder) {
+    return folder.isEmpty() ? QStringLiteral("the disk is %1.").arg(state)
+                            : QStringLiteral("the disk holding %1 is %2.").arg(folder, state);
+}
+
+}  // namespace
+
+QString writeFailureReason(int error, const QString& path) {
+    const QString folder = QDir::toNativeSeparators(path);
+    // A step that failed without saying why.
+    if (error == 0) error = EIO;
     switch (error) {
-    case ENOSPC:
+    case ENOSPC: return diskIs(QStringLiteral("full"), folder);
+    case EROFS: return diskIs(QStringLiteral("read-only"), folder);
+    // A quota is the user's share of a disk that may have room for others.
     case EDQUOT:
-        return folder.isEmpty() ? QStringLiteral("the disk is full.")
-                                : QStringLiteral("the disk holding %1 is full.").arg(folder);
+        return folder.isEmpty() ? QStringLiteral("your disk quota is used up.")
+                                : QStringLiteral("your disk quota on the disk holding %1 is used up.").arg(folder);
     case EFBIG: return QStringLiteral("the file would be larger than allowed.");
-    // Only the copy over a file in a folder that takes no new file asks for room ahead.
+    // Only a file written over in a folder that takes no new file asks for room ahead.
     case EOPNOTSUPP:
         return QStringLiteral("its folder takes no new file, and its disk cannot set room aside to write over it "
                               "safely.");
@@ -23,6 +37,60 @@ QString writeFailureReason(int error, const QString& preparedIn) {
     QString reason = QString::fromStdString(std::generic_category().message(error));
     if (!reason.isEmpty()) reason[0] = reason[0].toLower();
     return folder.isEmpty() ? reason + QLatin1Char('.') : QStringLiteral("%1 in %2.").arg(reason, folder);
+}
+
+QString unfollowedLinkReason(const files::FollowedPath& followed) {
+    const QString link = QDir::toNativeSeparators(followed.link);
+    switch (followed.refusal) {
+    case files::FollowedPath::Refusal::AnotherUsersLink:
+        return QStringLiteral("the link %1 was made by another user in a folder everyone may write to, and is not "
+                              "followed.")
+            .arg(link);
+    case files::FollowedPath::Refusal::TooManyLinks: return QStringLiteral("its path goes through too many links.");
+    case files::FollowedPath::Refusal::UnreadableLink: return QStringLiteral("the link %1 cannot be read.").arg(link);
+    case files::FollowedPath::Refusal::None: break;
+    }
+    return QStringLiteral("no file was named.");
+}
+
+QString folderFailureReason(int error, const QString& path) {
+    const QString folder = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOENT: return QStringLiteral("the folder %1 does not exist.").arg(folder);
+    case ENOTDIR: return QStringLiteral("%1 is not a folder.").arg(folder);
+    case ELOOP: return QStringLiteral("%1 is a link, not a folder.").arg(folder);
+    case EACCES: return QStringLiteral("you may not open the folder %1.").arg(folder);
+    case EPERM: return QStringLiteral("the folder %1 is another user's.").arg(folder);
+    default: return writeFailureReason(error, path);
+    }
+}
+
+QString notAFileReason(bool folder) {
+    return folder ? QStringLiteral("it is a folder.") : QStringLiteral("it is not an ordinary file.");
+}
+
+QString fileRefusalReason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("you may not write to it.");
+    case ENOENT: return QStringLiteral("it was removed meanwhile.");
+    default: return writeFailureReason(error, {});
+    }
+}
+
+QString newFileRefusalReason(int error, const QString& path) {
+    const QString folder = QDir::toNativeSeparators(path);
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return folder.isEmpty() ? QStringLiteral("its folder takes no new file.")
+                                : QStringLiteral("the folder %1 takes no new file.").arg(folder);
+    // Out of the entries that files take, not of room.
+    case ENOSPC:
+        return folder.isEmpty() ? QStringLiteral("the disk can hold no more files.")
+                                : QStringLiteral("the disk holding %1 can hold no more files.").arg(folder);
+    default: return writeFailureReason(error, path);
+    }
 }
 
 }  // namespace platform

@@ -1,12 +1,25 @@
 #pragma once
 // Why a PDF file could not be written, in words the user can act on, to follow "The printout
-// could not be written to <file>: ".
+// could not be written to <file>: " (or "could not be printed: " for the queue's own file). A
+// folder named is the one the step failed in where that is not the file's own (the private folder
+// a file written over in place is prepared in, the queue's folder); empty for the file's own.
+#include "platform/files/FollowedLinks.h"
 #include <QString>
 
 namespace platform {
 
-// `error`: the errno of the step that failed. `preparedIn`: the folder it failed in where that is
-// not the file's own (the private folder a file written over in place is prepared in), else empty.
-QString writeFailureReason(int error, const QString& preparedIn);
+// `error`: the errno of a write, or of another step that failed, in `folder`.
+QString writeFailureReason(int error, const QString& folder);
+
+// A link on the file's path that is not followed.
+QString unfollowedLinkReason(const files::FollowedPath& followed);
+// `error`: the errno of opening the folder at `folder`.
+QString folderFailureReason(int error, const QString& folder);
+// What stands under the file's name is not a regular file: a folder, or a FIFO or a device.
+QString notAFileReason(bool folder);
+// `error`: the errno of opening the file under its name to write it.
+QString fileRefusalReason(int error);
+// `error`: the errno of making a new file in `folder`.
+QString newFileRefusalReason(int error, const QString& folder);
 
 }  // namespace platform

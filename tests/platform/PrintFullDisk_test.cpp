@@ -1,6 +1,7 @@
 // A printout onto a full disk, in the file's own folder or in the user's cache, where a file
 // written over in place is prepared: it stops at the first write that fails, says which disk is
-// full, and leaves the file as it was.
+// full, and leaves the file as it was. Written over in place, the file's own disk filling up
+// stops it as soon, or before the first page where that can be known.
 #include "CacheHome.h"
 #include "FullDevice.h"
 #include "NamespaceRoot.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -172,6 +174,62 @@ TEST(PrintFullDisk, AFullDiskStopsThePrintoutAtItsFirstWriteAndSaysWhichDisk) {
             EXPECT_LE(pages.drawn.load(), 2);
             EXPECT_EQ(recorder().shown, QStringList{fullDiskMessage(folders, c.staged)});
             expectLeftAsItWas(folders, c.staged);
+        }
+    }
+}
+
+TEST(PrintFullDisk, WrittenInPlaceTheFilesDiskFillingUpStopsThePrintoutWithinAFewPages) {
+    if (::geteuid() != 0) {
+        // Root of a namespace of its own, an ordinary user mounts the small disk.
+        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
+        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
+        EXPECT_TRUE(*passed);
+        return;
+    }
+    struct Case {
+        const char* name;
+        QByteArray earlier;
+        bool filled;  // no room left on the disk at the start
+        int mostPagesDrawn;
+    };
+    const Case cases[] = {
+        // A page takes more than 64 KiB: the disk holds three at most, the fourth fills it, and
+        // the fifth is in hand.
+        {"room for a few pages", kEarlierFile, false, 5},
+        // The first page's writes fail, the next is in hand.
+        {"no room, over a file", kEarlierFile, true, 2},
+        // Even the file's first byte needs room: known before the first page.
+        {"no room, over an empty file", QByteArray(), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder().shown.clear();
+        const PrintoutFolders folders(c.name);
+        const testing_support::CacheHome cacheHome(folders.cache);
+        {
+            // The file's disk takes no new file, so the file is written over in place, and the
+            // pages are prepared in the cache, which has room.
+            const testing_support::SmallDisk printouts(folders.printouts, 256 * 1024, 8);
+            if (!printouts.holds()) GTEST_SKIP() << "only root can mount a small disk here";
+            writeFile(folders.file(), c.earlier);
+            if (c.filled) {
+                ASSERT_TRUE(printouts.fillBytes());
+            }
+            ASSERT_TRUE(printouts.fillFiles());
+            struct statvfs before {};
+            ASSERT_EQ(::statvfs(QFile::encodeName(folders.printouts).constData(), &before), 0);
+            const NoisyPages pages;
+            recorder().printAnswers << folders.file();
+            EXPECT_EQ(platform::printPages("Statement", pages), PrintResult::Failed);
+            EXPECT_LE(pages.drawn.load(), c.mostPagesDrawn);
+            EXPECT_EQ(recorder().shown,
+                      QStringList{"The printout could not be written to " + folders.file() + ": the disk is full."});
+            EXPECT_EQ(testing_support::fileBytes(folders.file()), c.earlier);
+            EXPECT_EQ(testing_support::namesIn(folders.privateFolder()), QStringList());
+            // The room taken for the pages is given back.
+            struct statvfs after {};
+            ASSERT_EQ(::statvfs(QFile::encodeName(folders.printouts).constData(), &after), 0);
+            EXPECT_EQ(after.f_bfree, before.f_bfree);
         }
     }
 }

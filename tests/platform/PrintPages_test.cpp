@@ -219,7 +219,8 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     const QString missing = testing_support::dataHome() + "/missing/out.pdf";
     recorder().printAnswers << missing;
     EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
-    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + missing + "."});
+    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + missing + ": the folder " +
+                                            testing_support::dataHome() + "/missing does not exist."});
     recorder().shown.clear();
 
     const QString folder = testing_support::freshFolder("full");

@@ -1,6 +1,6 @@
 // A PDF written over a file in place where the file's disk has no room for it, or cannot set room
-// aside: the file stays whole, and the printout says why. The printout runs in a child whose every
-// reservation of room fails so.
+// aside: refused before the first page, the file stays whole, and the printout says why. The
+// printout runs in a child whose every reservation of room fails so.
 #include "ChildProcess.h"
 #include "ReadOnlyFolder.h"
 #include "TestEnvironment.h"
@@ -26,7 +26,7 @@ testing_support::ChildEnd printWithoutRoom(const QString& file, const QString& c
     return testing_support::runProgram(STAGED_PDF_CHILD, {"write", file, "3", "New"}, setup);
 }
 
-TEST(StagedPdfNoRoom, WrittenInPlaceTheOldFileStaysWholeWhereNoRoomIsReserved) {
+TEST(StagedPdfNoRoom, WrittenInPlaceItIsRefusedBeforeTheFirstPageWhereNoRoomIsReserved) {
     struct Case {
         const char* name;
         const char* error;
@@ -34,6 +34,7 @@ TEST(StagedPdfNoRoom, WrittenInPlaceTheOldFileStaysWholeWhereNoRoomIsReserved) {
     };
     const Case cases[] = {
         {"a full disk", "ENOSPC", "the disk is full."},
+        {"a disk quota used up", "EDQUOT", "your disk quota is used up."},
         {"a disk that cannot set room aside", "EOPNOTSUPP",
          "its folder takes no new file, and its disk cannot set room aside to write over it safely."},
     };
@@ -54,7 +55,7 @@ TEST(StagedPdfNoRoom, WrittenInPlaceTheOldFileStaysWholeWhereNoRoomIsReserved) {
             const testing_support::ChildEnd end = printWithoutRoom(file, cache, c.error);
             EXPECT_TRUE(end.ended);
             EXPECT_EQ(end.exitCode, 1);
-            EXPECT_TRUE(QString::fromUtf8(end.output).contains("\nfailure: " + c.reason + "\n"))
+            EXPECT_TRUE(QString::fromUtf8(end.output).contains("\nrefused: " + c.reason + "\n"))
                 << end.output.toStdString();
         }
         EXPECT_EQ(testing_support::fileBytes(file), kEarlierContent);

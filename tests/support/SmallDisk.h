@@ -1,6 +1,6 @@
 #pragma once
 // A real, small file system of its own (tmpfs) mounted on a folder while this lives, to be filled
-// up: no room for another byte, or for another file. Mounting takes root (CAP_SYS_ADMIN); where it
+// up (no room for another byte, or for another file) or made read-only. Mounting takes root (CAP_SYS_ADMIN); where it
 // cannot be made, holds() says so and the test is skipped.
 #include <QByteArray>
 #include <QFile>
@@ -48,6 +48,12 @@ public:
             ::close(fd);
         }
         return false;
+    }
+
+    // Mounts it again read-only; true when it is.
+    bool makeReadOnly() const {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) ==
+               0;
     }
 
 private:

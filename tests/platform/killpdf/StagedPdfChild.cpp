@@ -1,7 +1,8 @@
 // A printout into a PDF file in a process of its own, for the kill trials: "write FILE PAGES
 // WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
-// "writes: N", then "done" when committed, or why it failed where that is known ("failure: ...").
+// "writes: N", then "done" when committed, or why it failed where that is known ("failure: ..."),
+// or why it was refused before the first page ("refused: ...").
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
@@ -33,9 +34,16 @@ QImage noise(int page) {
     return picture;
 }
 
-bool print(const QString& file, int pages, const QString& word, QString& failure) {
+// How the printout ended: committed, or why not where that is known.
+struct Ending {
+    bool printed = false;
+    bool refused = false;  // before the first page
+    QString why;
+};
+
+Ending print(const QString& file, int pages, const QString& word) {
     platform::StagedPdf staged(file);
-    if (!staged.isReady()) return false;
+    if (!staged.isReady()) return {false, true, staged.failure()};
     staged.clearLeftovers();
     QPdfWriter writer(&staged.device());
     QPainter painter(&writer);
@@ -44,9 +52,8 @@ bool print(const QString& file, int pages, const QString& word, QString& failure
         painter.drawImage(QPointF(200, 600), noise(page));
         painter.drawText(200, 400, QStringLiteral("%1%2").arg(word).arg(page));
     }
-    const bool printed = painter.end() && staged.commit();
-    if (!printed) failure = staged.failure();
-    return printed;
+    if (painter.end() && staged.commit()) return {true, false, {}};
+    return {false, false, staged.failure()};
 }
 
 }  // namespace
@@ -57,11 +64,11 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 5 || arguments[1] != "write") return 2;
     callShim("cobaltquill_kill_harness_arm");
-    QString failure;
-    const bool printed = print(arguments[2], arguments[3].toInt(), arguments[4], failure);
+    const Ending ending = print(arguments[2], arguments[3].toInt(), arguments[4]);
     callShim("cobaltquill_kill_harness_disarm");
     std::printf("writes: %ld\n", writesCounted());
-    if (printed) std::printf("done\n");
-    if (!failure.isEmpty()) std::printf("failure: %s\n", failure.toUtf8().constData());
-    return printed ? 0 : 1;
+    if (ending.printed) std::printf("done\n");
+    if (!ending.why.isEmpty())
+        std::printf("%s: %s\n", ending.refused ? "refused" : "failure", ending.why.toUtf8().constData());
+    return ending.printed ? 0 : 1;
 }

@@ -308,7 +308,7 @@ TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
         const testing_support::FileSizeLimit limit(4096);
         EXPECT_EQ(platform::printPages("Cut short", numberedPages(40)), PrintResult::Failed);
     }
-    EXPECT_EQ(recorder.shown, QStringList{"The printout could not be printed."});
+    EXPECT_EQ(recorder.shown, QStringList{"The printout could not be printed: the file would be larger than allowed."});
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_EQ(spoolEntries(), QStringList());
 }

@@ -1,6 +1,7 @@
 // Preloaded into a child process: every fallocate() fails, allocating nothing, with the errno
-// COBALTQUILL_ALLOCATION_ERROR names: ENOSPC, as on a full disk (the default), or EOPNOTSUPP, as
-// on a disk that cannot set room aside (some network folders).
+// COBALTQUILL_ALLOCATION_ERROR names: ENOSPC, as on a full disk (the default), EDQUOT, as where
+// the user's disk quota is used up, or EOPNOTSUPP, as on a disk that cannot set room aside (some
+// network folders).
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,8 @@ namespace {
 
 int refusal() {
     const char* name = std::getenv("COBALTQUILL_ALLOCATION_ERROR");
-    return name && std::strcmp(name, "EOPNOTSUPP") == 0 ? EOPNOTSUPP : ENOSPC;
+    if (name && std::strcmp(name, "EOPNOTSUPP") == 0) return EOPNOTSUPP;
+    return name && std::strcmp(name, "EDQUOT") == 0 ? EDQUOT : ENOSPC;
 }
 
 }  // namespace
