@@ -21,27 +21,37 @@ namespace {
 QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 // The paper chosen in the dialog may give the printout more pages than the count it opened with,
-// so a range may name any page up to this, more than any printout has.
+// so a range may name any page up to this, more than any printout has: a range to it reaches the
+// printout's last page.
 constexpr int kHighestPageTyped = 999999;
 
-// A range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
+// A "to" left at the count proposed asks for the last page of the paper chosen, which may come
+// after that count. A range typed back to front ("from 10 to 5") prints the pages between, not the
+// first alone.
 class PrintDialog : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    PrintDialog(QPrinter* printer, QWidget* parent, int proposedLast)
+        : QPrintDialog(printer, parent), proposedLast_(proposedLast) {}
     void accept() override {
         auto* from = findChild<QSpinBox*>(QStringLiteral("from"));
         auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
-        if (from && to && from->value() > to->value()) {
-            const int first = to->value();
-            to->setValue(from->value());
-            from->setValue(first);
+        if (from && to) {
+            if (to->value() == proposedLast_) to->setValue(kHighestPageTyped);
+            if (from->value() > to->value()) {
+                const int first = to->value();
+                to->setValue(from->value());
+                from->setValue(first);
+            }
         }
         QPrintDialog::accept();
     }
+
+private:
+    int proposedLast_;
 };
 
 bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
-    PrintDialog dialog(&printer, parent);
+    PrintDialog dialog(&printer, parent, pageCount);
     // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
     // and its file records go with the dialog after Print: a folder of thousands of files would
     // hold the window up for a second.

@@ -20,7 +20,8 @@ constexpr int kTotalBoxHeight = 20;
 constexpr int kTextSize = 12;
 
 // The page a report lays itself out for where the paper leaves it `room` points; empty where its
-// text would be narrowed or scaled down below the floor of printed text.
+// 12-point text, scaled down with the page and narrowed as much as its columns, would be below the
+// floor of printed text. A value its narrowed column does not hold is narrowed further, to fit it.
 QSizeF reportPageFor(QSizeF room);
 
 class ReportPage {

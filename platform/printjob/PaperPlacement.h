@@ -29,9 +29,14 @@ QMarginsF unprintableMargins(const QPrinter& printer);
 // small for such margins keeps a quarter of its width and height for them.
 QSizeF pageRoom(QSizeF paper, const QMarginsF& unprintable);
 
-// Printed text has a floor, in points: no text is printed smaller, nor narrower than a text of
-// this size, by what a paper does to it (a page scaled down, a column narrowed). A printout that
-// would go below it on a paper is laid out otherwise there, or refuses that paper.
+// Printed text has a floor, in points: no text is printed smaller (its height) by what a paper
+// does to it (a page scaled down); a printout that would go below it on a paper is laid out
+// otherwise there, or refuses that paper. Across the page, a text that fits its room is printed as
+// wide as its face is at its size (PrintedFont), so no narrower than the floor in that face. A
+// text longer than its room (a long value, or one that a column narrowed for the paper no longer
+// holds) is narrowed to fit it and no further, as the layouts choose: its width may go below the
+// floor, its height not. Columns are narrowed only as far as a text of their size narrowed with
+// them keeps the floor.
 constexpr double kSmallestPrintedSize = 6.5;
 
 // The scale a page laid out for `page` points is printed at where the paper leaves it `room`

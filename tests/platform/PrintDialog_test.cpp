@@ -115,14 +115,14 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
     EXPECT_EQ(printed, (QStringList{"Page5", "Page6", "Page7", "Page8", "Page9", "Page10"}));
 }
 
-// Two hundred lines make 6 pages of Letter, the paper the dialog opens with, and 11 of A5
-// landscape: the range typed counts the pages of the paper chosen, and one past its last page
-// says how many there are.
+// Two hundred lines make 6 pages of Letter, the paper the dialog opens with, 37 lines a page, and
+// 11 of A5 landscape, 19 a page: the range typed counts the pages of the paper chosen, a "to" left
+// at the count proposed means its last page, and a range past its last page says how many there are.
 TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
     struct Case {
         const char* paper;
         const char* orientation;
-        int from, to;
+        int from, to;             // to 0: left at the count proposed
         int firstLine, lastLine;  // printed; none: nothing, and the message
         const char* message;
     };
@@ -131,6 +131,10 @@ TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
         {"A5", "landscape", 10, 99999, 172, 200, ""},
         {"A5", "landscape", 12, 14, 0, 0, "The printout has 11 pages."},
         {"Letter / ANSI A", "portrait", 7, 8, 0, 0, "The printout has 6 pages."},
+        {"A5", "landscape", 3, 0, 39, 200, ""},
+        {"A5", "landscape", 8, 0, 134, 200, ""},
+        {"A5", "landscape", 12, 0, 0, 0, "The printout has 11 pages."},
+        {"Letter / ANSI A", "portrait", 3, 0, 75, 200, ""},
     };
     testing_support::recorder().showRealPrintDialog = true;
     for (const Case& c : cases) {
@@ -141,8 +145,11 @@ TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
         const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
             dialog->findChild<QLineEdit*>("filename")->setText(pdf);
             testing_support::choosePaper(dialog, c.paper, c.orientation);
-            testing_support::typeRange(dialog, c.from, c.to);
-            EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->value(), c.to);
+            if (c.to == 0)
+                testing_support::typeFrom(dialog, c.from);
+            else
+                testing_support::typeRange(dialog, c.from, c.to);
+            EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->value(), c.to == 0 ? 6 : c.to);
             dialog->accept();
         });
         const platform::PrintResult result = platform::printPages("Lines", Lines(200));
@@ -160,7 +167,8 @@ TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
         QStringList printed;
         for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
         EXPECT_EQ(printed, expected);
-        EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("595 x 420 pts (A5)"));
+        EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains(
+            QStringLiteral("A5") == c.paper ? "595 x 420 pts (A5)" : "612 x 792 pts (letter)"));
     }
 }
 

@@ -1,16 +1,19 @@
 // Every printout prints whole on each paper and orientation the print dialog offers: printed
 // through the real print flow to PDF files and read back, every row, figure and total is there,
-// every text and rule lies inside the page, and no text is printed below the floor. A paper too
-// small for that is refused.
+// every text and rule lies inside the page, and no text is printed below the floor; across the
+// page, a text is as wide as its face at its size, or narrowed to fit its room where it is longer.
+// A paper too small for that is refused.
 #include "Gestures.h"
 #include "PdfText.h"
 #include "PdfTextSizes.h"
 #include "PrintClashes.h"
+#include "PrintedSizes.h"
 #include "PrintingFixture.h"
 #include "db/Database.h"
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
 #include "platform/printjob/PaperPlacement.h"
+#include "printing/CompanyLogo.h"
 #include "printing/DocumentPrinting.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportWindow.h"
@@ -219,17 +222,31 @@ protected:
         return nullptr;
     }
 
-    // Every text of the document as the locale's own paper shows it, each word as often.
-    static QStringList documentWords(Printout printout) {
+    // The document drawn as its print dialog's Print draws it, laid out for `page`.
+    static platform::RecordingCanvas document(Printout printout, QSizeF page) {
         const bool estimate = printout == Printout::Estimate;
         const PageLayout layout = printout == Printout::InvoiceWithLogo     ? PageLayout::WithLogo
                                   : printout == Printout::InvoiceLetterhead ? PageLayout::Letterhead
                                                                             : PageLayout::Standard;
-        const platform::RecordingCanvas canvas =
-            drawn(stored(estimate ? app::Document::Estimate : app::Document::Invoice, 1001), layout);
+        platform::RecordingCanvas canvas(page);
+        printing::drawDocumentPages(canvas, stored(estimate ? app::Document::Estimate : app::Document::Invoice, 1001),
+                                    layout, printing::companyLogo());
+        return canvas;
+    }
+
+    // Every text of the document as the locale's own paper shows it, each word as often.
+    static QStringList documentWords(Printout printout) {
         QStringList words;
-        for (const platform::RecordingCanvas::Text& text : canvas.texts) words << wordsOf(text.text);
+        for (const platform::RecordingCanvas::Text& text : document(printout, {612, 792}).texts)
+            words << wordsOf(text.text);
         return words;
+    }
+
+    // Each text's size and width, against what the printout drew on `canvas`, laid out for the page.
+    static void expectPrintedSizes(const QString& pdf, const platform::RecordingCanvas& canvas, QSizeF paper) {
+        const QStringList faults =
+            testing_support::printedSizeFaults(pdf, canvas, platform::placePage(canvas.pageSize(), paper, {}));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
 
     // The document stands whole: as on Letter where the page has room for it, otherwise scaled
@@ -320,13 +337,20 @@ TEST_P(EveryPaper, PrintsWhole) {
         EXPECT_EQ(testing_support::pdfPageCount(pdf), canvas.pages);
         QStringList clashes = testing_support::printClashes(canvas) + testing_support::pdfClashes(pdf, canvas);
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+        expectPrintedSizes(pdf, canvas, size);
         break;
     }
-    case Printout::HelpPage: expectWholeText(words, size.height(), testing_support::pdfPageCount(pdf)); break;
+    case Printout::HelpPage:
+        expectWholeText(words, size.height(), testing_support::pdfPageCount(pdf));
+        // Its text flows into the page, never narrowed.
+        for (const testing_support::PdfTextSize& text : testing_support::pdfTextSizes(pdf))
+            EXPECT_NEAR(text.width, text.size, 1e-4 * text.size) << "page " << text.page + 1;
+        break;
     default: {
         const QStringList missing = missingFrom(documentWords(printout()), texts(words));
         EXPECT_TRUE(missing.isEmpty()) << missing.join(' ').toStdString();
         expectPlacedWhole(rules, paper());
+        expectPrintedSizes(pdf, document(printout(), printing::documentPageFor(platform::pageRoom(size, {}))), size);
     }
     }
 }

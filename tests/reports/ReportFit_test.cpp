@@ -1,11 +1,17 @@
 // Every text of every printed report keeps to its room, measured with the ink of the fonts it
 // prints in and in the PDF file it prints to, when each field holds the longest value it takes.
+// A value longer than its room is narrowed to fit it and no further, below the floor of printed
+// text where its room asks for that; its size keeps the floor.
+#include "PdfTextSizes.h"
 #include "PrintClashes.h"
+#include "PrintedSizes.h"
 #include "ReportsFixture.h"
 #include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
+#include <QPageLayout>
+#include <limits>
 
 namespace reports_tests {
 namespace {
@@ -23,7 +29,7 @@ struct Printout {
     const char* name;
 };
 
-class ReportFit : public ReportsFixture, public ::testing::WithParamInterface<Printout> {
+class LongestValues : public ReportsFixture {
 protected:
     void SetUp() override {
         ReportsFixture::SetUp();
@@ -70,6 +76,8 @@ protected:
     }
 };
 
+class ReportFit : public LongestValues, public ::testing::WithParamInterface<Printout> {};
+
 TEST_P(ReportFit, ThePrintoutOfTheLongestValuesReadsCleanly) {
     ReportWindow* window = open(GetParam().show, GetParam().name);
     ASSERT_TRUE(window);
@@ -86,6 +94,8 @@ TEST_P(ReportFit, ThePrintoutOfTheLongestValuesReadsCleanly) {
     click(window, "checkPrint");
     const QStringList printed = testing_support::pdfClashes(pdf, canvas);
     EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
+    const QStringList sizes = testing_support::printedSizeFaults(pdf, canvas, {});
+    EXPECT_TRUE(sizes.isEmpty()) << sizes.join('\n').toStdString();
 }
 
 // Laid out again for a narrower or a shorter page, or for paper too small even for that (the
@@ -100,6 +110,44 @@ TEST_P(ReportFit, TheLongestValuesReadCleanlyOnOtherPaperToo) {
         window->printOn(canvas);
         const QStringList clashes = testing_support::printClashes(canvas);
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();
+    }
+}
+
+// The Customer List's longest values on paper that narrows its columns (A5 upright), shortens its
+// page (A5 sideways) or scales its table down (B6): each is narrowed to its room and no further,
+// the 35 letters of its ST column to under a point across, while every text keeps its size at the
+// floor or above.
+TEST_F(LongestValues, AreNarrowedToTheirRoomAndNoFurtherOnOtherPaper) {
+    ReportWindow* window = open(reports::showReportCustomerList, "reportCustomerList");
+    ASSERT_TRUE(window);
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+    };
+    const Case cases[] = {{QPageSize::A5, QPageLayout::Portrait},
+                          {QPageSize::A5, QPageLayout::Landscape},
+                          {QPageSize::B6, QPageLayout::Portrait}};
+    for (const Case& c : cases) {
+        const QPageLayout paper(QPageSize(c.paper), c.orientation, {});
+        const QSizeF size = paper.fullRect(QPageLayout::Point).size();
+        SCOPED_TRACE(QString("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        const QString pdf = testing_support::dataHome() + "/report.pdf";
+        QFile::remove(pdf);
+        testing_support::recorder().printAnswers << pdf;
+        testing_support::recorder().paper = QPageSize(c.paper);
+        testing_support::recorder().orientation = c.orientation;
+        click(window, "checkPrint");
+        const QSizeF page = reports::reportPageFor(platform::pageRoom(size, {}));
+        platform::RecordingCanvas canvas(page);
+        window->printOn(canvas);
+        const QStringList faults =
+            testing_support::printedSizeFaults(pdf, canvas, platform::placePage(page, size, {}));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        double narrowest = std::numeric_limits<double>::infinity();
+        for (const testing_support::PdfTextSize& text : testing_support::pdfTextSizes(pdf))
+            narrowest = std::min(narrowest, text.width);
+        EXPECT_LT(narrowest, 1);
+        EXPECT_GE(testing_support::smallestPdfTextSize(pdf), platform::kSmallestPrintedSize);
     }
 }
 

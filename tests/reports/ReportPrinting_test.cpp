@@ -227,7 +227,8 @@ TEST_F(ReportPrinting, OtherPaperHoldsTheRowsItsPageHasRoomFor) {
 }
 
 // The dialog opens with the 17 pages the Register takes on Letter; on A5 landscape, chosen in the
-// dialog, it takes 34, the total on the last, and a range reaches that far and no further.
+// dialog, it takes 34, 15 rows a page and the total on the last. A range reaches that far and no
+// further, and "from" typed alone, "to" left at the 17 proposed, reaches the total.
 TEST_F(ReportPrinting, ARangeReachesTheLastPageOfThePaperChosenInTheDialog) {
     addInvoices(500);
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");
@@ -235,18 +236,24 @@ TEST_F(ReportPrinting, ARangeReachesTheLastPageOfThePaperChosenInTheDialog) {
     ASSERT_EQ(window->totalText(), "125,250.00");
     testing_support::recorder().showRealPrintDialog = true;
     struct Case {
-        int from, to;
+        int from, to;  // to 0: left at the count proposed
+        int pages;
+        int firstRow;  // the first invoice printed
         QStringList shown;
     };
-    const Case cases[] = {{34, 34, {}}, {35, 40, {"The printout has 34 pages."}}};
+    const Case cases[] = {{34, 34, 1, 1496, {}}, {35, 40, 0, 0, {"The printout has 34 pages."}}, {3, 0, 32, 1031, {}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
+        SCOPED_TRACE(QString("%1 to %2").arg(c.from).arg(c.to).toStdString());
         const QString pdf = testing_support::dataHome() + "/last.pdf";
         QFile::remove(pdf);
+        testing_support::recorder().shown.clear();
         const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
             dialog->findChild<QLineEdit*>("filename")->setText(pdf);
             testing_support::choosePaper(dialog, "A5", "landscape");
-            testing_support::typeRange(dialog, c.from, c.to);
+            if (c.to == 0)
+                testing_support::typeFrom(dialog, c.from);
+            else
+                testing_support::typeRange(dialog, c.from, c.to);
             dialog->accept();
         });
         click(window, "checkPrint");
@@ -256,10 +263,16 @@ TEST_F(ReportPrinting, ARangeReachesTheLastPageOfThePaperChosenInTheDialog) {
             EXPECT_FALSE(QFile::exists(pdf));
             continue;
         }
-        ASSERT_EQ(testing_support::pdfPageCount(pdf), 1);
-        QStringList printed;
-        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
-        for (const char* last : {"1497", "1500", "125,250.00"}) EXPECT_TRUE(printed.contains(last)) << last;
+        ASSERT_EQ(testing_support::pdfPageCount(pdf), c.pages);
+        int firstRow = 2000;
+        QStringList last;
+        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) {
+            if (word.page == 0 && word.text.size() == 4 && word.text.toInt() > 1000)
+                firstRow = std::min(firstRow, word.text.toInt());
+            if (word.page == c.pages - 1) last << word.text;
+        }
+        EXPECT_EQ(firstRow, c.firstRow);
+        for (const char* end : {"1497", "1500", "125,250.00"}) EXPECT_TRUE(last.contains(end)) << end;
     }
 }
 

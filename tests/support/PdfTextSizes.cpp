@@ -23,23 +23,31 @@ QByteArray objectStream(const QByteArray& file, int number) {
     return qUncompress(packed);
 }
 
-// The length a transform gives the text's unit upwards.
+// The lengths a transform gives the text's unit up the page and across it.
 double upwards(const QTransform& transform) { return std::hypot(transform.m21(), transform.m22()); }
+double across(const QTransform& transform) { return std::hypot(transform.m11(), transform.m12()); }
 
 }  // namespace
 
-double smallestPdfTextSize(const QString& path) {
+QVector<PdfTextSize> pdfTextSizes(const QString& path) {
     QFile pdf(path);
-    if (!pdf.open(QIODevice::ReadOnly)) return 0;
+    if (!pdf.open(QIODevice::ReadOnly)) return {};
     const QByteArray file = pdf.readAll();
-    double smallest = std::numeric_limits<double>::infinity();
-    static const QRegularExpression contents(R"(/Contents (\d+) 0 R)");
-    for (auto page = contents.globalMatch(QString::fromLatin1(file)); page.hasNext();) {
-        const QByteArray drawing = objectStream(file, page.next().captured(1).toInt());
+    QVector<PdfTextSize> texts;
+    // A page object names its contents, then its paper: the top of its media box turns the file's
+    // upward y into the page's downward one.
+    static const QRegularExpression pageObject(
+        R"(/Contents (\d+) 0 R[\s\S]*?/MediaBox \[\S+ \S+ \S+ (\S+)\])");
+    int pageIndex = 0;
+    for (auto page = pageObject.globalMatch(QString::fromLatin1(file)); page.hasNext(); ++pageIndex) {
+        const QRegularExpressionMatch found = page.next();
+        const double top = found.captured(2).toDouble();
+        const QByteArray drawing = objectStream(file, found.captured(1).toInt());
         QTransform drawn;
         QStack<QTransform> saved;
-        QTransform text;
+        QTransform line;
         double fontSize = 0;
+        bool begun = false;  // the text object in hand has shown a text
         QList<double> operands;
         for (const QByteArray& token : drawing.simplified().split(' ')) {
             bool number = false;
@@ -56,17 +64,36 @@ double smallestPdfTextSize(const QString& path) {
                 const QList<double> m = operands.mid(operands.size() - 6);
                 const QTransform given(m[0], m[1], m[2], m[3], m[4], m[5]);
                 if (token == "cm") drawn = given * drawn;
-                else text = given;
+                else line = given;
+            } else if ((token == "Td" || token == "TD") && operands.size() >= 2) {
+                line = QTransform::fromTranslate(operands[operands.size() - 2], operands.last()) * line;
             } else if (token == "BT") {
-                text.reset();
+                line.reset();
+                begun = false;
             } else if (token == "Tf" && !operands.isEmpty()) {
                 fontSize = operands.last();
             } else if (token == "Tj" || token == "TJ") {
-                smallest = std::min(smallest, fontSize * upwards(text * drawn));
+                const QTransform printed = line * drawn;
+                const double size = fontSize * upwards(printed);
+                const double width = fontSize * across(printed);
+                if (!begun) {
+                    const QPointF origin = printed.map(QPointF(0, 0));
+                    texts.append({pageIndex, QPointF(origin.x(), top - origin.y()), size, width});
+                    begun = true;
+                } else {
+                    texts.last().size = std::min(texts.last().size, size);
+                    texts.last().width = std::min(texts.last().width, width);
+                }
             }
             if (!token.startsWith('/') && !token.startsWith('<') && !token.startsWith('[')) operands.clear();
         }
     }
+    return texts;
+}
+
+double smallestPdfTextSize(const QString& path) {
+    double smallest = std::numeric_limits<double>::infinity();
+    for (const PdfTextSize& text : pdfTextSizes(path)) smallest = std::min(smallest, text.size);
     return smallest;
 }
 

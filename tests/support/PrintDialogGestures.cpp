@@ -53,9 +53,13 @@ void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orienta
     click(dialog->findChild<QPushButton*>("properties"));
 }
 
-void typeRange(QPrintDialog* dialog, int from, int to) {
+void typeFrom(QPrintDialog* dialog, int from) {
     clickRadio(dialog->findChild<QRadioButton*>("printRange"));
     typePage(dialog->findChild<QSpinBox*>("from"), from);
+}
+
+void typeRange(QPrintDialog* dialog, int from, int to) {
+    typeFrom(dialog, from);
     typePage(dialog->findChild<QSpinBox*>("to"), to);
 }
 

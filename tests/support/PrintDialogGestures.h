@@ -21,6 +21,10 @@ void clickRadio(QRadioButton* radio);
 // the properties window has closed.
 void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orientation);
 
+// Chooses "Pages from ... to ..." and types "from" over what its field held, leaving "to" as
+// proposed.
+void typeFrom(QPrintDialog* dialog, int from);
+
 // Chooses "Pages from ... to ..." and types both numbers over what their fields held.
 void typeRange(QPrintDialog* dialog, int from, int to);
 
