@@ -26,15 +26,12 @@ TEST(StagedPdfFifo, AFifoSwappedInBeforeTheFileIsOpenedInPlaceIsRefusedAndNotWai
         const testing_support::ReadOnlyFolder readOnly(folder);
         if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
         using testing_support::ChildSetup;
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
         const ChildSetup setup = ChildSetup()
                                      .errorsTo(ChildSetup::Errors::Forwarded)
                                      .variable("XDG_CACHE_HOME", cache)
-                                     .variable("LD_PRELOAD", FIFO_SHIM)
+                                     .preloading(FIFO_SHIM)
                                      .variable("COBALTQUILL_SWAP_FILE", file)
-                                     .variable("COBALTQUILL_SWAP_FIFO", fifo)
-                                     .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") +
-                                                                   "verify_asan_link_order=0");
+                                     .variable("COBALTQUILL_SWAP_FIFO", fifo);
         const testing_support::ChildEnd end =
             testing_support::runProgram(STAGED_PDF_CHILD, {"write", file, "3", "New"}, setup);
         EXPECT_TRUE(end.ended);

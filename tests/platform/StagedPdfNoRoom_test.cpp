@@ -15,14 +15,11 @@ const QByteArray kEarlierContent = "the earlier file\n";
 
 testing_support::ChildEnd printWithoutRoom(const QString& file, const QString& cache, const char* error) {
     using testing_support::ChildSetup;
-    const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
     const ChildSetup setup = ChildSetup()
                                  .errorsTo(ChildSetup::Errors::Forwarded)
                                  .variable("XDG_CACHE_HOME", cache)
-                                 .variable("LD_PRELOAD", NO_ROOM_SHIM)
-                                 .variable("COBALTQUILL_ALLOCATION_ERROR", error)
-                                 .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") +
-                                                               "verify_asan_link_order=0");
+                                 .preloading(NO_ROOM_SHIM)
+                                 .variable("COBALTQUILL_ALLOCATION_ERROR", error);
     return testing_support::runProgram(STAGED_PDF_CHILD, {"write", file, "3", "New"}, setup);
 }
 

@@ -39,6 +39,13 @@ struct ChildSetup {
         ignoredSignals.append(signal);
         return *this;
     }
+    // With `library` preloaded, a shim of the tests' own. The sanitizer runtime would rather come
+    // first; a shim only passes calls on.
+    ChildSetup& preloading(const QString& library) {
+        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+        return variable("LD_PRELOAD", library)
+            .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    }
     // For a server that must not outlive a test process that dies.
     ChildSetup& endingWithTest() {
         endsWithTest = true;

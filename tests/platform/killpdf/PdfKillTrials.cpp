@@ -52,10 +52,7 @@ Run runChild(const QString& file, const QString& cache, int pages, const QString
     using testing_support::ChildSetup;
     ChildSetup setup = ChildSetup().errorsTo(ChildSetup::Errors::Forwarded).variable("XDG_CACHE_HOME", cache);
     if (killAt) {
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
-        setup.variable("LD_PRELOAD", KILL_SHIM)
-            .variable("COBALTQUILL_KILL_AT", QString::number(*killAt))
-            .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+        setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
     }
     const testing_support::ChildEnd end = testing_support::runProgram(
         STAGED_PDF_CHILD, {"write", file, QString::number(pages), word}, setup, kHangMilliseconds);
