@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <future>
-#include <iterator>
 
 namespace app {
 
@@ -31,27 +30,52 @@ namespace {
 
 using CodeSums = std::vector<std::pair<QByteArray, platform::Decimal>>;
 
+QByteArray codeOf(const db::RowReader& row) {
+    const QByteArrayView bytes = row.text(0);
+    return bytes.isNull() ? row.string(0).toUtf8() : bytes.toByteArray();
+}
+
 // Each code's figure in one pass over an index on the codes, which gives them in the order of
-// their bytes.
-CodeSums sumsByCode(db::Connection& connection, const QString& statement, const QVariantList& parameters = {}) {
+// their bytes. Room for the codes `expected` is made at once: a growing vector would move every
+// exact sum again at each step.
+CodeSums sumsByCode(db::Connection& connection, const QString& statement, const QVariantList& parameters,
+                    std::size_t expected) {
     CodeSums sums;
-    connection.forEachRow(statement, parameters, [&sums](const db::RowReader& code) {
-        const QByteArrayView bytes = code.text(0);
-        sums.emplace_back(bytes.isNull() ? code.string(0).toUtf8() : bytes.toByteArray(), code.money(1));
-    });
+    sums.reserve(expected);
+    connection.forEachRow(statement, parameters,
+                          [&sums](const db::RowReader& code) { sums.emplace_back(codeOf(code), code.money(1)); });
     return sums;
 }
 
 // A code stored as a number sorts before the texts, not by its digits.
+template <class Rows, class Code> void sortByBytes(Rows& rows, Code code) {
+    const auto less = [&code](const auto& left, const auto& right) { return code(left) < code(right); };
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), less)) std::stable_sort(rows.begin(), rows.end(), less);
+}
+
 void sortByBytes(CodeSums& sums) {
-    const auto less = [](const auto& left, const auto& right) { return left.first < right.first; };
-    if (!std::is_sorted(sums.cbegin(), sums.cend(), less)) std::stable_sort(sums.begin(), sums.end(), less);
+    sortByBytes(sums, [](const auto& sum) -> const QByteArray& { return sum.first; });
+}
+
+// The item codes, once each, in the order of their bytes.
+std::vector<QByteArray> itemCodes(db::Connection& connection) {
+    std::vector<QByteArray> codes;
+    const QString statement =
+        QStringLiteral("select itemID from tblInventoryItems where itemID is not null group by itemID");
+    connection.forEachRow(statement, {}, [&codes](const db::RowReader& code) { codes.push_back(codeOf(code)); });
+    sortByBytes(codes, [](const QByteArray& code) -> const QByteArray& { return code; });
+    return codes;
+}
+
+const platform::Decimal* findSum(const CodeSums& sums, QByteArrayView code) {
+    const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code,
+                                        [](const auto& sum, QByteArrayView sought) { return sum.first < sought; });
+    return found != sums.cend() && found->first == code ? &found->second : nullptr;
 }
 
 platform::Decimal sumOf(const CodeSums& sums, QByteArrayView code) {
-    const auto found = std::lower_bound(sums.cbegin(), sums.cend(), code,
-                                        [](const auto& sum, QByteArrayView sought) { return sum.first < sought; });
-    return found != sums.cend() && found->first == code ? found->second : platform::Decimal();
+    const platform::Decimal* sum = findSum(sums, code);
+    return sum ? *sum : platform::Decimal();
 }
 
 // One pass over the invoice lines of a busy decade takes about 20 ms; in three ranges of codes on
@@ -59,18 +83,18 @@ platform::Decimal sumOf(const CodeSums& sums, QByteArrayView code) {
 constexpr std::size_t kInvoicedRanges = 3;
 
 // The item codes that divide `codes` into about equal ranges. A code's lines all fall in one range;
-// a bound that is no valid UTF-8 binds as another text, and ranges that then overlap give a
-// code's whole sum twice, never a part of it.
-QStringList rangeBounds(const CodeSums& codes) {
+// a bound that is no valid UTF-8 binds as another text, and ranges that then overlap each give a
+// code's whole sum, never a part of it.
+QStringList rangeBounds(const std::vector<QByteArray>& codes) {
     QStringList bounds;
     if (codes.size() < kInvoicedRanges) return bounds;
     for (std::size_t range = 1; range < kInvoicedRanges; ++range)
-        bounds << QString::fromUtf8(codes[codes.size() * range / kInvoicedRanges].first);
+        bounds << QString::fromUtf8(codes[codes.size() * range / kInvoicedRanges]);
     return bounds;
 }
 
 // Each range on a read-only connection and thread of its own; every code's lines lie in one range.
-std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
+std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds, std::size_t expected) {
     std::vector<std::future<CodeSums>> parts;
     for (qsizetype range = 0; range <= bounds.size(); ++range) {
         QString limits;
@@ -85,11 +109,21 @@ std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
         }
         const QString statement = QStringLiteral("select itemID, exactSum(quantity) ") + kInvoicedLines +
                                   " and itemID is not null" + limits + " group by itemID";
-        parts.push_back(db::readApart([statement, parameters](db::Connection& reader) {
-            return sumsByCode(reader, statement, parameters);
+        const std::size_t room = expected / std::size_t(bounds.size() + 1) + 1;
+        parts.push_back(db::readApart([statement, parameters, room](db::Connection& reader) {
+            CodeSums sums = sumsByCode(reader, statement, parameters, room);
+            sortByBytes(sums);
+            return sums;
         }));
     }
     return parts;
+}
+
+// The sum of `code` in the first range that holds it.
+platform::Decimal sumOf(const std::vector<CodeSums>& ranges, QByteArrayView code) {
+    for (const CodeSums& range : ranges)
+        if (const platform::Decimal* sum = findSum(range, code)) return *sum;
+    return {};
 }
 
 }  // namespace
@@ -97,20 +131,20 @@ std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds) {
 platform::Decimal StockOnHand::value(QByteArrayView code) const { return sumOf(byCode_, code); }
 
 StockOnHand stockOnHandOfItems(db::Connection& connection) {
-    CodeSums stock = sumsByCode(connection, QStringLiteral("select itemID, 0 from tblInventoryItems "
-                                                           "where itemID is not null group by itemID"));
-    sortByBytes(stock);
-    std::vector<std::future<CodeSums>> invoicedParts = readInvoiced(rangeBounds(stock));
+    std::vector<QByteArray> codes = itemCodes(connection);
+    std::vector<std::future<CodeSums>> invoicedParts = readInvoiced(rangeBounds(codes), codes.size());
     CodeSums filled = sumsByCode(connection, QStringLiteral("select itemID, exactSum(quantity) ") + kFilledLines +
-                                                 " and itemID is not null group by itemID");
+                                                 " and itemID is not null group by itemID",
+                                 {}, codes.size());
     sortByBytes(filled);
-    CodeSums invoiced;
-    for (std::future<CodeSums>& part : invoicedParts) {
-        CodeSums read = part.get();
-        invoiced.insert(invoiced.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    std::vector<CodeSums> invoiced;
+    for (std::future<CodeSums>& part : invoicedParts) invoiced.push_back(part.get());
+    CodeSums stock;
+    stock.reserve(codes.size());
+    for (QByteArray& code : codes) {
+        const platform::Decimal onHand = sumOf(filled, code) - sumOf(invoiced, code);
+        stock.emplace_back(std::move(code), onHand);
     }
-    sortByBytes(invoiced);
-    for (auto& [code, onHand] : stock) onHand = sumOf(filled, code) - sumOf(invoiced, code);
     return StockOnHand(std::move(stock));
 }
 
