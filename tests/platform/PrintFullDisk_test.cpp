@@ -141,13 +141,7 @@ TEST(PrintFullDisk, TheDiskFillingUpStopsThePrintoutAtTheFirstFailedWriteAndSays
 }
 
 TEST(PrintFullDisk, AFullDiskStopsThePrintoutAtItsFirstWriteAndSaysWhichDisk) {
-    if (::geteuid() != 0) {
-        // Root of a namespace of its own, an ordinary user mounts the small disk.
-        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
-        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
-        EXPECT_TRUE(*passed);
-        return;
-    }
+    RUN_AS_ROOT_OF_A_NAMESPACE_UNLESS_ROOT();
     constexpr int kRoom = 256 * 1024;
     for (const FullDiskCase& c : kFullDiskCases) {
         SCOPED_TRACE(c.name);
@@ -179,13 +173,7 @@ TEST(PrintFullDisk, AFullDiskStopsThePrintoutAtItsFirstWriteAndSaysWhichDisk) {
 }
 
 TEST(PrintFullDisk, WrittenInPlaceTheFilesDiskFillingUpStopsThePrintoutWithinAFewPages) {
-    if (::geteuid() != 0) {
-        // Root of a namespace of its own, an ordinary user mounts the small disk.
-        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
-        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
-        EXPECT_TRUE(*passed);
-        return;
-    }
+    RUN_AS_ROOT_OF_A_NAMESPACE_UNLESS_ROOT();
     struct Case {
         const char* name;
         QByteArray earlier;

@@ -129,13 +129,7 @@ TEST(PrintRefusals, EachRefusalBeforeTheFirstPageSaysWhy) {
 }
 
 TEST(PrintRefusals, OnADiskThatTakesNoNewFileEachRefusalSaysWhy) {
-    if (::geteuid() != 0) {
-        // Root of a namespace of its own, an ordinary user mounts the small disk.
-        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
-        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
-        EXPECT_TRUE(*passed);
-        return;
-    }
+    RUN_AS_ROOT_OF_A_NAMESPACE_UNLESS_ROOT();
     enum class Disk { ReadOnly, NoMoreFiles };
     struct Case {
         const char* name;

@@ -247,13 +247,7 @@ TEST_F(StagedPdfTest, WrittenInPlaceOverALongerFileLeavesOnlyTheNewBytes) {
 }
 
 TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo) {
-    if (::geteuid() != 0) {
-        // Root of a namespace of its own, an ordinary user mounts the small disk.
-        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();
-        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace";
-        EXPECT_TRUE(*passed);
-        return;
-    }
+    RUN_AS_ROOT_OF_A_NAMESPACE_UNLESS_ROOT();
     // A disk with no room for another byte or file: the old file's own block may be written over,
     // none added.
     const QString folder = testing_support::freshFolder("full disk");

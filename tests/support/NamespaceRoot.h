@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -25,3 +26,13 @@ inline std::optional<bool> passesAsNamespaceRoot() {
 }
 
 }  // namespace testing_support
+
+// At the top of a test that mounts a small disk: an ordinary user's run is the child's, as root of
+// a namespace; root goes on. A macro, since it ends or skips the test that names it.
+#define RUN_AS_ROOT_OF_A_NAMESPACE_UNLESS_ROOT()                                                         \
+    if (::geteuid() != 0) {                                                                              \
+        const std::optional<bool> passed = testing_support::passesAsNamespaceRoot();                     \
+        if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace"; \
+        EXPECT_TRUE(*passed);                                                                            \
+        return;                                                                                          \
+    }
