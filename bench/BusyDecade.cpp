@@ -267,7 +267,7 @@ private:
         worked.quantity = line.quantity;
         worked.discount = line.discount;
         worked.taxRate = rate;
-        return app::documents::lineAmount(worked) + app::documents::lineTax(worked);
+        return app::documents::lineTotal(worked);
     }
 
     // Statuses and customers first: estimates and projects name the invoices they became.

@@ -4,12 +4,6 @@ namespace db {
 
 using platform::Decimal;
 
-Decimal lineAmount(const Decimal& price, const Decimal& quantity, const Decimal& discount) {
-    return price * quantity - discount;
-}
-
-Decimal lineTax(const Decimal& amount, const Decimal& rate) { return amount * rate; }
-
 void DocumentTotals::addLine(const Decimal& lineDiscount, const Decimal& amount, const Decimal& lineTax) {
     discount += lineDiscount;
     subTotal += amount;

@@ -7,11 +7,21 @@
 
 namespace db {
 
+// The line rules are inline: the SQL sums apply them to every line of a decade.
+
 // A line's amount: its price times its quantity less its discount (an amount of money).
-platform::Decimal lineAmount(const platform::Decimal& price, const platform::Decimal& quantity,
-                             const platform::Decimal& discount);
+inline platform::Decimal lineAmount(const platform::Decimal& price, const platform::Decimal& quantity,
+                                    const platform::Decimal& discount) {
+    return price * quantity - discount;
+}
 // A line's tax: its amount times the line's own rate (a fraction: 0.06 for 6%).
-platform::Decimal lineTax(const platform::Decimal& amount, const platform::Decimal& rate);
+inline platform::Decimal lineTax(const platform::Decimal& amount, const platform::Decimal& rate) {
+    return amount * rate;
+}
+// What a line adds to its document's total: its amount and its tax.
+inline platform::Decimal lineTotal(const platform::Decimal& amount, const platform::Decimal& tax) {
+    return amount + tax;
+}
 
 // A document's totals, added up line by line.
 struct DocumentTotals {
@@ -20,7 +30,8 @@ struct DocumentTotals {
     platform::Decimal tax;
 
     void addLine(const platform::Decimal& discount, const platform::Decimal& amount, const platform::Decimal& tax);
-    platform::Decimal total() const { return subTotal + tax; }
+    // The sum of its lines' totals.
+    platform::Decimal total() const { return lineTotal(subTotal, tax); }
 };
 
 // What is still owed of an invoice's `total` once `payments` are received: both to the cent, as

@@ -17,13 +17,13 @@ struct ValueSum {
     Decimal result() const { return sum; }
 };
 
-// documentTotal's running totals.
+// documentTotal's running total: the lines' totals, as DocumentTotals::total() adds them up.
 struct LineSum {
-    DocumentTotals totals;
+    Decimal total;
     // A document's lines nearly always share one tax rate: it is read as a decimal once.
     double lastRate = 0;
     Decimal lastRateRead;
-    Decimal result() const { return totals.total(); }
+    Decimal result() const { return total; }
 };
 
 // The running sum lives in the aggregate's context, which the engine hands over zeroed and only
@@ -70,14 +70,13 @@ template <class Sum, void (*add)(Sum&, sqlite3_value**)> void step(sqlite3_conte
 void addValue(ValueSum& running, sqlite3_value** value) { running.sum += stored(value[0]); }
 
 void addLine(LineSum& running, sqlite3_value** line) {
-    const Decimal discount = stored(line[2]);
-    const Decimal amount = lineAmount(stored(line[1]), stored(line[0]), discount);
+    const Decimal amount = lineAmount(stored(line[1]), stored(line[0]), stored(line[2]));
     if (sqlite3_value_type(line[3]) == SQLITE_FLOAT) {
         const double rate = sqlite3_value_double(line[3]);
         if (rate != running.lastRate) running.lastRateRead = Decimal::ofStored(running.lastRate = rate);
-        running.totals.addLine(discount, amount, lineTax(amount, running.lastRateRead));
+        running.total += lineTotal(amount, lineTax(amount, running.lastRateRead));
     } else {
-        running.totals.addLine(discount, amount, lineTax(amount, stored(line[3])));
+        running.total += lineTotal(amount, lineTax(amount, stored(line[3])));
     }
 }
 

@@ -284,7 +284,7 @@ private:
         const QString rate = platform::Str(line.taxRate);
         rightAligned(rate, rate == QLatin1String("0") ? variant_.rateRight - 3 : variant_.rateRight, y, rateColumn());
         canvas_.setTextSize(kTextSize);
-        rightAligned(platform::Format(lineAmount(line) + lineTax(line), kAmountMask), kAmountRight, y, amountColumn());
+        rightAligned(platform::Format(lineTotal(line), kAmountMask), kAmountRight, y, amountColumn());
         canvas_.setTextFont(kTextFont);
     }
 

@@ -23,8 +23,7 @@ QString largestDocumentTotalText() { return platform::Format(kLargestDocumentTot
 bool fitsMoneyCells(const DocumentLine& line) {
     const Decimal largest = Decimal::ofStored(kLargestAmount);
     const auto fits = [&largest](const Decimal& amount) { return amount <= largest && -amount <= largest; };
-    const Decimal amount = lineAmount(line);
-    return fits(amount) && fits(amount + lineTax(line));
+    return fits(lineAmount(line)) && fits(lineTotal(line));
 }
 
 QString lineTooLargeText() { return QStringLiteral("This line would come to more than %1.").arg(largestAmountText()); }

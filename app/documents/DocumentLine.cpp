@@ -10,6 +10,11 @@ Decimal lineAmount(const DocumentLine& line) {
 
 Decimal lineTax(const DocumentLine& line) { return db::lineTax(lineAmount(line), Decimal::ofStored(line.taxRate)); }
 
+Decimal lineTotal(const DocumentLine& line) {
+    const Decimal amount = lineAmount(line);
+    return db::lineTotal(amount, db::lineTax(amount, Decimal::ofStored(line.taxRate)));
+}
+
 DocumentTotals totalsOf(const QVector<DocumentLine>& lines) {
     DocumentTotals totals;
     for (const DocumentLine& line : lines) {

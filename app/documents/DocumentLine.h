@@ -23,6 +23,7 @@ struct DocumentLine {
 
 platform::Decimal lineAmount(const DocumentLine& line);
 platform::Decimal lineTax(const DocumentLine& line);
+platform::Decimal lineTotal(const DocumentLine& line);  // its amount and its tax
 
 using db::DocumentTotals;
 
