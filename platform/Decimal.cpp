@@ -171,10 +171,9 @@ Decimal::Rational Decimal::rational() const {
     return value;
 }
 
-Decimal Decimal::ofStored(double value) {
-    if (!std::isfinite(value) || value == 0) return {};
-    // Whole values (most quantities) need no text.
-    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) return Decimal(static_cast<long long>(value), 0);
+// Whole values below 2^53 are read in the header.
+Decimal Decimal::ofStoredFraction(double value) {
+    if (!std::isfinite(value)) return {};
     long long whole = 0;
     if (const int scale = fewDigitsScale(value, whole)) return Decimal(whole, scale);
     // The shortest text that reads back as the value: "-d.ddde-xx", at most 17 digits.

@@ -29,7 +29,12 @@ public:
     Decimal() = default;  // 0
     // The decimal `value` was typed as. A value that is not finite was never typed: it reads as 0,
     // as the engine stores NaN as NULL and CDbl reads "inf" (Format and Str show it so too).
-    static Decimal ofStored(double value);
+    // Inline for whole values, as most quantities are: the SQL sums read a decade of lines with it.
+    static Decimal ofStored(double value) {
+        if (value > -0x1p53 && value < 0x1p53 && value == static_cast<double>(static_cast<long long>(value)))
+            return Decimal(static_cast<long long>(value), 0);
+        return ofStoredFraction(value);
+    }
     static Decimal ofCents(long long cents);
     static Decimal ofWhole(long long units);
     // A plain decimal: an optional "-", digits with at most one "." among or after them ("-1234.5").
@@ -53,7 +58,14 @@ public:
         return times(other);
     }
     Decimal operator-() const { return narrow() ? Decimal(-units_, scale_) : negated(); }
-    Decimal& operator+=(const Decimal& other) { return *this = *this + other; }
+    // In place where the figure has as many decimals as the one added, or more: a running sum.
+    Decimal& operator+=(const Decimal& other) {
+        if (narrow() && other.narrow() && scale_ >= other.scale_ && scale_ - other.scale_ < kNarrowPowers) {
+            units_ += other.narrowScaled(scale_);
+            return *this;
+        }
+        return *this = *this + other;
+    }
     Decimal& operator-=(const Decimal& other) { return *this = *this - other; }
     // Exact: a third of a cent stays a third. `divisor` is not 0.
     Decimal dividedBy(long long divisor) const;
@@ -81,6 +93,7 @@ private:
     Decimal(__int128 units, int scale) : units_(units), scale_(scale) {}
     explicit Decimal(std::shared_ptr<const Rational> exact) : exact_(std::move(exact)) {}
     static Decimal ofRational(Rational value);
+    static Decimal ofStoredFraction(double value);
     Decimal plus(const Decimal& other) const;
     Decimal times(const Decimal& other) const;
     Decimal negated() const;

@@ -58,6 +58,27 @@ TEST(Decimal, AddsAndMultipliesExactlyPastOneHundredAndTwentyEightBits) {
     }
 }
 
+// A running sum adds in place while it fits: whole values into decimal ones, decimals finer than
+// the sum's, and on past 64 bits of units.
+TEST(Decimal, AddsUpARunningSumExactly) {
+    std::mt19937_64 random(13);
+    for (int sumNumber = 0; sumNumber < 200; ++sumNumber) {
+        Decimal sum;
+        ExactDecimal exact;
+        for (int n = 0; n < 200; ++n) {
+            const double value = sumNumber % 2 ? randomStored(random) : double(random() % 1000000000000) / 100;
+            if (!std::isfinite(value)) continue;
+            sum += Decimal::ofStored(value);
+            exact = exact + ExactDecimal::of(value);
+        }
+        expectSame(sum, exact, "sum " + std::to_string(sumNumber));
+    }
+    Decimal pastSixtyFourBits = Decimal::ofCents(9000000000000000000LL);
+    for (int n = 0; n < 3; ++n) pastSixtyFourBits += Decimal::ofCents(9000000000000000000LL);
+    pastSixtyFourBits += Decimal::ofWhole(1);
+    EXPECT_EQ(pastSixtyFourBits, *Decimal::ofDecimalText("360000000000000001"));
+}
+
 TEST(Decimal, ComparesAcrossItsTwoPaths) {
     const Decimal small = *Decimal::ofDecimalText("0.000000000000000000000000000001");
     const Decimal huge = *Decimal::ofDecimalText("123456789012345678901234567890123456789012");
