@@ -49,9 +49,10 @@ const char* const kLiveItems =
     "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems "
     "where active = 'Yes' order by lineID";
 const char* const kStockIn =
-    "select itemID, SUM(quantity) from tblPurchaseOrderItems where status = 'Filled' group by itemID";
+    "select itemID, exactSum(quantity) from tblPurchaseOrderItems where status = 'Filled' group by itemID";
 const char* const kStockOut =
-    "select itemID, SUM(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null group by itemID";
+    "select itemID, exactSum(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null "
+    "group by itemID";
 const char* const kLiveServices =
     "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice from tblServices "
     "where active = 'Yes' order by lineID";
@@ -356,7 +357,7 @@ private:
 
     BareQueries paymentListQueries() const {
         return {{"select * from tblPayments where invoiceNumber = ? order by paymentID", {invoice_}},
-                {"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", {invoice_}}};
+                {"select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?", {invoice_}}};
     }
 
     static void closePayments() {
@@ -394,14 +395,14 @@ private:
                 },
                 [self] {
                     const QVariantList invoice{self->invoice_};
-                    return BareQueries{{"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
+                    return BareQueries{{"select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
                                        {"begin immediate", {}},
                                        {"select status from tblInvoices where invoiceNumber = ?", invoice},
                                        {"insert into tblPayments (paymentID, invoiceNumber, paymentDate, paymentAmount, "
                                         "paymentType) values ((select MAX(paymentID) + 1 from tblPayments), ?, "
                                         "'2025-01-02 00:00:00', 0.01, 'Cash')",
                                         invoice},
-                                       {"select SUM(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
+                                       {"select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?", invoice},
                                        {"update tblInvoices set status = 'Open' where invoiceNumber = ?", invoice},
                                        {"update tblInvoiceItems set status = 'Open' where invoiceNumber = ?", invoice},
                                        {"commit", {}}} +

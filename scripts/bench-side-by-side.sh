@@ -52,7 +52,10 @@ export XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.U
 trap 'rm -rf "$XDG_RUNTIME_DIR"; [ -n "$keep" ] || rm -rf "$runs"' EXIT
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 for round in $(seq "$rounds"); do
-  for index in "${!builds[@]}"; do
+  # Every other round runs the builds the other way round, so that none is always first.
+  order=("${!builds[@]}")
+  [ $((round % 2)) -eq 1 ] || order=($(printf '%s\n' "${order[@]}" | sort -rn))
+  for index in "${order[@]}"; do
     echo "round $round of $rounds: ${builds[$index]}" >&2
     # Named build, then round, so that a build's runs sort together.
     output="$runs/$(printf 'build%02d-round%03d' "$index" "$round").txt"
