@@ -14,7 +14,7 @@ constexpr const char* kFilledLines = "from tblPurchaseOrderItems where status = 
 constexpr const char* kInvoicedLines = "from tblInvoiceItems where status <> 'Void'";
 
 platform::Decimal onHand(const db::RecordSet& sums) {
-    return sums.field("filled").moneyValue() - sums.field("invoiced").moneyValue();
+    return sums.field("filled").decimalValue() - sums.field("invoiced").decimalValue();
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ CodeSums sumsByCode(db::Connection& connection, const QString& statement, const 
     CodeSums sums;
     sums.reserve(expected);
     connection.forEachRow(statement, parameters,
-                          [&sums](const db::RowReader& code) { sums.emplace_back(codeOf(code), code.money(1)); });
+                          [&sums](const db::RowReader& code) { sums.emplace_back(codeOf(code), code.decimal(1)); });
     return sums;
 }
 

@@ -1,5 +1,5 @@
 #include "BareQueries.h"
-#include "db/MoneySums.h"
+#include "db/ExactSums.h"
 #include "db/Statement.h"
 #include <QFile>
 #include <chrono>
@@ -25,7 +25,7 @@ BareDatabase::BareDatabase(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
         sqlite3_exec(db_, "pragma synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !db::addMoneySums(db_)) {
+        !db::addExactSums(db_)) {
         sqlite3_close(db_);
         throw std::runtime_error("cannot open " + name.toStdString());
     }

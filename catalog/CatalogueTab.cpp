@@ -157,7 +157,7 @@ void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.costs)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.prices)));
-    if (kind_.stockField) columns.push_back(platform::ListColumn::ofAmounts(std::move(read->stock)));
+    if (kind_.stockField) columns.push_back(platform::ListColumn::ofDecimals(std::move(read->stock)));
     list->setValueColumns(std::move(columns));
 }
 

@@ -113,7 +113,7 @@ void ReactivationWindow::listRefresh() {
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
     if (kind_.listsCostAndStock) columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.costs)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.prices)));
-    if (kind_.listsCostAndStock) columns.push_back(platform::ListColumn::ofAmounts(std::move(stock)));
+    if (kind_.listsCostAndStock) columns.push_back(platform::ListColumn::ofDecimals(std::move(stock)));
     // Plain numbers here, not the tabs' money texts.
     for (int column = 4; column < int(columns.size()); ++column) list->setColumnFormat(column, platform::plainNumberCell);
     list->setValueColumns(std::move(columns));

@@ -1,7 +1,7 @@
 #include "db/Database.h"
 #include "db/DatabaseFile.h"
 #include "db/DatabaseLog.h"
-#include "db/MoneySums.h"
+#include "db/ExactSums.h"
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
@@ -86,7 +86,7 @@ bool Connection::open(const QString& path, int flags) {
             return false;
         }
     }
-    if (!applySafeSettings(db_) || !addMoneySums(db_)) {
+    if (!applySafeSettings(db_) || !addExactSums(db_)) {
         failWithDatabaseText();
         close();
         return false;
@@ -170,9 +170,9 @@ double Connection::scalarDouble(const QString& sql, const QVariantList& paramete
     return result.eof() ? 0.0 : result.idxField(1).doubleValue();
 }
 
-platform::Decimal Connection::scalarMoney(const QString& sql, const QVariantList& parameters) {
+platform::Decimal Connection::scalarDecimal(const QString& sql, const QVariantList& parameters) {
     const RecordSet result = select(sql, parameters);
-    return result.eof() ? platform::Decimal() : result.idxField(1).moneyValue();
+    return result.eof() ? platform::Decimal() : result.idxField(1).decimalValue();
 }
 
 QString Connection::tableName(const QString& name) const {

@@ -39,9 +39,9 @@ public:
     int integerValue() const;
     long long int64Value() const;
     double doubleValue() const;
-    // An amount: a stored number as typed, or the exact decimal text of a money sum
-    // (db/MoneySums.h); NULL reads as 0.
-    platform::Decimal moneyValue() const;
+    // An exact decimal (an amount, a quantity): a stored number as typed, or the decimal text of
+    // an exact sum (db/ExactSums.h); NULL reads as 0.
+    platform::Decimal decimalValue() const;
     QDateTime dateValue() const;   // stored text "YYYY-MM-DD HH:MM:SS"; invalid when NULL
     bool isNull() const { return !value_.isValid() || value_.isNull(); }
     const QVariant& raw() const { return value_; }
@@ -62,8 +62,8 @@ public:
     // integer (nothing for any other value), and a number (NULL reads as 0).
     std::optional<long long> key(int position) const;
     double number(int position) const;
-    // As Field::moneyValue reads it.
-    platform::Decimal money(int position) const;
+    // As Field::decimalValue reads it.
+    platform::Decimal decimal(int position) const;
     // A text value's UTF-8 bytes, valid until the next row; a null view for any other value.
     QByteArrayView text(int position) const;
     // Any value as a field's stringValue reads it, a text straight from its bytes.
@@ -163,8 +163,8 @@ public:
     // Reads IdxField 1 of an aggregate select; NULL (no rows) reads 0.
     long long scalarInteger(const QString& sql, const QVariantList& parameters = {});
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});
-    // The same as money: an exactSum or a stored amount (Field::moneyValue).
-    platform::Decimal scalarMoney(const QString& sql, const QVariantList& parameters = {});
+    // The same as an exact decimal: an exactSum or a stored value (Field::decimalValue).
+    platform::Decimal scalarDecimal(const QString& sql, const QVariantList& parameters = {});
     // MAX(key)+1 and MIN(key)-1 of a table column; an empty table reads 0 (so 1 and -1).
     // Names are checked against the database; an unknown one throws std::runtime_error.
     long long nextKey(const QString& table, const QString& column);

@@ -1,6 +1,6 @@
 #pragma once
 // The arithmetic of an invoice or an estimate, in one place for every layer that works a document
-// out: the tabs, the printouts, the reports and the SQL sums (db/MoneySums.h). Every figure is an
+// out: the tabs, the printouts, the reports and the SQL sums (db/ExactSums.h). Every figure is an
 // exact decimal of the stored values (platform/Decimal.h), rounded only where it is shown or
 // compared in cents.
 #include "platform/Decimal.h"

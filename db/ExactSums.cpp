@@ -1,4 +1,4 @@
-#include "db/MoneySums.h"
+#include "db/ExactSums.h"
 #include "db/DocumentArithmetic.h"
 #include "platform/Decimal.h"
 #include <sqlite3.h>
@@ -105,7 +105,7 @@ template <class Sum, void (*add)(Sum&, sqlite3_value**)> bool addAggregate(sqlit
 
 }  // namespace
 
-bool addMoneySums(sqlite3* db) {
+bool addExactSums(sqlite3* db) {
     return addAggregate<ValueSum, addValue>(db, "exactSum", 1) && addAggregate<LineSum, addLine>(db, "documentTotal", 4);
 }
 

@@ -50,7 +50,7 @@ double Field::doubleValue() const {
     }
 }
 
-platform::Decimal Field::moneyValue() const {
+platform::Decimal Field::decimalValue() const {
     switch (value_.typeId()) {
     case QMetaType::UnknownType: return {};
     case QMetaType::LongLong: return platform::Decimal::ofWhole(value_.toLongLong());

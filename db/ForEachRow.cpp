@@ -17,20 +17,20 @@ std::optional<long long> RowReader::key(int position) const {
 
 double RowReader::number(int position) const { return sqlite3_column_double(statement_.get(), position); }
 
-platform::Decimal RowReader::money(int position) const {
+platform::Decimal RowReader::decimal(int position) const {
     sqlite3_stmt* row = statement_.get();
     switch (sqlite3_column_type(row, position)) {
     case SQLITE_INTEGER: return platform::Decimal::ofWhole(sqlite3_column_int64(row, position));
     case SQLITE_FLOAT: return platform::Decimal::ofStored(sqlite3_column_double(row, position));
     case SQLITE_NULL: return {};
     case SQLITE_TEXT: {
-        // A money sum's every digit; read straight from the engine's bytes, as thousands are.
+        // An exact sum's every digit; read straight from the engine's bytes, as thousands are.
         const QByteArrayView digits = text(position);
         if (const auto sum = platform::Decimal::ofDecimalText(std::string_view(digits.data(), std::size_t(digits.size()))))
             return *sum;
-        return field(position).moneyValue();
+        return field(position).decimalValue();
     }
-    default: return field(position).moneyValue();
+    default: return field(position).decimalValue();
     }
 }
 

@@ -64,7 +64,7 @@ std::optional<Payment> paymentOf(db::Connection& connection, long long invoiceNu
 }
 
 platform::Decimal paymentSum(db::Connection& connection, long long invoiceNumber) {
-    return connection.scalarMoney("select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?",
+    return connection.scalarDecimal("select exactSum(paymentAmount) from tblPayments where invoiceNumber = ?",
                                   {invoiceNumber});
 }
 

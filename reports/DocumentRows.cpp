@@ -93,7 +93,7 @@ DocumentColumns documentColumns(db::Connection& connection, const DocumentList& 
     documents.columns.push_back(platform::ListColumn::ofKeys(std::move(cells.numbers)));
     documents.columns.push_back(platform::ListColumn::ofDays(std::move(cells.days)));
     documents.columns.push_back(platform::ListColumn::ofSharedTexts(std::move(customers.names), std::move(cells.customers)));
-    documents.columns.push_back(platform::ListColumn::ofAmounts(std::move(amounts)));
+    documents.columns.push_back(platform::ListColumn::ofDecimals(std::move(amounts)));
     documents.columns.push_back(platform::ListColumn::ofSharedTexts(std::move(statuses).texts(), std::move(cells.statuses)));
     return documents;
 }

@@ -18,7 +18,7 @@ std::vector<NumberedTotal> readTotals(db::Connection& connection, const QString&
                                       const QVariantList& parameters) {
     std::vector<NumberedTotal> totals;
     connection.forEachRow(statement, parameters, [&totals](const db::RowReader& total) {
-        totals.push_back({total.field(0).int64Value(), total.money(1)});
+        totals.push_back({total.field(0).int64Value(), total.decimal(1)});
     });
     return totals;
 }

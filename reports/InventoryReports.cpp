@@ -39,7 +39,7 @@ void inventoryListRefresh(ReportWindow& window) {
     std::vector<platform::ListColumn> columns;
     for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
     for (auto* numbers : {&costs, &prices}) columns.push_back(platform::ListColumn::ofNumbers(std::move(*numbers)));
-    columns.push_back(platform::ListColumn::ofAmounts(std::move(stocks)));
+    columns.push_back(platform::ListColumn::ofDecimals(std::move(stocks)));
     list->setValueColumns(std::move(columns));
 }
 

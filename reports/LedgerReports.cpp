@@ -47,7 +47,7 @@ QVariantList ledgerRow(const db::RecordSet& transaction, Columns columns) {
     const QString description = transaction.field("Description").stringValue();
     const QString product = transaction.field("productName").stringValue();
     const QString additional = transaction.field("Additional").stringValue();
-    const QString amount = currency(transaction.field("Amount").moneyValue(), false);
+    const QString amount = currency(transaction.field("Amount").decimalValue(), false);
     if (columns == Columns::WithCheck)
         return {type, date, transaction.field("checkNumber").stringValue(), description, product, additional, amount,
                 QString()};
@@ -71,7 +71,7 @@ void listTransactions(ReportWindow& window, const char* statement, const QVarian
     for (db::RecordSet transaction = connection->select(QString::fromUtf8(statement), parameters);
          !transaction.eof(); transaction.moveNext()) {
         rows.append(ledgerRow(transaction, columns));
-        total += transaction.field("Amount").moneyValue().rounded(2);
+        total += transaction.field("Amount").decimalValue().rounded(2);
     }
     window.setRows(std::move(rows));
     window.setTotalText(currency(total, true));

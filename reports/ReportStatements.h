@@ -20,7 +20,7 @@ inline constexpr const char* kEstimateRows =
     "where estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or status = ?1) order by estimateNumber";
 
-// The documents' totals by number, as their lines add up (documentTotal, db/MoneySums.h); a
+// The documents' totals by number, as their lines add up (documentTotal, db/ExactSums.h); a
 // document without lines has none. Those of the documents numbered ?1 to ?2: every document's
 // in one pass over that range of the lines' index, or, for a status few documents have (?3),
 // those documents' through their own lines.

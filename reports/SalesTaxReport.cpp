@@ -43,7 +43,8 @@ TaxLines readTaxLines(db::Connection& connection, const NumberRange& range) {
         lines.numbers.push_back(line.key(0).value_or(0));
         lines.days.push_back(line.day(1));
         line.appendText(2, lines.customers);
-        lines.taxes.emplace_back(db::lineTax(db::lineAmount(line.money(3), line.money(4), line.money(5)), line.money(6)));
+        const platform::Decimal amount = db::lineAmount(line.decimal(3), line.decimal(4), line.decimal(5));
+        lines.taxes.emplace_back(db::lineTax(amount, line.decimal(6)));
         lines.rates.emplace_back(line.number(6));
     });
     return lines;
@@ -79,7 +80,7 @@ void listTaxedInvoices(ReportWindow& window) {
     columns.push_back(platform::ListColumn::ofKeys(std::move(lines.numbers)));
     columns.push_back(platform::ListColumn::ofDays(std::move(lines.days)));
     columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(lines.customers)));
-    columns.push_back(platform::ListColumn::ofAmounts(std::move(lines.taxes)));
+    columns.push_back(platform::ListColumn::ofDecimals(std::move(lines.taxes)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(lines.rates)));
     list->setValueColumns(std::move(columns));
     if (list->listCount() > 0) window.setTotalText(amountText(shownSum));

@@ -38,12 +38,12 @@ QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) 
 
 QVariantList statementRow(const db::RecordSet& invoice) {
     const db::Field total = invoice.field("total");
-    const QVariant shownTotal = total.isNull() ? QVariant() : QVariant::fromValue(total.moneyValue());
-    const platform::Decimal paid = invoice.field("paid").moneyValue();
+    const QVariant shownTotal = total.isNull() ? QVariant() : QVariant::fromValue(total.decimalValue());
+    const platform::Decimal paid = invoice.field("paid").decimalValue();
     // An invoice without lines and payments has nothing to show as remaining either.
     const QVariant remaining = total.isNull() && paid.sign() == 0
                                    ? QVariant()
-                                   : QVariant::fromValue(db::remainingToPay(total.moneyValue(), paid));
+                                   : QVariant::fromValue(db::remainingToPay(total.decimalValue(), paid));
     return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal,
             QVariant::fromValue(paid), remaining};
 }

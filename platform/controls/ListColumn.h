@@ -25,8 +25,8 @@ public:
         return ListColumn(Cells(std::move(numbers)));
     }
     // Figures worked out exactly; one without a value is NULL.
-    static ListColumn ofAmounts(std::vector<std::optional<Decimal>> amounts) {
-        return ListColumn(Cells(std::move(amounts)));
+    static ListColumn ofDecimals(std::vector<std::optional<Decimal>> figures) {
+        return ListColumn(Cells(std::move(figures)));
     }
     // An invalid day is NULL.
     static ListColumn ofDays(std::vector<QDate> days) { return ListColumn(Cells(std::move(days))); }

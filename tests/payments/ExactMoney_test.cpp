@@ -181,7 +181,7 @@ TEST(ExactMoney, EveryFigureOfRandomDocumentsIsTheExactDecimalOne) {
     std::map<long long, Decimal> reportTotals;
     connection.forEachRow("select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) "
                           "from tblInvoiceItems group by invoiceNumber", {}, [&](const db::RowReader& total) {
-        reportTotals[total.field(0).int64Value()] = total.money(1);
+        reportTotals[total.field(0).int64Value()] = total.decimal(1);
     });
     ASSERT_TRUE(connection.begin());
     for (const Document& document : documents) {

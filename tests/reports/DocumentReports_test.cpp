@@ -62,7 +62,7 @@ TEST_F(DocumentReports, TotalsReadInRangesAreThoseOfOnePassOverEveryLine) {
         ASSERT_TRUE(connection.connect());
         connection.forEachRow("select invoiceNumber, documentTotal(quantity, price, discount, primaryTax) "
                               "from tblInvoiceItems group by invoiceNumber", {}, [&](const db::RowReader& total) {
-            onePass.insert(total.field(0).int64Value(), total.money(1));
+            onePass.insert(total.field(0).int64Value(), total.decimal(1));
         });
         ReportWindow* window = open(reports::showReportRegister, "reportRegister");
         ASSERT_TRUE(window);
