@@ -13,14 +13,14 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "PreloadShim.h"
 
 namespace {
 
 bool swapped = false;
 
-template <typename Function> Function next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
+using preload_shim::modeOf;
+using preload_shim::next;
 
 // Whether `name` is the file to swap, by its last part: the process names it inside its folder.
 bool isTheFile(const char* name) {
@@ -73,7 +73,7 @@ int fstatat64(int folder, const char* name, struct stat64* info, int flags) {
 int openat(int folder, const char* name, int flags, ...) {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+    const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     if (isTheFile(name)) swapForFifo();
     return next<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode);
@@ -82,7 +82,7 @@ int openat(int folder, const char* name, int flags, ...) {
 int openat64(int folder, const char* name, int flags, ...) {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+    const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     if (isTheFile(name)) swapForFifo();
     return next<int (*)(int, const char*, int, ...)>("openat64")(folder, name, flags, mode);

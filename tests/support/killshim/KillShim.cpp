@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include "PreloadShim.h"
 
 namespace {
 
@@ -30,13 +31,8 @@ void beforeWriteTo(int fd) {
     if (armed.load() && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) beforeWriteSideCall();
 }
 
-template <typename Function> Function next(const char* name) {
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
-}
-
-mode_t modeOf(int flags, va_list arguments) {
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
-}
+using preload_shim::modeOf;
+using preload_shim::next;
 
 bool creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0; }
 
