@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace app {
 
@@ -11,12 +13,21 @@ namespace {
 
 // What QApplication and its X11 platform read and take out of argv themselves. They are known
 // here only so that they are not refused as unknown: argv goes to Qt as it came.
-constexpr const char* qtOptionsWithValue[] = {
+// Qt reads these only with their value apart ("-platform offscreen"): "-platform=offscreen" it
+// leaves unread.
+constexpr const char* qtOptionsWithValueApart[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "qmljsdebugger", "style", "stylesheet",
-    "display", "geometry", "title", "icon", "name", "visual"};
+    "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual"};
+// These it reads either way ("-style Fusion", "-style=Fusion").
+constexpr const char* qtOptionsWithValueEitherWay[] = {"qmljsdebugger", "style", "stylesheet"};
 constexpr const char* qtFlags[] = {"reverse", "testability", "widgetcount", "qdevel", "qdebug",
                                    "nograb", "dograb"};
+
+template <std::size_t size>
+bool isOneOf(const QString& name, const char* const (&names)[size]) {
+    return std::any_of(std::begin(names), std::end(names),
+                       [&name](const char* known) { return name == QLatin1String(known); });
+}
 
 void addQtOption(QCommandLineParser& parser, const char* name, bool takesValue) {
     QCommandLineOption option(QString::fromLatin1(name));
@@ -26,8 +37,27 @@ void addQtOption(QCommandLineParser& parser, const char* name, bool takesValue) 
 }
 
 void addQtOptions(QCommandLineParser& parser) {
-    for (const char* name : qtOptionsWithValue) addQtOption(parser, name, true);
+    for (const char* name : qtOptionsWithValueApart) addQtOption(parser, name, true);
+    for (const char* name : qtOptionsWithValueEitherWay) addQtOption(parser, name, true);
     for (const char* name : qtFlags) addQtOption(parser, name, false);
+}
+
+// The parser takes "-platform=eglfs" as "-platform eglfs"; Qt would leave it unread, so it is
+// refused, as an option that neither knows. Read after a parse that passed: every argument is
+// then an option known here, the value of the one before, or one that is refused anyway.
+std::optional<QString> qtOptionLeftUnread(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) break;
+        if (argument.size() < 2 || !argument.startsWith(u'-')) continue;
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (const qsizetype assigned = option.indexOf(u'='); assigned >= 0) {
+            if (isOneOf(option.left(assigned), qtOptionsWithValueApart)) return option;
+        } else if (isOneOf(option, qtOptionsWithValueApart) || isOneOf(option, qtOptionsWithValueEitherWay)) {
+            ++i;  // its value, whatever it looks like
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +83,11 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      qPrintable(parser.errorText()));
+        return 1;
+    }
+    if (const std::optional<QString> unread = qtOptionLeftUnread(arguments)) {
+        std::fprintf(stderr, "%s: Unknown option '%s'.\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(*unread));
         return 1;
     }
     // The program opens no files: a file named to it would be ignored without a word.

@@ -4,11 +4,12 @@
 # Nothing is built here: build each commit in a worktree of its own first (scripts/build.sh).
 #
 # scripts/bench-side-by-side.sh [--rounds=N] [--keep=FOLDER] BUILD BUILD... [-- benchmark options]
-#   BUILD      a build folder holding bench/busy_decade_bench; the first is the one compared with
+#   BUILD      a build folder holding bench/busy_decade_bench; the first is the one compared with,
+#              and its generator writes the busy decade where it is missing: give today's first
 #   --rounds   how many times each build runs (5 unless set)
 #   --keep     keeps every run's output in FOLDER, to read again with scripts/bench-medians.sh
 # For example, the Register's and the lists' openings of two commits, five rounds:
-#   scripts/bench-side-by-side.sh ../speed-21414ff/build build -- --benchmark_filter=Reports
+#   scripts/bench-side-by-side.sh build ../speed-21414ff/build -- --benchmark_filter=Reports
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rounds=5

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless, after the check of the folders' includes; with
+# Sets up, builds and runs every test headless, after the check of the folders' includes, and ends
+# with the tests skipped, each with its reason; with
 # --sanitize in the sanitizer build, where any sanitizer report fails the test that caused it;
 # with --thread the tests that start threads in the ThreadSanitizer build, where a race or a thread
 # leak the program's own code causes fails the run.
@@ -36,4 +37,6 @@ export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 status=0
 ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" "${skipped[@]}" || status=$?
 if [ "${1:-}" = "--thread" ]; then scripts/thread-reports.sh "$reports" || status=1; fi
+# ctest names the tests it skipped; why each was skipped is in its log. Told, not judged.
+scripts/skipped-tests.sh "$folder/Testing/Temporary/LastTest.log" || true
 exit "$status"

@@ -39,7 +39,9 @@ void releaseRoomPastEnd(int fd) {
     // Cut to its own length, a file loses the blocks past its end (ext4 and tmpfs do so even
     // where the length stays).
     struct stat info {};
-    if (::fstat(fd, &info) == 0) ::ftruncate(fd, info.st_size);
+    if (::fstat(fd, &info) != 0) return;
+    while (::ftruncate(fd, info.st_size) != 0 && errno == EINTR) {
+    }
 }
 
 }  // namespace platform::files

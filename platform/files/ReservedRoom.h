@@ -14,6 +14,8 @@ namespace platform::files {
 bool reserveRoom(int fd, off_t size);
 
 // Gives back what was reserved past the file's end, its length and content left as they are.
+// Where the disk refuses, the room stays taken until the file is next written over: the file is
+// as it was either way, so there is nothing to undo and nothing to tell.
 void releaseRoomPastEnd(int fd);
 
 }  // namespace platform::files

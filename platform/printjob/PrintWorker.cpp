@@ -15,7 +15,8 @@ void runOnWorker(const std::shared_ptr<ApartWork>& state, std::function<void(Apa
 }
 
 std::shared_ptr<ApartWork> runApart(std::function<void(ApartWork&)> work) {
-    // Started on the first printout, before any thread it hands work to.
+    // Started by the first work handed to it (a printout, or the print dialog's file-name
+    // completion listing a folder), before any thread its work hands work to.
     static ServingThread worker(QStringLiteral("print worker"));
     auto state = std::make_shared<ApartWork>();
     worker.add([state, work = std::move(work)]() mutable { runOnWorker(state, std::move(work)); });

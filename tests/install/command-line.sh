@@ -49,6 +49,8 @@ done <<EOF
 --bogus|1|err|Cobaltquill: Unknown option 'bogus'.
 -bogus --version|1|err|Cobaltquill: Unknown option 'bogus'.
 -rv|1|err|Cobaltquill: Unknown option 'rv'.
+-platform=eglfs|1|err|Cobaltquill: Unknown option 'platform=eglfs'.
+--platform=offscreen --version|1|err|Cobaltquill: Unknown option 'platform=offscreen'.
 -platform|1|err|Cobaltquill: Missing value after '-platform'.
 --version=2|1|err|Cobaltquill: Unexpected value after '--version'.
 invoice.pdf|1|err|Cobaltquill: Unexpected argument 'invoice.pdf'.
