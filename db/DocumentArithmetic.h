@@ -1,8 +1,8 @@
 #pragma once
-// The arithmetic of an invoice or an estimate, in one place for every layer that works a document
-// out: the tabs, the printouts, the reports and the SQL sums (db/ExactSums.h). Every figure is an
-// exact decimal of the stored values (platform/Decimal.h), rounded only where it is shown or
-// compared in cents.
+// The arithmetic of an invoice or an estimate, and of a report's total, in one place for every
+// layer that works a document out: the tabs, the printouts, the reports and the SQL sums
+// (db/ExactSums.h). Every figure is an exact decimal of the stored values (platform/Decimal.h),
+// rounded only where it is shown or compared in cents.
 #include "platform/Decimal.h"
 
 namespace db {
@@ -39,5 +39,16 @@ struct DocumentTotals {
 platform::Decimal remainingToPay(const platform::Decimal& total, const platform::Decimal& payments);
 // Whether `payments` pay an invoice's `total` in full: nothing remains to be paid.
 bool paidInFull(const platform::Decimal& total, const platform::Decimal& payments);
+
+// A report's total: the figures it lists, each as shown to the cent, added exactly, so that a
+// column and its total agree at any size.
+class ShownTotal {
+public:
+    void add(const platform::Decimal& figure) { sum_ += figure.rounded(2); }
+    const platform::Decimal& value() const { return sum_; }
+
+private:
+    platform::Decimal sum_;
+};
 
 }  // namespace db

@@ -3,22 +3,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
-#include <array>
 #include <charconv>
-#include <cmath>
 
 namespace platform {
 
 namespace {
-
-// Shortest text that reads back as `value`, in fixed notation, without a sign.
-std::string shortestFixedDigits(double value) {
-    // Fixed notation of the largest double has 309 digits.
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
-}
 
 // A mask is literal text (a backslash quotes the next character) followed by the number:
 // "#", "0" and "," places before an optional "." and its decimal places.
@@ -206,12 +195,8 @@ QString Format(const Decimal& value, const QString& mask) {
     return text;
 }
 
-QString Str(double value) {
-    // Read as the type reads it, as CDbl reads the text "inf".
-    if (!std::isfinite(value)) return Str(0.0);
-    const QString digits = QString::fromStdString(shortestFixedDigits(value));
-    return value < 0 ? u'-' + digits : digits;
-}
+// One stored value, one text, whether it is handed over as a double or as its decimal.
+QString Str(double value) { return Str(Decimal::ofStored(value)); }
 
 QString Str(long long value) { return QString::number(value); }
 

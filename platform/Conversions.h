@@ -18,8 +18,9 @@ namespace platform {
 QString Format(double value, const QString& mask);
 QString Format(const Decimal& value, const QString& mask);
 
-// Integral values without decimals ("12"), others the shortest round-trip text ("0.06"); a value
-// that is not finite as 0, as the exact type reads it.
+// Integral values without decimals ("12"), others the shortest round-trip text ("0.06"): the text
+// of the decimal the exact type reads the value as, so a whole double past 2^53 is its shortest
+// digits ("9223372036854776000") and a value that is not finite is "0".
 QString Str(double value);
 QString Str(long long value);
 // The exact value the same way, without trailing zeros ("1234.5"); a fraction whose decimals never

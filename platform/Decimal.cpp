@@ -280,7 +280,8 @@ Decimal Decimal::rounded(int decimals) const {
         return Decimal(whole, decimals);
     }
     const mpz_class whole = roundedUnits(exact_->value, decimals);
-    if (const std::optional<Wide> wide = wideOf(whole)) return Decimal(*wide, decimals);
+    // Finer than the largest scale it stays a fraction: the 128-bit path's powers end at 10^38.
+    if (const std::optional<Wide> wide = wideOf(whole); wide && decimals <= kMostScale) return Decimal(*wide, decimals);
     return ofRational({mpq_class(whole, powerOfTen(decimals))});
 }
 

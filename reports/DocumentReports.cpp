@@ -24,7 +24,7 @@ void listDocuments(ReportWindow& window, const DocumentList& documents, const QV
     DocumentColumns read = documentColumns(*connection, documents, status);
     connection.reset();
     list->setValueColumns(std::move(read.columns));
-    if (list->listCount() > 0) window.setTotalText(amountText(read.shownSum));
+    if (list->listCount() > 0) window.setTotalText(amountText(read.shownSum.value()));
 }
 
 constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\tCustomer\tInvoice Total\tStatus");

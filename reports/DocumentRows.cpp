@@ -87,7 +87,7 @@ DocumentColumns documentColumns(db::Connection& connection, const DocumentList& 
         while (row < cells.numbers.size() && cells.numbers[row] < total.number) ++row;
         if (row < cells.numbers.size() && cells.numbers[row] == total.number) {
             amounts[row] = total.total;
-            documents.shownSum += total.total.rounded(2);
+            documents.shownSum.add(total.total);
         }
     }
     documents.columns.push_back(platform::ListColumn::ofKeys(std::move(cells.numbers)));

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the invoice and estimate reports, read from the database: one per document above
 // the numbering seed row, by column: its number, day, customer's name, total and status.
+#include "db/DocumentArithmetic.h"
 #include "platform/controls/ListColumn.h"
 #include <QVariant>
 #include <vector>
@@ -28,7 +29,7 @@ inline constexpr int kDocumentTotalColumn = 3;
 
 struct DocumentColumns {
     std::vector<platform::ListColumn> columns;
-    platform::Decimal shownSum;  // of the totals to the cent, as the list shows them
+    db::ShownTotal shownSum;  // of the totals to the cent, as the list shows them
 };
 
 // The documents of `status` (NULL: every status) in number order, each with its total (NULL for a

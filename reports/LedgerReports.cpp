@@ -2,6 +2,7 @@
 // ledger product, with their product's name; amounts in the ledger's money format.
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "db/DocumentArithmetic.h"
 #include "platform/Conversions.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -67,14 +68,14 @@ void listTransactions(ReportWindow& window, const char* statement, const QVarian
     window.setRows({});
     window.reportList()->setColumnFormat(1, platform::shortDateCell);
     QList<QVariantList> rows;
-    platform::Decimal total;
+    db::ShownTotal total;
     for (db::RecordSet transaction = connection->select(QString::fromUtf8(statement), parameters);
          !transaction.eof(); transaction.moveNext()) {
         rows.append(ledgerRow(transaction, columns));
-        total += transaction.field("Amount").decimalValue().rounded(2);
+        total.add(transaction.field("Amount").decimalValue());
     }
     window.setRows(std::move(rows));
-    window.setTotalText(currency(total, true));
+    window.setTotalText(currency(total.value(), true));
 }
 
 void ledgerProductRefresh(ReportWindow& window) {

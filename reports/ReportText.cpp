@@ -1,5 +1,6 @@
 #include "reports/ReportText.h"
 #include "db/Database.h"
+#include "db/DocumentArithmetic.h"
 #include "platform/Conversions.h"
 #include "platform/controls/ListCells.h"
 
@@ -12,14 +13,14 @@ QVariant dayValue(const QDate& day) { return day.isValid() ? QVariant(day) : QVa
 QVariant dateValue(const db::Field& field) { return dayValue(platform::FromStoredDate(field.stringValue())); }
 
 platform::Decimal columnSum(const platform::ListCells& rows, int column) {
-    platform::Decimal sum;
+    db::ShownTotal sum;
     for (int row = 0; row < rows.rowCount(); ++row) {
         const QVariant value = rows.value(row, column);
-        if (value.metaType() == QMetaType::fromType<platform::Decimal>()) sum += value.value<platform::Decimal>().rounded(2);
-        else if (value.typeId() == QMetaType::Double) sum += platform::Decimal::ofStored(value.toDouble()).rounded(2);
-        else if (!value.isNull()) sum += shownAmount(value.toString());
+        if (value.metaType() == QMetaType::fromType<platform::Decimal>()) sum.add(value.value<platform::Decimal>());
+        else if (value.typeId() == QMetaType::Double) sum.add(platform::Decimal::ofStored(value.toDouble()));
+        else if (!value.isNull()) sum.add(shownAmount(value.toString()));
     }
-    return sum;
+    return sum.value();
 }
 
 platform::Decimal shownAmount(QString text) {

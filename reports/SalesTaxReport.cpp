@@ -74,8 +74,8 @@ void listTaxedInvoices(ReportWindow& window) {
     list->setColumnFormat(4, platform::plainNumberCell);
     TaxLines lines = readTaxLines(*connection);
     connection.reset();
-    platform::Decimal shownSum;
-    for (const std::optional<platform::Decimal>& tax : lines.taxes) shownSum += tax->rounded(2);
+    db::ShownTotal shownSum;
+    for (const std::optional<platform::Decimal>& tax : lines.taxes) shownSum.add(*tax);
     std::vector<platform::ListColumn> columns;
     columns.push_back(platform::ListColumn::ofKeys(std::move(lines.numbers)));
     columns.push_back(platform::ListColumn::ofDays(std::move(lines.days)));
@@ -83,7 +83,7 @@ void listTaxedInvoices(ReportWindow& window) {
     columns.push_back(platform::ListColumn::ofDecimals(std::move(lines.taxes)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(lines.rates)));
     list->setValueColumns(std::move(columns));
-    if (list->listCount() > 0) window.setTotalText(amountText(shownSum));
+    if (list->listCount() > 0) window.setTotalText(amountText(shownSum.value()));
 }
 
 constexpr auto kSalesTaxReportControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");

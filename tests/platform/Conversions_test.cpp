@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,30 @@ TEST(Str, OtherValuesUseTheShortestText) {
     EXPECT_EQ(Str(45.5), "45.5");
     EXPECT_EQ(Str(-1.25), "-1.25");
     EXPECT_EQ(Str(0.1 + 0.2), "0.30000000000000004");
+}
+
+// A whole double past 2^53 has one text, as its decimal has: the shortest that reads back, not the
+// binary integer the double holds.
+TEST(Str, AWholeDoublePastTwoToTheFiftyThirdIsItsShortestText) {
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {
+        {0x1p53, "9007199254740992"},
+        {9007199254740993.0, "9007199254740992"},  // the same double
+        {0x1p53 + 2, "9007199254740994"},
+        {0x1p53 + 4, "9007199254740996"},
+        {-0x1p60, "-1152921504606847000"},
+        {0x1p63, "9223372036854776000"},
+        {0x1p64, "18446744073709552000"},
+        {1e23, "100000000000000000000000"},
+        {1e300, "1" + std::string(300, '0')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Str(c.value).toStdString(), c.text);
+        EXPECT_EQ(Str(c.value).toStdString(), Str(Decimal::ofStored(c.value)).toStdString());
+        EXPECT_EQ(CDbl(Str(c.value)), c.value) << c.text;
+    }
 }
 
 TEST(Str, ReadsBackExactlyThroughCDbl) {

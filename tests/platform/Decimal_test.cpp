@@ -120,6 +120,25 @@ TEST(Decimal, RoundsHalfAwayFromZeroOnce) {
     EXPECT_EQ(Decimal::ofWhole(1).dividedBy(8).exactText(), "0.125");
 }
 
+// Rounding a fraction finer than 38 places keeps its value, and the figure reads on at any places
+// (the 128-bit path's table of powers ends at 10^38).
+TEST(Decimal, RoundsPastItsLargestScale) {
+    for (const int decimals : {39, 40, 45, 70}) {
+        for (const long long cents : {1LL, -2LL}) {
+            const auto reference = [cents](int places) {
+                return ExactDecimal::roundedQuotient(cents, 300, places).exact().toStdString();
+            };
+            const Decimal rounded = Decimal::ofCents(cents).dividedBy(3).rounded(decimals);
+            const std::string what = std::to_string(cents) + "/300 to " + std::to_string(decimals);
+            EXPECT_EQ(rounded.exactText(), reference(decimals)) << what;
+            EXPECT_TRUE(rounded == *Decimal::ofDecimalText(reference(decimals))) << what;
+            for (const int shown : {0, 1, 2, 5, 38, decimals})
+                EXPECT_EQ(rounded.digits(shown), reference(shown)) << what << " shown to " << shown;
+            EXPECT_EQ(rounded.rounded(4).exactText(), reference(4)) << what;
+        }
+    }
+}
+
 TEST(Decimal, TellsCentsWithinTheirRange) {
     EXPECT_EQ(Decimal::ofStored(1234.565).cents(), 123457);
     EXPECT_EQ(Decimal::ofStored(-0.005).cents(), -1);

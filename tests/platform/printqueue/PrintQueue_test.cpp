@@ -90,7 +90,7 @@ TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].printedPages(), c.printed);
     EXPECT_EQ(jobs[0].attribute("job-name"), QStringList{"Numbered"});
-    EXPECT_TRUE(recorder.shown.isEmpty());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
@@ -121,7 +121,7 @@ TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
     EXPECT_EQ(platform::printPages("Long", draw), PrintResult::Cancelled);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(newJobs().size(), 0);
-    EXPECT_TRUE(recorder.shown.isEmpty());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 QPrintDialog* shownPrintDialog() {
@@ -227,7 +227,7 @@ TEST_F(PrintQueue, CancelWhileTheServerIsStoppedEndsTheWaitAndLeavesNoJobOnceItG
     EXPECT_EQ(canceller.presses, 1);
     ASSERT_TRUE(recorder.stopped && recorder.stopped->resume()) << privateCups().note().toStdString();
     EXPECT_EQ(newJobs().size(), 0);
-    EXPECT_TRUE(recorder.shown.isEmpty());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_EQ(spoolEntries(), QStringList());
 }
 
@@ -293,9 +293,10 @@ TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {
     ASSERT_TRUE(privateCups().setAccepting(false)) << privateCups().note().toStdString();
     EXPECT_EQ(platform::printPages("Refused", numberedPages(2)), PrintResult::Failed);
     ASSERT_TRUE(privateCups().setAccepting(true)) << privateCups().note().toStdString();
-    ASSERT_EQ(recorder.shown.size(), 1);
-    EXPECT_EQ(recorder.shown[0],
-              QStringLiteral("The printout could not be printed: Destination \"%1\" is not accepting jobs.").arg(PrivateCups::kQueue));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(),
+              QStringLiteral("The printout could not be printed: Destination \"%1\" is not accepting jobs.")
+                  .arg(PrivateCups::kQueue)
+                  .toStdString());
     EXPECT_EQ(newJobs().size(), 0);
 }
 
@@ -308,7 +309,8 @@ TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
         const testing_support::FileSizeLimit limit(4096);
         EXPECT_EQ(platform::printPages("Cut short", numberedPages(40)), PrintResult::Failed);
     }
-    EXPECT_EQ(recorder.shown, QStringList{"The printout could not be printed: the file would be larger than allowed."});
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(),
+              "The printout could not be printed: the file would be larger than allowed.");
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_EQ(spoolEntries(), QStringList());
 }
@@ -337,7 +339,7 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     struct stat folder {};
     ASSERT_EQ(::stat(QFile::encodeName(printoutFolder()).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-    EXPECT_TRUE(recorder.shown.isEmpty());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 TEST_F(PrintQueue, QtsOddEvenSwapForARangeFromAnEvenPageIsUndone) {

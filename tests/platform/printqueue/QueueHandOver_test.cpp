@@ -141,7 +141,7 @@ TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
     EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
     EXPECT_EQ(newJobs().size(), 0);
-    EXPECT_TRUE(recorder.shown.isEmpty());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 // A document that cancels the hand-over as its second block is read.
