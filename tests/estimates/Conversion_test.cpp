@@ -76,7 +76,7 @@ TEST_F(Conversion, AnEditedEstimateBeyondTheLargestTotalStaysUnsavedOnItsTab) {
     EXPECT_EQ(estimateRows(), stored);
     EXPECT_EQ(frontPage(), app::EstimatePage);
     EXPECT_EQ(text("estEstimateNumber"), "1001");
-    EXPECT_EQ(rowCount(), 1001);
+    ASSERT_EQ(rowCount(), 1001);
     EXPECT_EQ(row(0), edited);
     EXPECT_EQ(totals().at(3), "1,000,999,999,989.98");
     EXPECT_TRUE(unsaved());

@@ -9,6 +9,9 @@
 #include "projects/ProjectsTab.h"
 #include <random>
 
+// Texts print as texts in failure messages.
+static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace projects_testing {
 namespace {
 
