@@ -41,8 +41,7 @@ TypedNumber readTypedNumber(const QString& text, NumberForm form) {
 }
 
 platform::Decimal typedDecimal(const QString& text) {
-    QString plain = text;
-    plain = plain.remove(u',').trimmed();
+    const QString plain = QString(text).remove(u',').trimmed();
     if (const std::optional<platform::Decimal> exact = platform::Decimal::ofDecimalText(plain.toStdString()))
         return *exact;
     return platform::Decimal::ofStored(platform::CDbl(text));

@@ -1,7 +1,9 @@
 #pragma once
 // What a typed number stands for, read one way for every field whose number is stored: a
 // document line's price, quantity, discount and tax rate, and a payment's amount. A text the
-// field's own check marks red is refused, never read as whatever number it starts with.
+// field's own check marks red is refused, never read as whatever number it starts with. A stock
+// count typed on the Inventory tab, which its check only marks red, is read as CDbl reads it,
+// but exactly.
 #include "platform/Decimal.h"
 #include <QString>
 

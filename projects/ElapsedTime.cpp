@@ -13,7 +13,7 @@ int elapsedSeconds(const platform::Decimal& startTime, const platform::Decimal& 
     constexpr long long kLowest = std::numeric_limits<int>::min();
     constexpr long long kHighest = std::numeric_limits<int>::max();
     const platform::Decimal difference = endTime - startTime;
-    // Whole seconds are whole hundreds of cents; nothing past the range of long long is in 32 bits.
+    // Rounded to the second, told in cents: a difference past the range of long long is past 32 bits.
     const std::optional<long long> cents = difference.rounded(0).cents();
     if (!cents) return difference.sign() < 0 ? int(kLowest) : int(kHighest);
     return int(std::clamp(*cents / 100, kLowest, kHighest));
