@@ -67,6 +67,9 @@ public:
     // the limit and with nothing asked or changed, for lines an invoice may not take: a line
     // past the largest amount, or a total past the largest document total.
     virtual bool fillNewInvoice(const InvoiceConversion& conversion) = 0;
+    // Whether fillNewInvoice would refuse `lines`, after the same message: for a conversion that
+    // must change nothing, its source included, before the invoice is made.
+    virtual bool refusesNewInvoiceOf(const QVector<InvoiceLine>& lines) const = 0;
 
     // The tab becomes a new invoice numbered MAX(invoiceNumber) + 1, without asking.
     virtual void newInvoice() = 0;

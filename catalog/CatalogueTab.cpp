@@ -7,6 +7,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
 #include "app/StockRule.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
@@ -192,9 +193,9 @@ bool CatalogueTab::updateEntry() {
     const CatalogueEntry entry = typedEntry();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
-    const std::optional<platform::Decimal> correction = stockCorrection();
     const bool written = db::inTransaction(*connection, [&] {
         if (!catalog::updateEntry(*connection, kind_.catalogue, entry)) return false;
+        const std::optional<platform::Decimal> correction = stockCorrection(*connection, entry.code);
         if (!correction) return true;
         // Stored as the double nearest the exact difference.
         return writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description, entry.unitCost,
@@ -211,12 +212,13 @@ bool CatalogueTab::updateEntry() {
     return true;
 }
 
-// Only a stock figure the user changed is booked, and against the figure the user was shown:
-// sales made since then must not be undone by saving a renamed item.
-std::optional<platform::Decimal> CatalogueTab::stockCorrection() const {
-    if (!kind_.stockField || text(kind_.stockField) == loadedStockText_) return std::nullopt;
-    const platform::Decimal typed = platform::Decimal::ofStored(platform::CDbl(text(kind_.stockField)));
-    const platform::Decimal correction = typed - loadedStock_;
+// A stock figure typed is a count: it is booked against the stock on hand now, which sales made
+// since the item was loaded have lowered. A field left as loaded books nothing, so that saving a
+// renamed item never undoes those sales.
+std::optional<platform::Decimal> CatalogueTab::stockCorrection(db::Connection& connection, const QString& code) const {
+    if (!kind_.stockField || !window_.edit(kind_.stockField)->isModified()) return std::nullopt;
+    const platform::Decimal correction =
+        app::typedDecimal(text(kind_.stockField)) - app::stockOnHand(connection, code);
     if (correction.sign() == 0) return std::nullopt;
     return correction;
 }
@@ -237,11 +239,7 @@ void CatalogueTab::listDetails() {
     window_.edit(kind_.unitField)->setText(entry->unit);
     window_.edit(kind_.costField)->setText(amountForField(entry->unitCost));
     window_.edit(kind_.priceField)->setText(amountForField(entry->unitPrice));
-    if (kind_.stockField) {
-        window_.edit(kind_.stockField)->setText(platform::Str(stock));
-        loadedStock_ = stock;
-        loadedStockText_ = text(kind_.stockField);
-    }
+    if (kind_.stockField) window_.edit(kind_.stockField)->setText(platform::Str(stock));
     window_.button(kind_.addButton)->setEnabled(false);
     platform::PushButton* update = window_.button(kind_.editButton);
     update->setVisible(true);

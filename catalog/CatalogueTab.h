@@ -78,8 +78,9 @@ public:
 private:
     bool saveEntry();
     bool updateEntry();
-    // The stock Update books: the typed figure less the one shown, when the user changed it.
-    std::optional<platform::Decimal> stockCorrection() const;
+    // The stock Update books for `code`: the figure typed less the stock on hand, when the user
+    // typed in the stock field.
+    std::optional<platform::Decimal> stockCorrection(db::Connection& connection, const QString& code) const;
     void listDetails();
     void addAction();
     void editAction();
@@ -94,10 +95,6 @@ private:
 
     platform::ControlWindow& window_;
     const CatalogueTabKind& kind_;
-    // What the stock field showed when the item was loaded: Update books a correction only
-    // when the user changed it, by the difference to this figure.
-    QString loadedStockText_;
-    platform::Decimal loadedStock_;
 };
 
 }  // namespace catalog

@@ -99,6 +99,8 @@ void EstimateTab::checkEstimateToInvoiceChoice() {
         platform::MsgBox(kAlreadyInvoiced);
         return;
     }
+    // Lines an invoice may not take leave the estimate unsaved, on its tab as it was.
+    if (invoiceTab->refusesNewInvoiceOf(estimateJobsToInvoiceJobs(page_.lines().lines()))) return;
     const std::optional<long long> saved = determineEstimateSave();
     if (!saved) return;
     // The invoice is made of the estimate as it was stored.

@@ -84,10 +84,12 @@ void InvoiceTab::showPaidState(long long invoiceNumber, const QString& status) {
 std::optional<long long> InvoiceTab::saveIfUnsavedAndReload() { return editor_.saveIfUnsavedAndReload(); }
 
 bool InvoiceTab::fillNewInvoice(const app::InvoiceConversion& conversion) {
-    if (refusesLines({}, conversion.lines)) return false;
+    if (refusesNewInvoiceOf(conversion.lines)) return false;
     editor_.askToSaveThen([this, conversion] { fill(conversion); });
     return true;
 }
+
+bool InvoiceTab::refusesNewInvoiceOf(const QVector<app::InvoiceLine>& lines) const { return refusesLines({}, lines); }
 
 bool InvoiceTab::refusesLines(const QVector<app::InvoiceLine>& shown, const QVector<app::InvoiceLine>& added) const {
     const std::optional<QString> refusal = refusalOfNewLines(shown, added, kInvoiceDocument.messages.totalTooLarge);

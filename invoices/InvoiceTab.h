@@ -30,6 +30,7 @@ public:
     void showPaidState(long long invoiceNumber, const QString& status) override;
     std::optional<long long> saveIfUnsavedAndReload() override;
     bool fillNewInvoice(const app::InvoiceConversion& conversion) override;
+    bool refusesNewInvoiceOf(const QVector<app::InvoiceLine>& lines) const override;
     void newInvoice() override;
     void appendLines(const QVector<app::InvoiceLine>& lines) override;
 

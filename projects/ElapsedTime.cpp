@@ -1,19 +1,26 @@
 #include "ElapsedTime.h"
 #include "platform/Conversions.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace projects {
 
 QDateTime momentOf(double seconds) { return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000)); }
 
+int elapsedSeconds(const platform::Decimal& startTime, const platform::Decimal& endTime) {
+    constexpr long long kLowest = std::numeric_limits<int>::min();
+    constexpr long long kHighest = std::numeric_limits<int>::max();
+    const platform::Decimal difference = endTime - startTime;
+    // Rounded to the second, told in cents: a difference past the range of long long is past 32 bits.
+    const std::optional<long long> cents = difference.rounded(0).cents();
+    if (!cents) return difference.sign() < 0 ? int(kLowest) : int(kHighest);
+    return int(std::clamp(*cents / 100, kLowest, kHighest));
+}
+
 int elapsedSeconds(double startTime, double endTime) {
-    constexpr double kLowest = std::numeric_limits<int>::min();
-    constexpr double kHighest = std::numeric_limits<int>::max();
-    const double seconds = std::round(endTime - startTime);
-    if (!(seconds >= kLowest)) return std::numeric_limits<int>::min();
-    if (seconds > kHighest) return std::numeric_limits<int>::max();
-    return static_cast<int>(seconds);
+    return elapsedSeconds(platform::Decimal::ofStored(startTime), platform::Decimal::ofStored(endTime));
 }
 
 QString elapsedText(int seconds) {

@@ -2,6 +2,7 @@
 // A job's time from the two moments its timer stored: the elapsed seconds, their
 // hours:minutes:seconds text, and what the time is worth at an hourly rate. One rule turns a
 // difference of moments into whole seconds wherever a job's time is shown or billed.
+#include "platform/Decimal.h"
 #include <QDateTime>
 #include <QString>
 
@@ -10,8 +11,12 @@ namespace projects {
 // The local date and time of a stored moment (seconds since the epoch).
 QDateTime momentOf(double seconds);
 
-// end − start in whole seconds, rounded to the nearest, kept within 32 bits. A running timer
-// (no end: it reads 0) gives minus its start, which is an hour or more before 0.
+// end − start in whole seconds, kept within 32 bits: the exact difference of the moments as the
+// decimals stored (or of their exact sums, for a job of several periods), rounded to the nearest,
+// half away from zero. A running timer (no end: it reads 0) gives minus its start, which is an hour
+// or more before 0.
+int elapsedSeconds(const platform::Decimal& startTime, const platform::Decimal& endTime);
+// The same for the two moments of one period.
 int elapsedSeconds(double startTime, double endTime);
 
 // Hours, minutes and seconds joined by ":", without leading zeros; each part keeps the sign of

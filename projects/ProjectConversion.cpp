@@ -89,7 +89,7 @@ QVector<TimedJob> ProjectsTab::projectJobsToInvoiceJobsTotals(db::Connection& co
     QVector<TimedJob> timed;
     timed.reserve(jobs.size());
     for (const Job& job : jobs) {
-        const Period sums = periodSums(connection, job.id);
+        const PeriodSums sums = periodSums(connection, job.id);
         timed.append({job, elapsedSeconds(sums.startTime, sums.endTime)});
     }
     return timed;

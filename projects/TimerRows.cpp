@@ -51,10 +51,11 @@ std::optional<Period> firstPeriod(db::Connection& connection, long long jobId) {
     return Period{row.field("startTime").doubleValue(), row.field("endTime").doubleValue()};
 }
 
-Period periodSums(db::Connection& connection, long long jobId) {
-    const db::RecordSet sums = connection.select(
-        "select SUM(startTime) AS startSum, SUM(endTime) AS endSum FROM tblProjectPeriods WHERE jobID = ?", {jobId});
-    return {sums.field("startSum").doubleValue(), sums.field("endSum").doubleValue()};
+PeriodSums periodSums(db::Connection& connection, long long jobId) {
+    const db::RecordSet sums = connection.select("select exactSum(startTime) AS startSum, exactSum(endTime) AS endSum "
+                                                 "FROM tblProjectPeriods WHERE jobID = ?",
+                                                 {jobId});
+    return {sums.field("startSum").decimalValue(), sums.field("endSum").decimalValue()};
 }
 
 std::optional<StartedJob> startJob(db::Connection& connection, const NewJob& job, double moment) {

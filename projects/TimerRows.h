@@ -2,6 +2,7 @@
 // The timers' rows: a Start stores a job of a project with one running period, a Stop gives
 // that period its end. Moments are seconds since the epoch; a period without an end (it reads
 // 0) is running. The dates stored beside the moments are the days of the same moments.
+#include "platform/Decimal.h"
 #include <QString>
 #include <optional>
 
@@ -19,8 +20,13 @@ struct Period {
 
 // The job's first period in key order; nothing when it has none.
 std::optional<Period> firstPeriod(db::Connection& connection, long long jobId);
-// The sums of the start and of the end moments of all the job's periods (0 without periods).
-Period periodSums(db::Connection& connection, long long jobId);
+// The sums of the start and of the end moments of all the job's periods (0 without periods),
+// each moment as the decimal stored, added exactly.
+struct PeriodSums {
+    platform::Decimal startTime;
+    platform::Decimal endTime;
+};
+PeriodSums periodSums(db::Connection& connection, long long jobId);
 
 // What a Start stores besides the moment.
 struct NewJob {

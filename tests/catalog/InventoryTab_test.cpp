@@ -78,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{"Lower", QString("5"), -2.0, "5"},
                       CorrectionCase{"Same", QString("7"), std::nullopt, "7"},
                       CorrectionCase{"Untouched", std::nullopt, std::nullopt, "7"},
-                      CorrectionCase{"Emptied", QString(""), -7.0, "0"}),
+                      CorrectionCase{"Emptied", QString(""), -7.0, "0"},
+                      // Read as the decimal typed, not the double nearest it.
+                      CorrectionCase{"ATinyFraction", QString("7.00000000000000001"), 1e-17, "7.00000000000000001"},
+                      // Whatever else CDbl reads, as it reads it.
+                      CorrectionCase{"Grouped", QString("1,000"), 993.0, "1000"},
+                      CorrectionCase{"WordsAfter", QString("9 boxes"), 2.0, "9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InvoiceCase {
@@ -113,6 +118,19 @@ TEST_F(Inventory, UpdateWithTheStockUntouchedDoesNotUndoASaleMadeMeanwhile) {
     EXPECT_EQ(bookedQuantities(), QVariantList{7.0});
     EXPECT_EQ(scalar("select itemName from tblInventoryItems"), "Renamed widget");
     EXPECT_EQ(column(kInventoryList, 6), QStringList{"5"});
+}
+
+// The double nearest 0.82345678901230016 reads back as 0.8234567890123001.
+TEST_F(Inventory, TheStockShownTypedAgainInOtherDigitsBooksNothing) {
+    addItem("widget", "1", "2", "0.8234567890123");
+    insertFilledPurchaseLine("WIDGET", 1.6e-16);
+    doubleClickRow(kInventoryList, 0);
+    ASSERT_EQ(window->edit("txtInStock")->text(), "0.82345678901230016");
+    type("txtInStock", "0.823456789012300160");
+    click("itemEdit");
+
+    EXPECT_EQ(bookedQuantities(), (QVariantList{0.8234567890123, 1.6e-16}));
+    EXPECT_EQ(column(kInventoryList, 6), QStringList{"0.82345678901230016"});
 }
 
 TEST_F(Inventory, LoadingAndUpdatingNeverRoundsTheStoredCostOrPrice) {

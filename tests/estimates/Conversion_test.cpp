@@ -57,6 +57,32 @@ TEST_F(Conversion, AnEstimateBeyondTheLargestTotalMakesNoInvoice) {
     EXPECT_EQ(scalar("select status from tblEstimates where estimateNumber = 1001"), "Open");
 }
 
+// Refused before the estimate is saved: with unsaved changes it is neither stored nor cleared, and
+// stays on its tab as it was, its changes still unsaved.
+TEST_F(Conversion, AnEditedEstimateBeyondTheLargestTotalStaysUnsavedOnItsTab) {
+    saveDocumentOfLines(1001, "999999999.99", "", "0");
+    arrowDown();
+    doubleClickRow(0);
+    type("estPrice", "999999999.98");
+    click("estimateEditItem");
+    ASSERT_EQ(totals().at(3), "1,000,999,999,989.98");
+    ASSERT_TRUE(unsaved());
+    const QVariantList stored = estimateRows();
+    const QStringList edited = row(0);
+    shown().clear();
+
+    click("convertEstimateToInvoiceButton");
+    EXPECT_EQ(shown(), QStringList{"This invoice would come to more than 999,999,999,999.99."});
+    EXPECT_EQ(estimateRows(), stored);
+    EXPECT_EQ(frontPage(), app::EstimatePage);
+    EXPECT_EQ(text("estEstimateNumber"), "1001");
+    ASSERT_EQ(rowCount(), 1001);
+    EXPECT_EQ(row(0), edited);
+    EXPECT_EQ(totals().at(3), "1,000,999,999,989.98");
+    EXPECT_TRUE(unsaved());
+    EXPECT_EQ(window->list("invoiceList")->listCount(), 0);
+}
+
 class ConvertingAnEstimate : public Conversion, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ConvertingAnEstimate, FillsANewInvoiceThatMarksTheEstimateInvoicedWhenSaved) {

@@ -44,6 +44,7 @@ public:
     void showPaidState(long long, const QString&) override {}
     std::optional<long long> saveIfUnsavedAndReload() override { return state_.saveIfUnsavedAndReload(); }
     bool fillNewInvoice(const app::InvoiceConversion&) override { return true; }
+    bool refusesNewInvoiceOf(const QVector<app::InvoiceLine>&) const override { return false; }
     void newInvoice() override {}
     void appendLines(const QVector<app::InvoiceLine>&) override {}
 
