@@ -40,13 +40,6 @@ TypedNumber readTypedNumber(const QString& text, NumberForm form) {
     return {Verdict::Accepted, value};
 }
 
-platform::Decimal typedDecimal(const QString& text) {
-    const QString plain = QString(text).remove(u',').trimmed();
-    if (const std::optional<platform::Decimal> exact = platform::Decimal::ofDecimalText(plain.toStdString()))
-        return *exact;
-    return platform::Decimal::ofStored(platform::CDbl(text));
-}
-
 QString refusalOf(const TypedNumber& number, NumberForm form, const QString& field) {
     switch (number.verdict) {
     case TypedNumber::Verdict::Accepted: return {};

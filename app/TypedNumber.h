@@ -1,10 +1,7 @@
 #pragma once
 // What a typed number stands for, read one way for every field whose number is stored: a
 // document line's price, quantity, discount and tax rate, and a payment's amount. A text the
-// field's own check marks red is refused, never read as whatever number it starts with. A stock
-// count typed on the Inventory tab, which its check only marks red, is read as CDbl reads it,
-// but exactly.
-#include "platform/Decimal.h"
+// field's own check marks red is refused, never read as whatever number it starts with.
 #include <QString>
 
 namespace app {
@@ -28,12 +25,6 @@ struct TypedNumber {
 };
 
 TypedNumber readTypedNumber(const QString& text, NumberForm form);
-
-// What CDbl reads in `text`, as the decimal typed rather than the double nearest it:
-// "1,000.00000000000000001" is 1000.00000000000000001. The grouping commas and the blanks around
-// it are dropped, as CDbl drops them; a text that is no plain decimal then (an exponent, words
-// after the number) reads as CDbl reads it.
-platform::Decimal typedDecimal(const QString& text);
 
 // What tells a person that `number` is refused, naming its field ("price"): "Please enter the
 // price as a number." or "Please enter a price of at most 999,999,999.99."; empty when accepted.

@@ -218,7 +218,7 @@ bool CatalogueTab::updateEntry() {
 std::optional<platform::Decimal> CatalogueTab::stockCorrection(db::Connection& connection, const QString& code) const {
     if (!kind_.stockField || !window_.edit(kind_.stockField)->isModified()) return std::nullopt;
     const platform::Decimal correction =
-        app::typedDecimal(text(kind_.stockField)) - app::stockOnHand(connection, code);
+        platform::CDec(text(kind_.stockField)) - app::stockOnHand(connection, code);
     if (correction.sign() == 0) return std::nullopt;
     return correction;
 }

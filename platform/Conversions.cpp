@@ -68,14 +68,22 @@ qsizetype leadingNumberLength(const QByteArray& text) {
     return i;
 }
 
-double readLeadingNumber(const QString& text) {
+// The longest leading number of the trimmed text, without a "+".
+QByteArray leadingNumber(const QString& text) {
     QByteArray latin = text.trimmed().toLatin1();
     latin.truncate(leadingNumberLength(latin));
     if (latin.startsWith('+')) latin.remove(0, 1);
+    return latin;
+}
+
+double readLeadingNumber(const QString& text) {
+    const QByteArray latin = leadingNumber(text);
     double value = 0;
     const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
     return result.ec == std::errc() ? value : 0;
 }
+
+QString withoutGrouping(const QString& text) { return QString(text).remove(u','); }
 
 // Kept for the locale it was made for, per thread: a list of thousands of dates asks for it on
 // every row, and a printout laid out apart asks for it too.
@@ -209,9 +217,13 @@ QString Str(const Decimal& value) {
     return QString::fromStdString(text);
 }
 
-double CDbl(const QString& text) {
-    QString withoutGrouping = text;
-    return readLeadingNumber(withoutGrouping.remove(u','));
+double CDbl(const QString& text) { return readLeadingNumber(withoutGrouping(text)); }
+
+Decimal CDec(const QString& text) {
+    const QByteArray number = leadingNumber(withoutGrouping(text));
+    if (const std::optional<Decimal> exact = Decimal::ofDecimalText(number.toStdString())) return *exact;
+    // An exponent is read as CDbl reads it.
+    return Decimal::ofStored(CDbl(text));
 }
 
 double Val(const QString& text) { return readLeadingNumber(text); }

@@ -29,6 +29,9 @@ QString Str(const Decimal& value);
 
 // Trims, drops "," grouping and reads the longest leading number; 0 when none.
 double CDbl(const QString& text);
+// What CDbl reads, as the decimal typed rather than the double nearest it:
+// "1,000.00000000000000001" is 1000.00000000000000001. A number with an exponent is CDbl's double.
+Decimal CDec(const QString& text);
 // As CDbl, but a "," ends the number.
 double Val(const QString& text);
 

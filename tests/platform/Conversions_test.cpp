@@ -72,6 +72,22 @@ TEST_P(ReadNumberTable, ReadsTheLeadingNumber) {
     const QString text = QString::fromUtf8(c.text);
     EXPECT_DOUBLE_EQ(CDbl(text), c.cdbl) << "CDbl(\"" << c.text << "\")";
     EXPECT_DOUBLE_EQ(Val(text), c.val) << "Val(\"" << c.text << "\")";
+    EXPECT_EQ(CDec(text), Decimal::ofStored(c.cdbl)) << "CDec(\"" << c.text << "\")";
+}
+
+// Where the double nearest the text is not the decimal typed.
+TEST(CDec, ReadsTheDecimalTypedExactly) {
+    const struct {
+        const char* text;
+        const char* exact;
+    } cases[] = {
+        {"1,000.00000000000000001", "1000.00000000000000001"},
+        {" 0.823456789012300160 ", "0.82345678901230016"},
+        {"-12345678901234567890.5 boxes", "-12345678901234567890.5"},
+        {"+0.1", "0.1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDec(QString::fromUtf8(c.text)), Decimal::ofDecimalText(c.exact).value()) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
