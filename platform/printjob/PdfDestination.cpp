@@ -29,7 +29,8 @@ bool noFileLeft(int folder) {
 PdfDestination::PdfDestination(const QString& target) : PdfDestination(files::followLinks(target)) {}
 
 PdfDestination::PdfDestination(const files::FollowedPath& file)
-    : folder_(folderOf(file), SettledFolder::Links::Refused), name_(file.path ? QFileInfo(*file.path).fileName() : QString()) {
+    : folder_(folderOf(file), SettledFolder::Links::Refused),
+      name_(file.path ? QFileInfo(*file.path).fileName() : QString()) {
     if (!file.path) refusal_ = unfollowedLinkReason(file);
     else if (!folder_.isOpen()) refusal_ = folderFailureReason(folder_.error(), folderOf(file));
     else if (name_.isEmpty()) refusal_ = notAFileReason(true);

@@ -22,6 +22,11 @@ void typePage(QSpinBox* field, int page) {
     QTest::keyClicks(field, QString::number(page));
 }
 
+// Print (Qt's Ok) or Cancel, below the dialog; a properties window has buttons of its own.
+QPushButton* dialogButton(QPrintDialog* dialog, QDialogButtonBox::StandardButton which) {
+    return dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(which);
+}
+
 }  // namespace
 
 QPrintDialog* shownPrintDialog() {
@@ -75,13 +80,9 @@ void typeFileName(QPrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);
 }
 
-void pressPrint(QPrintDialog* dialog) {
-    click(dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Ok));
-}
+void pressPrint(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
 
-void pressCancel(QPrintDialog* dialog) {
-    click(dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(QDialogButtonBox::Cancel));
-}
+void pressCancel(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }
 
 MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) {
     QObject::connect(&timer_, &QTimer::timeout, [this, button] {
