@@ -25,9 +25,12 @@ public:
     virtual QString chooseFolder(const QString& caption) = 0;
     // Shows the print dialog for `printer`, offering a range of pages, proposed as 1 to
     // `pageCount`, the count for the paper it opens with (no range when it is 0); any higher page
-    // may be typed, for paper that gives more. A "to" left at the count proposed means the last
-    // page of the paper chosen: the range is left in the printer as reaching past any printout's
-    // end. False when cancelled. The pages and order chosen are left in the printer.
+    // may be typed, for paper that gives more. A "to" the user left alone means the last page of
+    // the paper chosen: the range is left in the printer as reaching past any printout's end; one
+    // typed or stepped is what the user asked for. A PDF file's name is checked when Print is
+    // pressed by the printout's own rule, before Qt's dialog looks at it: a refusal says why and
+    // the dialog stays open. False when cancelled. The pages and order chosen are left in the
+    // printer.
     virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };

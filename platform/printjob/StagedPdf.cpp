@@ -2,17 +2,14 @@
 #include "platform/printjob/BatchedSink.h"
 #include "platform/printjob/WriteFailure.h"
 #include "platform/files/FileSteps.h"
-#include "platform/files/FollowedLinks.h"
 #include "platform/files/HeldFiles.h"
 #include "platform/files/Overwrite.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/ReservedRoom.h"
-#include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,37 +28,19 @@ void sweepStagedPdfs() {
     if (folder.isOpen()) files::removeAbandoned(folder.descriptor(), kMarker);
 }
 
-StagedPdf::StagedPdf(const QString& target) : StagedPdf(files::followLinks(target)) {}
-
-// The folder is opened with no link on its way, followed already by the rule.
-StagedPdf::StagedPdf(const files::FollowedPath& file)
-    : folder_(file.path ? QFileInfo(*file.path).absolutePath() : QString(), SettledFolder::Links::Refused),
-      name_(file.path ? QFileInfo(*file.path).fileName() : QString()) {
-    if (!file.path) refusal_ = unfollowedLinkReason(file);
-    else if (!folder_.isOpen()) refusal_ = folderFailureReason(folder_.error(), QFileInfo(*file.path).absolutePath());
-    else if (name_.isEmpty()) refusal_ = notAFileReason(true);
-    else stage();
+StagedPdf::StagedPdf(const QString& target) : destination_(target) {
+    refusal_ = destination_.refusal();
+    if (refusal_.isEmpty()) stage();
     sink_ = std::make_unique<BatchedSink>(fd_, isReady() && inPlace_ ? inPlace_->descriptor() : -1);
 }
 
 void StagedPdf::stage() {
-    const int folder = folder_.descriptor();
-    struct stat existing {};
-    const bool exists = ::fstatat(folder, files::native(name_).constData(), &existing, 0) == 0;
-    // A folder, a FIFO or a device under the name is never replaced; nor is a file the user may
-    // not write, as QSaveFile would not.
-    if (exists && !S_ISREG(existing.st_mode)) {
-        refusal_ = notAFileReason(S_ISDIR(existing.st_mode));
-        return;
-    }
-    if (exists && ::faccessat(folder, files::native(name_).constData(), W_OK, AT_EACCESS) != 0) {
-        refusal_ = fileRefusalReason(errno);
-        return;
-    }
+    const bool exists = destination_.exists();
     // A new file is made as any of the user's, under the umask; over an existing one it is the
     // owner's only until it takes on that file's mode.
-    fd_ = files::createHeld(folder, name_, kMarker, exists ? 0600 : 0666, staged_);
-    if (fd_ >= 0 && exists) ::fchmod(fd_, existing.st_mode & 07777);
+    fd_ = files::createHeld(destination_.folder().descriptor(), destination_.name(), kMarker, exists ? 0600 : 0666,
+                            staged_);
+    if (fd_ >= 0 && exists) ::fchmod(fd_, destination_.mode());
     if (fd_ >= 0) return;
     if (exists) stageForInPlace();
     else refusal_ = newFileRefusalReason(errno, {});
@@ -71,7 +50,8 @@ void StagedPdf::stage() {
 // byte until the new PDF is whole: that is written where only the user may see it.
 void StagedPdf::stageForInPlace() {
     // Opened without waiting, and taken only as the regular file it was found to be.
-    inPlace_ = std::make_unique<RegularFile>(folder_.descriptor(), name_, RegularFile::Access::Write);
+    inPlace_ = std::make_unique<RegularFile>(destination_.folder().descriptor(), destination_.name(),
+                                           RegularFile::Access::Write);
     switch (inPlace_->state()) {
     case RegularFile::State::Opened: break;
     case RegularFile::State::Missing: refusal_ = fileRefusalReason(ENOENT); return;
@@ -95,11 +75,11 @@ void StagedPdf::stageForInPlace() {
         refusal_ = folderFailureReason(private_->error(), private_->path());
         return;
     }
-    fd_ = files::createHeld(private_->descriptor(), name_, kMarker, 0600, staged_);
+    fd_ = files::createHeld(private_->descriptor(), destination_.name(), kMarker, 0600, staged_);
     if (fd_ < 0) refusal_ = newFileRefusalReason(errno, private_->path());
 }
 
-int StagedPdf::stagingFolder() const { return private_ ? private_->descriptor() : folder_.descriptor(); }
+int StagedPdf::stagingFolder() const { return private_ ? private_->descriptor() : destination_.folder().descriptor(); }
 
 StagedPdf::~StagedPdf() {
     // The room taken past the target's end goes back unless the new file now fills it.
@@ -114,7 +94,7 @@ StagedPdf::~StagedPdf() {
 bool StagedPdf::isReady() const { return fd_ >= 0; }
 
 void StagedPdf::clearLeftovers() {
-    if (folder_.isOpen()) files::removeAbandoned(folder_.descriptor(), kMarker);
+    if (destination_.folder().isOpen()) files::removeAbandoned(destination_.folder().descriptor(), kMarker);
     sweepStagedPdfs();
 }
 
@@ -128,9 +108,10 @@ bool StagedPdf::commit() {
         const RegularFile written(stagingFolder(), staged_);
         if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return commitFailed();
     } else {
-        if (::fsync(fd_) != 0 || !files::renameIn(folder_.descriptor(), staged_, name_)) return commitFailed();
+        if (::fsync(fd_) != 0 || !files::renameIn(destination_.folder().descriptor(), staged_, destination_.name()))
+            return commitFailed();
         staged_.clear();
-        files::flushFolder(folder_.descriptor());
+        files::flushFolder(destination_.folder().descriptor());
     }
     committed_ = true;
     return true;

@@ -6,8 +6,7 @@
 // the target at the end, taking room on the target's disk as it grows, so that a full disk there
 // stops it at once. A cancelled, failed or killed printout leaves the target as it was;
 // what a killed one left is cleared by the next printout, and in the private folder at start-up too.
-#include "platform/files/FollowedLinks.h"
-#include "platform/files/SettledFolder.h"
+#include "platform/printjob/PdfDestination.h"
 #include <QString>
 #include <memory>
 #include <sys/types.h>
@@ -48,8 +47,6 @@ public:
     QString failure() const;
 
 private:
-    // `file`: the target's path with its links followed, or the link that may not be.
-    explicit StagedPdf(const files::FollowedPath& file);
     // Opens the file to write: staged beside the target, or in the private folder when the
     // target is written in place.
     void stage();
@@ -58,8 +55,7 @@ private:
     // Keeps why a step of commit() failed; false.
     bool commitFailed();
 
-    SettledFolder folder_;
-    QString name_;
+    PdfDestination destination_;
     std::unique_ptr<files::PrivateFolder> private_;  // where a file written in place is staged
     QString staged_;    // the staged file's name in its folder while it has one of its own
     int fd_ = -1;       // the staged file

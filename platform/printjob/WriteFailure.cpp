@@ -15,6 +15,13 @@ QString diskIs(const QString& state, const QString& folder) {
 
 }  // namespace
 
+QString printoutFailureText(const QString& file, const QString& reason) {
+    const QString failed =
+        file.isEmpty() ? QStringLiteral("The printout could not be printed")
+                       : QStringLiteral("The printout could not be written to %1").arg(QDir::toNativeSeparators(file));
+    return reason.isEmpty() ? failed + QLatin1Char('.') : failed + QStringLiteral(": ") + reason;
+}
+
 QString writeFailureReason(int error, const QString& path) {
     const QString folder = QDir::toNativeSeparators(path);
     // A step that failed without saying why.

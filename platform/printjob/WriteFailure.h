@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// "The printout could not be written to <file>: <reason>", or "could not be printed" where no
+// file is named (a printer's queue); without the reason where none is known.
+QString printoutFailureText(const QString& file, const QString& reason);
+
 // `error`: the errno of a write, or of another step that failed, in `folder`.
 QString writeFailureReason(int error, const QString& folder);
 

@@ -117,59 +117,85 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
 
 // Two hundred lines make 6 pages of Letter, the paper the dialog opens with, 37 lines a page, and
 // 11 of A5 landscape, 19 a page: the range typed counts the pages of the paper chosen, a "to" left
-// at the count proposed means its last page, and a range past its last page says how many there are.
-TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
-    struct Case {
-        const char* paper;
-        const char* orientation;
-        int from, to;             // to 0: left at the count proposed
-        int firstLine, lastLine;  // printed; none: nothing, and the message
-        const char* message;
-    };
-    const Case cases[] = {
-        {"A5", "landscape", 11, 11, 191, 200, ""},
-        {"A5", "landscape", 10, 99999, 172, 200, ""},
-        {"A5", "landscape", 12, 14, 0, 0, "The printout has 11 pages."},
-        {"Letter / ANSI A", "portrait", 7, 8, 0, 0, "The printout has 6 pages."},
-        {"A5", "landscape", 3, 0, 39, 200, ""},
-        {"A5", "landscape", 8, 0, 134, 200, ""},
-        {"A5", "landscape", 12, 0, 0, 0, "The printout has 11 pages."},
-        {"Letter / ANSI A", "portrait", 3, 0, 75, 200, ""},
-    };
+// at the count proposed means its last page, one typed or stepped is what was asked for, and a
+// range past the paper's last page says how many there are. One printout after another through
+// the real dialog takes a while under load: a few to a test.
+enum class ToField { Left, Typed, Stepped };
+
+struct RangeCase {
+    const char* paper;
+    const char* orientation;
+    int from, to;  // to: typed, or stepped up and back to; left at the count proposed, 6
+    ToField toField;
+    int firstLine, lastLine;  // printed; none: nothing, and the message
+    const char* message;
+};
+
+void expectPrinted(const RangeCase& c) {
+    SCOPED_TRACE(QString("%1 %2, %3 to %4").arg(c.paper, c.orientation).arg(c.from).arg(c.to).toStdString());
+    const QString pdf = testing_support::dataHome() + "/lines.pdf";
+    QFile::remove(pdf);
     testing_support::recorder().showRealPrintDialog = true;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 %2, %3 to %4").arg(c.paper, c.orientation).arg(c.from).arg(c.to).toStdString());
-        const QString pdf = testing_support::dataHome() + "/lines.pdf";
-        QFile::remove(pdf);
-        testing_support::recorder().shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
-            dialog->findChild<QLineEdit*>("filename")->setText(pdf);
-            testing_support::choosePaper(dialog, c.paper, c.orientation);
-            if (c.to == 0)
-                testing_support::typeFrom(dialog, c.from);
-            else
-                testing_support::typeRange(dialog, c.from, c.to);
-            EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->value(), c.to == 0 ? 6 : c.to);
-            dialog->accept();
-        });
-        const platform::PrintResult result = platform::printPages("Lines", Lines(200));
-        EXPECT_EQ(testing_support::recorder().offeredPages, 6);
-        if (c.firstLine == 0) {
-            EXPECT_EQ(result, platform::PrintResult::Failed);
-            EXPECT_EQ(testing_support::recorder().shown, QStringList{c.message});
-            EXPECT_FALSE(QFile::exists(pdf));
-            continue;
+    testing_support::recorder().shown.clear();
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::choosePaper(dialog, c.paper, c.orientation);
+        switch (c.toField) {
+        case ToField::Left: testing_support::typeFrom(dialog, c.from); break;
+        case ToField::Typed: testing_support::typeRange(dialog, c.from, c.to); break;
+        case ToField::Stepped:
+            testing_support::typeFrom(dialog, c.from);
+            testing_support::stepToUpAndBack(dialog, 2);
+            break;
         }
-        EXPECT_EQ(result, platform::PrintResult::Printed);
-        EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
-        QStringList expected;
-        for (int line = c.firstLine; line <= c.lastLine; ++line) expected << QStringLiteral("Line%1").arg(line);
-        QStringList printed;
-        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
-        EXPECT_EQ(printed, expected);
-        EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains(
-            QStringLiteral("A5") == c.paper ? "595 x 420 pts (A5)" : "612 x 792 pts (letter)"));
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->value(), c.to);
+        testing_support::pressPrint(dialog);
+    });
+    const platform::PrintResult result = platform::printPages("Lines", Lines(200));
+    EXPECT_EQ(testing_support::recorder().offeredPages, 6);
+    if (c.firstLine == 0) {
+        EXPECT_EQ(result, platform::PrintResult::Failed);
+        EXPECT_EQ(testing_support::recorder().shown, QStringList{c.message});
+        EXPECT_FALSE(QFile::exists(pdf));
+        return;
     }
+    EXPECT_EQ(result, platform::PrintResult::Printed);
+    EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
+    QStringList expected;
+    for (int line = c.firstLine; line <= c.lastLine; ++line) expected << QStringLiteral("Line%1").arg(line);
+    QStringList printed;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+    EXPECT_EQ(printed, expected);
+    EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains(
+        QStringLiteral("A5") == c.paper ? "595 x 420 pts (A5)" : "612 x 792 pts (letter)"));
+}
+
+TEST(PrintDialog, ARangeCountsThePagesOfThePaperChosen) {
+    for (const RangeCase& c : {RangeCase{"A5", "landscape", 11, 11, ToField::Typed, 191, 200, ""},
+                               RangeCase{"A5", "landscape", 10, 99999, ToField::Typed, 172, 200, ""}})
+        expectPrinted(c);
+}
+
+TEST(PrintDialog, ARangePastThePapersLastPageSaysHowManyPagesThereAre) {
+    for (const RangeCase& c : {RangeCase{"A5", "landscape", 12, 14, ToField::Typed, 0, 0, "The printout has 11 pages."},
+                               RangeCase{"Letter / ANSI A", "portrait", 7, 8, ToField::Typed, 0, 0,
+                                         "The printout has 6 pages."},
+                               RangeCase{"A5", "landscape", 12, 6, ToField::Left, 0, 0, "The printout has 11 pages."}})
+        expectPrinted(c);
+}
+
+TEST(PrintDialog, AToLeftAtTheCountProposedMeansThePapersLastPage) {
+    for (const RangeCase& c : {RangeCase{"A5", "landscape", 3, 6, ToField::Left, 39, 200, ""},
+                               RangeCase{"A5", "landscape", 8, 6, ToField::Left, 134, 200, ""},
+                               RangeCase{"Letter / ANSI A", "portrait", 3, 6, ToField::Left, 75, 200, ""}})
+        expectPrinted(c);
+}
+
+// The figure proposed, typed over itself or stepped away from and back to, is the user's.
+TEST(PrintDialog, AToTypedOrSteppedToTheCountProposedIsWhatWasAskedFor) {
+    for (const RangeCase& c : {RangeCase{"A5", "landscape", 2, 6, ToField::Typed, 20, 114, ""},
+                               RangeCase{"A5", "landscape", 2, 6, ToField::Stepped, 20, 114, ""}})
+        expectPrinted(c);
 }
 
 TEST(PrintDialog, ThePdfFilesNameCompletesFromTheFolderTypedWithoutQtsFileModel) {

@@ -1,8 +1,11 @@
 // A printout refused before its first page says why in a user's words, after "The printout could
-// not be written to <file>: ", and leaves nothing; the queue's own file names the disk it is on.
+// not be written to <file>: ", and leaves nothing: the print dialog says so when Print is pressed,
+// and the printout again as it begins. The queue's own file names the disk it is on.
 #include "CacheHome.h"
 #include "FullDevice.h"
+#include "HangLimit.h"
 #include "NamespaceRoot.h"
+#include "PrintDialogGestures.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
 #include "TestEnvironment.h"
@@ -11,6 +14,7 @@
 #include "platform/printjob/QueueSpool.h"
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -33,13 +37,35 @@ void place(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
-// Prints to `file`, which is refused: the message, and the folder's names as they were.
+// Prints to `file`, which is refused: first through the print dialog, whose Print says why and
+// leaves the dialog open, before Qt's dialog looks at the name; then past the dialog, as where the
+// name changed after it, when the printout itself says why. The message each time, and the
+// folder's names as they were.
 void expectRefused(const QString& file, const QString& folder, const QString& reason) {
-    recorder().shown.clear();
+    const QStringList message{"The printout could not be written to " + file + ": " + reason};
     const QStringList before = testing_support::namesIn(folder);
+    recorder().shown.clear();
+    recorder().showRealPrintDialog = true;
+    {
+        // Qt's own check would wait on a FIFO for ever.
+        const testing_support::HangLimit limit;
+        const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::Ok);
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            testing_support::typeFileName(dialog, file);
+            testing_support::pressPrint(dialog);
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(recorder().shown, message);
+            testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Refused", onePage()), PrintResult::Cancelled);
+        EXPECT_EQ(qtsOwn.texts(), QStringList());
+    }
+    EXPECT_EQ(testing_support::namesIn(folder), before);
+    recorder().shown.clear();
+    recorder().showRealPrintDialog = false;
     recorder().printAnswers << file;
     EXPECT_EQ(platform::printPages("Refused", onePage()), PrintResult::Failed);
-    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + file + ": " + reason});
+    EXPECT_EQ(recorder().shown, message);
     EXPECT_EQ(testing_support::namesIn(folder), before);
 }
 

@@ -2,9 +2,11 @@
 #include "Gestures.h"
 #include "Waits.h"
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,11 @@ namespace {
 void typePage(QSpinBox* field, int page) {
     field->selectAll();
     QTest::keyClicks(field, QString::number(page));
+}
+
+// Print (Qt's Ok) or Cancel, below the dialog; a properties window has buttons of its own.
+QPushButton* dialogButton(QPrintDialog* dialog, QDialogButtonBox::StandardButton which) {
+    return dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(which);
 }
 
 }  // namespace
@@ -61,6 +68,35 @@ void typeFrom(QPrintDialog* dialog, int from) {
 void typeRange(QPrintDialog* dialog, int from, int to) {
     typeFrom(dialog, from);
     typePage(dialog->findChild<QSpinBox*>("to"), to);
+}
+
+void stepToUpAndBack(QPrintDialog* dialog, int up) {
+    auto* to = dialog->findChild<QSpinBox*>("to");
+    for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Up);
+    for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Down);
+}
+
+void typeFileName(QPrintDialog* dialog, const QString& name) {
+    type(dialog->findChild<QLineEdit*>("filename"), name);
+}
+
+void pressPrint(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
+
+void pressCancel(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }
+
+MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, button] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (!box || !box->isVisible()) continue;
+            texts_ << box->text();
+            if (QAbstractButton* answer = box->button(button))
+                click(answer);
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    timer_.start(10);
 }
 
 PrintDialogAnswer::PrintDialogAnswer(std::function<void(QPrintDialog*)> answer) {

@@ -1,7 +1,9 @@
 #pragma once
-// What a person does in Qt's print dialog: the paper chosen in the printer's properties and a range
-// of pages typed.
+// What a person does in Qt's print dialog: the paper chosen in the printer's properties, a range
+// of pages typed, a PDF file's name typed, Print pressed, and the message boxes it shows answered.
+#include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -27,6 +29,29 @@ void typeFrom(QPrintDialog* dialog, int from);
 
 // Chooses "Pages from ... to ..." and types both numbers over what their fields held.
 void typeRange(QPrintDialog* dialog, int from, int to);
+
+// Steps "to" with the arrow keys, up `up` times and then down as many, back to where it was.
+void stepToUpAndBack(QPrintDialog* dialog, int up);
+
+// Types the PDF file's name over what its field held.
+void typeFileName(QPrintDialog* dialog, const QString& name);
+
+// Clicks Print; returns once the dialog took it: closed, or open again after saying why not.
+void pressPrint(QPrintDialog* dialog);
+void pressCancel(QPrintDialog* dialog);
+
+// While it lives, reads each message box that shows and answers it with `button` (Escape where it
+// has none), as a person would.
+class MessageBoxAnswer {
+public:
+    explicit MessageBoxAnswer(QMessageBox::StandardButton button);
+    // The texts of the boxes answered, in order.
+    const QStringList& texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
+};
 
 // While it lives, answers the print dialog with `answer` once the dialog shows.
 class PrintDialogAnswer {

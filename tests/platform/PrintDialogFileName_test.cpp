@@ -1,0 +1,127 @@
+// The name of a PDF file typed in the real print dialog is checked by the printout's own rule when
+// Print is pressed, before Qt's dialog looks at it: nothing is opened, made or waited on, the user
+// reads the program's reason, and the dialog stays open. A file standing there is written over
+// once the user says so.
+#include "AnotherUsersFile.h"
+#include "HangLimit.h"
+#include "PdfText.h"
+#include "PrintDialogGestures.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "platform/printjob/PagedPrintRun.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using platform::PrintResult;
+using testing_support::recorder;
+
+const QByteArray kEarlierStatement = "the earlier file\n";
+
+platform::DrawPages statementPage() {
+    return [](platform::PageCanvas& canvas) { canvas.drawString(QStringLiteral("Page1"), 25, 110); };
+}
+
+QStringList printedWords(const QString& pdf) {
+    QStringList printed;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+    return printed;
+}
+
+TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogGoesOnAnswering) {
+    // Opened to be written, a FIFO with no reader waits for ever.
+    const testing_support::HangLimit limit;
+    const QString folder = testing_support::freshFolder("printouts");
+    const QString fifo = folder + "/statement.pdf";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString pdf = folder + "/instead.pdf";
+    recorder().showRealPrintDialog = true;
+    qint64 refusedAfterMs = -1;
+    bool stayedOpen = false;
+    QStringList shown;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        testing_support::typeFileName(dialog, fifo);
+        QElapsedTimer clock;
+        clock.start();
+        testing_support::pressPrint(dialog);
+        refusedAfterMs = clock.elapsed();
+        stayedOpen = dialog->isVisible();
+        shown = recorder().shown;
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Printed);
+    EXPECT_EQ(shown, QStringList{"The printout could not be written to " + fifo + ": it is not an ordinary file."});
+    EXPECT_GE(refusedAfterMs, 0);
+    EXPECT_LT(refusedAfterMs, 1000);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(printedWords(pdf), QStringList{"Page1"});
+    EXPECT_EQ(testing_support::namesIn(folder), (QStringList{"instead.pdf", "statement.pdf"}));
+}
+
+// In a sticky folder everyone may write to, as /tmp, another user's link that points where no
+// file is yet: whether or not the kernel protects such links, nothing is made where it points.
+TEST(PrintDialogFileName, AnotherUsersDanglingLinkInAStickyFolderIsRefusedAndNothingAppearsWhereItPoints) {
+    if (!testing_support::AnotherUsersFile::canBeMade()) GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;
+    const QString shared = testing_support::freshFolder("shared");
+    const QString aimedAt = testing_support::freshFolder("aimed") + "/chosen.pdf";
+    const QString link = shared + "/statement.pdf";
+    ASSERT_TRUE(QFile::link(aimedAt, link));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const testing_support::AnotherUsersFile theirs(link);
+    ASSERT_TRUE(theirs.holds());
+    recorder().showRealPrintDialog = true;
+    const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::No);
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        testing_support::typeFileName(dialog, link);
+        testing_support::pressPrint(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
+    EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + link + ": the link " + link +
+                                            " was made by another user in a folder everyone may write to, and is "
+                                            "not followed."});
+    EXPECT_EQ(qtsOwn.texts(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(aimedAt));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) {
+    const QString pdf = testing_support::freshFolder("printouts") + "/statement.pdf";
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(kEarlierStatement);
+    }
+    const QStringList question{pdf + " already exists.\nDo you want to overwrite it?"};
+    recorder().showRealPrintDialog = true;
+    {
+        const testing_support::MessageBoxAnswer no(QMessageBox::No);
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            testing_support::typeFileName(dialog, pdf);
+            testing_support::pressPrint(dialog);
+            EXPECT_TRUE(dialog->isVisible());
+            testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
+        EXPECT_EQ(no.texts(), question);
+        EXPECT_EQ(testing_support::fileBytes(pdf), kEarlierStatement);
+    }
+    const testing_support::MessageBoxAnswer yes(QMessageBox::Yes);
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Printed);
+    EXPECT_EQ(yes.texts(), question);
+    EXPECT_EQ(printedWords(pdf), QStringList{"Page1"});
+    EXPECT_TRUE(recorder().shown.isEmpty());
+}
+
+}  // namespace
