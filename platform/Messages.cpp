@@ -68,7 +68,8 @@ private:
         const bool toFile = file->isEnabled();
         if (toFile && !mayPrintTo(file->text())) return;
         file->setEnabled(false);
-        QMetaObject::invokeMethod(this, "_q_checkFields");
+        // Qt's check of the other fields, which accepts the dialog; a Qt without it is accepted so.
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
         file->setEnabled(toFile);
     }
 
