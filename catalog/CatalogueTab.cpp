@@ -7,7 +7,6 @@
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
 #include "app/StockRule.h"
-#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"

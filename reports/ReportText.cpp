@@ -23,10 +23,6 @@ platform::Decimal columnSum(const platform::ListCells& rows, int column) {
     return sum.value();
 }
 
-platform::Decimal shownAmount(QString text) {
-    text.remove(u',').remove(u'$');
-    const std::optional<platform::Decimal> exact = platform::Decimal::ofDecimalText(text.trimmed().toStdString());
-    return exact ? *exact : platform::Decimal::ofStored(platform::CDbl(text));
-}
+platform::Decimal shownAmount(QString text) { return platform::CDec(text.remove(u'$')); }
 
 }  // namespace reports
