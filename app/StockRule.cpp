@@ -1,7 +1,8 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
 #include "db/ReadingApart.h"
-#include <QStringList>
+#include <QByteArrayView>
+#include <QVariant>
 #include <algorithm>
 #include <future>
 
@@ -85,32 +86,36 @@ constexpr std::size_t kInvoicedRanges = 3;
 // The item codes that divide `codes` into about equal ranges. A code's lines all fall in one range;
 // a bound that is no valid UTF-8 binds as another text, and ranges that then overlap each give a
 // code's whole sum, never a part of it.
-QStringList rangeBounds(const std::vector<QByteArray>& codes) {
-    QStringList bounds;
+std::vector<QByteArrayView> rangeBounds(const std::vector<QByteArray>& codes) {
+    std::vector<QByteArrayView> bounds;
     if (codes.size() < kInvoicedRanges) return bounds;
     for (std::size_t range = 1; range < kInvoicedRanges; ++range)
-        bounds << QString::fromUtf8(codes[codes.size() * range / kInvoicedRanges]);
+        bounds.push_back(codes[codes.size() * range / kInvoicedRanges]);
     return bounds;
 }
 
 // Each range on a read-only connection and thread of its own; every code's lines lie in one range.
-std::vector<std::future<CodeSums>> readInvoiced(const QStringList& bounds, std::size_t expected) {
+// The bounds go to each thread as texts of its own, shared with no other: Qt lets go of a text held
+// in a QVariant inside its own library, where ThreadSanitizer cannot see that the window thread had
+// let go of it first.
+std::vector<std::future<CodeSums>> readInvoiced(const std::vector<QByteArrayView>& bounds, std::size_t expected) {
     std::vector<std::future<CodeSums>> parts;
-    for (qsizetype range = 0; range <= bounds.size(); ++range) {
+    for (std::size_t range = 0; range <= bounds.size(); ++range) {
         QString limits;
         QVariantList parameters;
         if (range > 0) {
             limits += QStringLiteral(" and itemID >= ?");
-            parameters << bounds[range - 1];
+            parameters << QString::fromUtf8(bounds[range - 1]);
         }
         if (range < bounds.size()) {
             limits += QStringLiteral(" and itemID < ?");
-            parameters << bounds[range];
+            parameters << QString::fromUtf8(bounds[range]);
         }
-        const QString statement = QStringLiteral("select itemID, exactSum(quantity) ") + kInvoicedLines +
-                                  " and itemID is not null" + limits + " group by itemID";
-        const std::size_t room = expected / std::size_t(bounds.size() + 1) + 1;
-        parts.push_back(db::readApart([statement, parameters, room](db::Connection& reader) {
+        QString statement = QStringLiteral("select itemID, exactSum(quantity) ") + kInvoicedLines +
+                            " and itemID is not null" + limits + " group by itemID";
+        const std::size_t room = expected / (bounds.size() + 1) + 1;
+        parts.push_back(db::readApart([statement = std::move(statement), parameters = std::move(parameters),
+                                       room](db::Connection& reader) {
             CodeSums sums = sumsByCode(reader, statement, parameters, room);
             sortByBytes(sums);
             return sums;
