@@ -12,7 +12,7 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 reports=
 skipped=()
-trap 'rm -rf "$XDG_RUNTIME_DIR" $reports' EXIT
+trap 'rm -rf "$XDG_RUNTIME_DIR" ${reports:+"$reports"}' EXIT
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
   # Leaks are not hunted: the media and sound libraries keep theirs until exit.
@@ -25,8 +25,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 elif [ "${1:-}" = "--thread" ]; then
   folder=build-thread
   # Every report goes to a file and the test goes on; the reports are read once all have run.
+  # The options are split at spaces, so the path is quoted.
   reports=$(mktemp -d)
-  export TSAN_OPTIONS="log_path=$reports/report halt_on_error=0 exitcode=0 second_deadlock_stack=1"
+  export TSAN_OPTIONS="log_path='$reports/report' halt_on_error=0 exitcode=0 second_deadlock_stack=1"
   # The papers' test lays seven printouts out on twelve papers through the one print thread that
   # the other printing tests watch here already; it would be a quarter of this run.
   skipped=(--exclude-regex 'EveryPaper\.')

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -58,6 +59,19 @@ void closeIfOpen(int& fd) {
 }
 
 }  // namespace
+
+ChildSetup& ChildSetup::preloading(const QString& library) {
+    // The loader splits LD_PRELOAD at spaces and colons, with no way to escape them, and
+    // LD_LIBRARY_PATH only at colons and semicolons: so the shim goes by its name alone, found in
+    // its folder, whose path may hold a space.
+    const QFileInfo file(library);
+    const QString searched = qEnvironmentVariable("LD_LIBRARY_PATH");
+    // The sanitizer runtime would rather come first; a shim only passes calls on.
+    const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+    return variable("LD_PRELOAD", file.fileName())
+        .variable("LD_LIBRARY_PATH", file.path() + (searched.isEmpty() ? "" : ":") + searched)
+        .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+}
 
 ChildProcess::ChildProcess(const QString& program, const QStringList& arguments, const ChildSetup& setup) {
     // Everything the child needs is made before fork(): between fork() and exec() it only

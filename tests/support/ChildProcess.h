@@ -39,13 +39,8 @@ struct ChildSetup {
         ignoredSignals.append(signal);
         return *this;
     }
-    // With `library` preloaded, a shim of the tests' own. The sanitizer runtime would rather come
-    // first; a shim only passes calls on.
-    ChildSetup& preloading(const QString& library) {
-        const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
-        return variable("LD_PRELOAD", library)
-            .variable("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
-    }
+    // With `library` (a full path) preloaded, a shim of the tests' own.
+    ChildSetup& preloading(const QString& library);
     // For a server that must not outlive a test process that dies.
     ChildSetup& endingWithTest() {
         endsWithTest = true;

@@ -1,7 +1,7 @@
 #include "KillHarness.h"
+#include "ChildProcess.h"
 #include "DataSets.h"
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -36,33 +36,23 @@ public:
     // With `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0
     // it only counts them.
     Run run(const QStringList& arguments, std::optional<int> killAt = std::nullopt) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", root_.filePath("config"));
-        environment.insert("XDG_DATA_HOME", root_.filePath("share"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        if (killAt) {
-            environment.insert("LD_PRELOAD", KILL_SHIM);
-            environment.insert("COBALTQUILL_KILL_AT", QString::number(*killAt));
-            // The sanitizer runtime would rather come first; the shim only passes calls on.
-            const QString sanitizer = environment.value("ASAN_OPTIONS");
-            environment.insert("ASAN_OPTIONS", sanitizer + (sanitizer.isEmpty() ? "" : ":") +
-                                                   "verify_asan_link_order=0");
-        }
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(DATA_COPY_CHILD, arguments);
+        using testing_support::ChildSetup;
+        ChildSetup setup = ChildSetup()
+                               .errorsTo(ChildSetup::Errors::Forwarded)
+                               .variable("XDG_CONFIG_HOME", root_.filePath("config"))
+                               .variable("XDG_DATA_HOME", root_.filePath("share"))
+                               .variable("QT_QPA_PLATFORM", "offscreen");
+        if (killAt) setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
+        const testing_support::ChildEnd end =
+            testing_support::runProgram(DATA_COPY_CHILD, arguments, setup, kHangMilliseconds);
         Run run;
-        if (!child.waitForFinished(kHangMilliseconds)) {
-            child.kill();
-            child.waitForFinished();
+        if (!end.ended) {
             run.output = "hung";
             return run;
         }
-        run.output = child.readAllStandardOutput();
-        run.killed = child.exitStatus() == QProcess::CrashExit;
-        run.finished = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                       run.output.contains("\ndone\n");
+        run.output = end.output;
+        run.killed = end.signal != 0;
+        run.finished = end.succeeded() && run.output.contains("\ndone\n");
         return run;
     }
 
