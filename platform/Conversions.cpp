@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace platform {
 
@@ -74,6 +75,52 @@ QByteArray leadingNumber(const QString& text) {
     latin.truncate(leadingNumberLength(latin));
     if (latin.startsWith('+')) latin.remove(0, 1);
     return latin;
+}
+
+// A leading number's parts: "-12.5e3" is negative, "12", "5" and 3.
+struct LeadingParts {
+    bool negative = false;
+    QByteArray whole, fraction;
+    long long exponent = 0;
+};
+
+LeadingParts partsOf(QByteArray number) {
+    LeadingParts parts;
+    parts.negative = number.startsWith('-');
+    if (parts.negative) number.remove(0, 1);
+    const qsizetype e = std::max(number.indexOf('e'), number.indexOf('E'));
+    if (e >= 0) {
+        const QByteArray exponent = number.mid(e + 1);
+        const bool below = exponent.startsWith('-');
+        // Counted up to far past any place a double has, however many digits follow.
+        constexpr long long kFarPlace = 1'000'000'000;
+        for (const char digit : exponent)
+            if (digit >= '0' && digit <= '9') parts.exponent = std::min(parts.exponent * 10 + (digit - '0'), kFarPlace);
+        if (below) parts.exponent = -parts.exponent;
+        number.truncate(e);
+    }
+    const qsizetype point = number.indexOf('.');
+    parts.whole = number.left(point < 0 ? number.size() : point);
+    if (point >= 0) parts.fraction = number.mid(point + 1);
+    return parts;
+}
+
+// The largest double is about 1.8 * 10^308: a figure whose first digit is at 10^309 or above is
+// past it, one at 10^308 is judged by its double.
+constexpr long long kLargestDoublePlace = 308;
+// The least double but 0 is about 4.9 * 10^-324: a figure whose digits all lie past 10^-400 is
+// read as the 0 it is stored as, rather than written out to its last place.
+constexpr long long kFinestReadPlace = -400;
+
+// The plain decimal text of `digits` whose last lies at 10^last: "125" at -1 is "12.5".
+std::string plainDecimal(const QByteArray& digits, long long last, bool negative) {
+    std::string text = negative ? "-" : "";
+    if (last >= 0) return text.append(digits.constData(), std::size_t(digits.size())).append(std::size_t(last), '0');
+    const std::size_t decimals = std::size_t(-last);
+    std::string shown(digits.constData(), std::size_t(digits.size()));
+    if (shown.size() < decimals) shown.insert(0, decimals - shown.size(), '0');
+    shown.insert(shown.size() - decimals, 1, '.');
+    return text + shown;
 }
 
 double readLeadingNumber(const QString& text) {
@@ -219,11 +266,21 @@ QString Str(const Decimal& value) {
 
 double CDbl(const QString& text) { return readLeadingNumber(withoutGrouping(text)); }
 
-Decimal CDec(const QString& text) {
-    const QByteArray number = leadingNumber(withoutGrouping(text));
-    if (const std::optional<Decimal> exact = Decimal::ofDecimalText(number.toStdString())) return *exact;
-    // An exponent is read as CDbl reads it.
-    return Decimal::ofStored(CDbl(text));
+std::optional<Decimal> CDec(const QString& text) {
+    const LeadingParts parts = partsOf(leadingNumber(withoutGrouping(text)));
+    QByteArray digits = parts.whole + parts.fraction;
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < digits.size() && digits[leadingZeros] == '0') ++leadingZeros;
+    if (leadingZeros == digits.size()) return Decimal();
+    digits.remove(0, leadingZeros);
+    // The first digit lies at 10^place, the last at 10^(place - the others).
+    const long long place = parts.whole.size() - 1 - leadingZeros + parts.exponent;
+    if (place > kLargestDoublePlace) return std::nullopt;
+    if (place < kFinestReadPlace) return Decimal();
+    const std::optional<Decimal> value =
+        Decimal::ofDecimalText(plainDecimal(digits, place - (digits.size() - 1), parts.negative));
+    if (place == kLargestDoublePlace && !std::isfinite(value->nearestDouble())) return std::nullopt;
+    return value;
 }
 
 double Val(const QString& text) { return readLeadingNumber(text); }

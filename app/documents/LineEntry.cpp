@@ -141,7 +141,7 @@ bool LineEntry::readNumbers(DocumentLine& line, bool editing) const {
             platform::MsgBox(refusalOf(number, field.form, QString::fromUtf8(field.name)));
             return false;
         }
-        line.*field.value = number.value;
+        line.*field.value = number.stored();
     }
     if (fitsMoneyCells(line)) return true;
     platform::MsgBox(lineTooLargeText());
