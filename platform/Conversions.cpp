@@ -46,6 +46,48 @@ const Mask& parsedMask(const QString& mask) {
     return lastParsed;
 }
 
+// `value` as the parsed mask shows it.
+QString formatted(const Decimal& value, const Mask& parsed) {
+    const std::string digits = value.digits(parsed.decimals);
+    const bool negative = digits.front() == '-';
+    const std::string_view number = std::string_view(digits).substr(negative ? 1 : 0);
+    const std::size_t point = number.find('.');
+    std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    // A "#" place prints nothing where the value has no digit.
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    const qsizetype wholeDigits = qsizetype(whole.size());
+    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, parsed.minimumWholeDigits);
+    const qsizetype commas = parsed.grouping && shownWhole > 0 ? (shownWhole - 1) / 3 : 0;
+
+    QString text(qsizetype(negative) + parsed.prefix.size() + shownWhole + commas +
+                     (parsed.decimals > 0 ? 1 + parsed.decimals : 0),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    if (negative) *out++ = u'-';
+    out = std::copy(parsed.prefix.cbegin(), parsed.prefix.cend(), out);
+    const qsizetype zerosInFront = shownWhole - wholeDigits;
+    for (qsizetype place = 0; place < shownWhole; ++place) {
+        if (place > 0 && commas > 0 && (shownWhole - place) % 3 == 0) *out++ = u',';
+        *out++ = QLatin1Char(place < zerosInFront ? '0' : whole[std::size_t(place - zerosInFront)]);
+    }
+    if (parsed.decimals > 0) {
+        *out++ = u'.';
+        for (const char digit : fraction) *out++ = QLatin1Char(digit);
+    }
+    return text;
+}
+
+// The decimals of the exact value: none for a whole one, 3 for 1.006.
+int decimalsOf(const Decimal& value) {
+    const std::optional<std::string> text = value.exactText();
+    if (!text) return 0;
+    const std::size_t point = text->find('.');
+    if (point == std::string::npos) return 0;
+    const std::size_t last = text->find_last_not_of('0');
+    return last > point ? int(last - point) : 0;
+}
+
 // Length of the longest number at the start of `text`: sign, digits, point, digits, exponent.
 qsizetype leadingNumberLength(const QByteArray& text) {
     qsizetype i = 0;
@@ -218,36 +260,13 @@ std::function<double()>& clockOverride() {
 
 QString Format(double value, const QString& mask) { return Format(Decimal::ofStored(value), mask); }
 
-QString Format(const Decimal& value, const QString& mask) {
-    const Mask& parsed = parsedMask(mask);
-    const std::string digits = value.digits(parsed.decimals);
-    const bool negative = digits.front() == '-';
-    const std::string_view number = std::string_view(digits).substr(negative ? 1 : 0);
-    const std::size_t point = number.find('.');
-    std::string_view whole = number.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
-    // A "#" place prints nothing where the value has no digit.
-    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-    const qsizetype wholeDigits = qsizetype(whole.size());
-    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, parsed.minimumWholeDigits);
-    const qsizetype commas = parsed.grouping && shownWhole > 0 ? (shownWhole - 1) / 3 : 0;
+QString Format(const Decimal& value, const QString& mask) { return formatted(value, parsedMask(mask)); }
 
-    QString text(qsizetype(negative) + parsed.prefix.size() + shownWhole + commas +
-                     (parsed.decimals > 0 ? 1 + parsed.decimals : 0),
-                 Qt::Uninitialized);
-    QChar* out = text.data();
-    if (negative) *out++ = u'-';
-    out = std::copy(parsed.prefix.cbegin(), parsed.prefix.cend(), out);
-    const qsizetype zerosInFront = shownWhole - wholeDigits;
-    for (qsizetype place = 0; place < shownWhole; ++place) {
-        if (place > 0 && commas > 0 && (shownWhole - place) % 3 == 0) *out++ = u',';
-        *out++ = QLatin1Char(place < zerosInFront ? '0' : whole[std::size_t(place - zerosInFront)]);
-    }
-    if (parsed.decimals > 0) {
-        *out++ = u'.';
-        for (const char digit : fraction) *out++ = QLatin1Char(digit);
-    }
-    return text;
+QString FormatInFull(double value, const QString& mask) {
+    const Decimal exact = Decimal::ofStored(value);
+    Mask parsed = parsedMask(mask);
+    parsed.decimals = std::max(parsed.decimals, decimalsOf(exact));
+    return formatted(exact, parsed);
 }
 
 // One stored value, one text, whether it is handed over as a double or as its decimal.

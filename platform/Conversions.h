@@ -17,6 +17,9 @@ namespace platform {
 // a figure worked out from several amounts is formatted from its Decimal.
 QString Format(double value, const QString& mask);
 QString Format(const Decimal& value, const QString& mask);
+// As Format, but a value of more decimals than the mask shows all of them, unrounded: how a price
+// is shown ("1,234.50", "1.006", "0.337" with "#,###,##0.00").
+QString FormatInFull(double value, const QString& mask);
 
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06"): the text
 // of the decimal the exact type reads the value as, so a whole double past 2^53 is its shortest

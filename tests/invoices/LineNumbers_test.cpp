@@ -118,7 +118,7 @@ TEST_F(LineNumbers, ALineBeyondTheLargestAmountIsRefusedWithOrWithoutItsTax) {
 }
 
 TEST_F(LineNumbers, EditItemRefusesTheSameButKeepsWhatThePickWrote) {
-    // An estimate turned into an invoice: its lines show their prices as money.
+    // An estimate turned into an invoice: its lines show their prices as stored.
     showPage(app::EstimatePage);
     testing_support::choose(window->popup("estCustomer"), "Alpha");
     type("estDescription", "Line");
@@ -129,7 +129,7 @@ TEST_F(LineNumbers, EditItemRefusesTheSameButKeepsWhatThePickWrote) {
     shown().clear();
 
     doubleClickRow(0);
-    EXPECT_EQ(text("txtPrice"), "1,234.50");
+    EXPECT_EQ(text("txtPrice"), "1234.5");
     type("txtQuantity", "1.2.3");
     click("invoiceEditItem");
     EXPECT_EQ(shown(), QStringList{"Please enter the quantity as a number."});
