@@ -2,6 +2,7 @@
 
 #include "app/PayrollRows.h"
 #include "app/StartingNumber.h"
+#include "app/TypedNumber.h"
 #include "platform/Conversions.h"
 #include <stdexcept>
 
@@ -57,7 +58,8 @@ DefaultRow company(const FormText& text) {
         {"contactName", "txtContactPerson"},
     };
     for (const auto& [column, field] : texts) r.record.column(column, text(field));
-    r.record.doubleColumn("billingRate", platform::CDbl(text("txtRate")));
+    // The form has refused a rate no double holds.
+    r.record.doubleColumn("billingRate", readTypedNumber(text("txtRate"), NumberForm::Leading).stored());
     r.record.column("url", text("txtURL"));
     r.record.column("lateTerms", text("txtLatePayment"));
     r.record.integerColumn("invoiceLayout", 1);

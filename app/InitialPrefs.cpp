@@ -6,6 +6,7 @@
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "app/StartingNumber.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
@@ -158,6 +159,7 @@ void initialPrefs::checkFields() {
         }
     }
     if (!startingNumbersValid()) return;
+    if (!typedFigure(edit(QStringLiteral("txtRate"))->text(), QStringLiteral("default hourly rate"))) return;
     // A failed creation keeps this form open, so the user can try again or quit.
     if (!App::instance().IntializeDatabase()) return;
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();

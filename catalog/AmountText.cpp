@@ -3,9 +3,6 @@
 
 namespace catalog {
 
-QString amountForField(double value) {
-    const QString twoDecimals = platform::Format(value, "######0.00");
-    return platform::CDbl(twoDecimals) == value ? twoDecimals : platform::Str(value);
-}
+QString amountForField(double value) { return platform::FormatInFull(value, "######0.00"); }
 
 }  // namespace catalog

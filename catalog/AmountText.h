@@ -4,8 +4,8 @@
 
 namespace catalog {
 
-// "######0.00" when that text reads back as the stored value, else the full number,
-// so that loading and saving a record never rounds it.
+// "######0.00", with all the value's decimals where it has more than two, so that loading and
+// saving a record never rounds it.
 QString amountForField(double value);
 
 }  // namespace catalog

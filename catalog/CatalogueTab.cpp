@@ -7,6 +7,7 @@
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
 #include "app/StockRule.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
@@ -14,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListColumn.h"
+#include <cmath>
 
 namespace catalog {
 
@@ -24,7 +26,14 @@ constexpr int kCostColumn = 4;
 constexpr int kPriceColumn = 5;
 constexpr int kStockColumn = 6;
 
+// How a refusal names each figure of the form.
+constexpr const char* kCostName = "cost";
+constexpr const char* kPriceName = "price";
+constexpr const char* kStockName = "number in stock";
+
 }  // namespace
+
+const char* const kCountTooFar = "This count is too far from the stock on hand to be booked.";
 
 const CatalogueTabKind kInventoryTab{
     .catalogue = Catalogue::Items,
@@ -112,13 +121,17 @@ QString CatalogueTab::text(const char* field) const { return fieldText(window_, 
 
 QString CatalogueTab::code() const { return text(kind_.codeField).toUpper(); }
 
-CatalogueEntry CatalogueTab::typedEntry() const {
-    return {code(),
-            text(kind_.nameField),
-            text(kind_.descriptionField),
-            text(kind_.unitField),
-            platform::CDbl(text(kind_.costField)),
-            platform::CDbl(text(kind_.priceField))};
+std::optional<CatalogueEntry> CatalogueTab::typedEntry() const {
+    const std::optional<platform::Decimal> cost = app::typedFigure(text(kind_.costField), kCostName);
+    if (!cost) return std::nullopt;
+    const std::optional<platform::Decimal> price = app::typedFigure(text(kind_.priceField), kPriceName);
+    if (!price) return std::nullopt;
+    return CatalogueEntry{code(),
+                          text(kind_.nameField),
+                          text(kind_.descriptionField),
+                          text(kind_.unitField),
+                          cost->nearestDouble(),
+                          price->nearestDouble()};
 }
 
 void CatalogueTab::clearForm() {
@@ -163,9 +176,13 @@ void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
 
 bool CatalogueTab::saveEntry() {
     const QDateTime moment = QDateTime::currentDateTime();
+    const std::optional<CatalogueEntry> typed = typedEntry();
+    if (!typed) return false;
+    const CatalogueEntry& entry = *typed;
+    std::optional<platform::Decimal> opening;
+    if (kind_.stockField && !(opening = app::typedFigure(text(kind_.stockField), kStockName))) return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
-    const CatalogueEntry entry = typedEntry();
     switch (codeUse(*connection, kind_.catalogue, entry.code)) {
     case CodeUse::Live: platform::MsgBox(kind_.codeInUse); return false;
     case CodeUse::Deactivated: platform::MsgBox(codeDeactivatedMessage(kind_)); return false;
@@ -176,7 +193,7 @@ bool CatalogueTab::saveEntry() {
         if (!insertEntry(*connection, kind_.catalogue, entry)) return false;
         if (!kind_.stockField) return true;
         return writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description, entry.unitCost,
-                                                     platform::CDbl(text(kind_.stockField))});
+                                                     opening->nearestDouble()});
     });
     if (!written) {
         platform::MsgBox(platform::kUnexpectedErrorText);
@@ -189,37 +206,40 @@ bool CatalogueTab::saveEntry() {
 
 bool CatalogueTab::updateEntry() {
     const QDateTime moment = QDateTime::currentDateTime();
-    const CatalogueEntry entry = typedEntry();
+    const std::optional<CatalogueEntry> typed = typedEntry();
+    if (!typed) return false;
+    const CatalogueEntry& entry = *typed;
+    // A field left as loaded books nothing, so that saving a renamed item never undoes the sales
+    // made since it was loaded.
+    std::optional<platform::Decimal> count;
+    if (kind_.stockField && window_.edit(kind_.stockField)->isModified() &&
+        !(count = app::typedFigure(text(kind_.stockField), kStockName)))
+        return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
+    bool tooFar = false;
     const bool written = db::inTransaction(*connection, [&] {
         if (!catalog::updateEntry(*connection, kind_.catalogue, entry)) return false;
-        const std::optional<platform::Decimal> correction = stockCorrection(*connection, entry.code);
-        if (!correction) return true;
-        // Stored as the double nearest the exact difference.
-        return writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description, entry.unitCost,
-                                                     correction->nearestDouble()});
+        if (!count) return true;
+        // A count is booked against the stock on hand now, which sales made since the item was
+        // loaded have lowered.
+        const platform::Decimal correction = *count - app::stockOnHand(*connection, entry.code);
+        if (correction.sign() == 0) return true;
+        // Stored as the double nearest the exact difference, which one past the largest has not.
+        const double booked = correction.nearestDouble();
+        tooFar = !std::isfinite(booked);
+        return !tooFar && writeStockPurchaseOrder(*connection, {moment, entry.code, entry.name, entry.description,
+                                                                entry.unitCost, booked});
     });
     if (!written) {
         // The form stays loaded, so the changes can be stored again.
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        platform::MsgBox(tooFar ? kCountTooFar : platform::kUnexpectedErrorText);
         return false;
     }
     connection.reset();
     clearForm();
     showAdding();
     return true;
-}
-
-// A stock figure typed is a count: it is booked against the stock on hand now, which sales made
-// since the item was loaded have lowered. A field left as loaded books nothing, so that saving a
-// renamed item never undoes those sales.
-std::optional<platform::Decimal> CatalogueTab::stockCorrection(db::Connection& connection, const QString& code) const {
-    if (!kind_.stockField || !window_.edit(kind_.stockField)->isModified()) return std::nullopt;
-    const platform::Decimal correction =
-        platform::CDec(text(kind_.stockField)) - app::stockOnHand(connection, code);
-    if (correction.sign() == 0) return std::nullopt;
-    return correction;
 }
 
 void CatalogueTab::listDetails() {

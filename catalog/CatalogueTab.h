@@ -55,6 +55,9 @@ struct CatalogueTabKind {
 extern const CatalogueTabKind kInventoryTab;
 extern const CatalogueTabKind kServicesTab;
 
+// Update's refusal of a count whose difference from the stock on hand no stored figure can hold.
+extern const char* const kCountTooFar;
+
 // The refusal of a code that only deactivated entries have, naming where to bring them back.
 QString codeDeactivatedMessage(const CatalogueTabKind& kind);
 
@@ -78,9 +81,6 @@ public:
 private:
     bool saveEntry();
     bool updateEntry();
-    // The stock Update books for `code`: the figure typed less the stock on hand, when the user
-    // typed in the stock field.
-    std::optional<platform::Decimal> stockCorrection(db::Connection& connection, const QString& code) const;
     void listDetails();
     void addAction();
     void editAction();
@@ -89,7 +89,8 @@ private:
 
     QString text(const char* field) const;
     QString code() const;  // the code field, upper-cased
-    CatalogueEntry typedEntry() const;
+    // The form as typed; nothing after the refusal of its cost or its price.
+    std::optional<CatalogueEntry> typedEntry() const;
     void clearForm();
     void showAdding();
 

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
 #include "app/DocumentTabViews.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -93,17 +94,23 @@ void CustomersTab::listCustomerDetails() {
     update->setEnabled(true);
 }
 
-Customer CustomersTab::typedCustomer() const {
+std::optional<Customer> CustomersTab::typedCustomer() const {
     Customer customer;
     forEachTextField([&](const TextField& field) { customer.*field.member = text(field.field); });
-    for (const TaxField& tax : kTaxFields) customer.*tax.member = platform::CDbl(text(tax.field));
+    for (const TaxField& tax : kTaxFields) {
+        const std::optional<platform::Decimal> rate = app::typedFigure(text(tax.field), QStringLiteral("tax rate"));
+        if (!rate) return std::nullopt;
+        customer.*tax.member = rate->nearestDouble();
+    }
     return customer;
 }
 
 void CustomersTab::saveCustomer() {
+    const std::optional<Customer> customer = typedCustomer();
+    if (!customer) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    if (!insertCustomer(*connection, typedCustomer())) {
+    if (!insertCustomer(*connection, *customer)) {
         // The typed customer stays in the form, so nothing is lost.
         platform::MsgBox(platform::kUnexpectedErrorText);
         return;
@@ -114,9 +121,11 @@ void CustomersTab::saveCustomer() {
 }
 
 void CustomersTab::editCustomers() {
+    const std::optional<Customer> customer = typedCustomer();
+    if (!customer) return;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    if (!updateCustomer(*connection, window_.label("txtCustomeriD")->text(), typedCustomer())) {
+    if (!updateCustomer(*connection, window_.label("txtCustomeriD")->text(), *customer)) {
         // The form stays loaded, so the changes can be stored again.
         platform::MsgBox(platform::kUnexpectedErrorText);
         return;

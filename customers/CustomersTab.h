@@ -35,7 +35,8 @@ public:
 
 private:
     bool companyNameGiven() const;
-    Customer typedCustomer() const;
+    // The form as typed; nothing after the refusal of a tax rate.
+    std::optional<Customer> typedCustomer() const;
     void clearForm();
     void showAdding();
     QString text(const char* field) const;

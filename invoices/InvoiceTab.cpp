@@ -110,7 +110,7 @@ void InvoiceTab::fill(const app::InvoiceConversion& conversion) {
     LineList list = page_.lines();
     for (app::InvoiceLine line : conversion.lines) {
         line.lineId = 0;
-        list.append(line, LineTexts::of(line));
+        list.append(line, LineTexts::asStored(line));
     }
     page_.showTotals();
     page_.setUnsaved(true);
@@ -125,7 +125,7 @@ void InvoiceTab::appendLines(const QVector<app::InvoiceLine>& lines) {
     const bool stored = invoiceIsStored();
     for (app::InvoiceLine line : lines) {
         line.lineId = 0;
-        list.append(line, LineTexts::of(line), stored);
+        list.append(line, LineTexts::asStored(line), stored);
     }
     page_.showTotals();
 }

@@ -287,16 +287,16 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
         platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
         return std::nullopt;
     }
-    const platform::Decimal typed = platform::Decimal::ofStored(amount.value);
-    if (!amount.accepted() || typed.sign() <= 0) {
+    if (!amount.accepted() || amount.figure.sign() <= 0) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
     }
-    if (typed != typed.rounded(2)) {
+    // Judged as typed: 10.0000000000000001 is no whole number of cents, though its double is 10.
+    if (amount.figure != amount.figure.rounded(2)) {
         platform::MsgBox(kWholeCents);
         return std::nullopt;
     }
-    payment.amount = amount.value;
+    payment.amount = amount.stored();
     payment.type = chosenType();
     payment.checkNumber = edit("txtCheck")->text();
     payment.cardNumber = edit("txtCard")->text();

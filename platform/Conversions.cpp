@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace platform {
 
@@ -45,6 +46,48 @@ const Mask& parsedMask(const QString& mask) {
     return lastParsed;
 }
 
+// `value` as the parsed mask shows it.
+QString formatted(const Decimal& value, const Mask& parsed) {
+    const std::string digits = value.digits(parsed.decimals);
+    const bool negative = digits.front() == '-';
+    const std::string_view number = std::string_view(digits).substr(negative ? 1 : 0);
+    const std::size_t point = number.find('.');
+    std::string_view whole = number.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
+    // A "#" place prints nothing where the value has no digit.
+    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
+    const qsizetype wholeDigits = qsizetype(whole.size());
+    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, parsed.minimumWholeDigits);
+    const qsizetype commas = parsed.grouping && shownWhole > 0 ? (shownWhole - 1) / 3 : 0;
+
+    QString text(qsizetype(negative) + parsed.prefix.size() + shownWhole + commas +
+                     (parsed.decimals > 0 ? 1 + parsed.decimals : 0),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    if (negative) *out++ = u'-';
+    out = std::copy(parsed.prefix.cbegin(), parsed.prefix.cend(), out);
+    const qsizetype zerosInFront = shownWhole - wholeDigits;
+    for (qsizetype place = 0; place < shownWhole; ++place) {
+        if (place > 0 && commas > 0 && (shownWhole - place) % 3 == 0) *out++ = u',';
+        *out++ = QLatin1Char(place < zerosInFront ? '0' : whole[std::size_t(place - zerosInFront)]);
+    }
+    if (parsed.decimals > 0) {
+        *out++ = u'.';
+        for (const char digit : fraction) *out++ = QLatin1Char(digit);
+    }
+    return text;
+}
+
+// The decimals of the exact value: none for a whole one, 3 for 1.006.
+int decimalsOf(const Decimal& value) {
+    const std::optional<std::string> text = value.exactText();
+    if (!text) return 0;
+    const std::size_t point = text->find('.');
+    if (point == std::string::npos) return 0;
+    const std::size_t last = text->find_last_not_of('0');
+    return last > point ? int(last - point) : 0;
+}
+
 // Length of the longest number at the start of `text`: sign, digits, point, digits, exponent.
 qsizetype leadingNumberLength(const QByteArray& text) {
     qsizetype i = 0;
@@ -74,6 +117,52 @@ QByteArray leadingNumber(const QString& text) {
     latin.truncate(leadingNumberLength(latin));
     if (latin.startsWith('+')) latin.remove(0, 1);
     return latin;
+}
+
+// A leading number's parts: "-12.5e3" is negative, "12", "5" and 3.
+struct LeadingParts {
+    bool negative = false;
+    QByteArray whole, fraction;
+    long long exponent = 0;
+};
+
+LeadingParts partsOf(QByteArray number) {
+    LeadingParts parts;
+    parts.negative = number.startsWith('-');
+    if (parts.negative) number.remove(0, 1);
+    const qsizetype e = std::max(number.indexOf('e'), number.indexOf('E'));
+    if (e >= 0) {
+        const QByteArray exponent = number.mid(e + 1);
+        const bool below = exponent.startsWith('-');
+        // Counted up to far past any place a double has, however many digits follow.
+        constexpr long long kFarPlace = 1'000'000'000;
+        for (const char digit : exponent)
+            if (digit >= '0' && digit <= '9') parts.exponent = std::min(parts.exponent * 10 + (digit - '0'), kFarPlace);
+        if (below) parts.exponent = -parts.exponent;
+        number.truncate(e);
+    }
+    const qsizetype point = number.indexOf('.');
+    parts.whole = number.left(point < 0 ? number.size() : point);
+    if (point >= 0) parts.fraction = number.mid(point + 1);
+    return parts;
+}
+
+// The largest double is about 1.8 * 10^308: a figure whose first digit is at 10^309 or above is
+// past it, one at 10^308 is judged by its double.
+constexpr long long kLargestDoublePlace = 308;
+// The least double but 0 is about 4.9 * 10^-324: a figure whose digits all lie past 10^-400 is
+// read as the 0 it is stored as, rather than written out to its last place.
+constexpr long long kFinestReadPlace = -400;
+
+// The plain decimal text of `digits` whose last lies at 10^last: "125" at -1 is "12.5".
+std::string plainDecimal(const QByteArray& digits, long long last, bool negative) {
+    std::string text = negative ? "-" : "";
+    if (last >= 0) return text.append(digits.constData(), std::size_t(digits.size())).append(std::size_t(last), '0');
+    const std::size_t decimals = std::size_t(-last);
+    std::string shown(digits.constData(), std::size_t(digits.size()));
+    if (shown.size() < decimals) shown.insert(0, decimals - shown.size(), '0');
+    shown.insert(shown.size() - decimals, 1, '.');
+    return text + shown;
 }
 
 double readLeadingNumber(const QString& text) {
@@ -171,36 +260,13 @@ std::function<double()>& clockOverride() {
 
 QString Format(double value, const QString& mask) { return Format(Decimal::ofStored(value), mask); }
 
-QString Format(const Decimal& value, const QString& mask) {
-    const Mask& parsed = parsedMask(mask);
-    const std::string digits = value.digits(parsed.decimals);
-    const bool negative = digits.front() == '-';
-    const std::string_view number = std::string_view(digits).substr(negative ? 1 : 0);
-    const std::size_t point = number.find('.');
-    std::string_view whole = number.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : number.substr(point + 1);
-    // A "#" place prints nothing where the value has no digit.
-    whole.remove_prefix(std::min(whole.find_first_not_of('0'), whole.size()));
-    const qsizetype wholeDigits = qsizetype(whole.size());
-    const qsizetype shownWhole = std::max<qsizetype>(wholeDigits, parsed.minimumWholeDigits);
-    const qsizetype commas = parsed.grouping && shownWhole > 0 ? (shownWhole - 1) / 3 : 0;
+QString Format(const Decimal& value, const QString& mask) { return formatted(value, parsedMask(mask)); }
 
-    QString text(qsizetype(negative) + parsed.prefix.size() + shownWhole + commas +
-                     (parsed.decimals > 0 ? 1 + parsed.decimals : 0),
-                 Qt::Uninitialized);
-    QChar* out = text.data();
-    if (negative) *out++ = u'-';
-    out = std::copy(parsed.prefix.cbegin(), parsed.prefix.cend(), out);
-    const qsizetype zerosInFront = shownWhole - wholeDigits;
-    for (qsizetype place = 0; place < shownWhole; ++place) {
-        if (place > 0 && commas > 0 && (shownWhole - place) % 3 == 0) *out++ = u',';
-        *out++ = QLatin1Char(place < zerosInFront ? '0' : whole[std::size_t(place - zerosInFront)]);
-    }
-    if (parsed.decimals > 0) {
-        *out++ = u'.';
-        for (const char digit : fraction) *out++ = QLatin1Char(digit);
-    }
-    return text;
+QString FormatInFull(double value, const QString& mask) {
+    const Decimal exact = Decimal::ofStored(value);
+    Mask parsed = parsedMask(mask);
+    parsed.decimals = std::max(parsed.decimals, decimalsOf(exact));
+    return formatted(exact, parsed);
 }
 
 // One stored value, one text, whether it is handed over as a double or as its decimal.
@@ -219,11 +285,21 @@ QString Str(const Decimal& value) {
 
 double CDbl(const QString& text) { return readLeadingNumber(withoutGrouping(text)); }
 
-Decimal CDec(const QString& text) {
-    const QByteArray number = leadingNumber(withoutGrouping(text));
-    if (const std::optional<Decimal> exact = Decimal::ofDecimalText(number.toStdString())) return *exact;
-    // An exponent is read as CDbl reads it.
-    return Decimal::ofStored(CDbl(text));
+std::optional<Decimal> CDec(const QString& text) {
+    const LeadingParts parts = partsOf(leadingNumber(withoutGrouping(text)));
+    QByteArray digits = parts.whole + parts.fraction;
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < digits.size() && digits[leadingZeros] == '0') ++leadingZeros;
+    if (leadingZeros == digits.size()) return Decimal();
+    digits.remove(0, leadingZeros);
+    // The first digit lies at 10^place, the last at 10^(place - the others).
+    const long long place = parts.whole.size() - 1 - leadingZeros + parts.exponent;
+    if (place > kLargestDoublePlace) return std::nullopt;
+    if (place < kFinestReadPlace) return Decimal();
+    const std::optional<Decimal> value =
+        Decimal::ofDecimalText(plainDecimal(digits, place - (digits.size() - 1), parts.negative));
+    if (place == kLargestDoublePlace && !std::isfinite(value->nearestDouble())) return std::nullopt;
+    return value;
 }
 
 double Val(const QString& text) { return readLeadingNumber(text); }

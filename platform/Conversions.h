@@ -17,6 +17,9 @@ namespace platform {
 // a figure worked out from several amounts is formatted from its Decimal.
 QString Format(double value, const QString& mask);
 QString Format(const Decimal& value, const QString& mask);
+// As Format, but a value of more decimals than the mask shows all of them, unrounded: how a price
+// is shown ("1,234.50", "1.006", "0.337" with "#,###,##0.00").
+QString FormatInFull(double value, const QString& mask);
 
 // Integral values without decimals ("12"), others the shortest round-trip text ("0.06"): the text
 // of the decimal the exact type reads the value as, so a whole double past 2^53 is its shortest
@@ -27,11 +30,14 @@ QString Str(long long value);
 // end, to the cent.
 QString Str(const Decimal& value);
 
-// Trims, drops "," grouping and reads the longest leading number; 0 when none.
+// Trims, drops "," grouping and reads the longest leading number; 0 when none, and 0 for one past
+// the range of a double.
 double CDbl(const QString& text);
-// What CDbl reads, as the decimal typed rather than the double nearest it:
-// "1,000.00000000000000001" is 1000.00000000000000001. A number with an exponent is CDbl's double.
-Decimal CDec(const QString& text);
+// What CDbl reads, as the decimal typed rather than the double nearest it, exponent and all:
+// "1,000.00000000000000001" is 1000.00000000000000001, "2.5e-3" is 0.0025. Nothing for a number
+// past the largest double ("1e400", a whole part of 400 digits), which no stored figure can hold.
+// A number whose first digit lies more than 400 places after the point is 0, as its double is.
+std::optional<Decimal> CDec(const QString& text);
 // As CDbl, but a "," ends the number.
 double Val(const QString& text);
 

@@ -2,6 +2,7 @@
 #include "CompanyDataRows.h"
 #include "app/ConnectOrReport.h"
 #include "app/Menu.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -143,10 +144,13 @@ void generalPrefs::displayCompanyData() {
 }
 
 bool generalPrefs::updateCompanyData() {
+    const std::optional<platform::Decimal> rate =
+        app::typedFigure(edit(QStringLiteral("txtHourlyRate"))->text(), QStringLiteral("default hourly rate"));
+    if (!rate) return false;
     CompanyData company;
     for (const FieldColumn& text : kTextFields)
         company.texts.insert(QString::fromUtf8(text.column), edit(QString::fromUtf8(text.field))->text());
-    company.billingRate = platform::CDbl(edit(QStringLiteral("txtHourlyRate"))->text());
+    company.billingRate = rate->nearestDouble();
     company.tabPreference = int(platform::CDbl(popup(QStringLiteral("tabPreferenceID"))->text()));
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;

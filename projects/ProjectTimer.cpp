@@ -5,6 +5,7 @@
 #include "ProjectsTab.h"
 #include "TimerRows.h"
 #include "app/ConnectOrReport.h"
+#include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
@@ -32,6 +33,11 @@ void ProjectsTab::ttStartButton_Action() {
         rate->setFocus();
         return;
     }
+    const std::optional<platform::Decimal> billingRate = app::typedFigure(rate->text(), QStringLiteral("billing rate"));
+    if (!billingRate) {
+        rate->setFocus();
+        return;
+    }
 
     const double moment = platform::ClockSeconds();
     auto connection = app::connectOrReport(app::kConnectIssue);
@@ -43,7 +49,7 @@ void ProjectsTab::ttStartButton_Action() {
         .serviceId = text("ttCode").toUpper(),
         .description = text("ttDescription"),
         .comments = text("ttComments"),
-        .billingRate = platform::CDbl(rate->text()),
+        .billingRate = billingRate->nearestDouble(),
     };
     const std::optional<StartedJob> started = startJob(*connection, job, moment);
     connection.reset();

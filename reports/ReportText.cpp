@@ -23,6 +23,8 @@ platform::Decimal columnSum(const platform::ListCells& rows, int column) {
     return sum.value();
 }
 
-platform::Decimal shownAmount(QString text) { return platform::CDec(text.remove(u'$')); }
+platform::Decimal shownAmount(QString text) {
+    return platform::CDec(text.remove(u'$')).value_or(platform::Decimal());
+}
 
 }  // namespace reports

@@ -13,8 +13,8 @@ namespace app::documents {
 
 namespace {
 
-// How a picked price or discount is put into its field.
-QString fieldAmount(double value) { return platform::Format(value, "######0.00"); }
+// How a picked price or discount is put into its field: a price with all its decimals.
+constexpr const char* kFieldAmount = "######0.00";
 
 // The entry fields whose numbers a line keeps, in the order their refusals are told.
 struct NumberField {
@@ -111,11 +111,13 @@ void LineEntry::pick() {
     page_.setLabel(c.totalSeconds, lines.cell(row, columns.seconds));
     page_.setLabel(c.fromProject, lines.cell(row, columns.project));
     page_.setText(c.description, line.description);
-    page_.setText(c.price, *stored ? fieldAmount(line.price) : lines.cell(row, columns.price));
+    page_.setText(c.price,
+                  *stored ? platform::FormatInFull(line.price, kFieldAmount) : lines.cell(row, columns.price));
     page_.setText(c.quantity, lines.cell(row, columns.quantity));
     page_.setText(c.taxRate, lines.cell(row, columns.taxRate));
     page_.setText(c.comments, line.comments);
-    page_.setText(c.discount, *stored ? fieldAmount(line.discount) : lines.cell(row, columns.discount));
+    page_.setText(c.discount,
+                  *stored ? platform::Format(line.discount, kFieldAmount) : lines.cell(row, columns.discount));
     picked_.clear();
     for (const NumberField& field : kNumberFields)
         picked_.append({c.*field.control, page_.text(c.*field.control), line.*field.value});
@@ -141,7 +143,7 @@ bool LineEntry::readNumbers(DocumentLine& line, bool editing) const {
             platform::MsgBox(refusalOf(number, field.form, QString::fromUtf8(field.name)));
             return false;
         }
-        line.*field.value = number.value;
+        line.*field.value = number.stored();
     }
     if (fitsMoneyCells(line)) return true;
     platform::MsgBox(lineTooLargeText());

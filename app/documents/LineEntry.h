@@ -52,8 +52,8 @@ private:
 
     DocumentPage page_;
     // What a pick put into each number field, beside the row's own value: a field left as
-    // picked keeps its value when the row is edited, so an edit never rounds it, nor refuses
-    // what the program wrote itself ("1,234.50").
+    // picked keeps its value when the row is edited, so an edit never rounds it (a stored
+    // discount of 0.005 is picked as "0.01").
     struct Picked {
         const char* field;
         QString text;

@@ -21,7 +21,12 @@ struct LineValues {
 }  // namespace
 
 LineTexts LineTexts::of(const DocumentLine& line) {
-    return {platform::Format(line.price, kMoney), platform::Str(line.quantity), platform::Str(line.taxRate),
+    return {platform::FormatInFull(line.price, kMoney), platform::Str(line.quantity), platform::Str(line.taxRate),
+            platform::Str(line.discount)};
+}
+
+LineTexts LineTexts::asStored(const DocumentLine& line) {
+    return {platform::Str(line.price), platform::Str(line.quantity), platform::Str(line.taxRate),
             platform::Str(line.discount)};
 }
 

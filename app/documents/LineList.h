@@ -17,11 +17,14 @@ struct LineColumns {
 };
 
 // What a row shows of its line's numbers: the texts as typed for a line made from the entry
-// fields, or `of` a line read from the database.
+// fields, `of` a line read from the database, or `asStored` for a line a conversion made.
 struct LineTexts {
     QString price, quantity, taxRate, discount;
-    // The price as money ("#,###,##0.00"), the others as their plain numbers.
+    // The price as money ("#,###,##0.00"), with all its decimals where it has more than two
+    // ("0.337"); the others as their plain numbers.
     static LineTexts of(const DocumentLine& line);
+    // Every number as its plain text, the price too ("1.006", "12.5", "60").
+    static LineTexts asStored(const DocumentLine& line);
 };
 
 class LineList {

@@ -272,6 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedNumber{"txtProjectNumber", "99999999999999999999",
                       "Project numbers must start at a whole number from 1 to 2147483647."}));
 
+TEST_F(FirstRun, ARateNoDoubleHoldsIsReportedAndNothingIsCreated) {
+    initialPrefs* form = acceptLicence();
+    ASSERT_NE(form, nullptr);
+    typeNames(form);
+    type(form, "txtRate", QString(400, u'9'));
+    recorder().shown.clear();
+    createAccount(form);
+
+    EXPECT_THAT(recorder().shown,
+                ElementsAre("Please enter a default hourly rate of at most 308 digits before the point."));
+    EXPECT_FALSE(dataFolderLeft());
+    EXPECT_EQ(initialPrefs::ifOpen(), form);
+}
+
 TEST_F(FirstRun, DateAndNameChecksComeInOrderAndWriteNothing) {
     initialPrefs* form = acceptLicence();
     ASSERT_NE(form, nullptr);

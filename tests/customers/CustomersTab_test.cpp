@@ -124,6 +124,31 @@ TEST_F(CustomersTab, LoadChangeUpdateWritesTheSameCustomer) {
     EXPECT_EQ(items(window->popup("customer")), (QStringList{"Select...", "Alpha", "Beta & Sons"}));
 }
 
+TEST_F(CustomersTab, ATaxRateNoDoubleHoldsIsRefusedAndNothingIsStored) {
+    const QString refusal = "Please enter a tax rate of at most 308 digits before the point.";
+    createCompany();
+    MainWindow* window = openMainWindow();
+    saveCustomer(window, "Beta", "Bern");
+    shown().clear();
+
+    type(window, "txtPrimaryTax", "1e400");
+    saveCustomer(window, "Alpha");
+    EXPECT_EQ(shown(), QStringList{refusal});
+    EXPECT_EQ(query("select * from tblCustomers where customerID > 0").rowCount(), 1);
+    EXPECT_EQ(window->edit("txtCustomerCompany")->text(), "Alpha") << "the form keeps what was typed";
+
+    shown().clear();
+    doubleClickRow(window->list("customerListBox"), 0);
+    type(window, "txtCustomerCompany", "Beta & Sons");
+    type(window, "txtPrimaryTax", "-1e400");
+    click(window, "customerEdit");
+    EXPECT_EQ(shown(), QStringList{refusal});
+    const db::RecordSet row = query("select * from tblCustomers where customerID > 0");
+    EXPECT_EQ(row.field("companyName").stringValue(), "Beta");
+    EXPECT_EQ(row.field("primaryTax").doubleValue(), 0);
+    EXPECT_TRUE(editing(window));
+}
+
 TEST_F(CustomersTab, CancelAfterALoadEndsEditingSoNothingCanOverwriteTheCustomer) {
     createCompany();
     MainWindow* window = openMainWindow();

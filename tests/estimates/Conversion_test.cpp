@@ -114,9 +114,9 @@ TEST_P(ConvertingAnEstimate, FillsANewInvoiceThatMarksTheEstimateInvoicedWhenSav
     EXPECT_FALSE(enabled("paymentButton"));
     EXPECT_EQ(text("customer"), "Beta");
     EXPECT_EQ(text("txtFromEstimate"), "1001");
-    EXPECT_EQ(invoiceRow(0), (QStringList{"", "WIDGET", "", "Widget", "12.50", "2", "1.20", "24.00", "", "0", "",
+    EXPECT_EQ(invoiceRow(0), (QStringList{"", "WIDGET", "", "Widget", "12.5", "2", "1.20", "24.00", "", "0", "",
                                           "0.05", "Blue widget", "1"}));
-    EXPECT_EQ(invoiceRow(1), (QStringList{"", "", "", "Labour", "40.00", "1.5", "3.00", "60.00", "", "0", "", "0.05",
+    EXPECT_EQ(invoiceRow(1), (QStringList{"", "", "", "Labour", "40", "1.5", "3.00", "60.00", "", "0", "", "0.05",
                                           "Two men", "0"}));
     EXPECT_EQ(invoiceTotals(), estimateTotals);
     EXPECT_EQ(text("estEstimateNumber"), "1002");

@@ -67,7 +67,7 @@ TEST_F(Stored, ALineEditedAndOneDeletedAreWhatIsLoadedAgain) {
     arrowDown();
 
     ASSERT_EQ(rowCount(), 2);
-    EXPECT_EQ(row(0), (QStringList{"1", "", "", "Kept", "3.33", "3", "0.70", "10.00", "", "0.07", "", "0"}));
+    EXPECT_EQ(row(0), (QStringList{"1", "", "", "Kept", "3.333", "3", "0.70", "10.00", "", "0.07", "", "0"}));
     EXPECT_EQ(row(1), (QStringList{"2", "", "", "Edited", "1,234.50", "2", "172.17", "2,459.50", "", "0.07", "",
                                    "9.5"}));
     EXPECT_EQ(totals(), (QStringList{"9.50", "2,469.50", "172.86", "2,642.36"}));

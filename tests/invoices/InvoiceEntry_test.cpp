@@ -97,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {"5.00", "25.00", "1.50", "26.50"}, 10},
         ArithmeticCase{"1234.5", "1", "", "0", {"1234.5", "0.00", "1,234.50"}, {"1,234.50", "0.00", "1,234.50"},
                        {"0.00", "1,234.50", "0.00", "1,234.50"}, 1234.5},
-        // The stored price keeps its third decimal, so the amount is not re-rounded on loading.
-        ArithmeticCase{"3.333", "3", "", "0.06", {"3.333", "0.60", "10.00"}, {"3.33", "0.60", "10.00"},
+        // The stored price keeps its third decimal, shown in full, so the amount is not re-rounded on
+        // loading.
+        ArithmeticCase{"3.333", "3", "", "0.06", {"3.333", "0.60", "10.00"}, {"3.333", "0.60", "10.00"},
                        {"0.00", "10.00", "0.60", "10.60"}, 3.333},
         ArithmeticCase{"1000", "2", "0", "0.0825", {"1000", "165.00", "2,000.00"}, {"1,000.00", "165.00", "2,000.00"},
                        {"0.00", "2,000.00", "165.00", "2,165.00"}, 1000}),

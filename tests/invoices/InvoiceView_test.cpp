@@ -96,7 +96,7 @@ TEST_F(View, AConversionFillsANewInvoiceAndItsSourceIsInvoicedWithTheSave) {
     EXPECT_EQ(window->tabPanel(app::kTabPanelName)->value(), app::InvoicePage);
     EXPECT_EQ(text("customer"), "Beta");
     EXPECT_EQ((QStringList{text("txtTaxRate"), text("txtTerms")}), (QStringList{"0.07", "Net 30"}));
-    EXPECT_EQ(row(0), (QStringList{"", "WIDGET", "", "From estimate", "12.50", "2", "1.20", "24.00", "", "0", "",
+    EXPECT_EQ(row(0), (QStringList{"", "WIDGET", "", "From estimate", "12.5", "2", "1.20", "24.00", "", "0", "",
                                    "0.05", "Quoted", "1"}));
     EXPECT_EQ(totals(), (QStringList{"1.00", "24.00", "1.20", "25.20"}));
     EXPECT_TRUE(visible("invoiceSave"));

@@ -48,6 +48,11 @@ TEST_F(LineNumbers, EachTypedTextGivesItsValueOrItsRefusal) {
         {"txtPrice", "1000000000", 0, kPriceTooLarge},
         {"txtPrice", "999999999.999", 0, kPriceTooLarge},
         {"txtPrice", QString(400, u'9'), 0, kPriceTooLarge},  // too long for a double
+        // Past the largest as typed, though the double nearest is the largest.
+        {"txtPrice", "999999999.990000000001", 0, kPriceTooLarge},
+        {"txtDiscount", "999999999.9900000000000001", 0, "Please enter a discount of at most 999,999,999.99."},
+        // Kept as the double nearest it.
+        {"txtQuantity", "2.00000000000000000001", 2, nullptr},
         {"txtQuantity", "0", 0, nullptr},
         {"txtQuantity", "2.5", 2.5, nullptr},
         {"txtQuantity", "-1", 0, "Please enter the quantity as a number."},
@@ -113,7 +118,7 @@ TEST_F(LineNumbers, ALineBeyondTheLargestAmountIsRefusedWithOrWithoutItsTax) {
 }
 
 TEST_F(LineNumbers, EditItemRefusesTheSameButKeepsWhatThePickWrote) {
-    // An estimate turned into an invoice: its lines show their prices as money.
+    // An estimate turned into an invoice: its lines show their prices as stored.
     showPage(app::EstimatePage);
     testing_support::choose(window->popup("estCustomer"), "Alpha");
     type("estDescription", "Line");
@@ -124,7 +129,7 @@ TEST_F(LineNumbers, EditItemRefusesTheSameButKeepsWhatThePickWrote) {
     shown().clear();
 
     doubleClickRow(0);
-    EXPECT_EQ(text("txtPrice"), "1,234.50");
+    EXPECT_EQ(text("txtPrice"), "1234.5");
     type("txtQuantity", "1.2.3");
     click("invoiceEditItem");
     EXPECT_EQ(shown(), QStringList{"Please enter the quantity as a number."});

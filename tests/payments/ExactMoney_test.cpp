@@ -49,7 +49,7 @@ private:
 
 double typed(const QString& text, app::NumberForm form) {
     const app::TypedNumber number = app::readTypedNumber(text, form);
-    return number.accepted() ? number.value : 0;
+    return number.accepted() ? number.stored() : 0;
 }
 
 ExactDecimal exactAmount(const DocumentLine& line) {

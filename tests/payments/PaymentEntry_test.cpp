@@ -74,7 +74,9 @@ TEST_F(PaymentEntry, AnAmountThatIsNotAPositiveNumberIsRefused) {
 TEST_F(PaymentEntry, APaymentIsInWholeCents) {
     showNewInvoice("100");
     openPayments();
-    for (const QString amount : {"0.005", "0.001", "1.005", "12.3456", "99.999"}) {
+    // Judged as typed, even where the double nearest is a whole number of cents.
+    for (const QString amount : {"0.005", "0.001", "1.005", "12.3456", "99.999", "10.0000000000000001",
+                                 "0.0100000000000000001"}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{payments::kWholeCents}) << amount.toStdString();
@@ -90,7 +92,7 @@ TEST_F(PaymentEntry, APaymentIsInWholeCents) {
 TEST_F(PaymentEntry, AnAmountBeyondTheLargestIsRefusedAsSuch) {
     showNewInvoice("100");
     openPayments();
-    for (const QString& amount : {QString("1000000000"), QString(400, u'9')}) {
+    for (const QString& amount : {QString("1000000000"), QString(400, u'9'), QString("999999999.990000000001")}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{"Please enter a payment amount of at most 999,999,999.99."});

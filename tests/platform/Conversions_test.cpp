@@ -161,6 +161,25 @@ TEST(Str, ReadsBackExactlyThroughCDbl) {
     }
 }
 
+// A price: the mask's decimals, or all of its own where it has more.
+TEST(FormatInFull, ShowsEveryDecimalPastTheMasksAndNoFewerThanThem) {
+    const FormatCase cases[] = {
+        {0.337, "#,###,##0.00", "0.337"},
+        {1.006, "#,###,##0.00", "1.006"},
+        {-1.006, "#,###,##0.00", "-1.006"},
+        {1234.5678, "#,###,##0.00", "1,234.5678"},
+        {123456789.12345678, "#,###,##0.00", "123,456,789.12345678"},
+        {1e-7, "#,###,##0.00", "0.0000001"},
+        {1234.5, "#,###,##0.00", "1,234.50"},
+        {2, "#,###,##0.00", "2.00"},
+        {0, "#,###,##0.00", "0.00"},
+        {0.1 + 0.2, "######0.00", "0.30000000000000004"},
+        {1234.5, "######0.00", "1234.50"},
+        {std::numeric_limits<double>::infinity(), "######0.00", "0.00"},
+    };
+    for (const FormatCase& c : cases) EXPECT_EQ(FormatInFull(c.value, c.mask), c.expected) << c.value;
+}
+
 TEST(Format, GroupedAmountReadsBackThroughCDbl) {
     EXPECT_DOUBLE_EQ(CDbl(Format(1234.5, "#,###,##0.00")), 1234.5);
     EXPECT_DOUBLE_EQ(CDbl(Format(-98765.43, "#,###,##0.00")), -98765.43);

@@ -95,6 +95,19 @@ TEST_F(CompanyForm, WritesEveryColumnItShowsAndNoOther) {
     EXPECT_EQ(again->popup("tabPreference")->text(), "Customers");
 }
 
+TEST_F(CompanyForm, ARateNoDoubleHoldsIsRefusedAndTheFormKeepsIt) {
+    execute("update tblCompanyData set billingRate = 40");
+    generalPrefs* form = openForm();
+    type(form, "txtHourlyRate", "1e400");
+    click(form, "btnUPDATE");
+    settle();
+
+    EXPECT_EQ(shown(), QStringList{"Please enter a default hourly rate of at most 308 digits before the point."});
+    EXPECT_EQ(generalPrefs::ifOpen(), form);
+    EXPECT_EQ(form->edit("txtHourlyRate")->text(), "1e400");
+    EXPECT_EQ(column("billingRate"), 40);
+}
+
 TEST_F(CompanyForm, AnEmptiedFieldAndAnEmptyRateWriteEmptyAndZero) {
     execute("update tblCompanyData set url = 'x.example', billingRate = 40");
     generalPrefs* form = openForm();

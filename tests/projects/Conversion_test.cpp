@@ -30,10 +30,10 @@ TEST_F(Conversion, EachJobBecomesALineAndSavingTheInvoiceMarksTheProject) {
 
     EXPECT_EQ(page(), app::InvoicePage);
     EXPECT_EQ(invoiceRows(), 2);
-    EXPECT_EQ(invoiceRow(0), (QStringList{"", "", "DESIGN", "DESIGN work", "60.00", "1.5", "5.40", "90.00", "",
+    EXPECT_EQ(invoiceRow(0), (QStringList{"", "", "DESIGN", "DESIGN work", "60", "1.5", "5.40", "90.00", "",
                                           "1001", "5400", "0.06", "DESIGN notes", "0"}));
     EXPECT_EQ(invoiceRow(1).mid(2, 9),
-              (QStringList{"REVIEW", "REVIEW work", "60.00", "0.5", "1.80", "30.00", "", "1001", "1800"}));
+              (QStringList{"REVIEW", "REVIEW work", "60", "0.5", "1.80", "30.00", "", "1001", "1800"}));
     EXPECT_EQ(invoiceTotals(), (QStringList{"120.00", "7.20", "127.20"}));
     EXPECT_EQ((QStringList{text("customer"), text("txtTaxRate"), text("txtTerms"), text("txtFromProject")}),
               (QStringList{"Alpha", "0.06", "Net 10", "1001"}));

@@ -23,9 +23,9 @@ TEST_F(EarlierConversion, BillsWholeHoursAtTheCompanyRate) {
 
     EXPECT_EQ(page(), app::ProjectsPage);
     EXPECT_EQ(text("txtInvoiceNumber"), "1001");
-    const QStringList expected[] = {{"A", "A work", "40.00", "1", "40.00"},
-                                    {"B", "B work", "40.00", "0", "0.00"},
-                                    {"C", "C work", "40.00", "2", "80.00"}};
+    const QStringList expected[] = {{"A", "A work", "40", "1", "40.00"},
+                                    {"B", "B work", "40", "0", "0.00"},
+                                    {"C", "C work", "40", "2", "80.00"}};
     ASSERT_EQ(window->list("invoiceList")->listCount(), 3);
     for (int row = 0; row < 3; ++row) {
         const QStringList cells = invoiceRow(row);

@@ -102,6 +102,17 @@ TEST_F(Timer, StartIsRefusedWithoutACustomerOrWithAnInvalidRate) {
     EXPECT_EQ(shown(), QStringList{kSelectCustomer});
 }
 
+TEST_F(Timer, StartIsRefusedWithARateNoDoubleHolds) {
+    click("timeNewJob");
+    chooseCustomer("Beta");
+    type("ttRate", QString(400, u'9'));
+    click("ttStartButton");
+    EXPECT_EQ(shown(), QStringList{"Please enter a billing rate of at most 308 digits before the point."});
+    EXPECT_EQ(QApplication::focusWidget(), window->control("ttRate"));
+    EXPECT_EQ(scalar("select COUNT(*) from tblProjectJobs"), 0);
+    EXPECT_EQ(text("ttRate"), QString(400, u'9'));
+}
+
 TEST_F(Timer, StartOnAnOlderProjectAddsAJobToIt) {
     storeProject(1001, 5, "Open", {});
     storeProject(1002, 2, "Open", {});
