@@ -1,12 +1,14 @@
 #include "platform/printjob/PrintDialog.h"
 #include "platform/Messages.h"
 #include "platform/printjob/FileNameCompleter.h"
+#include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace platform {
@@ -62,6 +64,7 @@ void PrintDialog::accept() {
 // Qt reads the file's name from its field whether or not the field is enabled, and checks it only
 // while it is.
 void PrintDialog::printPressed() {
+    if (!pageListReads()) return;
     auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
     const bool toFile = file->isEnabled();
     if (toFile && !mayPrintTo(file->text())) return;
@@ -69,6 +72,16 @@ void PrintDialog::printPressed() {
     // Qt's check of the other fields, which accepts the dialog; a Qt without it is accepted so.
     if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
     file->setEnabled(toFile);
+}
+
+// Qt reads a checked list of pages even where it greys it out (for a PDF file).
+bool PrintDialog::pageListReads() {
+    auto* chosen = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    auto* pages = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    if (!chosen || !pages || !chosen->isChecked()) return true;
+    const PageList list = readPageList(pages->text());
+    if (!list.refusal.isEmpty()) MsgBox(list.refusal);
+    return list.refusal.isEmpty();
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {

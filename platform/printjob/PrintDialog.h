@@ -16,6 +16,8 @@ public:
 
 private:
     void printPressed();
+    // A list of pages Qt cannot read, and would take for every page, is refused in the user's words.
+    bool pageListReads();
     // Where the printout's own rule refuses the name, the user reads why and the dialog stays
     // open; a file standing there is written over only once the user says so, as Qt asked.
     bool mayPrintTo(const QString& typed);

@@ -76,6 +76,20 @@ void stepToUpAndBack(QPrintDialog* dialog, int up) {
     for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Down);
 }
 
+void typePages(QPrintDialog* dialog, const QString& pages) {
+    clickRadio(dialog->findChild<QRadioButton*>("pagesRadioButton"));
+    type(dialog->findChild<QLineEdit*>("pagesLineEdit"), pages);
+}
+
+void choosePrinter(QPrintDialog* dialog, const QString& name) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    const int wanted = printers->findText(name);
+    const Qt::Key step = printers->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up;
+    for (int steps = 0; steps < printers->count() && printers->currentIndex() != wanted; ++steps)
+        QTest::keyClick(printers, step);
+    EXPECT_EQ(printers->currentText(), name);
+}
+
 void typeFileName(QPrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);
 }
