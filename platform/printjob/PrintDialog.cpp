@@ -22,15 +22,18 @@ constexpr int kHighestPageTyped = 999999;
 
 }  // namespace
 
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount) : QPrintDialog(printer, parent) {
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
+    : QPrintDialog(printer, parent), proposedTo_(pageCount) {
     auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
     connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::printPressed);
     // Qt sets the proposal before the dialog shows; what changes "to" while it shows is the
-    // user's doing. Typed over with the same figure, it keeps its value: its field tells.
+    // user's doing. Typed over with the same figure, it keeps its value: its field tells. Erased,
+    // it takes its figure back when left, and an erased proposal is as it was.
     auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
-    connect(to, &QSpinBox::valueChanged, this, [this] { toTouched_ = toTouched_ || isVisible(); });
-    connect(to->findChild<QLineEdit*>(), &QLineEdit::textEdited, this, [this] { toTouched_ = true; });
+    connect(to, &QSpinBox::valueChanged, this, [this] { toEdited_ = toEdited_ || isVisible(); });
+    connect(to->findChild<QLineEdit*>(), &QLineEdit::textEdited, this,
+            [this, to] { toEdited_ = to->hasAcceptableInput(); });
     // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
     // and its file records go with the dialog after Print: a folder of thousands of files would
     // hold the window up for a second.
@@ -52,7 +55,7 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount) : QP
 void PrintDialog::accept() {
     auto* from = findChild<QSpinBox*>(QStringLiteral("from"));
     auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
-    if (!toTouched_) to->setValue(kHighestPageTyped);
+    if (to->value() == proposedTo_ && !toEdited_) to->setValue(kHighestPageTyped);
     if (from->value() > to->value()) {
         const int first = to->value();
         to->setValue(from->value());

@@ -22,7 +22,9 @@ private:
     // open; a file standing there is written over only once the user says so, as Qt asked.
     bool mayPrintTo(const QString& typed);
 
-    bool toTouched_ = false;
+    int proposedTo_;
+    // The user's last edit of "to" left a figure in it, typed or stepped to.
+    bool toEdited_ = false;
 };
 
 // Shows the dialog for `printer`; false when cancelled.

@@ -33,6 +33,9 @@ void typeRange(QPrintDialog* dialog, int from, int to);
 // Steps "to" with the arrow keys, up `up` times and then down as many, back to where it was.
 void stepToUpAndBack(QPrintDialog* dialog, int up);
 
+// Erases what "to" holds and leaves the field.
+void eraseTo(QPrintDialog* dialog);
+
 // Chooses "Pages" and types the list over what its field held.
 void typePages(QPrintDialog* dialog, const QString& pages);
 
