@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -19,6 +20,14 @@ namespace {
 // so a range may name any page up to this, more than any printout has: a range to it reaches the
 // printout's last page.
 constexpr int kHighestPageTyped = 999999;
+
+// Where a name typed in the file's field leads: as Qt takes a name without its folder, into the
+// home folder, and "~/" is the home folder, as in every file dialog. Nothing typed names no file.
+QString typedPath(const QString& typed) {
+    if (typed.startsWith(QLatin1String("~/"))) return QDir::homePath() + typed.mid(1);
+    if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
+    return QDir::homePath() + QLatin1Char('/') + typed;
+}
 
 }  // namespace
 
@@ -64,13 +73,24 @@ void PrintDialog::accept() {
     QPrintDialog::accept();
 }
 
+// Qt has set the printer up: a file is printed to where its name was checked.
+void PrintDialog::done(int result) {
+    if (result == Accepted && destination_ && printer()->outputFormat() == QPrinter::PdfFormat)
+        printer()->setOutputFileName(*destination_);
+    QPrintDialog::done(result);
+}
+
 // Qt reads the file's name from its field whether or not the field is enabled, and checks it only
 // while it is.
 void PrintDialog::printPressed() {
     if (!pageListReads()) return;
     auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
     const bool toFile = file->isEnabled();
-    if (toFile && !mayPrintTo(file->text())) return;
+    destination_.reset();
+    if (toFile) {
+        if (!mayPrintTo(file->text())) return;
+        destination_ = typedPath(file->text());
+    }
     file->setEnabled(false);
     // Qt's check of the other fields, which accepts the dialog; a Qt without it is accepted so.
     if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
@@ -88,8 +108,7 @@ bool PrintDialog::pageListReads() {
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {
-    // As Qt takes a name typed without its folder.
-    const QString path = QDir::isRelativePath(typed) ? QDir::homePath() + QLatin1Char('/') + typed : typed;
+    const QString path = typedPath(typed);
     const PdfDestination destination(path);
     if (!destination.refusal().isEmpty()) {
         MsgBox(printoutFailureText(path, destination.refusal()));

@@ -4,6 +4,7 @@
 // another user's link, make the file where it is missing and say only that it "is not writable".
 // The dialog takes Print over from that check, finding Qt's pieces by name.
 #include <QPrintDialog>
+#include <optional>
 
 namespace platform {
 
@@ -13,6 +14,7 @@ public:
     PrintDialog(QPrinter* printer, QWidget* parent, int pageCount);
 
     void accept() override;
+    void done(int result) override;
 
 private:
     void printPressed();
@@ -22,6 +24,8 @@ private:
     // open; a file standing there is written over only once the user says so, as Qt asked.
     bool mayPrintTo(const QString& typed);
 
+    // The PDF file checked when Print was pressed, where printing to one.
+    std::optional<QString> destination_;
     int proposedTo_;
     // The user's last edit of "to" left a figure in it, typed or stepped to.
     bool toEdited_ = false;
