@@ -62,7 +62,7 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
 bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
     ++printDialogs;
     offeredPages = pageCount;
-    if (showRealPrintDialog) return showPrintDialog(printer, parent, pageCount);
+    if (showRealPrintDialog) return showPrintDialog(printer, parent, pageCount, rebuildRealPrintDialog);
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();

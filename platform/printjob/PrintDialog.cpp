@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 namespace platform {
@@ -21,6 +22,10 @@ namespace {
 // printout's last page.
 constexpr int kHighestPageTyped = 999999;
 
+const QString kNoFileOffered =
+    QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
+                   "the program expects, so a file's name could not be checked before Qt opens it.");
+
 // Where a name typed in the file's field leads: as Qt takes a name without its folder, into the
 // home folder, and "~/" is the home folder, as in every file dialog. Nothing typed names no file.
 QString typedPath(const QString& typed) {
@@ -31,25 +36,24 @@ QString typedPath(const QString& typed) {
 
 }  // namespace
 
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild)
     : QPrintDialog(printer, parent), proposedTo_(pageCount) {
-    auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::printPressed);
-    // Qt sets the proposal before the dialog shows; what changes "to" while it shows is the
-    // user's doing. Typed over with the same figure, it keeps its value: its field tells. Erased,
-    // it takes its figure back when left, and an erased proposal is as it was.
-    auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
-    connect(to, &QSpinBox::valueChanged, this, [this] { toEdited_ = toEdited_ || isVisible(); });
-    connect(to->findChild<QLineEdit*>(), &QLineEdit::textEdited, this,
-            [this, to] { toEdited_ = to->hasAcceptableInput(); });
+    if (rebuild) rebuild(*this);
+    from_ = piece<QSpinBox>("from");
+    to_ = piece<QSpinBox>("to");
+    file_ = piece<QLineEdit>("filename");
+    pagesChosen_ = piece<QRadioButton>("pagesRadioButton");
+    pages_ = piece<QLineEdit>("pagesLineEdit");
+    takePrint();
+    followTo();
     // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
     // and its file records go with the dialog after Print: a folder of thousands of files would
     // hold the window up for a second.
-    if (auto* file = findChild<QLineEdit*>(QStringLiteral("filename"))) replaceFileCompleter(file);
+    if (file_) replaceFileCompleter(file_);
     // Only what the printouts obey is offered: a range of pages when they are counted, no
     // selection and no current page.
-    PrintDialogOptions options = PrintToFile | PrintCollateCopies | PrintShowPageSize;
+    PrintDialogOptions options = PrintCollateCopies | PrintShowPageSize;
+    if (offersFiles()) options |= PrintToFile;
     if (pageCount > 0) {
         options |= PrintPageRange;
         setMinMax(1, kHighestPageTyped);
@@ -58,53 +62,103 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount)
     setOptions(options);
 }
 
+template <typename Piece>
+Piece* PrintDialog::piece(const char* name) {
+    auto* found = findChild<Piece*>(QLatin1String(name));
+    if (!found) missing_ << QLatin1String(name);
+    return found;
+}
+
+// Qt checks the fields when its button box says Print was pressed; the program's check comes first.
+void PrintDialog::takePrint() {
+    auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!buttons) {
+        missing_ << QStringLiteral("the button box");
+        return;
+    }
+    takesPrint_ = disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr) &&
+                  connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::printPressed);
+    if (!takesPrint_) missing_ << QStringLiteral("Print's own check");
+}
+
+// Qt sets the proposal before the dialog shows; what changes "to" while it shows is the user's
+// doing. Typed over with the same figure, it keeps its value: its field tells. Erased, it takes its
+// figure back when left, and an erased proposal is as it was.
+void PrintDialog::followTo() {
+    if (!to_) return;
+    connect(to_, &QSpinBox::valueChanged, this, [this] { toEdited_ = toEdited_ || isVisible(); });
+    if (auto* field = to_->findChild<QLineEdit*>())
+        connect(field, &QLineEdit::textEdited, this, [this] { toEdited_ = to_->hasAcceptableInput(); });
+    else
+        missing_ << QStringLiteral("the field of \"to\"");
+}
+
+void PrintDialog::printPressed() {
+    if (!choicesHold()) return;
+    // Qt's check of the other fields, which accepts the dialog; it looks at the file's name only
+    // while its field is enabled, and reads it from there all the same. A Qt without it, or whose
+    // field of the name was not found to be kept from it, is accepted so.
+    judged_ = true;
+    if (!file_) {
+        accept();
+    } else {
+        const bool toFile = file_->isEnabled();
+        file_->setEnabled(false);
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
+        file_->setEnabled(toFile);
+    }
+    judged_ = false;
+}
+
 // Only a "to" the user left alone asks for the last page of the paper chosen, which may come after
 // the count proposed; one typed or stepped is what the user asked for, even the count proposed. A
 // range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
 void PrintDialog::accept() {
-    auto* from = findChild<QSpinBox*>(QStringLiteral("from"));
-    auto* to = findChild<QSpinBox*>(QStringLiteral("to"));
-    if (to->value() == proposedTo_ && !toEdited_) to->setValue(kHighestPageTyped);
-    if (from->value() > to->value()) {
-        const int first = to->value();
-        to->setValue(from->value());
-        from->setValue(first);
+    if (!judged_ && !choicesHold()) return;
+    if (from_ && to_) {
+        const QSignalBlocker fromBlocked(from_);
+        const QSignalBlocker toBlocked(to_);
+        typedFrom_ = from_->value();
+        typedTo_ = to_->value();
+        const int last = toLeftAlone() ? kHighestPageTyped : typedTo_;
+        from_->setValue(std::min(typedFrom_, last));
+        to_->setValue(std::max(typedFrom_, last));
     }
     QPrintDialog::accept();
 }
 
-// Qt has set the printer up: a file is printed to where its name was checked.
+// Qt has set the printer up: a file is printed to as checked, and only where it was.
 void PrintDialog::done(int result) {
-    if (result == Accepted && destination_ && printer()->outputFormat() == QPrinter::PdfFormat)
+    if (result == Accepted && printer()->outputFormat() == QPrinter::PdfFormat) {
+        if (!offersFiles() || !destination_) {
+            MsgBox(kNoFileOffered);
+            if (from_ && to_) {
+                const QSignalBlocker fromBlocked(from_);
+                const QSignalBlocker toBlocked(to_);
+                from_->setValue(typedFrom_);
+                to_->setValue(typedTo_);
+            }
+            return;
+        }
         printer()->setOutputFileName(*destination_);
+    }
     QPrintDialog::done(result);
 }
 
-// Qt reads the file's name from its field whether or not the field is enabled, and checks it only
-// while it is.
-void PrintDialog::printPressed() {
-    if (!pageListReads()) return;
-    auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
-    const bool toFile = file->isEnabled();
-    destination_.reset();
-    if (toFile) {
-        if (!mayPrintTo(file->text())) return;
-        destination_ = typedPath(file->text());
-    }
-    file->setEnabled(false);
-    // Qt's check of the other fields, which accepts the dialog; a Qt without it is accepted so.
-    if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
-    file->setEnabled(toFile);
-}
-
 // Qt reads a checked list of pages even where it greys it out (for a PDF file).
-bool PrintDialog::pageListReads() {
-    auto* chosen = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
-    auto* pages = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
-    if (!chosen || !pages || !chosen->isChecked()) return true;
-    const PageList list = readPageList(pages->text());
-    if (!list.refusal.isEmpty()) MsgBox(list.refusal);
-    return list.refusal.isEmpty();
+bool PrintDialog::choicesHold() {
+    destination_.reset();
+    if (pagesChosen_ && pages_ && pagesChosen_->isChecked()) {
+        const PageList list = readPageList(pages_->text());
+        if (!list.refusal.isEmpty()) {
+            MsgBox(list.refusal);
+            return false;
+        }
+    }
+    if (!offersFiles() || !file_->isEnabled()) return true;
+    if (!mayPrintTo(file_->text())) return false;
+    destination_ = typedPath(file_->text());
+    return true;
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {
@@ -120,8 +174,11 @@ bool PrintDialog::mayPrintTo(const QString& typed) {
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount) {
-    PrintDialog dialog(&printer, parent, pageCount);
+bool PrintDialog::toLeftAlone() const { return to_->value() == proposedTo_ && !toEdited_; }
+
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild) {
+    PrintDialog dialog(&printer, parent, pageCount, rebuild);
+    if (!dialog.offersFiles()) MsgBox(kNoFileOffered);
     return dialog.exec() == QDialog::Accepted;
 }
 
