@@ -6,8 +6,10 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -25,12 +27,13 @@ public:
     virtual QString chooseFolder(const QString& caption) = 0;
     // Shows the print dialog for `printer`, offering a range of pages, proposed as 1 to
     // `pageCount`, the count for the paper it opens with (no range when it is 0); any higher page
-    // may be typed, for paper that gives more. A "to" the user left alone means the last page of
-    // the paper chosen: the range is left in the printer as reaching past any printout's end; one
-    // typed or stepped is what the user asked for. A PDF file's name is checked when Print is
-    // pressed by the printout's own rule, before Qt's dialog looks at it: a refusal says why and
-    // the dialog stays open. False when cancelled. The pages and order chosen are left in the
-    // printer.
+    // may be typed, for paper that gives more. A "to" the user left alone (or erased, which puts
+    // the proposal back) means the last page of the paper chosen: the range is left in the printer
+    // as reaching past any printout's end; one typed or stepped is what the user asked for. When
+    // Print is pressed, a list of pages Qt cannot read is refused, and a PDF file's name is
+    // checked by the printout's own rule before Qt's dialog looks at it: a refusal says why and
+    // the dialog stays open. False when cancelled. The pages and order chosen, and the file's
+    // path, are left in the printer.
     virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };
@@ -59,6 +62,8 @@ public:
     QMarginsF unprintableMargins;
     // Set: printDialog shows Qt's own dialog, for whoever drives it, instead of answering.
     bool showRealPrintDialog = false;
+    // Done to Qt's own dialog before the program takes it over, as another Qt would build it.
+    std::function<void(QPrintDialog&)> rebuildRealPrintDialog;
     // The paper and orientation an answered dialog chooses; an invalid paper keeps the printer's.
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

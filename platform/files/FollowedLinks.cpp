@@ -41,10 +41,17 @@ QString above(const QString& folder) {
     return slash <= 0 ? kRoot : folder.left(slash);
 }
 
+// The walk below drops a last "/", ".", or "..", and would take the folder's name for a file's.
+bool namesAFolder(const QString& path) {
+    return path.endsWith(QLatin1Char('/')) || path == QLatin1String(".") || path == QLatin1String("..") ||
+           path.endsWith(QLatin1String("/.")) || path.endsWith(QLatin1String("/.."));
+}
+
 }  // namespace
 
 FollowedPath followLinks(const QString& path) {
     if (path.isEmpty()) return {};
+    if (namesAFolder(path)) return {std::nullopt, FollowedPath::Refusal::FolderName, {}};
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
     // Walked a name at a time from the root, as the kernel walks it: `reached` is where the names
     // taken so far lead, and holds no link. A name that is missing is taken as it is.

@@ -3,22 +3,27 @@
 // rule: in a sticky folder everyone may write to, such as /tmp, a link is followed only when it
 // is this user's or the folder owner's, so that another user's link there cannot send a write to
 // a file of this user's. The rule holds for a link anywhere in the path, a folder's as the file's.
+// A path that ends as a folder's does, in "/" (or "/.", "/.."), names a folder, as the kernel
+// takes it, and never a file.
 #include <QString>
 #include <optional>
 
 namespace platform::files {
 
-// Where a path's links lead, or the link that may not be followed and why.
+// Where a path's links lead to a file, or why they lead to none: the link that may not be
+// followed, or a path that names no file.
 struct FollowedPath {
     enum class Refusal {
-        None,
+        NoName,            // an empty path
+        FolderName,        // a path that ends in "/", "/." or "/..": a folder's
         AnotherUsersLink,  // another user's link in a sticky folder everyone may write to
         TooManyLinks,      // more than the kernel follows
         UnreadableLink,
+        None,
     };
     // The absolute path the links lead to, itself without links; nothing where refused.
     std::optional<QString> path;
-    Refusal refusal = Refusal::None;
+    Refusal refusal = Refusal::NoName;
     QString link;  // the link not followed, as reached
 };
 

@@ -13,6 +13,26 @@ QueueChoices::Parity parityNamed(const QString& value) {
     return QueueChoices::Parity::All;
 }
 
+// What Qt could not read in a list: it reads the pieces between the commas one by one and gives up
+// at the first it cannot read.
+QString notUnderstood(const QString& typed) {
+    if (typed.trimmed().isEmpty()) return QStringLiteral("no page was named");
+    const QStringList pieces = typed.split(QLatin1Char(','));
+    for (qsizetype at = 0; at < pieces.size(); ++at) {
+        if (!QPageRanges::fromString(pieces[at]).isEmpty()) continue;
+        const QString piece = pieces[at].trimmed();
+        if (piece.isEmpty() && at == 0) return QStringLiteral("nothing comes before the first comma");
+        if (piece.isEmpty() && at + 1 == pieces.size()) return QStringLiteral("nothing follows the last comma");
+        if (piece.isEmpty()) return QStringLiteral("nothing stands between two commas");
+        const QStringList ends = piece.split(QLatin1Char('-'));
+        const QString turned = ends.size() == 2 ? ends[1].trimmed() + QLatin1Char('-') + ends[0].trimmed() : QString();
+        if (!turned.isEmpty() && !QPageRanges::fromString(turned).isEmpty())
+            return QStringLiteral("\"%1\" runs backwards (write \"%2\")").arg(piece, turned);
+        return QStringLiteral("\"%1\" is not a page or a range of pages").arg(piece);
+    }
+    return QStringLiteral("\"%1\" is not a list of pages").arg(typed.trimmed());
+}
+
 QueueChoices::Parity swapped(QueueChoices::Parity parity) {
     switch (parity) {
     case QueueChoices::Parity::Odd: return QueueChoices::Parity::Even;
@@ -24,6 +44,15 @@ QueueChoices::Parity swapped(QueueChoices::Parity parity) {
 
 }  // namespace
 
+PageList readPageList(const QString& typed) {
+    const QPageRanges pages = QPageRanges::fromString(typed);
+    if (!pages.isEmpty()) return {pages, {}};
+    return {{},
+            QStringLiteral("The pages to print could not be read: %1. Write pages and ranges of pages separated by "
+                           "commas, for example \"1-3, 5\".")
+                .arg(notUnderstood(typed))};
+}
+
 QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered) {
     QueueChoices taken;
     if (printer.outputFormat() != QPrinter::NativeFormat) return taken;
@@ -32,7 +61,7 @@ QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered) {
     for (qsizetype at = 0; at + 1 < options.size(); at += 2) {
         const QString& name = options[at];
         if (name == QLatin1String("page-ranges")) {
-            taken.ranges = QPageRanges::fromString(options[at + 1]);
+            taken.ranges = readPageList(options[at + 1]).pages;
         } else if (name == QLatin1String("page-set")) {
             taken.parity = parityNamed(options[at + 1]);
             // Qt's dialog: "If the application is selecting pages and the first page number is

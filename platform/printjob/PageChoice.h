@@ -2,10 +2,21 @@
 // Which pages of a printout the print dialog asked for, and in what order.
 #include <QList>
 #include <QPageRanges>
+#include <QString>
 
 class QPrinter;
 
 namespace platform {
+
+// A list of pages as typed in the print dialog's "Pages" field, read as Qt's dialog reads it
+// (QPageRanges::fromString: page numbers from 1 and ranges "3-5" that begin at their first page,
+// separated by commas, spaces around each allowed), so that a list accepted prints what Qt would
+// print. Qt takes a list it cannot read for every page.
+struct PageList {
+    QPageRanges pages;  // none where the list cannot be read
+    QString refusal;    // the message where it cannot: what was not understood, and how a list is written
+};
+PageList readPageList(const QString& typed);
 
 // What the print dialog of a printer queue asks the queue itself to do: print only some pages
 // ("Pages": "2,4", "3-5") and only the odd or the even ones ("Page Set"). The printout picks

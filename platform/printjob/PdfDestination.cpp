@@ -31,7 +31,7 @@ PdfDestination::PdfDestination(const QString& target) : PdfDestination(files::fo
 PdfDestination::PdfDestination(const files::FollowedPath& file)
     : folder_(folderOf(file), SettledFolder::Links::Refused),
       name_(file.path ? QFileInfo(*file.path).fileName() : QString()) {
-    if (!file.path) refusal_ = unfollowedLinkReason(file);
+    if (!file.path) refusal_ = noFileReason(file);
     else if (!folder_.isOpen()) refusal_ = folderFailureReason(folder_.error(), folderOf(file));
     else if (name_.isEmpty()) refusal_ = notAFileReason(true);
     else lookUnderTheName();
@@ -41,11 +41,13 @@ void PdfDestination::lookUnderTheName() {
     const int folder = folder_.descriptor();
     const QByteArray name = files::native(name_);
     struct stat existing {};
-    if (::fstatat(folder, name.constData(), &existing, 0) == 0) {
-        // A folder, a FIFO or a device under the name is never replaced; nor is a file the user
-        // may not write, as QSaveFile would not.
+    // The links were followed by their rule: a link under the name now was put there since.
+    if (::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        // A folder, a FIFO, a device or a link under the name is never replaced; nor is a file
+        // the user may not write, as QSaveFile would not.
         if (!S_ISREG(existing.st_mode)) refusal_ = notAFileReason(S_ISDIR(existing.st_mode));
-        else if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0) refusal_ = fileRefusalReason(errno);
+        else if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+            refusal_ = fileRefusalReason(errno);
         exists_ = refusal_.isEmpty();
         mode_ = existing.st_mode & 07777;
         return;

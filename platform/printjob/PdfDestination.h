@@ -1,9 +1,10 @@
 #pragma once
 // The file a PDF is to be written to, as it is found before anything is written: its links
 // followed by their rule, its folder opened with no link on the way, and what stands under its
-// name. The print dialog checks a typed name by it when Print is pressed, and the printout again
-// as it begins, as the name may have changed meanwhile. Looking creates nothing, opens nothing to
-// write and waits on nothing: a FIFO under the name is only looked at.
+// name looked at without following a link. The print dialog checks a typed name by it when Print
+// is pressed, and the printout again as it begins, as the name may have changed meanwhile.
+// Looking creates nothing, opens nothing to write and waits on nothing: a FIFO under the name is
+// only looked at.
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/SettledFolder.h"
 #include <QString>

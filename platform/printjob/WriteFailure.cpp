@@ -46,15 +46,18 @@ QString writeFailureReason(int error, const QString& path) {
     return folder.isEmpty() ? reason + QLatin1Char('.') : QStringLiteral("%1 in %2.").arg(reason, folder);
 }
 
-QString unfollowedLinkReason(const files::FollowedPath& followed) {
+QString noFileReason(const files::FollowedPath& followed) {
     const QString link = QDir::toNativeSeparators(followed.link);
     switch (followed.refusal) {
+    case files::FollowedPath::Refusal::FolderName:
+        return QStringLiteral("its name is that of a folder, not of a file.");
     case files::FollowedPath::Refusal::AnotherUsersLink:
         return QStringLiteral("the link %1 was made by another user in a folder everyone may write to, and is not "
                               "followed.")
             .arg(link);
     case files::FollowedPath::Refusal::TooManyLinks: return QStringLiteral("its path goes through too many links.");
     case files::FollowedPath::Refusal::UnreadableLink: return QStringLiteral("the link %1 cannot be read.").arg(link);
+    case files::FollowedPath::Refusal::NoName:
     case files::FollowedPath::Refusal::None: break;
     }
     return QStringLiteral("no file was named.");

@@ -15,8 +15,8 @@ QString printoutFailureText(const QString& file, const QString& reason);
 // `error`: the errno of a write, or of another step that failed, in `folder`.
 QString writeFailureReason(int error, const QString& folder);
 
-// A link on the file's path that is not followed.
-QString unfollowedLinkReason(const files::FollowedPath& followed);
+// Why the path leads to no file: it names none or a folder, or a link on it is not followed.
+QString noFileReason(const files::FollowedPath& followed);
 // `error`: the errno of opening the folder at `folder`.
 QString folderFailureReason(int error, const QString& folder);
 // What stands under the file's name is not a regular file: a folder, or a FIFO or a device.

@@ -33,6 +33,54 @@ QStringList printedWords(const QString& pdf) {
     return printed;
 }
 
+// The user's home folder is a folder of the test's own while this lives.
+class HomeFolder {
+public:
+    explicit HomeFolder(const QString& path) : saved_(qgetenv("HOME")) { qputenv("HOME", path.toUtf8()); }
+    ~HomeFolder() { qputenv("HOME", saved_); }
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+private:
+    QByteArray saved_;
+};
+
+// A name without its folder is in the home folder, as Qt takes it, and so is one that begins with
+// "~/", as in every file dialog: the printout is written where the name was checked.
+TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder) {
+    for (const char* typed : {"statement.pdf", "~/statement.pdf"}) {
+        SCOPED_TRACE(typed);
+        const QString home = testing_support::freshFolder(QStringLiteral("home for %1").arg(typed).remove('/'));
+        const HomeFolder homeFolder(home);
+        recorder().showRealPrintDialog = true;
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            testing_support::typeFileName(dialog, typed);
+            testing_support::pressPrint(dialog);
+            // Refused, it stays open: closed so that the test goes on to say why.
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Printed);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+        EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "statement.pdf");
+        EXPECT_EQ(printedWords(home + "/statement.pdf").join(" ").toStdString(), "Page1");
+    }
+}
+
+TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
+    const QString home = testing_support::freshFolder("home");
+    const HomeFolder homeFolder(home);
+    recorder().showRealPrintDialog = true;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        testing_support::typeFileName(dialog, "");
+        testing_support::pressPrint(dialog);
+        EXPECT_TRUE(dialog->isVisible());
+        testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "The printout could not be printed: no file was named.");
+    EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "");
+}
+
 TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogGoesOnAnswering) {
     // Opened to be written, a FIFO with no reader waits for ever.
     const testing_support::HangLimit limit;

@@ -120,12 +120,12 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
 // at the count proposed means its last page, one typed or stepped is what was asked for, and a
 // range past the paper's last page says how many there are. One printout after another through
 // the real dialog takes a while under load: a few to a test.
-enum class ToField { Left, Typed, Stepped };
+enum class ToField { Left, Typed, Stepped, Erased, TypedThenErased };
 
 struct RangeCase {
     const char* paper;
     const char* orientation;
-    int from, to;  // to: typed, or stepped up and back to; left at the count proposed, 6
+    int from, to;  // to: typed, or stepped up and back to; left at the count proposed, 6, or erased to it
     ToField toField;
     int firstLine, lastLine;  // printed; none: nothing, and the message
     const char* message;
@@ -147,9 +147,19 @@ void expectPrinted(const RangeCase& c) {
             testing_support::typeFrom(dialog, c.from);
             testing_support::stepToUpAndBack(dialog, 2);
             break;
+        case ToField::Erased:
+            testing_support::typeFrom(dialog, c.from);
+            testing_support::eraseTo(dialog);
+            break;
+        case ToField::TypedThenErased:
+            testing_support::typeRange(dialog, c.from, c.to);
+            testing_support::eraseTo(dialog);
+            break;
         }
-        EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->value(), c.to);
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->text(), QString::number(c.to));
         testing_support::pressPrint(dialog);
+        // Refused, it stays open: closed so that the test goes on to say why.
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
     });
     const platform::PrintResult result = platform::printPages("Lines", Lines(200));
     EXPECT_EQ(testing_support::recorder().offeredPages, 6);
@@ -165,7 +175,7 @@ void expectPrinted(const RangeCase& c) {
     for (int line = c.firstLine; line <= c.lastLine; ++line) expected << QStringLiteral("Line%1").arg(line);
     QStringList printed;
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
-    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(printed.join(' ').toStdString(), expected.join(' ').toStdString());
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains(
         QStringLiteral("A5") == c.paper ? "595 x 420 pts (A5)" : "612 x 792 pts (letter)"));
 }
@@ -188,6 +198,14 @@ TEST(PrintDialog, AToLeftAtTheCountProposedMeansThePapersLastPage) {
     for (const RangeCase& c : {RangeCase{"A5", "landscape", 3, 6, ToField::Left, 39, 200, ""},
                                RangeCase{"A5", "landscape", 8, 6, ToField::Left, 134, 200, ""},
                                RangeCase{"Letter / ANSI A", "portrait", 3, 6, ToField::Left, 75, 200, ""}})
+        expectPrinted(c);
+}
+
+// Erased and left, "to" shows the figure it held, and is as the user left it before: the proposal
+// left alone, or a figure typed.
+TEST(PrintDialog, AnErasedToTakesBackItsFigureAndMeansWhatThatFigureMeant) {
+    for (const RangeCase& c : {RangeCase{"A5", "landscape", 3, 6, ToField::Erased, 39, 200, ""},
+                               RangeCase{"A5", "landscape", 2, 4, ToField::TypedThenErased, 20, 76, ""}})
         expectPrinted(c);
 }
 

@@ -54,7 +54,7 @@ void expectRefused(const QString& file, const QString& folder, const QString& re
             testing_support::typeFileName(dialog, file);
             testing_support::pressPrint(dialog);
             EXPECT_TRUE(dialog->isVisible());
-            EXPECT_EQ(recorder().shown, message);
+            EXPECT_EQ(recorder().shown.join('\n').toStdString(), message.join('\n').toStdString());
             testing_support::pressCancel(dialog);
         });
         EXPECT_EQ(platform::printPages("Refused", onePage()), PrintResult::Cancelled);
@@ -65,11 +65,12 @@ void expectRefused(const QString& file, const QString& folder, const QString& re
     recorder().showRealPrintDialog = false;
     recorder().printAnswers << file;
     EXPECT_EQ(platform::printPages("Refused", onePage()), PrintResult::Failed);
-    EXPECT_EQ(recorder().shown, message);
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), message.join('\n').toStdString());
     EXPECT_EQ(testing_support::namesIn(folder), before);
 }
 
 enum class Setting {
+    FolderName,
     MissingFolder,
     FolderUnderTheName,
     FifoUnderTheName,
@@ -88,6 +89,7 @@ struct RefusalCase {
 // The file a case prints to, in `base`; nothing where the case cannot be made for this user.
 std::optional<QString> setUp(Setting setting, const QString& base) {
     switch (setting) {
+    case Setting::FolderName: return base + "/out.pdf/";
     case Setting::MissingFolder: return base + "/missing/out.pdf";
     case Setting::FolderUnderTheName:
         QDir(base).mkdir("out.pdf");
@@ -124,6 +126,7 @@ std::optional<QString> setUp(Setting setting, const QString& base) {
 
 TEST(PrintRefusals, EachRefusalBeforeTheFirstPageSaysWhy) {
     const RefusalCase cases[] = {
+        {"a name that ends in /", Setting::FolderName, "its name is that of a folder, not of a file."},
         {"a folder that does not exist", Setting::MissingFolder, "the folder %1/missing does not exist."},
         {"a folder under the name", Setting::FolderUnderTheName, "it is a folder."},
         {"a FIFO under the name", Setting::FifoUnderTheName, "it is not an ordinary file."},

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -74,6 +75,30 @@ void stepToUpAndBack(QPrintDialog* dialog, int up) {
     auto* to = dialog->findChild<QSpinBox*>("to");
     for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Up);
     for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Down);
+}
+
+void eraseTo(QPrintDialog* dialog) {
+    auto* to = dialog->findChild<QSpinBox*>("to");
+    to->selectAll();
+    QTest::keyClick(to, Qt::Key_Backspace);
+    // Left as Qt tells a field the focus went on to the next: the dialog's options, where "to"
+    // is, may be folded away, and a field out of sight takes no focus to give up.
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(to, &left);
+}
+
+void typePages(QPrintDialog* dialog, const QString& pages) {
+    clickRadio(dialog->findChild<QRadioButton*>("pagesRadioButton"));
+    type(dialog->findChild<QLineEdit*>("pagesLineEdit"), pages);
+}
+
+void choosePrinter(QPrintDialog* dialog, const QString& name) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    const int wanted = printers->findText(name);
+    const Qt::Key step = printers->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up;
+    for (int steps = 0; steps < printers->count() && printers->currentIndex() != wanted; ++steps)
+        QTest::keyClick(printers, step);
+    EXPECT_EQ(printers->currentText(), name);
 }
 
 void typeFileName(QPrintDialog* dialog, const QString& name) {

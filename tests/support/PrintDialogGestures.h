@@ -33,6 +33,16 @@ void typeRange(QPrintDialog* dialog, int from, int to);
 // Steps "to" with the arrow keys, up `up` times and then down as many, back to where it was.
 void stepToUpAndBack(QPrintDialog* dialog, int up);
 
+// Erases what "to" holds and leaves the field.
+void eraseTo(QPrintDialog* dialog);
+
+// Chooses "Pages" and types the list over what its field held.
+void typePages(QPrintDialog* dialog, const QString& pages);
+
+// Chooses a printer, or "Print to File (PDF)", by the name the dialog lists it under, stepped to
+// with the arrow keys.
+void choosePrinter(QPrintDialog* dialog, const QString& name);
+
 // Types the PDF file's name over what its field held.
 void typeFileName(QPrintDialog* dialog, const QString& name);
 

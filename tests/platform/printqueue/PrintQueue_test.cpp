@@ -1,8 +1,7 @@
 // Printouts to a real, stopped CUPS queue of the test's own: the pages, their order and the
-// copies that reach it, the print dialog's free-form pages and page set applied once, Cancel
-// leaving no job, even while the server itself is stopped, a refusal told in the server's words,
-// and the file that waits for the queue. Skipped, with a note, where no CUPS server can be
-// started.
+// copies that reach it, Cancel leaving no job, even while the server itself is stopped, a refusal
+// told in the server's words, and the file that waits for the queue. Skipped, with a note, where
+// no CUPS server can be started.
 #include "FileSizeLimit.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
@@ -15,14 +14,10 @@
 #include "platform/printjob/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
@@ -123,66 +118,6 @@ TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
-
-QPrintDialog* shownPrintDialog() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
-}
-
-struct DialogPages {
-    const char* name;
-    const char* pages;    // typed into "Pages"; empty: every page
-    const char* pageSet;  // as the dialog's Page Set lists it
-    QList<int> printed;
-};
-
-const DialogPages kDialogPages[] = {
-    {"TwoAndFour", "2,4", "All Pages", {2, 4}},
-    {"ThreeToFive", "3-5", "All Pages", {3, 4, 5}},
-    {"OneAndThreeToFour", "1,3-4", "All Pages", {1, 3, 4}},
-    {"OddPages", "", "Odd Pages", {1, 3, 5}},
-    {"EvenPages", "", "Even Pages", {2, 4}},
-};
-
-void PrintTo(const DialogPages& c, std::ostream* out) { *out << c.name; }
-
-class DialogPagesQueue : public PrintQueue, public ::testing::WithParamInterface<DialogPages> {};
-
-TEST_P(DialogPagesQueue, AreAppliedOnce) {
-    const DialogPages& c = GetParam();
-    const MessagesScope qtDialogs(nullptr);
-    // The free-form pages are to be offered; a page set may be left out, and then every page
-    // prints.
-    bool offered = true;
-    QTimer answering;
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-        QPrintDialog* dialog = shownPrintDialog();
-        if (!dialog) return;
-        answering.stop();
-        auto* printers = dialog->findChild<QComboBox*>("printers");
-        printers->setCurrentIndex(printers->findText(PrivateCups::kQueue));
-        auto* pagesChoice = dialog->findChild<QRadioButton*>("pagesRadioButton");
-        auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
-        if (*c.pages) {
-            EXPECT_TRUE(!pagesChoice->isHidden() && pagesChoice->isEnabled());
-            pagesChoice->click();
-            dialog->findChild<QLineEdit*>("pagesLineEdit")->setText(c.pages);
-        } else {
-            offered = !pageSet->isHidden() && pageSet->isEnabled();
-            if (offered) pageSet->setCurrentIndex(pageSet->findText(c.pageSet));
-        }
-        dialog->accept();
-    });
-    answering.start(10);
-    EXPECT_EQ(platform::printPages("Pages", numberedPages(5)), PrintResult::Printed);
-    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_EQ(jobs[0].printedPages(), offered ? c.printed : QList<int>({1, 2, 3, 4, 5}));
-}
-
-INSTANTIATE_TEST_SUITE_P(TheDialogsFreeFormPagesAndPageSet, DialogPagesQueue, ::testing::ValuesIn(kDialogPages),
-                         [](const ::testing::TestParamInfo<DialogPages>& info) { return info.param.name; });
 
 // The server stopped for the scope of a test, and going on again at its end whatever happens.
 class StoppedServer {

@@ -1,0 +1,185 @@
+#include "platform/printjob/PrintDialog.h"
+#include "platform/Messages.h"
+#include "platform/printjob/FileNameCompleter.h"
+#include "platform/printjob/PageChoice.h"
+#include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/WriteFailure.h"
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace platform {
+
+namespace {
+
+// The paper chosen in the dialog may give the printout more pages than the count it opened with,
+// so a range may name any page up to this, more than any printout has: a range to it reaches the
+// printout's last page.
+constexpr int kHighestPageTyped = 999999;
+
+const QString kNoFileOffered =
+    QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
+                   "the program expects, so a file's name could not be checked before Qt opens it.");
+
+// Where a name typed in the file's field leads: as Qt takes a name without its folder, into the
+// home folder, and "~/" is the home folder, as in every file dialog. Nothing typed names no file.
+QString typedPath(const QString& typed) {
+    if (typed.startsWith(QLatin1String("~/"))) return QDir::homePath() + typed.mid(1);
+    if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
+    return QDir::homePath() + QLatin1Char('/') + typed;
+}
+
+}  // namespace
+
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild)
+    : QPrintDialog(printer, parent), proposedTo_(pageCount) {
+    if (rebuild) rebuild(*this);
+    from_ = piece<QSpinBox>("from");
+    to_ = piece<QSpinBox>("to");
+    file_ = piece<QLineEdit>("filename");
+    pagesChosen_ = piece<QRadioButton>("pagesRadioButton");
+    pages_ = piece<QLineEdit>("pagesLineEdit");
+    takePrint();
+    followTo();
+    // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
+    // and its file records go with the dialog after Print: a folder of thousands of files would
+    // hold the window up for a second.
+    if (file_) replaceFileCompleter(file_);
+    // Only what the printouts obey is offered: a range of pages when they are counted, no
+    // selection and no current page.
+    PrintDialogOptions options = PrintCollateCopies | PrintShowPageSize;
+    if (offersFiles()) options |= PrintToFile;
+    if (pageCount > 0) {
+        options |= PrintPageRange;
+        setMinMax(1, kHighestPageTyped);
+        setFromTo(1, pageCount);
+    }
+    setOptions(options);
+}
+
+template <typename Piece>
+Piece* PrintDialog::piece(const char* name) {
+    auto* found = findChild<Piece*>(QLatin1String(name));
+    if (!found) missing_ << QLatin1String(name);
+    return found;
+}
+
+// Qt checks the fields when its button box says Print was pressed; the program's check comes first.
+void PrintDialog::takePrint() {
+    auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!buttons) {
+        missing_ << QStringLiteral("the button box");
+        return;
+    }
+    takesPrint_ = disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr) &&
+                  connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::printPressed);
+    if (!takesPrint_) missing_ << QStringLiteral("Print's own check");
+}
+
+// Qt sets the proposal before the dialog shows; what changes "to" while it shows is the user's
+// doing. Typed over with the same figure, it keeps its value: its field tells. Erased, it takes its
+// figure back when left, and an erased proposal is as it was.
+void PrintDialog::followTo() {
+    if (!to_) return;
+    connect(to_, &QSpinBox::valueChanged, this, [this] { toEdited_ = toEdited_ || isVisible(); });
+    if (auto* field = to_->findChild<QLineEdit*>())
+        connect(field, &QLineEdit::textEdited, this, [this] { toEdited_ = to_->hasAcceptableInput(); });
+    else
+        missing_ << QStringLiteral("the field of \"to\"");
+}
+
+void PrintDialog::printPressed() {
+    if (!choicesHold()) return;
+    // Qt's check of the other fields, which accepts the dialog; it looks at the file's name only
+    // while its field is enabled, and reads it from there all the same. A Qt without it, or whose
+    // field of the name was not found to be kept from it, is accepted so.
+    judged_ = true;
+    if (!file_) {
+        accept();
+    } else {
+        const bool toFile = file_->isEnabled();
+        file_->setEnabled(false);
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
+        file_->setEnabled(toFile);
+    }
+    judged_ = false;
+}
+
+// Only a "to" the user left alone asks for the last page of the paper chosen, which may come after
+// the count proposed; one typed or stepped is what the user asked for, even the count proposed. A
+// range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
+void PrintDialog::accept() {
+    if (!judged_ && !choicesHold()) return;
+    if (from_ && to_) {
+        const QSignalBlocker fromBlocked(from_);
+        const QSignalBlocker toBlocked(to_);
+        typedFrom_ = from_->value();
+        typedTo_ = to_->value();
+        const int last = toLeftAlone() ? kHighestPageTyped : typedTo_;
+        from_->setValue(std::min(typedFrom_, last));
+        to_->setValue(std::max(typedFrom_, last));
+    }
+    QPrintDialog::accept();
+}
+
+// Qt has set the printer up: a file is printed to as checked, and only where it was.
+void PrintDialog::done(int result) {
+    if (result == Accepted && printer()->outputFormat() == QPrinter::PdfFormat) {
+        if (!offersFiles() || !destination_) {
+            MsgBox(kNoFileOffered);
+            if (from_ && to_) {
+                const QSignalBlocker fromBlocked(from_);
+                const QSignalBlocker toBlocked(to_);
+                from_->setValue(typedFrom_);
+                to_->setValue(typedTo_);
+            }
+            return;
+        }
+        printer()->setOutputFileName(*destination_);
+    }
+    QPrintDialog::done(result);
+}
+
+// Qt reads a checked list of pages even where it greys it out (for a PDF file).
+bool PrintDialog::choicesHold() {
+    destination_.reset();
+    if (pagesChosen_ && pages_ && pagesChosen_->isChecked()) {
+        const PageList list = readPageList(pages_->text());
+        if (!list.refusal.isEmpty()) {
+            MsgBox(list.refusal);
+            return false;
+        }
+    }
+    if (!offersFiles() || !file_->isEnabled()) return true;
+    if (!mayPrintTo(file_->text())) return false;
+    destination_ = typedPath(file_->text());
+    return true;
+}
+
+bool PrintDialog::mayPrintTo(const QString& typed) {
+    const QString path = typedPath(typed);
+    const PdfDestination destination(path);
+    if (!destination.refusal().isEmpty()) {
+        MsgBox(printoutFailureText(path, destination.refusal()));
+        return false;
+    }
+    return !destination.exists() ||
+           QMessageBox::question(this, windowTitle(),
+                                 QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(typed),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool PrintDialog::toLeftAlone() const { return to_->value() == proposedTo_ && !toEdited_; }
+
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild) {
+    PrintDialog dialog(&printer, parent, pageCount, rebuild);
+    if (!dialog.offersFiles()) MsgBox(kNoFileOffered);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+// The print dialog takes Print over from Qt's own check, which would open a PDF file's name to
+// append before the program has looked at it: every piece it looks for is found on this Qt, and a
+// dialog built otherwise, with a piece missing, never lets Qt open the name, never crashes, and
+// tells the user why no file is offered.
+#include "PdfText.h"
+#include "PrintDialogGestures.h"
+#include "TestEnvironment.h"
+#include "TestFiles.h"
+#include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::PrintResult;
+using testing_support::recorder;
+
+const QString kNoFileOfferedText =
+    "Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as the program "
+    "expects, so a file's name could not be checked before Qt opens it.";
+
+// A FIFO with its reading end held open, so that a writer's open does not wait for ever: whether
+// one opened it and went, which poll() tells at once.
+class WatchedFifo {
+public:
+    explicit WatchedFifo(const QString& path)
+        : made_(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0),
+          reader_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+    ~WatchedFifo() { ::close(reader_); }
+    WatchedFifo(const WatchedFifo&) = delete;
+    WatchedFifo& operator=(const WatchedFifo&) = delete;
+    bool holds() const { return made_ && reader_ >= 0; }
+    bool openedByAWriter() const {
+        pollfd reader{reader_, POLLIN, 0};
+        return ::poll(&reader, 1, 0) == 1 && (reader.revents & POLLHUP);
+    }
+
+private:
+    bool made_;
+    int reader_;
+};
+
+platform::DrawPages statementOfOnePage() {
+    return [](platform::PageCanvas& canvas) { canvas.drawString(QStringLiteral("Page1"), 25, 110); };
+}
+
+TEST(PrintDialogTakeOver, FindsEveryPieceOfQtsDialogItLooksFor) {
+    recorder().showRealPrintDialog = true;
+    QStringList missing{"the program's own dialog"};
+    bool offersFiles = false;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        if (const auto* ours = dynamic_cast<platform::PrintDialog*>(dialog)) {
+            missing = ours->missingPieces();
+            offersFiles = ours->offersFiles();
+        }
+        testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Cancelled);
+    EXPECT_EQ(missing.join(", ").toStdString(), "");
+    EXPECT_TRUE(offersFiles);
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+}
+
+// Qt's dialog as another Qt might build it: the name's field named otherwise, so that the program
+// cannot keep Qt's check from it, or Print wired to Qt's check by way of another receiver, so that
+// the program cannot take it over. The field holds a FIFO's name, which Qt's check would open to
+// append.
+TEST(PrintDialogTakeOver, WhereQtsDialogIsBuiltOtherwiseNoFileIsOfferedAndQtOpensNoName) {
+    const struct {
+        const char* name;
+        std::function<void(QPrintDialog&)> rebuild;
+        const char* missing;
+    } cases[] = {
+        {"the name's field named otherwise",
+         [](QPrintDialog& dialog) { dialog.findChild<QLineEdit*>("filename")->setObjectName("fileName"); },
+         "filename"},
+        {"Print wired to Qt's check by way of the button box",
+         [](QPrintDialog& dialog) {
+             auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+             QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+             QObject::connect(buttons, &QDialogButtonBox::accepted, buttons,
+                              [&dialog] { QMetaObject::invokeMethod(&dialog, "_q_checkFields"); });
+         },
+         "Print's own check"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString fifo = testing_support::freshFolder(c.name) + "/statement.pdf";
+        const WatchedFifo watched(fifo);
+        ASSERT_TRUE(watched.holds());
+        recorder().shown.clear();
+        recorder().showRealPrintDialog = true;
+        recorder().rebuildRealPrintDialog = [&](QPrintDialog& dialog) {
+            dialog.findChild<QLineEdit*>("filename")->setText(fifo);
+            c.rebuild(dialog);
+        };
+        QStringList missing;
+        // Qt's own check asks whether to write over what stands there, once it has opened it.
+        const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::No);
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
+            testing_support::pressPrint(dialog);
+            EXPECT_TRUE(dialog->isVisible());
+            testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Cancelled);
+        EXPECT_EQ(missing.join(", ").toStdString(), c.missing);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(),
+                  (kNoFileOfferedText + '\n' + kNoFileOfferedText).toStdString());
+        EXPECT_FALSE(watched.openedByAWriter());
+        EXPECT_EQ(qtsOwn.texts().join('\n').toStdString(), "");
+    }
+}
+
+// The range and the list of pages are only as the program reads them where their fields are found.
+TEST(PrintDialogTakeOver, WithoutTheFieldsOfTheRangeAndThePagesTheDialogStillPrintsToAFile) {
+    const QString pdf = testing_support::freshFolder("printouts") + "/statement.pdf";
+    recorder().showRealPrintDialog = true;
+    recorder().rebuildRealPrintDialog = [](QPrintDialog& dialog) {
+        dialog.findChild<QSpinBox*>("from")->setObjectName("first");
+        dialog.findChild<QSpinBox*>("to")->setObjectName("last");
+        dialog.findChild<QRadioButton*>("pagesRadioButton")->setObjectName("pagesChoice");
+        dialog.findChild<QLineEdit*>("pagesLineEdit")->setObjectName("pagesList");
+    };
+    QStringList missing;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+        // Refused, it stays open: closed so that the test goes on to say why.
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
+    EXPECT_EQ(missing.join(", ").toStdString(), "from, to, pagesRadioButton, pagesLineEdit");
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+    QStringList printed;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+    EXPECT_EQ(printed, QStringList{"Page1"});
+}
+
+}  // namespace
