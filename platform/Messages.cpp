@@ -36,7 +36,7 @@ public:
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
     bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        return showPrintDialog(printer, parent, pageCount);
+        return showPrintDialog(printer, parent, pageCount, [this](const QString& text) { msgBox(text); });
     }
     bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
         QPageSetupDialog dialog(&printer, parent);
@@ -62,7 +62,9 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
 bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
     ++printDialogs;
     offeredPages = pageCount;
-    if (showRealPrintDialog) return showPrintDialog(printer, parent, pageCount, rebuildRealPrintDialog);
+    if (showRealPrintDialog)
+        return showPrintDialog(
+            printer, parent, pageCount, [this](const QString& text) { msgBox(text); }, rebuildRealPrintDialog);
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();

@@ -1,5 +1,4 @@
 #include "platform/printjob/PrintDialog.h"
-#include "platform/Messages.h"
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
@@ -36,8 +35,9 @@ QString typedPath(const QString& typed) {
 
 }  // namespace
 
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild)
-    : QPrintDialog(printer, parent), proposedTo_(pageCount) {
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell,
+                         const PrintDialogRebuild& rebuild)
+    : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {
     if (rebuild) rebuild(*this);
     from_ = piece<QSpinBox>("from");
     to_ = piece<QSpinBox>("to");
@@ -131,7 +131,7 @@ void PrintDialog::accept() {
 void PrintDialog::done(int result) {
     if (result == Accepted && printer()->outputFormat() == QPrinter::PdfFormat) {
         if (!offersFiles() || !destination_) {
-            MsgBox(kNoFileOffered);
+            tell_(kNoFileOffered);
             if (from_ && to_) {
                 const QSignalBlocker fromBlocked(from_);
                 const QSignalBlocker toBlocked(to_);
@@ -151,7 +151,7 @@ bool PrintDialog::choicesHold() {
     if (pagesChosen_ && pages_ && pagesChosen_->isChecked()) {
         const PageList list = readPageList(pages_->text());
         if (!list.refusal.isEmpty()) {
-            MsgBox(list.refusal);
+            tell_(list.refusal);
             return false;
         }
     }
@@ -165,7 +165,7 @@ bool PrintDialog::mayPrintTo(const QString& typed) {
     const QString path = typedPath(typed);
     const PdfDestination destination(path);
     if (!destination.refusal().isEmpty()) {
-        MsgBox(printoutFailureText(path, destination.refusal()));
+        tell_(printoutFailureText(path, destination.refusal()));
         return false;
     }
     return !destination.exists() ||
@@ -176,9 +176,10 @@ bool PrintDialog::mayPrintTo(const QString& typed) {
 
 bool PrintDialog::toLeftAlone() const { return to_->value() == proposedTo_ && !toEdited_; }
 
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild) {
-    PrintDialog dialog(&printer, parent, pageCount, rebuild);
-    if (!dialog.offersFiles()) MsgBox(kNoFileOffered);
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell,
+                     const PrintDialogRebuild& rebuild) {
+    PrintDialog dialog(&printer, parent, pageCount, tell, rebuild);
+    if (!dialog.offersFiles()) tell(kNoFileOffered);
     return dialog.exec() == QDialog::Accepted;
 }
 

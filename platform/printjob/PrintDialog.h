@@ -18,11 +18,14 @@ namespace platform {
 
 // Done to Qt's dialog before the program takes it over: the dialog as another Qt would build it.
 using PrintDialogRebuild = std::function<void(QPrintDialog&)>;
+// How the dialog tells the user why it refuses a choice: the program's message box.
+using PrintDialogTell = std::function<void(const QString&)>;
 
 class PrintDialog : public QPrintDialog {
 public:
     // Offers a range of pages, proposed as 1 to `pageCount` (none when it is 0).
-    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild = {});
+    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell,
+                const PrintDialogRebuild& rebuild = {});
 
     // What of Qt's dialog was not found to take Print over: empty on the Qt the program is built for.
     const QStringList& missingPieces() const { return missing_; }
@@ -44,6 +47,7 @@ private:
     bool mayPrintTo(const QString& typed);
     bool toLeftAlone() const;
 
+    PrintDialogTell tell_;
     QStringList missing_;
     QSpinBox* from_ = nullptr;
     QSpinBox* to_ = nullptr;
@@ -64,6 +68,7 @@ private:
 };
 
 // Shows the dialog for `printer`; false when cancelled. Where no file is offered, says so first.
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogRebuild& rebuild = {});
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell,
+                     const PrintDialogRebuild& rebuild = {});
 
 }  // namespace platform
