@@ -69,6 +69,15 @@ int createUnique(int folder, const QString& prefix, QString& created, int mode) 
     return -1;
 }
 
+bool takeOwner(int fd, uid_t owner, gid_t group) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return false;
+    // Only what differs is changed: a disk that keeps no owners (FAT) gives every file the same.
+    const uid_t newOwner = info.st_uid == owner ? uid_t(-1) : owner;
+    const gid_t newGroup = info.st_gid == group ? gid_t(-1) : group;
+    return (newOwner == uid_t(-1) && newGroup == gid_t(-1)) || ::fchown(fd, newOwner, newGroup) == 0;
+}
+
 bool hasSuffixAfter(const QString& name, const QString& prefix) {
     if (!name.startsWith(prefix) || name.size() == prefix.size()) return false;
     for (qsizetype i = prefix.size(); i < name.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
 
 namespace platform::files {
 
@@ -27,6 +28,12 @@ QString unusedName(int folder, const QString& prefix);
 // A new, empty file under `prefix` and a random suffix, opened for writing, made with `mode`
 // less the umask (the owner's only unless asked otherwise); -1 on failure.
 int createUnique(int folder, const QString& prefix, QString& created, int mode = 0600);
+// Gives the file open as `fd` the owner and group of a file it is to replace. False, the file left
+// as it was, where they cannot be given: a user may not give a file away, nor to a group they are
+// not in. A change of owner or group clears the set-id bits, as a write does: the file takes its
+// mode after both.
+bool takeOwner(int fd, uid_t owner, gid_t group);
+
 // Whether `name` is `prefix` followed by such a suffix.
 bool hasSuffixAfter(const QString& name, const QString& prefix);
 

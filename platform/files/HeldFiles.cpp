@@ -15,6 +15,9 @@ constexpr int kAttempts = 16;
 
 bool lockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
+// Made by this user, as far as can be told: root's files take the owner of the files they replace.
+bool mayBeOwn(const struct stat& info) { return info.st_uid == ::geteuid() || ::geteuid() == 0; }
+
 // Whether `name` still names the file open as `fd`: a clearing may have removed it between
 // its making and its locking.
 bool stillNamed(int folder, const QString& name, int fd) {
@@ -47,7 +50,7 @@ void removeAbandoned(int folder, const QString& marker) {
         const int fd = ::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && lockWithoutWaiting(fd) &&
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && mayBeOwn(info) && lockWithoutWaiting(fd) &&
             stillNamed(folder, name, fd))
             ::unlinkat(folder, native(name).constData(), 0);
         ::close(fd);

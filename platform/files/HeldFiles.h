@@ -10,8 +10,8 @@ namespace platform::files {
 // for writing and locked; -1 on failure.
 int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created);
 
-// Removes the regular files of this user in `folder` under held names with `marker` that no one
-// holds locked.
+// Removes the regular files of this user (of any user, for root, whose files take the owner of
+// the files they replace) in `folder` under held names with `marker` that no one holds locked.
 void removeAbandoned(int folder, const QString& marker);
 
 }  // namespace platform::files

@@ -50,6 +50,8 @@ void PdfDestination::lookUnderTheName() {
             refusal_ = fileRefusalReason(errno);
         exists_ = refusal_.isEmpty();
         mode_ = existing.st_mode & 07777;
+        owner_ = existing.st_uid;
+        group_ = existing.st_gid;
         return;
     }
     // A new file is made in the folder, which must take one.

@@ -24,8 +24,10 @@ public:
     const QString& refusal() const { return refusal_; }
     // An ordinary file the user may write stands under the name: it is written over.
     bool exists() const { return exists_; }
-    // That file's permission bits.
+    // That file's permission bits, owner and group.
     mode_t mode() const { return mode_; }
+    uid_t owner() const { return owner_; }
+    gid_t group() const { return group_; }
     // The folder the file is in, open when there is no refusal, and the file's name there.
     const SettledFolder& folder() const { return folder_; }
     const QString& name() const { return name_; }
@@ -39,6 +41,8 @@ private:
     QString name_;
     bool exists_ = false;
     mode_t mode_ = 0;
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
     QString refusal_;
 };
 

@@ -1,4 +1,10 @@
 #include "platform/printjob/QueueConnection.h"
+#include "platform/threads/ServingThread.h"
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <sys/socket.h>
 #include <utility>
 #include <vector>
 
@@ -13,6 +19,17 @@ constexpr int kConnectMs = 30000;
 // A server reached a moment ago connects at once, or not at all.
 constexpr int kReconnectMs = 1000;
 int keepWaiting(http_t*, void* work) { return static_cast<ApartWork*>(work)->cancelled() ? 0 : 1; }
+int keepWaitingWhateverHappens(http_t*, void*) { return 1; }
+// The longest wait libcups can count: it counts them in milliseconds, in an int.
+constexpr double kLongestWaitSeconds = std::numeric_limits<int>::max() / 1000;
+constexpr std::chrono::milliseconds kLook(int(kQueueLookSeconds * 1000));
+
+// Started by the print worker's work, so after the worker, which ends first: by then no
+// connection waits without end.
+ServingThread& watcher() {
+    static ServingThread thread(QStringLiteral("print queue watch"));
+    return thread;
+}
 
 // Connections left with a request the server has not read yet; closed when the thread ends.
 struct KeptOpen {
@@ -38,21 +55,63 @@ QueueConnection QueueConnection::forWithdrawal(const QByteArray& server, ApartWo
 }
 
 QueueConnection::QueueConnection(const QByteArray& server, ApartWork& work, int connectMs, int* cancel)
-    : http_(httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, cancel)) {
-    if (http_) httpSetTimeout(http_, kQueueLookSeconds, keepWaiting, &work);
+    : http_(httpConnect2(server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, cancel)),
+      work_(&work) {
+    lookAtCancel();
 }
 
 QueueConnection::~QueueConnection() {
     if (http_) httpClose(http_);
 }
 
-QueueConnection::QueueConnection(QueueConnection&& other) noexcept : http_(std::exchange(other.http_, nullptr)) {}
+QueueConnection::QueueConnection(QueueConnection&& other) noexcept
+    : http_(std::exchange(other.http_, nullptr)), work_(other.work_) {}
+
+void QueueConnection::lookAtCancel() const {
+    if (http_) httpSetTimeout(http_, kQueueLookSeconds, keepWaiting, work_);
+}
 
 void QueueConnection::keepOpen() {
     if (!http_) return;
     // Its waits must no longer look at a work that will be gone.
     httpSetTimeout(http_, kQueueLookSeconds, nullptr, nullptr);
     keptOpen.connections.push_back(std::exchange(http_, nullptr));
+}
+
+struct WaitsWithoutEnd::Watch {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool over = false;  // under the mutex: the work is no longer to be looked at
+};
+
+WaitsWithoutEnd::WaitsWithoutEnd(QueueConnection& connection)
+    : connection_(connection), watch_(std::make_shared<Watch>()) {
+    http_t* http = connection.http();
+    if (!http) return;
+    httpSetTimeout(http, kLongestWaitSeconds, keepWaitingWhateverHappens, nullptr);
+    watcher().add([watch = watch_, socket = httpGetFd(http), work = connection.work_] {
+        WaitsWithoutEnd::watch(watch, socket, *work);
+    });
+}
+
+WaitsWithoutEnd::~WaitsWithoutEnd() {
+    {
+        const std::lock_guard lock(watch_->mutex);
+        watch_->over = true;
+    }
+    watch_->changed.notify_all();
+    connection_.lookAtCancel();
+}
+
+void WaitsWithoutEnd::watch(const std::shared_ptr<Watch>& watch, int socket, const ApartWork& work) {
+    std::unique_lock lock(watch->mutex);
+    while (!watch->over) {
+        if (work.cancelled()) {
+            ::shutdown(socket, SHUT_RDWR);
+            return;
+        }
+        watch->changed.wait_for(lock, kLook);
+    }
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
 // A connection of a hand-over's own to the print server. Every wait on it (for the connection,
 // for room to write, for an answer) gives up once the work is cancelled, where libcups's own
-// connection waits for a stopped server without end.
+// connection waits for a stopped server without end, and none gives up before.
 #include "platform/printjob/ApartWork.h"
 #include <QByteArray>
 #include <cups/cups.h>
+#include <memory>
 
 namespace platform {
 
@@ -48,9 +49,36 @@ public:
     void keepOpen();
 
 private:
+    friend class WaitsWithoutEnd;
+    // Each wait goes on after every look unless the work is cancelled.
+    void lookAtCancel() const;
+
     QueueConnection(const QByteArray& server, ApartWork& work, int connectMs, int* cancel);
 
     http_t* http_;
+    ApartWork* work_;
+};
+
+// For a request libcups both sends and answers itself: it reads the answer's IPP message with a
+// wait that ends after the connection's timeout whatever the timeout callback says, so that a
+// short timeout, for a look at Cancel, would take a server slow between an answer's head and its
+// message for one that stopped answering. While this lives, the connection's waits have no end of
+// their own, and a thread of its own looks at the work instead: Cancel shuts the connection down,
+// which ends any wait on it at once. Afterwards the waits look at Cancel themselves again.
+class WaitsWithoutEnd {
+public:
+    explicit WaitsWithoutEnd(QueueConnection& connection);
+    ~WaitsWithoutEnd();
+    WaitsWithoutEnd(const WaitsWithoutEnd&) = delete;
+    WaitsWithoutEnd& operator=(const WaitsWithoutEnd&) = delete;
+
+private:
+    struct Watch;
+    // On the watching thread, until the waits are the connection's own again.
+    static void watch(const std::shared_ptr<Watch>& watch, int socket, const ApartWork& work);
+
+    QueueConnection& connection_;
+    std::shared_ptr<Watch> watch_;
 };
 
 }  // namespace platform

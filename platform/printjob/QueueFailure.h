@@ -8,10 +8,14 @@
 
 namespace platform {
 
+class QueueAnswer;
+
 // No connection could be made, or the server broke it off or went silent.
 QString serverNotAnswering();
 
-// After a failed step on `http` to the queue of `printer`, as the user chose it.
+// After a failed step of libcups's on `http` to the queue of `printer`, as the user chose it.
 QString failureReason(http_t* http, const QString& printer);
+// After `answer` on `http` refused the request, or never came whole.
+QString failureReason(http_t* http, const QueueAnswer& answer, const QString& printer);
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/printjob/QueueHandOver.h"
+#include "platform/printjob/QueueAnswer.h"
 #include "platform/printjob/QueueConnection.h"
 #include "platform/printjob/QueueFailure.h"
 #include "platform/printjob/QueueLateJobs.h"
 #include <QIODevice>
+#include <cstdio>
 
 namespace platform {
 
@@ -27,22 +29,19 @@ private:
 };
 
 // The queue as the server describes it, with its own defaults (its lpoptions); freed with it.
+// libcups asks and reads the answer itself, so the connection waits without end meanwhile.
 class QueueDestination {
 public:
-    QueueDestination(http_t* http, const QByteArray& queue, const QByteArray& instance)
-        : destination_(cupsGetNamedDest(http, queue.constData(), instance.isEmpty() ? nullptr : instance.constData())),
-          info_(destination_ ? cupsCopyDestInfo(http, destination_) : nullptr) {}
+    QueueDestination(QueueConnection& connection, const QByteArray& queue, const QByteArray& instance)
+        : destination_(lookUp(connection, queue, instance)) {}
     ~QueueDestination() {
-        if (info_) cupsFreeDestInfo(info_);
         if (destination_) cupsFreeDests(1, destination_);
     }
     QueueDestination(const QueueDestination&) = delete;
     QueueDestination& operator=(const QueueDestination&) = delete;
 
     // False: the server did not describe the queue.
-    bool isDescribed() const { return info_ != nullptr; }
-    cups_dest_t* destination() const { return destination_; }
-    cups_dinfo_t* info() const { return info_; }
+    bool isDescribed() const { return destination_ != nullptr; }
     // The queue's defaults for what the job leaves unsaid.
     void addDefaults(CupsOptions& options) const {
         for (int at = 0; at < destination_->num_options; ++at)
@@ -51,9 +50,39 @@ public:
     }
 
 private:
+    static cups_dest_t* lookUp(QueueConnection& connection, const QByteArray& queue, const QByteArray& instance) {
+        const WaitsWithoutEnd withoutEnd(connection);
+        const char* instanceName = instance.isEmpty() ? nullptr : instance.constData();
+        return cupsGetNamedDest(connection.http(), queue.constData(), instanceName);
+    }
+
     cups_dest_t* destination_;
-    cups_dinfo_t* info_;
 };
+
+// The queue's address and resource on the server, as cupsStartDocument names them.
+struct QueueAddress {
+    explicit QueueAddress(const QByteArray& queue) {
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                         queue.constData());
+        std::snprintf(resource, sizeof resource, "/printers/%s", queue.constData());
+    }
+    char uri[HTTP_MAX_URI];
+    char resource[HTTP_MAX_URI];
+};
+
+// Asks the server to make the job, as cupsCreateDestJob asks, and reads its answer.
+QueueAnswer createJob(http_t* http, const QByteArray& queue, const QByteArray& title, const CupsOptions& options) {
+    const QueueAddress address(queue);
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, address.uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB, IPP_TAG_SUBSCRIPTION})
+        cupsEncodeOptions2(request, options.count(), options.options(), group);
+    QueueAnswer answer = askServer(http, request, address.resource);
+    ippDelete(request);
+    return answer;
+}
 
 // The document goes to the server in blocks of this size, Cancel looked at between them.
 constexpr qint64 kBlock = 64 * 1024;
@@ -63,10 +92,25 @@ HandOver stopped(const ApartWork& work, const QString& reason) {
     return {HandOver::Outcome::Failed, reason};
 }
 
-// A step on `http` that failed, told as what happened.
+// A step of libcups's on `http` that failed, told as what happened.
 HandOver refused(const ApartWork& work, http_t* http, const QueueJob& job) {
     if (work.cancelled()) return {HandOver::Outcome::Cancelled, {}};
     return {HandOver::Outcome::Failed, failureReason(http, job.printer)};
+}
+
+// A request whose answer refused it or never came whole.
+HandOver refused(const ApartWork& work, http_t* http, const QueueAnswer& answer, const QueueJob& job) {
+    if (work.cancelled()) return {HandOver::Outcome::Cancelled, {}};
+    return {HandOver::Outcome::Failed, failureReason(http, answer, job.printer)};
+}
+
+// The server's answer to the document, once its last block has been sent: the request ends with
+// an empty block.
+QueueAnswer documentAnswer(http_t* http) {
+    const bool ended = httpWrite2(http, "", 0) >= 0;
+    QueueAnswer answer(http, ended ? HTTP_STATUS_CONTINUE : HTTP_STATUS_ERROR);
+    answer.read();
+    return answer;
 }
 
 // The document, as the only one of job `id`.
@@ -85,13 +129,13 @@ HandOver sendDocument(http_t* http, const QueueJob& job, const char* queue, int 
         if (cupsWriteRequestData(http, block.constData(), size_t(read)) != HTTP_STATUS_CONTINUE) {
             // A server that stops reading a document part-way says why before it closes the
             // connection: its answer waits behind the write that failed.
-            if (!work.cancelled() && httpError(http) != 0) cupsFinishDocument(http, queue);
+            if (!work.cancelled() && httpError(http) != 0) return refused(work, http, documentAnswer(http), job);
             return refused(work, http, job);
         }
     }
-    // libcups leaves the last answer's status when none came: only the server's answer counts.
-    if (cupsFinishDocument(http, queue) >= IPP_STATUS_REDIRECTION_OTHER_SITE || httpGetStatus(http) != HTTP_STATUS_OK)
-        return refused(work, http, job);
+    const QueueAnswer answer = documentAnswer(http);
+    if (answer.headStatus() != HTTP_STATUS_OK || answer.status() >= IPP_STATUS_REDIRECTION_OTHER_SITE)
+        return refused(work, http, answer, job);
     return {HandOver::Outcome::Queued, {}};
 }
 
@@ -102,20 +146,20 @@ HandOver createAndSend(const QByteArray& server, const QueueJob& job, const QByt
     QueueConnection connection(server, work);
     http_t* http = connection.http();
     if (!http) return stopped(work, serverNotAnswering());
-    const QueueDestination destination(http, queue, instance);
+    const QueueDestination destination(connection, queue, instance);
     if (!destination.isDescribed()) return refused(work, http, job);
     CupsOptions options;
     for (const auto& [option, value] : job.options) options.add(option.constData(), value.constData());
     destination.addDefaults(options);
     if (work.cancelled()) return stopped(work, {});
-    const QByteArray title = job.title.toUtf8();
-    if (cupsCreateDestJob(http, destination.destination(), destination.info(), &id, title.constData(),
-                          options.count(), options.options()) < IPP_STATUS_REDIRECTION_OTHER_SITE &&
-        id > 0)
+    QueueAnswer created = createJob(http, queue, job.title.toUtf8(), options);
+    id = created.integer("job-id");
+    if (created.headStatus() == HTTP_STATUS_OK && created.status() < IPP_STATUS_REDIRECTION_OTHER_SITE && id > 0)
         return sendDocument(http, job, queue.constData(), id, document, work);
-    if (!work.cancelled()) return refused(work, http, job);
+    if (!work.cancelled()) return refused(work, http, created, job);
     // Cancelled while the server had not answered yet: it makes the job once it reads the request.
-    if (httpGetState(http) != HTTP_STATE_WAITING) withdrawOnceMade(std::move(connection), queue);
+    if (!created.isWhole() && httpGetState(http) != HTTP_STATE_WAITING)
+        withdrawOnceMade(std::move(connection), std::move(created), queue);
     return stopped(work, {});
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 struct LateJob {
     QueueConnection connection;
+    QueueAnswer answer;
     QByteArray queue;
 };
 
@@ -27,17 +28,15 @@ void withdraw(LateJob& late) {
     const OwnConnectionsOnly only;
     http_t* http = late.connection.http();
     httpSetTimeout(http, kQueueLookSeconds, untilTheProgramEnds, nullptr);
-    ipp_t* answer = cupsGetResponse(http, "/");
-    const int id = ippGetInteger(ippFindAttribute(answer, "job-id", IPP_TAG_INTEGER), 0);
-    ippDelete(answer);
+    const int id = late.answer.read() ? late.answer.integer("job-id") : 0;
     if (id > 0) cupsCancelJob2(http, late.queue.constData(), id, 1);
 }
 
 }  // namespace
 
-void withdrawOnceMade(QueueConnection connection, const QByteArray& queue) {
+void withdrawOnceMade(QueueConnection connection, QueueAnswer answer, const QByteArray& queue) {
     if (!connection.http()) return;
-    auto late = std::make_shared<LateJob>(LateJob{std::move(connection), queue});
+    auto late = std::make_shared<LateJob>(LateJob{std::move(connection), std::move(answer), queue});
     lateJobs().add([late] { withdraw(*late); });
 }
 

@@ -5,13 +5,14 @@
 // already known is. The wait runs on a thread of its own, so that neither the window nor the next
 // printout waits for a stopped server; a server still silent when the program ends finds the
 // connection closed.
+#include "platform/printjob/QueueAnswer.h"
 #include "platform/printjob/QueueConnection.h"
 #include <QByteArray>
 
 namespace platform {
 
 // On the print worker: takes `connection`, on which a request that creates a job in `queue`
-// waits for its answer.
-void withdrawOnceMade(QueueConnection connection, const QByteArray& queue);
+// waits for `answer`, read as far as it came.
+void withdrawOnceMade(QueueConnection connection, QueueAnswer answer, const QByteArray& queue);
 
 }  // namespace platform

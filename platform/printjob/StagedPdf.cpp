@@ -37,18 +37,31 @@ StagedPdf::StagedPdf(const QString& target) : destination_(target) {
 void StagedPdf::stage() {
     const bool exists = destination_.exists();
     // A new file is made as any of the user's, under the umask; over an existing one it is the
-    // owner's only until it takes on that file's mode.
+    // owner's only until it takes on that file's mode as it is committed. Its owner and group are
+    // taken at once, as where they cannot be the file is written in place.
     fd_ = files::createHeld(destination_.folder().descriptor(), destination_.name(), kMarker, exists ? 0600 : 0666,
                             staged_);
-    if (fd_ >= 0 && exists) ::fchmod(fd_, destination_.mode());
-    if (fd_ >= 0) return;
-    if (exists) stageForInPlace();
-    else refusal_ = newFileRefusalReason(errno, {});
+    if (fd_ >= 0 && exists && !files::takeOwner(fd_, destination_.owner(), destination_.group())) {
+        dropStagedBeside();
+        stageForInPlace(InPlaceBecause::OwnerNotToBeKept);
+    } else if (fd_ < 0 && exists) {
+        stageForInPlace(InPlaceBecause::FolderTakesNoNewFile);
+    } else if (fd_ < 0) {
+        refusal_ = newFileRefusalReason(errno, {});
+    }
 }
 
-// A folder that takes no new file may still hold a file that can be written. It keeps every old
-// byte until the new PDF is whole: that is written where only the user may see it.
-void StagedPdf::stageForInPlace() {
+void StagedPdf::dropStagedBeside() {
+    files::removeIfPresent(destination_.folder().descriptor(), staged_);
+    staged_.clear();
+    ::close(fd_);
+    fd_ = -1;
+}
+
+// A folder that takes no new file may still hold a file that can be written, and a file whose
+// owner or group a new one could not take keeps them only where it is. It keeps every old byte
+// until the new PDF is whole: that is written where only the user may see it.
+void StagedPdf::stageForInPlace(InPlaceBecause because) {
     // Opened without waiting, and taken only as the regular file it was found to be.
     inPlace_ = std::make_unique<RegularFile>(destination_.folder().descriptor(), destination_.name(),
                                            RegularFile::Access::Write);
@@ -67,7 +80,7 @@ void StagedPdf::stageForInPlace() {
     }
     lengthBefore_ = file.st_size;
     if (!files::reserveRoom(inPlace_->descriptor(), std::max<off_t>(lengthBefore_, 1))) {
-        refusal_ = writeFailureReason(errno, {});
+        refusal_ = roomRefusalReason(errno, because);
         return;
     }
     private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
@@ -108,6 +121,8 @@ bool StagedPdf::commit() {
         const RegularFile written(stagingFolder(), staged_);
         if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return commitFailed();
     } else {
+        // After the last write and the change of owner, either of which clears the set-id bits.
+        if (destination_.exists()) ::fchmod(fd_, destination_.mode());
         if (::fsync(fd_) != 0 || !files::renameIn(destination_.folder().descriptor(), staged_, destination_.name()))
             return commitFailed();
         staged_.clear();

@@ -1,12 +1,15 @@
 #pragma once
 // A PDF file put in place the way QSaveFile replaces a file: written under a hidden name of its
 // own kind, held locked meanwhile, and put in place only when every write succeeded and the whole
-// file is on disk. Beside its target it then takes the target's name. Where no file can be made
-// beside it (a read-only folder), it is written in a private folder of the user's and copied over
-// the target at the end, taking room on the target's disk as it grows, so that a full disk there
-// stops it at once. A cancelled, failed or killed printout leaves the target as it was;
-// what a killed one left is cleared by the next printout, and in the private folder at start-up too.
+// file is on disk. Beside its target it takes the target's owner, group and mode, then its name.
+// Where no file can be made beside it (a read-only folder), or the one made cannot take the
+// target's owner and group (a user may not give a file away), it is written in a private folder
+// of the user's and copied over the target at the end, taking room on the target's disk as it
+// grows, so that a full disk there stops it at once. A cancelled, failed or killed printout leaves
+// the target as it was; what a killed one left is cleared by the next printout, and in the private
+// folder at start-up too.
 #include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/WriteFailure.h"
 #include <QString>
 #include <memory>
 #include <sys/types.h>
@@ -50,7 +53,9 @@ private:
     // Opens the file to write: staged beside the target, or in the private folder when the
     // target is written in place.
     void stage();
-    void stageForInPlace();
+    // Removes the file made beside the target, which could not take on the target's owner and group.
+    void dropStagedBeside();
+    void stageForInPlace(InPlaceBecause because);
     int stagingFolder() const;
     // Keeps why a step of commit() failed; false.
     bool commitFailed();

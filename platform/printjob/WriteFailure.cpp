@@ -13,6 +13,14 @@ QString diskIs(const QString& state, const QString& folder) {
                             : QStringLiteral("the disk holding %1 is %2.").arg(folder, state);
 }
 
+// A disk that cannot set room aside, where a file is written over in place.
+QString noRoomAside(InPlaceBecause because) {
+    const QString why = because == InPlaceBecause::FolderTakesNoNewFile
+                            ? QStringLiteral("its folder takes no new file")
+                            : QStringLiteral("a new file could not keep its owner and group");
+    return why + QStringLiteral(", and its disk cannot set room aside to write over it safely.");
+}
+
 }  // namespace
 
 QString printoutFailureText(const QString& file, const QString& reason) {
@@ -34,16 +42,19 @@ QString writeFailureReason(int error, const QString& path) {
         return folder.isEmpty() ? QStringLiteral("your disk quota is used up.")
                                 : QStringLiteral("your disk quota on the disk holding %1 is used up.").arg(folder);
     case EFBIG: return QStringLiteral("the file would be larger than allowed.");
-    // Only a file written over in a folder that takes no new file asks for room ahead.
-    case EOPNOTSUPP:
-        return QStringLiteral("its folder takes no new file, and its disk cannot set room aside to write over it "
-                              "safely.");
+    // Only a file written over where it stands asks for room ahead, mostly in a folder that takes
+    // no new file.
+    case EOPNOTSUPP: return noRoomAside(InPlaceBecause::FolderTakesNoNewFile);
     default: break;
     }
     // The system's own words, thread-safe, as the reason is found on the print worker.
     QString reason = QString::fromStdString(std::generic_category().message(error));
     if (!reason.isEmpty()) reason[0] = reason[0].toLower();
     return folder.isEmpty() ? reason + QLatin1Char('.') : QStringLiteral("%1 in %2.").arg(reason, folder);
+}
+
+QString roomRefusalReason(int error, InPlaceBecause because) {
+    return error == EOPNOTSUPP ? noRoomAside(because) : writeFailureReason(error, {});
 }
 
 QString noFileReason(const files::FollowedPath& followed) {

@@ -15,6 +15,15 @@ QString printoutFailureText(const QString& file, const QString& reason);
 // `error`: the errno of a write, or of another step that failed, in `folder`.
 QString writeFailureReason(int error, const QString& folder);
 
+// Why a file is written over where it stands, rather than replaced by a new one made beside it.
+enum class InPlaceBecause {
+    FolderTakesNoNewFile,
+    OwnerNotToBeKept,  // a new file of the user's could not be given the file's owner and group
+};
+// `error`: the errno of taking room, before the first page, on the disk of a file written over
+// where it stands.
+QString roomRefusalReason(int error, InPlaceBecause because);
+
 // Why the path leads to no file: it names none or a folder, or a link on it is not followed.
 QString noFileReason(const files::FollowedPath& followed);
 // `error`: the errno of opening the folder at `folder`.

@@ -2,25 +2,35 @@
 // aside: refused before the first page, the file stays whole, and the printout says why. The
 // printout runs in a child whose every reservation of room fails so.
 #include "ChildProcess.h"
+#include "NamespaceRoot.h"
 #include "ReadOnlyFolder.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "killpdf/OtherUsers.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
 const QByteArray kEarlierContent = "the earlier file\n";
 
-testing_support::ChildEnd printWithoutRoom(const QString& file, const QString& cache, const char* error) {
+enum class Printer { TheTestsUser, AnotherUser };
+
+testing_support::ChildEnd printWithoutRoom(const QString& file, const QString& cache, const char* error,
+                                           Printer printer = Printer::TheTestsUser) {
     using testing_support::ChildSetup;
     const ChildSetup setup = ChildSetup()
                                  .errorsTo(ChildSetup::Errors::Forwarded)
                                  .variable("XDG_CACHE_HOME", cache)
                                  .preloading(NO_ROOM_SHIM)
                                  .variable("COBALTQUILL_ALLOCATION_ERROR", error);
-    return testing_support::runProgram(STAGED_PDF_CHILD, {"write", file, "3", "New"}, setup);
+    const QStringList arguments{"write", file, "3", "New"};
+    if (printer == Printer::AnotherUser)
+        return testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, arguments), setup);
+    return testing_support::runProgram(STAGED_PDF_CHILD, arguments, setup);
 }
 
 TEST(StagedPdfNoRoom, WrittenInPlaceItIsRefusedBeforeTheFirstPageWhereNoRoomIsReserved) {
@@ -59,6 +69,43 @@ TEST(StagedPdfNoRoom, WrittenInPlaceItIsRefusedBeforeTheFirstPageWhereNoRoomIsRe
         EXPECT_EQ(testing_support::namesIn(folder), QStringList{"statement.pdf"});
         EXPECT_EQ(testing_support::namesIn(cache + "/cobaltquill-printing"), QStringList());
     }
+}
+
+// Another user's file, which a new file of the printer's could not be given: written in place, in
+// a folder that takes new files.
+TEST(StagedPdfNoRoom, OverAFileANewOneCouldNotBeGivenItIsRefusedBeforeTheFirstPageWhereNoRoomCanBeSetAside) {
+    RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
+    using namespace other_users;
+    const QString folder = testing_support::freshFolder("another user's file") + "/printouts";
+    const QString cache = testing_support::freshFolder("another user's file") + "/cache";
+    QDir().mkpath(folder);
+    QDir().mkpath(cache);
+    // The way there open to the printer.
+    for (const QString& path : {QFileInfo(testing_support::dataHome()).path(), testing_support::dataHome(),
+                                QFileInfo(folder).path()})
+        ::chmod(QFile::encodeName(path).constData(), 0755);
+    for (const QString& path : {folder, cache}) ::chown(QFile::encodeName(path).constData(), kPrinter, kPrinter);
+    const QString file = folder + "/statement.pdf";
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(kEarlierContent);
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), kOwner, kSharedGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+    const testing_support::ChildEnd end = printWithoutRoom(file, cache, "EOPNOTSUPP", Printer::AnotherUser);
+    EXPECT_TRUE(QString::fromUtf8(end.output)
+                    .contains("\nrefused: a new file could not keep its owner and group, and its disk cannot set room "
+                              "aside to write over it safely.\n"))
+        << end.output.toStdString();
+    EXPECT_EQ(end.exitCode, 1);
+    EXPECT_EQ(testing_support::fileBytes(file), kEarlierContent);
+    EXPECT_EQ(testing_support::namesIn(folder), QStringList{"statement.pdf"});
+    EXPECT_EQ(testing_support::namesIn(cache + "/cobaltquill-printing"), QStringList());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, kOwner);
+    EXPECT_EQ(info.st_gid, kSharedGroup);
 }
 
 }  // namespace

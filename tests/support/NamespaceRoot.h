@@ -1,7 +1,9 @@
 #pragma once
-// For a test only root can run, such as one that mounts a small disk: an ordinary user runs it
-// again in a child that is root of a user namespace with mounts of its own, where the kernel
-// lets any user mount a tmpfs. The child is this test program, given this test alone.
+// For a test only root can run, such as one that mounts a small disk or gives files to other
+// users: an ordinary user runs it again in a child that is root of a user namespace with mounts of
+// its own, where the kernel lets any user mount a tmpfs. The child is this test program, given
+// this test alone.
+#include "AnotherUsersFile.h"
 #include "ChildProcess.h"
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -10,10 +12,15 @@
 
 namespace testing_support {
 
+// The ids a namespace maps: its root alone, or also the ids the system set aside for the user
+// (/etc/subuid and /etc/subgid, through newuidmap), which its root may give files to.
+enum class NamespaceIds { RootOnly, WithOtherUsers };
+
 // Whether the test passed in the child (its output printed here), or nothing where this machine
 // makes no such namespace, or the child skipped the test too.
-inline std::optional<bool> passesAsNamespaceRoot() {
-    const QStringList namespaceRoot{"--user", "--map-root-user", "--mount"};
+inline std::optional<bool> passesAsNamespaceRoot(NamespaceIds ids = NamespaceIds::RootOnly) {
+    QStringList namespaceRoot{"--user", "--map-root-user", "--mount"};
+    if (ids == NamespaceIds::WithOtherUsers) namespaceRoot << "--map-users=auto" << "--map-groups=auto";
     if (!runProgram("unshare", namespaceRoot + QStringList{"true"}).succeeded()) return std::nullopt;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString only = QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
@@ -35,4 +42,14 @@ inline std::optional<bool> passesAsNamespaceRoot() {
         if (!passed) GTEST_SKIP() << "a small disk can be mounted only by root or in a user namespace"; \
         EXPECT_TRUE(*passed);                                                                            \
         return;                                                                                          \
+    }
+
+// The same for a test that gives files to other users.
+#define RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT()                                         \
+    if (::geteuid() != 0) {                                                                             \
+        const std::optional<bool> passed =                                                              \
+            testing_support::passesAsNamespaceRoot(testing_support::NamespaceIds::WithOtherUsers);      \
+        if (!passed) GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;                        \
+        EXPECT_TRUE(*passed);                                                                           \
+        return;                                                                                         \
     }

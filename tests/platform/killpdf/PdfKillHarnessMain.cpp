@@ -9,10 +9,15 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     bool whole = true;
-    for (const auto& [scenario, name] : {std::pair{pdf_kill::Scenario::Beside, "PDF printout"},
-                                         std::pair{pdf_kill::Scenario::InPlace, "PDF printout in place"}}) {
-        if (scenario == pdf_kill::Scenario::InPlace && !pdf_kill::canWriteInPlace()) {
-            std::printf("%s: skipped, no folder here takes no new file from root\n", name);
+    using pdf_kill::Scenario;
+    for (const auto& [scenario, name] :
+         {std::pair{Scenario::Beside, "PDF printout"}, std::pair{Scenario::InPlace, "PDF printout in place"},
+          std::pair{Scenario::AnotherUsersFile, "PDF printout by root over another user's file"},
+          std::pair{Scenario::SharedGroupsFile, "PDF printout over a file of a shared group"},
+          std::pair{Scenario::FileNotToBeGiven, "PDF printout over another user's file, in place"}}) {
+        const QString whyNot = pdf_kill::whyNot(scenario);
+        if (!whyNot.isEmpty()) {
+            std::printf("%s: skipped, %s\n", name, whyNot.toUtf8().constData());
             continue;
         }
         const int calls = pdf_kill::writeSideCalls(scenario);
@@ -20,8 +25,10 @@ int main(int argc, char** argv) {
         pdf_kill::Figures figures;
         if (calls < 0) figures.faults << QStringLiteral("the printout did not run");
         for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(scenario, n, figures);
-        std::printf("%s: %d trials, %d killed, %d mixed, %d with leftovers, %d lost\n", name, figures.trials,
-                    figures.killed, figures.mixed, figures.leftovers, figures.lost);
+        std::printf("%s: %d trials, %d killed, %d mixed, %d with leftovers, %d lost, %d with another owner, group or "
+                    "mode\n",
+                    name, figures.trials, figures.killed, figures.mixed, figures.leftovers, figures.lost,
+                    figures.changedHands);
         for (const QString& fault : figures.faults) std::printf("%s\n", fault.toUtf8().constData());
         whole = whole && figures.faults.isEmpty();
     }

@@ -1,12 +1,14 @@
 #include "PdfKillTrials.h"
 #include "ChildProcess.h"
+#include "OtherUsers.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
-#include "platform/printjob/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pdf_kill {
 
@@ -19,43 +21,84 @@ constexpr int kEarlierPages = 3;
 // takes about a second and a half where a sanitizer watches, longer on a busy machine.
 constexpr int kHangMilliseconds = 100000;
 
+using other_users::kOwner;
+using other_users::kPrinter;
+using other_users::kSharedGroup;
+
+// The earlier file's owner, group and mode, which the file keeps, and who prints over it.
+struct Cast {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool printedByThePrinter;  // else by the test's own user
+};
+
+Cast castOf(Scenario scenario) {
+    switch (scenario) {
+    // The test's own user's file, below.
+    case Scenario::Beside:
+    case Scenario::InPlace: break;
+    // Set-group-id, which a change of owner or group clears.
+    case Scenario::AnotherUsersFile: return {kOwner, kSharedGroup, 02775, false};
+    case Scenario::SharedGroupsFile: return {kPrinter, kSharedGroup, 02775, true};
+    // A write by another than the owner clears set-id bits, so this one has none.
+    case Scenario::FileNotToBeGiven: return {kOwner, kSharedGroup, 0664, true};
+    }
+    return {::geteuid(), ::getegid(), 0640, false};
+}
+
 struct Run {
     bool finished = false;
     bool killed = false;
     int writes = -1;
 };
 
-// A trial's folders: the printouts', the user's cache (where a file written in place is staged)
-// and another for the next printout.
+// A trial's folders: the printouts', the user's cache (where a file written in place is staged),
+// another for the next printout, and the printing user's runtime folder; all of them the
+// printing user's.
 class TrialFolders {
 public:
-    TrialFolders() {
-        QDir(root_.path()).mkpath("printouts");
-        QDir(root_.path()).mkpath("elsewhere");
+    explicit TrialFolders(const Cast& cast) {
+        ::chmod(QFile::encodeName(root_.path()).constData(), 0755);
+        for (const char* folder : {"printouts", "elsewhere", "cache", "runtime"}) {
+            QDir(root_.path()).mkpath(folder);
+            if (cast.printedByThePrinter)
+                ::chown(QFile::encodeName(root_.filePath(folder)).constData(), kPrinter, kPrinter);
+        }
+        ::chmod(QFile::encodeName(root_.filePath("runtime")).constData(), 0700);
     }
     QString file() const { return root_.filePath("printouts/statement.pdf"); }
     QString printouts() const { return root_.filePath("printouts"); }
     QString cache() const { return root_.filePath("cache"); }
+    QString runtime() const { return root_.filePath("runtime"); }
     QString privateFolder() const { return root_.filePath("cache/cobaltquill-printing"); }
     QString next(Scenario scenario) const {
-        return root_.filePath(scenario == Scenario::Beside ? "printouts/next.pdf" : "elsewhere/next.pdf");
+        return root_.filePath(scenario == Scenario::InPlace ? "elsewhere/next.pdf" : "printouts/next.pdf");
     }
 
 private:
     QTemporaryDir root_;
 };
 
-// With `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0
-// it only counts them.
-Run runChild(const QString& file, const QString& cache, int pages, const QString& word,
+// Prints `pages` pages reading `word` into `file` in a child, as the user the cast names. With
+// `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0 it only
+// counts them.
+Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast, int pages, const QString& word,
              std::optional<int> killAt = std::nullopt) {
     using testing_support::ChildSetup;
-    ChildSetup setup = ChildSetup().errorsTo(ChildSetup::Errors::Forwarded).variable("XDG_CACHE_HOME", cache);
+    ChildSetup setup = ChildSetup()
+                           .errorsTo(ChildSetup::Errors::Forwarded)
+                           .variable("XDG_CACHE_HOME", folders.cache())
+                           .variable("XDG_RUNTIME_DIR", folders.runtime());
     if (killAt) {
         setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
     }
-    const testing_support::ChildEnd end = testing_support::runProgram(
-        STAGED_PDF_CHILD, {"write", file, QString::number(pages), word}, setup, kHangMilliseconds);
+    const QStringList arguments{"write", file, QString::number(pages), word};
+    const testing_support::ChildEnd end =
+        cast.printedByThePrinter
+            ? testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, arguments), setup,
+                                          kHangMilliseconds)
+            : testing_support::runProgram(STAGED_PDF_CHILD, arguments, setup, kHangMilliseconds);
     Run run;
     if (!end.ended) return run;
     const QString output = QString::fromUtf8(end.output);
@@ -86,30 +129,19 @@ QStringList namesIn(const QString& folder) {
 QString earlierPdf() {
     static const QTemporaryDir folder;
     static const QString file = [] {
+        const TrialFolders folders(castOf(Scenario::Beside));
         const QString path = folder.filePath("earlier.pdf");
-        return runChild(path, folder.filePath("cache"), kEarlierPages, "Old").finished ? path : QString();
+        return runChild(path, folders, castOf(Scenario::Beside), kEarlierPages, "Old").finished ? path : QString();
     }();
     return file;
 }
 
-// The next printout runs in this process: it clears what the killed one left, with the trial's
-// cache as the user's.
-bool printNext(const QString& file, const QString& cache) {
-    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
-    bool printed = false;
-    {
-        platform::StagedPdf next(file);
-        next.clearLeftovers();
-        printed = next.isReady() && next.device().write("%PDF-1.4\n%%EOF\n") > 0 && next.commit();
-    }
-    if (savedCache.isNull()) qunsetenv("XDG_CACHE_HOME");
-    else qputenv("XDG_CACHE_HOME", savedCache);
-    return printed;
-}
-
-bool printEarlier(const TrialFolders& folders) {
-    return !earlierPdf().isEmpty() && QFile::copy(earlierPdf(), folders.file());
+// The earlier file, with the owner, group and mode of the cast: given to them in that order, as a
+// change of owner or group clears the set-id bits.
+bool printEarlier(const TrialFolders& folders, const Cast& cast) {
+    const QByteArray file = QFile::encodeName(folders.file());
+    return !earlierPdf().isEmpty() && QFile::copy(earlierPdf(), folders.file()) &&
+           ::chown(file.constData(), cast.owner, cast.group) == 0 && ::chmod(file.constData(), cast.mode) == 0;
 }
 
 // For the in-place scenario the printouts' folder is made read-only while this lives.
@@ -117,37 +149,69 @@ void makeReadOnly(Scenario scenario, const TrialFolders& folders, std::optional<
     if (scenario == Scenario::InPlace) readOnly.emplace(folders.printouts());
 }
 
-}  // namespace
-
 bool canWriteInPlace() {
     const QTemporaryDir folder;
     return testing_support::ReadOnlyFolder(folder.path()).holds();
 }
 
+// What changed of the file's owner, group and mode; empty when nothing did.
+QString changeOfHands(const QString& file, const Cast& cast) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(file).constData(), &info) != 0) return QStringLiteral("cannot be looked at");
+    if (info.st_uid == cast.owner && info.st_gid == cast.group && (info.st_mode & 07777) == cast.mode) return {};
+    return QStringLiteral("is %1:%2 %3, was %4:%5 %6")
+        .arg(info.st_uid)
+        .arg(info.st_gid)
+        .arg(info.st_mode & 07777, 0, 8)
+        .arg(cast.owner)
+        .arg(cast.group)
+        .arg(cast.mode, 0, 8);
+}
+
+}  // namespace
+
+QString whyNot(Scenario scenario) {
+    switch (scenario) {
+    case Scenario::Beside: break;
+    case Scenario::InPlace:
+        if (!canWriteInPlace()) return QStringLiteral("root cannot make a folder that takes no new file here");
+        break;
+    case Scenario::AnotherUsersFile:
+    case Scenario::SharedGroupsFile:
+    case Scenario::FileNotToBeGiven:
+        if (::geteuid() != 0) return QStringLiteral("only root can give files to other users");
+        break;
+    }
+    return {};
+}
+
 int writeSideCalls(Scenario scenario) {
-    const TrialFolders folders;
-    if (!printEarlier(folders)) return -1;
+    const Cast cast = castOf(scenario);
+    const TrialFolders folders(cast);
+    if (!printEarlier(folders, cast)) return -1;
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
-    const Run run = runChild(folders.file(), folders.cache(), kPages, "New", 0);
+    const Run run = runChild(folders.file(), folders, cast, kPages, "New", 0);
     return run.finished ? run.writes : -1;
 }
 
 void runTrial(Scenario scenario, int n, Figures& figures) {
     ++figures.trials;
     const QString trial = QStringLiteral("killed at write %1").arg(n);
-    const TrialFolders folders;
-    if (!printEarlier(folders)) {
+    const Cast cast = castOf(scenario);
+    const TrialFolders folders(cast);
+    if (!printEarlier(folders, cast)) {
         figures.faults << trial + ": the earlier PDF could not be printed";
         return;
     }
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
     const QString file = folders.file();
-    const Run killed = runChild(file, folders.cache(), kPages, "New", n);
+    const Run killed = runChild(file, folders, cast, kPages, "New", n);
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
-    if (!printNext(folders.next(scenario), folders.cache())) figures.faults << trial + ": the next printout failed";
+    if (!runChild(folders.next(scenario), folders, cast, 1, "Next").finished)
+        figures.faults << trial + ": the next printout failed";
 
     QStringList names = namesIn(folders.printouts()) + namesIn(folders.privateFolder());
     names.removeOne("next.pdf");
@@ -159,6 +223,11 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
         if (printed != words("Old", kEarlierPages) && printed != words("New", kPages)) {
             ++figures.mixed;
             figures.faults << trial + ": the file holds " + QString::number(printed.size()) + " pages of neither printout";
+        }
+        const QString change = changeOfHands(file, cast);
+        if (!change.isEmpty()) {
+            ++figures.changedHands;
+            figures.faults << trial + ": the file " + change;
         }
     }
     if (!names.isEmpty()) {

@@ -1,9 +1,10 @@
 #pragma once
 // The kill trials of a printout into a PDF file: a child process (StagedPdfChild) prints over
 // an earlier PDF and is killed by the preloaded shim (KillShim) just before its n-th write-side
-// call; then the next printout runs (in this process). After it the file must be the earlier PDF
-// or the new one whole, and nothing else may be left: not in the file's folder, not in the private
-// folder where a file written in place is staged.
+// call; then the next printout runs, by the same user in a process of its own. After it the file
+// must be the earlier PDF or the new one whole, with the earlier file's owner, group and mode, and
+// nothing else may be left: not in the file's folder, not in the private folder where a file
+// written in place is staged.
 #include <QStringList>
 
 namespace pdf_kill {
@@ -11,6 +12,13 @@ namespace pdf_kill {
 enum class Scenario {
     Beside,   // the new file staged beside the earlier one, the next printout into that folder
     InPlace,  // the folder read-only, the earlier file written in place, the next printout elsewhere
+    // Root printing over another user's file of another group: staged beside, given both.
+    AnotherUsersFile,
+    // A user printing over their own file of a group they share: staged beside, given the group.
+    SharedGroupsFile,
+    // A user printing over another user's file they may write: written in place, as the new file
+    // could not be given away.
+    FileNotToBeGiven,
 };
 
 struct Figures {
@@ -18,13 +26,15 @@ struct Figures {
     int killed = 0;  // the others ran to their end
     int mixed = 0;   // the file neither the earlier PDF nor the new one whole
     int leftovers = 0;
-    int lost = 0;  // no file under the name
-    QStringList faults;  // what went wrong, a line each
+    int lost = 0;    // no file under the name
+    int changedHands = 0;  // the file's owner, group or mode not the earlier file's
+    QStringList faults;    // what went wrong, a line each
 };
 
-// Whether the in-place trials can run here: root needs a file system that keeps the immutable
-// mark to make a folder that takes no new file.
-bool canWriteInPlace();
+// Whether the scenario's trials can run here, and why not: the in-place trials need, for root, a
+// file system that keeps the immutable mark, so that a folder takes no new file; the trials of
+// other users' files need root, of the system or of a user namespace that maps other ids.
+QString whyNot(Scenario scenario);
 
 // The write-side calls of one printout run to its end; -1 when it did not end well.
 int writeSideCalls(Scenario scenario);

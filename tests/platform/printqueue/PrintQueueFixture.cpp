@@ -58,18 +58,24 @@ bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount
     return RecordingMessages::printDialog(printer, parent, pageCount);
 }
 
-CancelWhen::CancelWhen(std::function<bool(const QString&)> due) : due_(std::move(due)) {
+WhenShown::WhenShown(std::function<bool(const QString&)> due, std::function<void(QWidget&)> act)
+    : due_(std::move(due)), act_(std::move(act)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->objectName() != "printProgress" || !window->isVisible()) continue;
             if (!due_(window->findChild<QLabel*>("printProgressText")->text())) continue;
-            ++presses;
-            QTest::mouseClick(window->findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+            ++times;
+            act_(*window);
             timer_.stop();
         }
     });
     timer_.start(1);
 }
+
+CancelWhen::CancelWhen(std::function<bool(const QString&)> due)
+    : WhenShown(std::move(due), [](QWidget& window) {
+          QTest::mouseClick(window.findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
+      }) {}
 
 void PrintQueue::SetUp() {
     if (!privateCups().isRunning()) GTEST_SKIP() << "No private CUPS server: " << privateCups().note().toStdString();

@@ -6,10 +6,26 @@
 #include "PrintQueueEnvironment.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/QueueHandOver.h"
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+namespace platform {
+
+// How a printout, or its hand-over to the queue, ended, as a failed expectation says it.
+inline void PrintTo(PrintResult result, std::ostream* out) {
+    *out << (result == PrintResult::Printed ? "Printed" : result == PrintResult::Cancelled ? "Cancelled" : "Failed");
+}
+inline void PrintTo(HandOver::Outcome outcome, std::ostream* out) {
+    *out << (outcome == HandOver::Outcome::Queued      ? "Queued"
+             : outcome == HandOver::Outcome::Cancelled ? "Cancelled"
+                                                       : "Failed");
+}
+
+}  // namespace platform
 
 namespace print_queue {
 
@@ -45,15 +61,26 @@ private:
     std::unique_ptr<platform::Messages> replaced_;
 };
 
-// Presses Cancel in the progress window, once, as soon as `due` says so for the text it shows.
-class CancelWhen {
+// What the progress window shows once every page is written and the printout goes to the queue.
+inline const QString kWaitingText = QStringLiteral("Waiting for the print queue");
+
+// Acts on the progress window, once, as soon as `due` says so for the text it shows.
+class WhenShown {
 public:
-    explicit CancelWhen(std::function<bool(const QString& shown)> due);
-    int presses = 0;
+    WhenShown(std::function<bool(const QString& shown)> due, std::function<void(QWidget& window)> act);
+    int times = 0;
 
 private:
     std::function<bool(const QString&)> due_;
+    std::function<void(QWidget&)> act_;
     QTimer timer_;
+};
+
+// Presses Cancel in the progress window, once, as soon as `due` says so for the text it shows.
+class CancelWhen : public WhenShown {
+public:
+    explicit CancelWhen(std::function<bool(const QString& shown)> due);
+    int presses() const { return times; }
 };
 
 class PrintQueue : public ::testing::Test {

@@ -32,6 +32,7 @@ namespace {
 using platform::PageCanvas;
 using platform::PrintResult;
 using print_queue::CancelWhen;
+using print_queue::kWaitingText;
 using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printoutFolder;
@@ -80,12 +81,13 @@ TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
     recorder.lastPageFirst = c.lastFirst;
     recorder.copies = c.copies;
     recorder.collateCopies = c.collate;
-    EXPECT_EQ(platform::printPages("Numbered", numberedPages(c.pages)), PrintResult::Printed);
+    const PrintResult result = platform::printPages("Numbered", numberedPages(c.pages));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
     const QList<SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].printedPages(), c.printed);
     EXPECT_EQ(jobs[0].attribute("job-name"), QStringList{"Numbered"});
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
@@ -113,10 +115,11 @@ TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
             for (int row = 0; row < 30; ++row) canvas.drawString(QStringLiteral("Row %1").arg(row), 25, 110 + 17 * row);
         }
     };
-    EXPECT_EQ(platform::printPages("Long", draw), PrintResult::Cancelled);
+    const PrintResult result = platform::printPages("Long", draw);
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(result, PrintResult::Cancelled);
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(newJobs().size(), 0);
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 // The server stopped for the scope of a test, and going on again at its end whatever happens.
@@ -134,8 +137,6 @@ public:
 private:
     bool stopped_ = true;
 };
-
-const QString kWaitingText = QStringLiteral("Waiting for the print queue");
 
 QStringList spoolEntries() {
     return QDir(printoutFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -158,11 +159,12 @@ TEST_F(PrintQueue, CancelWhileTheServerIsStoppedEndsTheWaitAndLeavesNoJobOnceItG
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingText; });
-    EXPECT_EQ(platform::printPages("Slow server", numberedPages(3)), PrintResult::Cancelled);
-    EXPECT_EQ(canceller.presses, 1);
+    const PrintResult result = platform::printPages("Slow server", numberedPages(3));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(result, PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses(), 1);
     ASSERT_TRUE(recorder.stopped && recorder.stopped->resume()) << privateCups().note().toStdString();
     EXPECT_EQ(newJobs().size(), 0);
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_EQ(spoolEntries(), QStringList());
 }
 
@@ -214,7 +216,7 @@ TEST_F(PrintQueue, AJobTheServerMadeIsWithdrawnWhenCancelledWhileTheServerIsStop
     work->cancel();
     document.letGo();
     ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
-    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled);
+    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled) << handOver->reason.toStdString();
     ASSERT_TRUE(stopped.resume()) << privateCups().note().toStdString();
     // The withdrawal left for the stopped server is read once it goes on.
     EXPECT_TRUE(QTest::qWaitFor([&] { return newJobs().isEmpty(); }, testing_support::kEventWaitMs));
@@ -226,12 +228,13 @@ TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
     ASSERT_TRUE(privateCups().setAccepting(false)) << privateCups().note().toStdString();
-    EXPECT_EQ(platform::printPages("Refused", numberedPages(2)), PrintResult::Failed);
-    ASSERT_TRUE(privateCups().setAccepting(true)) << privateCups().note().toStdString();
+    const PrintResult result = platform::printPages("Refused", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(),
               QStringLiteral("The printout could not be printed: Destination \"%1\" is not accepting jobs.")
                   .arg(PrivateCups::kQueue)
                   .toStdString());
+    EXPECT_EQ(result, PrintResult::Failed);
+    ASSERT_TRUE(privateCups().setAccepting(true)) << privateCups().note().toStdString();
     EXPECT_EQ(newJobs().size(), 0);
 }
 
@@ -240,12 +243,14 @@ TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
     QueueAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
+    PrintResult result = PrintResult::Printed;
     {
         const testing_support::FileSizeLimit limit(4096);
-        EXPECT_EQ(platform::printPages("Cut short", numberedPages(40)), PrintResult::Failed);
+        result = platform::printPages("Cut short", numberedPages(40));
     }
     EXPECT_EQ(recorder.shown.join('\n').toStdString(),
               "The printout could not be printed: the file would be larger than allowed.");
+    EXPECT_EQ(result, PrintResult::Failed);
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_EQ(spoolEntries(), QStringList());
 }
@@ -265,7 +270,9 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     QDir(printoutFolder()).mkdir("printout-Zz9zZ9.pdf");
-    EXPECT_EQ(platform::printPages("Swept", numberedPages(2)), PrintResult::Printed);
+    const PrintResult result = platform::printPages("Swept", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(newJobsOnceWritten(1).size(), 1);
     QStringList expected = kept;
     expected << "printout-Zz9zZ9.pdf";
@@ -274,7 +281,6 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     struct stat folder {};
     ASSERT_EQ(::stat(QFile::encodeName(printoutFolder()).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 TEST_F(PrintQueue, QtsOddEvenSwapForARangeFromAnEvenPageIsUndone) {

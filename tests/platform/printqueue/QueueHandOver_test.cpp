@@ -1,6 +1,7 @@
-// The hand-over to a printer's queue when the server fails it, and Cancel part-way: each failure
-// told as what happened, in words a user can act on; a job the server makes after a Cancel
-// withdrawn once it answers; the document's sending stopped between two of its blocks.
+// The hand-over to a printer's queue when the server fails it, is slow, and Cancel part-way: each
+// failure told as what happened, in words a user can act on; a slow answer waited for; a job the
+// server makes after a Cancel withdrawn once it answers; the document's sending stopped between
+// two of its blocks.
 #include "PrintQueueFixture.h"
 #include "Waits.h"
 #include "platform/printjob/PrintWorker.h"
@@ -22,6 +23,8 @@ using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
+using print_queue::kWaitingText;
+using print_queue::WhenShown;
 
 // Several blocks, within the server's request limit.
 const platform::DrawPages kSeveralBlocks = noisyPages(1);
@@ -105,9 +108,10 @@ TEST_P(QueueFailure, IsToldAsWhatHappened) {
     recorder.printAnswer = true;
     if (failure.printer) recorder.printer = failure.printer;
     recorder.happens = failure.happens;
-    EXPECT_EQ(platform::printPages("Failing", failure.document), PrintResult::Failed);
-    ASSERT_TRUE(recorder.arranged) << privateCups().note().toStdString();
+    const PrintResult result = platform::printPages("Failing", failure.document);
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), failure.shown.toStdString());
+    EXPECT_EQ(result, PrintResult::Failed);
+    ASSERT_TRUE(recorder.arranged) << privateCups().note().toStdString();
     ASSERT_TRUE(privateCups().recover()) << privateCups().note().toStdString();
     if (failure.serverLivesOn) {
         EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
@@ -116,6 +120,79 @@ TEST_P(QueueFailure, IsToldAsWhatHappened) {
 
 INSTANTIATE_TEST_SUITE_P(Failures, QueueFailure, ::testing::ValuesIn(kFailures),
                          [](const ::testing::TestParamInfo<Failure>& info) { return info.param.name; });
+
+// The recorder's answers, holding the rest of the answer to a request of `operation` after its
+// head once the dialog is answered: Qt asks the server for its printers before the dialog.
+class HoldingAnswers : public QueueAnswers {
+public:
+    explicit HoldingAnswers(ipp_op_t operation) : operation_(operation) {}
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
+        privateCups().relay().holdAnswer(operation_);
+        return QueueAnswers::printDialog(printer, parent, pageCount);
+    }
+
+private:
+    ipp_op_t operation_;
+};
+
+// Whether the progress window says the printout waits for the queue while an answer is held.
+bool waitsForAHeldAnswer(const QString& shown) {
+    return shown == kWaitingText && privateCups().relay().holdsAnAnswer();
+}
+
+// A server slow between an answer's head and the rest, for each request the hand-over waits on:
+// the rest comes only once the printout has waited long enough to show its progress window.
+struct SlowAnswer {
+    const char* name;
+    ipp_op_t operation;
+};
+
+const SlowAnswer kSlowAnswers[] = {
+    {"TheQueuesDescription", IPP_OP_GET_PRINTER_ATTRIBUTES},
+    {"TheJobsCreation", IPP_OP_CREATE_JOB},
+    {"TheDocumentsReceipt", IPP_OP_SEND_DOCUMENT},
+};
+
+void PrintTo(const SlowAnswer& slow, std::ostream* out) { *out << slow.name; }
+
+class SlowServer : public PrintQueue, public ::testing::WithParamInterface<SlowAnswer> {};
+
+TEST_P(SlowServer, IsWaitedForAndThePrintoutReachesTheQueue) {
+    auto answers = std::make_unique<HoldingAnswers>(GetParam().operation);
+    HoldingAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    const WhenShown lettingGo(waitsForAHeldAnswer, [](QWidget&) { privateCups().relay().letGo(); });
+    const PrintResult result = platform::printPages("Slow answer", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(lettingGo.times, 1);
+    const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SlowServer, ::testing::ValuesIn(kSlowAnswers),
+                         [](const ::testing::TestParamInfo<SlowAnswer>& info) { return info.param.name; });
+
+// Cancel after the head of the answer that makes the job: the rest, once it comes, names the job,
+// which is withdrawn.
+TEST_F(PrintQueue, CancelWhileTheJobsCreationIsHalfAnsweredLeavesNoJobOnceTheRestComes) {
+    auto answers = std::make_unique<HoldingAnswers>(IPP_OP_CREATE_JOB);
+    HoldingAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    const QStringList before = privateCups().jobsOnServer();
+    const CancelWhen canceller(waitsForAHeldAnswer);
+    const PrintResult result = platform::printPages("Half answered", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(result, PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses(), 1);
+    privateCups().relay().letGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
+    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
+    EXPECT_EQ(newJobs().size(), 0);
+}
 
 TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
     auto answers = std::make_unique<QueueAnswers>();
@@ -132,8 +209,10 @@ TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
         stopped->store(true);
     });
     const CancelWhen canceller([&stopped](const QString&) { return stopped->load(); });
-    EXPECT_EQ(platform::printPages("Created late", numberedPages(2)), PrintResult::Cancelled);
-    EXPECT_EQ(canceller.presses, 1);
+    const PrintResult result = platform::printPages("Created late", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(result, PrintResult::Cancelled);
+    EXPECT_EQ(canceller.presses(), 1);
     ASSERT_TRUE(privateCups().resume()) << privateCups().note().toStdString();
     // Going on, the server reads the request, makes the job and answers.
     ASSERT_TRUE(QTest::qWaitFor([&] { return privateCups().relay().answers(IPP_OP_CREATE_JOB) > answered; },
@@ -141,7 +220,6 @@ TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
     EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
     EXPECT_EQ(newJobs().size(), 0);
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
 }
 
 // A document that cancels the hand-over as its second block is read.
@@ -175,7 +253,7 @@ TEST_F(PrintQueue, CancelBetweenTheDocumentsBlocksStopsTheHandOverAndLeavesNoJob
         *handOver = platform::queueDocument(job, document, apart);
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
-    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled);
+    EXPECT_EQ(handOver->outcome, platform::HandOver::Outcome::Cancelled) << handOver->reason.toStdString();
     // The block being read at Cancel still went; no block after it was read.
     EXPECT_EQ(document.pos(), 2 * CancellingDocument::kBlock);
     EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));

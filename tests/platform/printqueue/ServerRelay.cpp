@@ -79,8 +79,8 @@ void drain(int fd) {
 // One client's connection and the server's that it is passed on to.
 class ServerRelay::Connection {
 public:
-    Connection(ServerRelay& relay, int client, int server)
-        : relay_(relay), client_(client), server_(server),
+    Connection(ServerRelay& relay, int number, int client, int server)
+        : relay_(relay), number_(number), client_(client), server_(server),
           requests_(HttpFraming::Side::Requests,
                     {[this](const QByteArray& head) { return requestHead(head); },
                      [this](const char* data, qsizetype size) { requestBody(data, size); }}),
@@ -113,7 +113,13 @@ public:
             ::shutdown(server_, SHUT_WR);
             shutDown_ = true;
         }
-        return !(serverEnded_ && toClient_.isEmpty());
+        return !(serverEnded_ && toClient_.isEmpty() && held_.isEmpty());
+    }
+
+    // Passes on what was held of an answer.
+    void letGo() {
+        toClient_.append(std::exchange(held_, {}));
+        holding_ = false;
     }
 
 private:
@@ -141,14 +147,18 @@ private:
         toServer_.append(data);
     }
 
+    // Fed a byte at a time, so that what follows the head of an answer to hold is held.
     void fromServer() {
         QByteArray data;
         if (!receive(server_, data)) {
             serverEnded_ = true;
             return;
         }
-        answers_.feed(data.constData(), data.size());
-        toClient_.append(data);
+        for (const char byte : data) {
+            const bool held = holding_;
+            answers_.feed(&byte, 1);
+            (held ? held_ : toClient_).append(byte);
+        }
     }
 
     bool requestHead(const QByteArray& head) {
@@ -174,15 +184,21 @@ private:
         if (status >= 100 && status < 200) return false;
         const Asked request = asked_.empty() ? Asked{} : asked_.front();
         if (!asked_.empty()) asked_.pop_front();
-        if (request.operation != IPP_OP_CUPS_INVALID) relay_.answered(ipp_op_t(request.operation));
+        if (request.operation != IPP_OP_CUPS_INVALID) {
+            relay_.answered(ipp_op_t(request.operation));
+            holding_ = relay_.takeHold(ipp_op_t(request.operation), number_);
+        }
         return !request.head && status != 204 && status != 304;
     }
 
     ServerRelay& relay_;
+    int number_;  // of the relay's connections, from 1
     int client_;
     int server_;
     QByteArray toServer_;
     QByteArray toClient_;
+    QByteArray held_;  // of an answer, while holding
+    bool holding_ = false;
     bool clientEnded_ = false;
     bool serverEnded_ = false;  // a server that ended ends the connection once the client has what it said
     bool serverTakesNoMore_ = false;
@@ -220,11 +236,51 @@ void ServerRelay::onRequest(ipp_op_t operation, qint64 bytes, std::function<void
     act_ = std::move(act);
 }
 
-void ServerRelay::forgetAct() { onRequest(IPP_OP_CUPS_INVALID, 0, nullptr); }
+void ServerRelay::forgetAct() {
+    onRequest(IPP_OP_CUPS_INVALID, 0, nullptr);
+    letGo();
+}
 
 int ServerRelay::answers(ipp_op_t operation) {
     const std::lock_guard lock(mutex_);
     return answers_[operation];
+}
+
+void ServerRelay::holdAnswer(ipp_op_t operation) {
+    const std::lock_guard lock(mutex_);
+    holdOperation_ = operation;
+    holdFromConnection_ = connectionsMade_ + 1;
+}
+
+bool ServerRelay::holdsAnAnswer() {
+    const std::lock_guard lock(mutex_);
+    return holding_;
+}
+
+void ServerRelay::letGo() {
+    const std::lock_guard lock(mutex_);
+    holdOperation_ = IPP_OP_CUPS_INVALID;
+    holding_ = false;
+    lettingGo_ = true;
+    [[maybe_unused]] const ssize_t written = ::write(wake_[1], "x", 1);
+}
+
+bool ServerRelay::takeHold(ipp_op_t operation, int connection) {
+    const std::lock_guard lock(mutex_);
+    if (operation != holdOperation_ || connection < holdFromConnection_) return false;
+    holdOperation_ = IPP_OP_CUPS_INVALID;
+    holding_ = true;
+    return true;
+}
+
+int ServerRelay::nextConnection() {
+    const std::lock_guard lock(mutex_);
+    return ++connectionsMade_;
+}
+
+bool ServerRelay::takeLetGo() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(lettingGo_, false);
 }
 
 void ServerRelay::close() { setListening(false); }
@@ -272,11 +328,13 @@ void ServerRelay::serve() {
         for (const auto& connection : connections) connection->addTo(waits);
         if (::poll(waits.data(), nfds_t(waits.size()), -1) < 0) continue;
         drain(wake_[0]);
+        if (takeLetGo())
+            for (const auto& connection : connections) connection->letGo();
         if (waits[1].revents & POLLIN) {
             const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             const int server = client < 0 ? -1 : connectTo(serverSocket_);
             if (server >= 0) {
-                connections.push_back(std::make_unique<Connection>(*this, client, server));
+                connections.push_back(std::make_unique<Connection>(*this, nextConnection(), client, server));
             } else if (client >= 0) {
                 ::close(client);
             }

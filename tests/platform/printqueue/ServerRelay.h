@@ -2,9 +2,9 @@
 // Between the print-queue tests and their CUPS server: a socket that passes each connection on to
 // the server's, byte for byte both ways, and reads the requests and answers as they pass, so that
 // a test can act on the server at the exact moment a request of a kind reaches it (stop it, kill
-// it) and know when the server has answered one. The bytes are held back only while the other
-// side does not take them, as the kernel holds them between two sockets. Runs on a thread of its
-// own.
+// it), know when the server has answered one, and hold an answer back after its head, as a server
+// slow between the two. Else the bytes are held back only while the other side does not take
+// them, as the kernel holds them between two sockets. Runs on a thread of its own.
 #include <QString>
 #include <condition_variable>
 #include <cups/ipp.h>
@@ -27,9 +27,16 @@ public:
     // document), before any byte read with the last of them reaches the server: runs `act` on the
     // relay's thread, once. A new act replaces one that did not come.
     void onRequest(ipp_op_t operation, qint64 bytes, std::function<void()> act);
+    // Forgets an act or a hold (below) that did not come, and lets go of an answer held.
     void forgetAct();
     // How many requests of `operation` the server has answered.
     int answers(ipp_op_t operation);
+    // The answer to the next request of `operation` on a connection made from now on: its head
+    // passes, the rest is held until letGo(), as a server slow between the two would send them.
+    void holdAnswer(ipp_op_t operation);
+    // Whether such an answer's head has passed and its rest is held.
+    bool holdsAnAnswer();
+    void letGo();
     // While closed the socket is gone and connections find no one, as where no print server runs.
     void close();
     void open();
@@ -41,6 +48,13 @@ private:
     // On the relay's thread, as a request's body grows: the act that is due, taken, or none.
     std::function<void()> takeAct(ipp_op_t operation, qint64 bytes);
     void answered(ipp_op_t operation);
+    // On the relay's thread, as the head of an answer to `operation` passes on a connection made
+    // after the hold was asked for: whether its rest is to be held.
+    bool takeHold(ipp_op_t operation, int connection);
+    // Once the rest of a held answer is let go, every connection passes what it held.
+    bool takeLetGo();
+    // The number of a connection just made.
+    int nextConnection();
     // Has the relay's thread open or close the socket, and waits until it did.
     void setListening(bool listening);
 
@@ -57,6 +71,11 @@ private:
     qint64 actBytes_ = 0;
     std::function<void()> act_;
     std::map<int, int> answers_;
+    ipp_op_t holdOperation_ = IPP_OP_CUPS_INVALID;
+    int holdFromConnection_ = 0;  // the first connection whose answer may be held
+    bool holding_ = false;    // an answer's rest is held
+    bool lettingGo_ = false;  // for the relay's thread to pass on what is held
+    int connectionsMade_ = 0;
     // Last, so that it starts once everything it reads is there.
     std::thread thread_;
 };
