@@ -162,7 +162,7 @@ void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
         read = readListing(*connection, kind_);
     }
     list->setColumnFormat(kCostColumn, platform::moneyCell);
-    list->setColumnFormat(kPriceColumn, platform::moneyCell);
+    list->setColumnFormat(kPriceColumn, platform::priceCell);
     list->setColumnFormat(kStockColumn, platform::plainNumberCell);
     EntryColumns& entries = read->entries;
     std::vector<platform::ListColumn> columns;

@@ -272,14 +272,15 @@ private:
         canvas_.setBold(false);
     }
 
-    // The amount printed on a line carries its tax, so that the lines add up to the Amount Due.
-    // Every line starts in the text font, the first one too.
+    // The amount printed on a line carries its tax, so that the lines add up to the Amount Due; its
+    // price keeps all its decimals, so that it and the amount agree. Every line starts in the text
+    // font, the first one too.
     void drawRow(const DocumentLine& line, int y) {
         canvas_.setTextFont(kTextFont);
         value(line.description, 25, y, descriptionColumn());
         canvas_.setTextFont(kNumberFont);
         rightAligned(platform::Str(line.quantity), variant_.quantityRight, y, quantityColumn());
-        rightAligned(platform::Format(line.price, kAmountMask), kPriceRight, y, priceColumn());
+        rightAligned(platform::FormatInFull(line.price, kAmountMask), kPriceRight, y, priceColumn());
         canvas_.setTextSize(kRateSize);
         const QString rate = platform::Str(line.taxRate);
         rightAligned(rate, rate == QLatin1String("0") ? variant_.rateRight - 3 : variant_.rateRight, y, rateColumn());

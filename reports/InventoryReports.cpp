@@ -25,7 +25,7 @@ void inventoryListRefresh(ReportWindow& window) {
     if (!connection) return;
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(4, platform::moneyCell);
-    list->setColumnFormat(5, platform::moneyCell);
+    list->setColumnFormat(5, platform::priceCell);
     list->setColumnFormat(6, platform::plainNumberCell);
     std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit
     std::vector<std::optional<double>> costs, prices;
@@ -50,7 +50,7 @@ void movementListRefresh(ReportWindow& window) {
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(3, platform::shortDateCell);
     list->setColumnFormat(6, platform::plainNumberCell);
-    list->setColumnFormat(7, platform::moneyCell);
+    list->setColumnFormat(7, platform::priceCell);
     QList<QVariantList> rows;
     connection->forEachRow(kLinesNamed, {window.popup("inventoryProduct")->text()}, [&rows](const db::RowReader& line) {
         rows.append({line.field(0).stringValue(), line.field(1).stringValue(), line.field(2).stringValue(),

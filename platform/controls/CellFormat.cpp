@@ -6,6 +6,12 @@
 
 namespace platform {
 
+namespace {
+
+const QString kMoneyMask = QStringLiteral("#,###,##0.00");
+
+}  // namespace
+
 // A list shows the same days again and again: each day's text is made once for the locale in
 // force, per thread, since a printout lays the list's copy out on a thread of its own.
 QString shortDateCell(const QVariant& day) {
@@ -31,10 +37,13 @@ QString plainNumberCell(const QVariant& number) {
 
 QString moneyCell(const QVariant& amount) {
     if (amount.isNull()) return {};
-    const QString mask = QStringLiteral("#,###,##0.00");
-    if (amount.metaType() == QMetaType::fromType<Decimal>())
-        return Format(amount.value<Decimal>(), mask);
-    return Format(amount.toDouble(), mask);
+    if (amount.metaType() == QMetaType::fromType<Decimal>()) return Format(amount.value<Decimal>(), kMoneyMask);
+    return Format(amount.toDouble(), kMoneyMask);
+}
+
+QString priceCell(const QVariant& price) {
+    if (price.isNull()) return {};
+    return FormatInFull(price.toDouble(), kMoneyMask);
 }
 
 }  // namespace platform

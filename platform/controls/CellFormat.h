@@ -14,5 +14,7 @@ QString shortDateCell(const QVariant& day);
 QString plainNumberCell(const QVariant& number);
 // A sum of money as "#,###,##0.00": a Decimal as worked out, a double as typed.
 QString moneyCell(const QVariant& amount);
+// A stored price as money, with all its decimals where it has more than two ("1,234.50", "1.006").
+QString priceCell(const QVariant& price);
 
 }  // namespace platform

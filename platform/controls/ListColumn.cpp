@@ -1,4 +1,7 @@
 #include "ListColumn.h"
+#include <array>
+#include <charconv>
+#include <cmath>
 
 namespace platform {
 
@@ -42,6 +45,22 @@ struct Longest {
         if (row_ >= 0) rows.push_back(row_);
     }
     qsizetype row_ = -1, length_ = 0;
+};
+
+// Keeps the row of the stored number whose shortest text, written out without an exponent, is
+// the longest of those with decimals past the cents (a price is shown with all of them). Whole
+// cents, most numbers, are known without writing them out; their texts grow with their size,
+// which the extremes meet.
+struct LongestFraction {
+    void see(qsizetype row, double number) {
+        const double cents = number * 100;
+        if (std::abs(cents) < 0x1p53 && std::round(cents) / 100 == number) return;
+        std::array<char, 400> text;  // the longest a double takes, "-0.000…5", has 327
+        longest.see(row, std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed).ptr -
+                             text.data());
+    }
+    void addTo(std::vector<qsizetype>& rows) const { longest.addTo(rows); }
+    Longest longest;
 };
 
 }  // namespace
@@ -107,15 +126,19 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
     for (qsizetype step = 0; step < most; ++step) picked.push_back(step * rows / most);
     std::visit(Overloaded{[&](const QList<QVariant>& cells) {
                               Extremes<double> numbers;
+                              LongestFraction fractions;
                               Longest texts;
                               for (qsizetype row = 0; row < rows; ++row) {
                                   const QVariant& cell = cells[row];
                                   if (cell.typeId() == QMetaType::QString) texts.see(row, cell.toString().size());
                                   else if (cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::LongLong ||
-                                           cell.typeId() == QMetaType::Int)
+                                           cell.typeId() == QMetaType::Int) {
                                       numbers.see(row, cell.toDouble());
+                                      if (cell.typeId() == QMetaType::Double) fractions.see(row, cell.toDouble());
+                                  }
                               }
                               numbers.addTo(picked);
+                              fractions.addTo(picked);
                               texts.addTo(picked);
                           },
                           [&](const std::vector<qint64>& keys) {
@@ -125,10 +148,14 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
                           },
                           [&](const std::vector<std::optional<double>>& numbers) {
                               Extremes<double> extremes;
+                              LongestFraction fractions;
                               for (qsizetype row = 0; row < rows; ++row)
-                                  if (const std::optional<double>& number = numbers[std::size_t(row)])
+                                  if (const std::optional<double>& number = numbers[std::size_t(row)]) {
                                       extremes.see(row, *number);
+                                      fractions.see(row, *number);
+                                  }
                               extremes.addTo(picked);
+                              fractions.addTo(picked);
                           },
                           [&](const std::vector<std::optional<Decimal>>& amounts) {
                               Extremes<Decimal> extremes;

@@ -41,9 +41,10 @@ public:
     void insert(qsizetype row, QList<QVariant> values);
     void set(qsizetype row, QVariant value);
     void remove(qsizetype row);
-    // The rows whose texts are likely the widest, found without making a text: every row of a
+    // The rows whose texts are likely the widest, found without formatting a cell: every row of a
     // column of at most `most` rows; else `most` rows spread evenly, with the smallest and the
-    // largest number and the longest text.
+    // largest number, the stored number of the longest decimal past the cents (a price shown with
+    // all its decimals), and the longest text.
     std::vector<qsizetype> rowsToMeasure(qsizetype most) const;
 
 private:

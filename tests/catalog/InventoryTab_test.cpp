@@ -28,7 +28,7 @@ TEST_F(Inventory, AddStoresTheItemListsItAndBooksItsOpeningStock) {
     EXPECT_EQ(scalar("select itemID from tblInventoryItems"), "WIDGET");
     EXPECT_EQ(scalar("select unitCost from tblInventoryItems").toDouble(), 1.2345);
     EXPECT_EQ(scalar("select active from tblInventoryItems"), "Yes");
-    EXPECT_THAT(listRow(window, kInventoryList, 0), ElementsAre("WIDGET", "Widget", "", "", "1.23", "10.00", "7"));
+    EXPECT_THAT(listRow(window, kInventoryList, 0), ElementsAre("WIDGET", "Widget", "", "", "1.23", "9.999", "7"));
     for (const char* field : {"txtItemID", "txtItemName", "txtUnitCost", "txtUnitPrice", "txtInStock"})
         EXPECT_EQ(window->edit(field)->text(), "") << field;
 

@@ -18,7 +18,7 @@ constexpr const char* kServicesList = "serviceListBox";
 TEST_F(Services, AddListsLoadsAndUpdatesWithoutRounding) {
     addService("ab-1", "1234.5", "9.999");
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_THAT(listRow(window, kServicesList, 0), ElementsAre("AB-1", "Repair", "", "", "1,234.50", "10.00"));
+    EXPECT_THAT(listRow(window, kServicesList, 0), ElementsAre("AB-1", "Repair", "", "", "1,234.50", "9.999"));
     EXPECT_EQ(window->edit("txtServiceID")->text(), "");
 
     doubleClickRow(kServicesList, 0);

@@ -168,6 +168,9 @@ protected:
             add(1001, "Installation of the cabinets", 1234.56, 3, 0.06, 10);
             add(1001, "Annual support", 480, 12, 0.06, 0);
             add(1001, "Cable", 9.5, 100, 0, 0);
+            // Prices printed with all their decimals, one of them narrowed to its column.
+            add(1001, "Fasteners", 1.006, 1000, 0.06, 0);
+            add(1001, "Hinges", 1234.5678, 2, 0.06, 0);
         }
         for (int number = 1002; number <= 1000 + kInvoices; ++number) {
             addInvoice(number, number % 2 ? 2 : 5, "2024-03-05 00:00:00", "77", "Net 30");

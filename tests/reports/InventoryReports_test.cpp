@@ -84,6 +84,49 @@ TEST_F(InventoryReports, MovementPrintsCutTextsWithTheirMark) {
                            "text 390 110 Acme...", "text 484 110 1", "text 525 110 99.95"}));
 }
 
+// A price has all its decimals where it has more than two, in the list and in print; the cost has
+// two.
+TEST_F(InventoryReports, PricesAreListedAndPrintedWithAllTheirDecimals) {
+    addItem("P1", "Priced", 1.006, 1.006);
+    addInvoiceLine(1001, 1000, 1.006, 0, 0, "P1", "Priced");
+
+    ReportWindow* inStock = open(reports::showReportInStock, "reportInStock");
+    ASSERT_TRUE(inStock);
+    EXPECT_EQ(column(inStock, 5), (QStringList{"20.00", "99.95", "0.00", "0.00", "1.006"}));
+    EXPECT_EQ(column(inStock, 4).last(), "1.01");
+    platform::RecordingCanvas inStockPrinted;
+    inStock->printOn(inStockPrinted);
+    EXPECT_TRUE(inStockPrinted.log.contains("text 485 178 1.006"));  // 520 - 5 × 7
+
+    ReportWindow* movement = open(reports::showReportInventoryMovement, "reportInventoryMovement");
+    ASSERT_TRUE(movement);
+    choose(movement, "inventoryProduct", "Priced");
+    EXPECT_EQ(column(movement, 7), QStringList{"1.006"});
+    platform::RecordingCanvas movementPrinted;
+    movement->printOn(movementPrinted);
+    EXPECT_EQ(movementPrinted.log.last(), "text 525 110 1.006");  // 560 - 5 × 7
+}
+
+// The rows measured for a column's width in a long list are a sample, with the smallest and the
+// largest price: a price of many decimals between them, outside the sample, is measured too.
+TEST_F(InventoryReports, MovementShowsTheLongestPriceWholeAmongThousandsOfLines) {
+    const QString longest = "5.12345678901234";
+    addItem("P1", "Priced");
+    execute("insert into tblInvoiceItems (lineID, invoiceNumber, itemID, description, price, quantity, status)"
+            " with recursive n(i) as (select 1 union all select i + 1 from n where i < 1500)"
+            " select 100 + i, 1001, 'P1', 'Priced', case i when 1 then 1 when 3 then ? else 9.5 end, 1, 'Open' from n",
+            {longest.toDouble()});
+    ReportWindow* movement = open(reports::showReportInventoryMovement, "reportInventoryMovement");
+    ASSERT_TRUE(movement);
+    choose(movement, "inventoryProduct", "Priced");
+    const platform::Listbox* list = movement->reportList();
+    ASSERT_EQ(list->listCount(), 1500);
+    ASSERT_EQ(list->cell(2, 7), longest);
+    // The columns take their widths once the rows are laid out.
+    QCoreApplication::processEvents();
+    EXPECT_LE(list->sizeHintForIndex(list->model()->index(2, 7)).width(), list->columnWidth(7));
+}
+
 // Stock worked out exactly from the quantities as typed, shown and printed as its shortest figure;
 // the movement report lists the invoiced quantities as typed.
 class ExactStockInReports : public ReportsFixture, public ::testing::WithParamInterface<testing_support::StockCase> {};

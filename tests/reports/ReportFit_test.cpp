@@ -22,6 +22,8 @@ using reports::ReportWindow;
 QString widest(int length) { return QString(length, QLatin1Char('W')); }
 
 constexpr double kLargest = 999999999.99;
+// A price is shown with all its decimals: 17 digits, 9 of them whole.
+constexpr double kLongestPrice = 123456789.12345678;
 constexpr const char* kDate = "2024-12-18";
 
 struct Printout {
@@ -49,11 +51,14 @@ protected:
             addInvoice(number, kDate, 1, "Open");
             addInvoiceLine(number, 1, kLargest);
         }
+        addInvoice(number, kDate, 1, "Open");
+        addInvoiceLine(number, 1, kLongestPrice, 0, 0, widest(12), widest(41));
         addEstimate(1001, kDate, 1, "Open");
         addEstimateLine(1001, 1, kLargest);
         addEstimate(1002, kDate, 1, "Invoiced");
         addEstimateLine(1002, 1, kLargest);
         addItem(widest(12), widest(41), kLargest, kLargest);
+        addItem(widest(12), widest(41), kLargest, kLongestPrice);
         execute("update tblInventoryItems set itemDescription = ?, unit = ?", {widest(41), widest(35)});
         addFilledPurchaseLine(widest(12), 99999.5);
         addLedgerProduct(1, name);
