@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
         std::printf("%s: %d write-side calls\n", name, calls);
         pdf_kill::Figures figures;
         if (calls < 0) figures.faults << QStringLiteral("the printout did not run");
+        // Nothing counted is nothing tried: the shim that counts and kills was not loaded.
+        if (calls == 0) figures.faults << QStringLiteral("the printout made no write-side call the shim saw");
         for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(scenario, n, figures);
         std::printf("%s: %d trials, %d killed, %d mixed, %d with leftovers, %d lost, %d with another owner, group or "
                     "mode\n",

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
             std::printf("%s %s: %d write-side calls\n", nameOf(operation), scenario.name, calls);
             std::fflush(stdout);
             if (calls < 0) figures.faults << QStringLiteral("%1 %2 did not run").arg(nameOf(operation), scenario.name);
+            // Nothing counted is nothing tried: the shim that counts and kills was not loaded.
+            if (calls == 0)
+                figures.faults << QStringLiteral("%1 %2 made no write-side call the shim saw")
+                                      .arg(nameOf(operation), scenario.name);
             for (int n = 1; n <= calls + 1; ++n) runTrial(operation, scenario, n, figures);
         }
         std::printf("%s: %d trials, %d killed, %d mixed pairs, %d with leftovers, %d lost\n", nameOf(operation),
