@@ -51,6 +51,7 @@ struct Run {
     bool finished = false;
     bool killed = false;
     int writes = -1;
+    QStringList told;  // by a start
 };
 
 // A trial's folders: the printouts', the user's cache (where a file written in place is staged),
@@ -80,7 +81,8 @@ private:
     QTemporaryDir root_;
 };
 
-// Prints `pages` pages reading `word` into `file` in a child, as the user the cast names. With
+// Prints `pages` pages reading `word` into `file` in a child, as the user the cast names; with no
+// file, starts as the program does, and tells what the user was told. With
 // `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0 it only
 // counts them.
 Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast, int pages, const QString& word,
@@ -93,7 +95,8 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
     if (killAt) {
         setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
     }
-    const QStringList arguments{"write", file, QString::number(pages), word};
+    const QStringList arguments =
+        file.isEmpty() ? QStringList{"start"} : QStringList{"write", file, QString::number(pages), word};
     const testing_support::ChildEnd end =
         cast.printedByThePrinter
             ? testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, arguments), setup,
@@ -105,6 +108,8 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
     run.killed = end.signal != 0;
     run.finished = end.succeeded() && output.contains("\ndone\n");
     if (output.startsWith("writes: ")) run.writes = output.section('\n', 0, 0).mid(8).toInt();
+    for (const QString& line : output.split('\n'))
+        if (line.startsWith("told: ")) run.told << line.mid(6);
     return run;
 }
 
@@ -210,6 +215,10 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
     const Run killed = runChild(file, folders, cast, kPages, "New", n);
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
+    // The program started again finishes a copy over the file that the kill cut short.
+    const Run started = runChild({}, folders, cast, 0, {});
+    if (!started.finished) figures.faults << trial + ": the next start failed";
+    for (const QString& told : started.told) figures.faults << trial + ": the next start told the user: " + told;
     if (!runChild(folders.next(scenario), folders, cast, 1, "Next").finished)
         figures.faults << trial + ": the next printout failed";
 
