@@ -1,5 +1,6 @@
 #include "platform/files/CopyRecord.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/HeldNames.h"
 #include "platform/files/RegularFile.h"
 #include <QFile>
 #include <unistd.h>
@@ -8,7 +9,7 @@ namespace platform::files {
 
 namespace {
 
-const QString kRecordSuffix = QStringLiteral(".target");
+const QString kRecordPrefix = QStringLiteral(".copy-");
 const QString kUnplacedMark = QStringLiteral(".partial-");
 const QByteArray kFirstLine = "copy";
 // A path and two numbers.
@@ -36,18 +37,16 @@ bool parseRecord(const QByteArray& text, CopyRecord& record) {
 
 }  // namespace
 
-QString copyRecordName(const QString& staged) { return staged + kRecordSuffix; }
+QString copyRecordName(const QString& staged) { return kRecordPrefix + suffixOfHeld(staged); }
 
-QString stagedOfRecord(const QString& entry) {
-    return entry.endsWith(kRecordSuffix) ? entry.chopped(kRecordSuffix.size()) : QString();
+QString recordedSuffix(const QString& entry) {
+    if (!entry.startsWith(kRecordPrefix)) return {};
+    const QString suffix = entry.mid(kRecordPrefix.size()).section(QLatin1Char('.'), 0, 0);
+    const QString record = kRecordPrefix + suffix;
+    return entry == record || hasSuffixAfter(entry, record + kUnplacedMark) ? suffix : QString();
 }
 
-QString stagedOfUnplacedRecord(const QString& entry) {
-    const qsizetype mark = entry.lastIndexOf(kRecordSuffix + kUnplacedMark);
-    if (mark <= 0) return {};
-    const QString staged = entry.left(mark);
-    return hasSuffixAfter(entry, unplacedRecordPrefix(staged)) ? staged : QString();
-}
+bool isUnplacedCopyRecord(const QString& entry) { return entry.contains(kUnplacedMark); }
 
 bool writeCopyRecord(int folder, const QString& staged, const CopyRecord& record) {
     QString unplaced;

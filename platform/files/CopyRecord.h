@@ -14,13 +14,13 @@ struct CopyRecord {
     ino_t inode = 0;
 };
 
-// The record's name for the staged copy `staged`.
+// A record is named by the random suffix of its staged copy's held name (HeldNames.h), as the
+// held name may take up the longest name the folder takes: ".copy-<suffix>".
 QString copyRecordName(const QString& staged);
-// The staged copy that `entry` is the record of; empty where it is none.
-QString stagedOfRecord(const QString& entry);
-// The staged copy that `entry` is a temporary record of, one that never got into place; empty
-// where it is none.
-QString stagedOfUnplacedRecord(const QString& entry);
+// The suffix of the staged copy that `entry` is a record of, or a temporary record that never got
+// into place; empty where it is neither.
+QString recordedSuffix(const QString& entry);
+bool isUnplacedCopyRecord(const QString& entry);
 
 // In `folder`, beside the staged copy; durable when it returns true.
 bool writeCopyRecord(int folder, const QString& staged, const CopyRecord& record);

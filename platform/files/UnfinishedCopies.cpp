@@ -8,6 +8,7 @@
 #include "platform/files/SettledFolder.h"
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -83,35 +84,35 @@ std::vector<UnfinishedCopy> finishCopies(int folder, const QString& marker, Unfi
     QStringList spared;
     const QStringList entries = entryNames(folder);
     for (const QString& entry : entries) {
-        const QString staged = stagedOfRecord(entry);
-        const QString unplaced = stagedOfUnplacedRecord(entry);
-        if (!isHeldName(staged, marker) && !isHeldName(unplaced, marker)) continue;
-        const QString held = staged.isEmpty() ? unplaced : staged;
-        // A copy under way, its record being written or followed by a printout that runs.
-        if (!exists(folder, held)) {
+        const QString suffix = recordedSuffix(entry);
+        if (suffix.isEmpty()) continue;
+        const auto staged = std::find_if(entries.begin(), entries.end(), [&](const QString& name) {
+            return isHeldName(name, marker) && suffixOfHeld(name) == suffix;
+        });
+        // The copy ended; the record's removal is what was cut short.
+        if (staged == entries.end() || !exists(folder, *staged)) {
             removeIfPresent(folder, entry);
             continue;
         }
-        const int source = takeAbandoned(folder, held);
+        // A printout that runs: its record being written, or its copy under way.
+        const int source = takeAbandoned(folder, *staged);
         if (source < 0) {
-            spared << held;
+            spared << *staged;
             continue;
         }
         CopyRecord record;
-        // A record that never got into place: the copy it was to name never began.
-        if (staged.isEmpty() || !readCopyRecord(folder, staged, record)) {
-            if (staged.isEmpty()) removeIfPresent(folder, entry);
-            else spared << held;
-            ::close(source);
-            continue;
-        }
-        std::optional<UnfinishedCopy> left = finish(folder, staged, source, record);
-        if (left && unfinished == Unfinished::KeptForTheUser &&
-            keepUnderOwnName(folder, staged, record.target, left->kept)) {
-            removeCopyRecord(folder, staged);
-            kept.push_back(*left);
-        } else if (left) {
-            spared << held;
+        if (isUnplacedCopyRecord(entry)) {
+            // The copy it was to name never began.
+            removeIfPresent(folder, entry);
+        } else if (!readCopyRecord(folder, *staged, record)) {
+            spared << *staged;
+        } else if (std::optional<UnfinishedCopy> left = finish(folder, *staged, source, record)) {
+            if (unfinished == Unfinished::KeptForTheUser && keepUnderOwnName(folder, *staged, record.target, left->kept)) {
+                removeCopyRecord(folder, *staged);
+                kept.push_back(*left);
+            } else {
+                spared << *staged;
+            }
         }
         ::close(source);
     }
