@@ -118,4 +118,35 @@ TEST_P(StagedPdfKilledOverAFileNotToBeGiven, WritesItInPlaceWithItsOwnerGroupAnd
 INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledOverAFileNotToBeGiven, ::testing::ValuesIn(kNotGivenPoints),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Killed as the bytes go over the file in place, which is then removed or replaced before the next
+// start: the copy cannot be finished, so the start keeps the new printout and tells the user where.
+TEST(StagedPdfKilledInTheCopy, KeepsThePrintoutAndSaysWhereWhereTheFileWasRemovedOrReplacedMeanwhile) {
+    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
+    struct Case {
+        pdf_kill::Meanwhile meanwhile;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {pdf_kill::Meanwhile::Removed, "it was removed meanwhile."},
+        {pdf_kill::Meanwhile::Replaced, "another file stands under its name now."},
+    };
+    const int calls = pdf_kill::writeSideCalls(Scenario::InPlace);
+    ASSERT_GT(calls, kCopyCallCount + 2);
+    const InPlacePoint bytesWrittenOver{"BytesWrittenOver", nullptr, 7};
+    ASSERT_STREQ(kCopyCalls[bytesWrittenOver.copyCall], bytesWrittenOver.name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        QStringList faults;
+        const QStringList told = pdf_kill::startAfterTheFileChanged(killAtOf(bytesWrittenOver, calls), c.meanwhile, faults);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().startsWith("A printout that was being written over ")) << told.first().toStdString();
+        EXPECT_TRUE(told.first().contains(QStringLiteral("/printouts/statement.pdf was cut short, and it could not be "
+                                                         "finished: %1 The new printout is kept as ")
+                                              .arg(c.reason)))
+            << told.first().toStdString();
+    }
+}
+
 }  // namespace

@@ -245,4 +245,44 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
     }
 }
 
+QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& faults) {
+    const Cast cast = castOf(Scenario::InPlace);
+    const TrialFolders folders(cast);
+    if (!printEarlier(folders, cast)) {
+        faults << QStringLiteral("the earlier PDF could not be printed");
+        return {};
+    }
+    const QString file = folders.file();
+    {
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        makeReadOnly(Scenario::InPlace, folders, readOnly);
+        if (!runChild(file, folders, cast, kPages, "New", n).killed) faults << QStringLiteral("the printout was not killed");
+    }
+    const QByteArray another = "another file\n";
+    // The other file made while the earlier one stands, so that it cannot take its inode.
+    if (meanwhile == Meanwhile::Replaced) {
+        QFile replacement(file + ".new");
+        if (!replacement.open(QIODevice::WriteOnly) || replacement.write(another) != another.size())
+            faults << QStringLiteral("the file could not be replaced");
+    }
+    QFile::remove(file);
+    if (meanwhile == Meanwhile::Replaced) QFile::rename(file + ".new", file);
+    const Run started = runChild({}, folders, cast, 0, {});
+    if (!started.finished) faults << QStringLiteral("the next start failed");
+    const QString kept = folders.privateFolder() + "/statement.pdf";
+    if (namesIn(folders.privateFolder()) != QStringList{"statement.pdf"})
+        faults << "the private folder holds " + namesIn(folders.privateFolder()).join(", ");
+    else if (wordsOf(kept) != words("New", kPages))
+        faults << QStringLiteral("the printout kept is not whole");
+    if (!started.told.isEmpty() && !started.told.first().endsWith(" The new printout is kept as " + kept + "."))
+        faults << "the user was not told where it is kept: " + started.told.first();
+    QFile left(file);
+    const QByteArray leftContent = left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray();
+    if (meanwhile == Meanwhile::Replaced ? leftContent != another : left.exists())
+        faults << QStringLiteral("the file under the name was changed");
+    if (namesIn(folders.printouts()) != (meanwhile == Meanwhile::Replaced ? QStringList{"statement.pdf"} : QStringList()))
+        faults << "the printouts' folder holds " + namesIn(folders.printouts()).join(", ");
+    return started.told;
+}
+
 }  // namespace pdf_kill

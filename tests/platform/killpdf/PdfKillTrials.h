@@ -43,4 +43,14 @@ int writeSideCalls(Scenario scenario);
 // makes fewer), then the next printout, and the checks.
 void runTrial(Scenario scenario, int n, Figures& figures);
 
+// What becomes of the file meanwhile, between a kill inside the copy over it in place and the next
+// start, which then cannot finish the copy.
+enum class Meanwhile { Removed, Replaced };
+
+// A printout written in place killed at its n-th write-side call (inside the copy), the file then
+// removed or replaced, and the program started again: what it told the user, a line each. Where
+// the new printout is not kept whole under the file's name in the private folder, or anything
+// else is left or changed, `faults` says so.
+QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& faults);
+
 }  // namespace pdf_kill
