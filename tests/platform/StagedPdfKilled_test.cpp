@@ -118,6 +118,32 @@ TEST_P(StagedPdfKilledOverAFileNotToBeGiven, WritesItInPlaceWithItsOwnerGroupAnd
 INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledOverAFileNotToBeGiven, ::testing::ValuesIn(kNotGivenPoints),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Killed half-way through the writes of a copy over a file in place: of its record, and of the
+// bytes over the file, which then holds part of each printout until the next start finishes it.
+void killHalfwayThroughTheCopysWrites(Scenario scenario) {
+    const int calls = pdf_kill::writeSideCalls(scenario);
+    ASSERT_GT(calls, kCopyCallCount + 2);
+    for (const InPlacePoint& point : {InPlacePoint{"RecordWritten", nullptr, 3}, InPlacePoint{"BytesWrittenOver", nullptr, 7}}) {
+        ASSERT_STREQ(kCopyCalls[point.copyCall], point.name);
+        SCOPED_TRACE(point.name);
+        pdf_kill::Figures figures;
+        pdf_kill::runTrial(scenario, killAtOf(point, calls), figures, pdf_kill::Kill::HalfwayThrough);
+        EXPECT_TRUE(figures.faults.isEmpty()) << figures.faults.join('\n').toStdString();
+        EXPECT_EQ(figures.killed, 1);
+    }
+}
+
+TEST(StagedPdfKilledHalfwayThroughTheCopy, InPlaceTheNextStartFinishesIt) {
+    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
+    killHalfwayThroughTheCopysWrites(Scenario::InPlace);
+}
+
+TEST(StagedPdfKilledHalfwayThroughTheCopy, OverAFileNotToBeGivenTheNextStartFinishesIt) {
+    RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
+    killHalfwayThroughTheCopysWrites(Scenario::FileNotToBeGiven);
+}
+
 // Killed as the bytes go over the file in place, which is then removed or replaced before the next
 // start: the copy cannot be finished, so the start keeps the new printout and tells the user where.
 TEST(StagedPdfKilledInTheCopy, KeepsThePrintoutAndSaysWhereWhereTheFileWasRemovedOrReplacedMeanwhile) {

@@ -84,9 +84,9 @@ private:
 // Prints `pages` pages reading `word` into `file` in a child, as the user the cast names; with no
 // file, starts as the program does, and tells what the user was told. With
 // `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0 it only
-// counts them.
+// counts them. `halfway`: a write killed at goes half-way first.
 Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast, int pages, const QString& word,
-             std::optional<int> killAt = std::nullopt) {
+             std::optional<int> killAt = std::nullopt, bool halfway = false) {
     using testing_support::ChildSetup;
     ChildSetup setup = ChildSetup()
                            .errorsTo(ChildSetup::Errors::Forwarded)
@@ -94,6 +94,7 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
                            .variable("XDG_RUNTIME_DIR", folders.runtime());
     if (killAt) {
         setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
+        if (halfway) setup.variable("COBALTQUILL_KILL_HALFWAY", "1");
     }
     const QStringList arguments =
         file.isEmpty() ? QStringList{"start"} : QStringList{"write", file, QString::number(pages), word};
@@ -200,7 +201,7 @@ int writeSideCalls(Scenario scenario) {
     return run.finished ? run.writes : -1;
 }
 
-void runTrial(Scenario scenario, int n, Figures& figures) {
+void runTrial(Scenario scenario, int n, Figures& figures, Kill kill) {
     ++figures.trials;
     const QString trial = QStringLiteral("killed at write %1").arg(n);
     const Cast cast = castOf(scenario);
@@ -212,7 +213,7 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
     const QString file = folders.file();
-    const Run killed = runChild(file, folders, cast, kPages, "New", n);
+    const Run killed = runChild(file, folders, cast, kPages, "New", n, kill == Kill::HalfwayThrough);
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
     // The program started again finishes a copy over the file that the kill cut short.
