@@ -10,6 +10,7 @@
 #include "app/Pictures.h"
 #include "db/Database.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Messages.h"
 #include "platform/files/SettledFolder.h"
 #include "platform/printjob/QueueSpool.h"
 #include "platform/printjob/StagedPdf.h"
@@ -41,10 +42,14 @@ void startUp() {
         makeLookupIndexes();
     }
     // A printout killed on its way to a printer's queue, or while prepared in private to be
-    // written over a file in place, may have left its file behind.
+    // written over a file in place, may have left its file behind; one killed as it was written
+    // over a file is finished now, or the user is told where it is kept.
     platform::sweepQueueSpool();
-    platform::sweepStagedPdfs();
+    const QStringList unfinishedPrintouts = platform::sweepStagedPdfs();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
+    platform::defer([unfinishedPrintouts] {
+        for (const QString& text : unfinishedPrintouts) platform::MsgBox(text);
+    });
     platform::defer([&application] { application.Event_Open(); });
 }
 

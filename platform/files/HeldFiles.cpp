@@ -44,15 +44,23 @@ int createHeld(int folder, const QString& name, const QString& marker, int mode,
     return -1;
 }
 
-void removeAbandoned(int folder, const QString& marker) {
+int takeAbandoned(int folder, const QString& name) {
+    const int fd = ::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && mayBeOwn(info) && lockWithoutWaiting(fd) &&
+        stillNamed(folder, name, fd))
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+void removeAbandoned(int folder, const QString& marker, const QStringList& spared) {
     for (const QString& name : entryNames(folder)) {
-        if (!isHeldName(name, marker)) continue;
-        const int fd = ::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (!isHeldName(name, marker) || spared.contains(name)) continue;
+        const int fd = takeAbandoned(folder, name);
         if (fd < 0) continue;
-        struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && mayBeOwn(info) && lockWithoutWaiting(fd) &&
-            stillNamed(folder, name, fd))
-            ::unlinkat(folder, native(name).constData(), 0);
+        ::unlinkat(folder, native(name).constData(), 0);
         ::close(fd);
     }
 }

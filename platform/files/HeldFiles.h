@@ -3,6 +3,7 @@
 // with an advisory lock while they are written. The lock ends with the process, however it ends,
 // so what a killed writer left can be told from what a running one is writing.
 #include <QString>
+#include <QStringList>
 
 namespace platform::files {
 
@@ -10,8 +11,12 @@ namespace platform::files {
 // for writing and locked; -1 on failure.
 int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created);
 
-// Removes the regular files of this user (of any user, for root, whose files take the owner of
-// the files they replace) in `folder` under held names with `marker` that no one holds locked.
-void removeAbandoned(int folder, const QString& marker);
+// Opens to read, and locks, the regular file of this user (of any user, for root, whose files take
+// the owner of the files they replace) under `name` in `folder`, a held name that no one holds
+// locked any more; -1 where it is held, or not such a file.
+int takeAbandoned(int folder, const QString& name);
+
+// Removes such files in `folder` under held names with `marker`, but for those in `spared`.
+void removeAbandoned(int folder, const QString& marker, const QStringList& spared = {});
 
 }  // namespace platform::files

@@ -51,4 +51,6 @@ bool isHeldName(const QString& entry, const QString& marker) {
            isSuffix(QStringView(entry).sliced(nameEnd + marker.size()));
 }
 
+QString suffixOfHeld(const QString& held) { return held.right(kSuffixLength); }
+
 }  // namespace platform::files

@@ -11,5 +11,7 @@ namespace platform::files {
 QString heldName(int folder, const QString& name, const QString& marker);
 // Whether `entry` has that shape, for any name.
 bool isHeldName(const QString& entry, const QString& marker);
+// The random suffix of such a name, which tells it from the others of its folder.
+QString suffixOfHeld(const QString& held);
 
 }  // namespace platform::files

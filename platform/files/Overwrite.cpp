@@ -41,15 +41,20 @@ bool copyOver(int target, int source, off_t size) {
 
 }  // namespace
 
+bool makeRoomToOverwrite(int target, off_t size) {
+    if (size == 0) return true;
+    if (!withinSizeLimit(size)) {
+        errno = EFBIG;
+        return false;
+    }
+    return reserveRoom(target, size);
+}
+
 bool overwrite(int target, int source) {
     struct stat content {};
     if (::fstat(source, &content) != 0) return false;
     const off_t size = content.st_size;
-    if (size > 0 && !withinSizeLimit(size)) {
-        errno = EFBIG;
-        return false;
-    }
-    if (size > 0 && (!reserveRoom(target, size) || !copyOver(target, source, size))) return false;
+    if (size > 0 && !copyOver(target, source, size)) return false;
     return ::ftruncate(target, size) == 0 && ::fsync(target) == 0;
 }
 

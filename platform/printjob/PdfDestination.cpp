@@ -52,6 +52,7 @@ void PdfDestination::lookUnderTheName() {
         mode_ = existing.st_mode & 07777;
         owner_ = existing.st_uid;
         group_ = existing.st_gid;
+        links_ = existing.st_nlink;
         return;
     }
     // A new file is made in the folder, which must take one.

@@ -28,6 +28,8 @@ public:
     mode_t mode() const { return mode_; }
     uid_t owner() const { return owner_; }
     gid_t group() const { return group_; }
+    // How many names it has: a new file under one of them would part it from the others.
+    nlink_t links() const { return links_; }
     // The folder the file is in, open when there is no refusal, and the file's name there.
     const SettledFolder& folder() const { return folder_; }
     const QString& name() const { return name_; }
@@ -43,6 +45,7 @@ private:
     mode_t mode_ = 0;
     uid_t owner_ = 0;
     gid_t group_ = 0;
+    nlink_t links_ = 0;
     QString refusal_;
 };
 

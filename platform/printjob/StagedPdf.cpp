@@ -2,11 +2,14 @@
 #include "platform/printjob/BatchedSink.h"
 #include "platform/printjob/WriteFailure.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/CopyRecord.h"
 #include "platform/files/HeldFiles.h"
+#include "platform/files/KeptAttributes.h"
 #include "platform/files/Overwrite.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/ReservedRoom.h"
+#include "platform/files/UnfinishedCopies.h"
 #include <QIODevice>
 #include <algorithm>
 #include <cerrno>
@@ -23,9 +26,33 @@ const QString kPrivateFolder = QStringLiteral("cobaltquill-printing");
 
 }  // namespace
 
-void sweepStagedPdfs() {
+namespace {
+
+QString unfinishedReason(const files::UnfinishedCopy& copy) {
+    switch (copy.why) {
+    case files::UnfinishedCopy::Why::Gone: return fileRefusalReason(ENOENT);
+    case files::UnfinishedCopy::Why::Replaced: return fileReplacedReason();
+    case files::UnfinishedCopy::Why::NotAFile: return notAFileReason(false);
+    case files::UnfinishedCopy::Why::Failed: break;
+    }
+    return fileRefusalReason(copy.error);
+}
+
+std::vector<files::UnfinishedCopy> finishPrivateCopies(files::Unfinished unfinished, QString& folderPath) {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
-    if (folder.isOpen()) files::removeAbandoned(folder.descriptor(), kMarker);
+    folderPath = folder.path();
+    return folder.isOpen() ? files::finishCopies(folder.descriptor(), kMarker, unfinished)
+                           : std::vector<files::UnfinishedCopy>();
+}
+
+}  // namespace
+
+QStringList sweepStagedPdfs() {
+    QString folder;
+    QStringList texts;
+    for (const files::UnfinishedCopy& copy : finishPrivateCopies(files::Unfinished::KeptForTheUser, folder))
+        texts << unfinishedCopyText(copy.target, unfinishedReason(copy), folder + QLatin1Char('/') + copy.kept);
+    return texts;
 }
 
 StagedPdf::StagedPdf(const QString& target) : destination_(target) {
@@ -44,6 +71,12 @@ void StagedPdf::stage() {
     if (fd_ >= 0 && exists && !files::takeOwner(fd_, destination_.owner(), destination_.group())) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::OwnerNotToBeKept);
+    } else if (fd_ >= 0 && exists && destination_.links() > 1) {
+        dropStagedBeside();
+        stageForInPlace(InPlaceBecause::OtherNames);
+    } else if (fd_ >= 0 && exists && !files::copyAttributes(destination_.folder().descriptor(), destination_.name(), fd_)) {
+        dropStagedBeside();
+        stageForInPlace(InPlaceBecause::AttributesNotToBeKept);
     } else if (fd_ < 0 && exists) {
         stageForInPlace(InPlaceBecause::FolderTakesNoNewFile);
     } else if (fd_ < 0) {
@@ -59,7 +92,8 @@ void StagedPdf::dropStagedBeside() {
 }
 
 // A folder that takes no new file may still hold a file that can be written, and a file whose
-// owner or group a new one could not take keeps them only where it is. It keeps every old byte
+// owner, group, access list, attributes or other names a new one could not take keeps them only
+// where it is. It keeps every old byte
 // until the new PDF is whole: that is written where only the user may see it.
 void StagedPdf::stageForInPlace(InPlaceBecause because) {
     // Opened without waiting, and taken only as the regular file it was found to be.
@@ -100,7 +134,8 @@ StagedPdf::~StagedPdf() {
         std::max<qint64>(sink_->written(), 1) > lengthBefore_)
         files::releaseRoomPastEnd(inPlace_->descriptor());
     sink_.reset();
-    if (!staged_.isEmpty()) files::removeIfPresent(stagingFolder(), staged_);
+    // A copy over the target that failed part-way is finished by the next start.
+    if (!staged_.isEmpty() && !copyBegun_) files::removeIfPresent(stagingFolder(), staged_);
     if (fd_ >= 0) ::close(fd_);
 }
 
@@ -108,7 +143,8 @@ bool StagedPdf::isReady() const { return fd_ >= 0; }
 
 void StagedPdf::clearLeftovers() {
     if (destination_.folder().isOpen()) files::removeAbandoned(destination_.folder().descriptor(), kMarker);
-    sweepStagedPdfs();
+    QString folder;
+    finishPrivateCopies(files::Unfinished::LeftForLater, folder);
 }
 
 QIODevice& StagedPdf::device() { return *sink_; }
@@ -117,18 +153,36 @@ bool StagedPdf::commit() {
     if (!isReady() || committed_ || !sink_->flushAll()) return false;
     errno = 0;
     if (inPlace_) {
-        // Opened again to be read: it was made to be written only.
-        const RegularFile written(stagingFolder(), staged_);
-        if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return commitFailed();
+        if (!copyOver()) return commitFailed();
     } else {
         // After the last write and the change of owner, either of which clears the set-id bits.
-        if (destination_.exists()) ::fchmod(fd_, destination_.mode());
+        if (destination_.exists() && ::fchmod(fd_, destination_.mode()) != 0) return commitFailed();
         if (::fsync(fd_) != 0 || !files::renameIn(destination_.folder().descriptor(), staged_, destination_.name()))
             return commitFailed();
         staged_.clear();
         files::flushFolder(destination_.folder().descriptor());
     }
     committed_ = true;
+    return true;
+}
+
+// The target keeps every old byte until the staged file is on disk whole, with a record naming the
+// target: from then on a copy cut short is finished from it.
+bool StagedPdf::copyOver() {
+    // Opened again to be read: it was made to be written only.
+    const RegularFile written(stagingFolder(), staged_);
+    struct stat content {};
+    struct stat target {};
+    if (written.state() != RegularFile::State::Opened || ::fstat(written.descriptor(), &content) != 0 ||
+        ::fstat(inPlace_->descriptor(), &target) != 0 || ::fsync(fd_) != 0 ||
+        !files::makeRoomToOverwrite(inPlace_->descriptor(), content.st_size))
+        return false;
+    const files::CopyRecord record{destination_.folder().filePath(destination_.name()), target.st_dev, target.st_ino};
+    if (!files::writeCopyRecord(stagingFolder(), staged_, record)) return false;
+    copyBegun_ = true;
+    if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return false;
+    copyBegun_ = false;
+    files::removeCopyRecord(stagingFolder(), staged_);
     return true;
 }
 

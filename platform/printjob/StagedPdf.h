@@ -1,16 +1,20 @@
 #pragma once
 // A PDF file put in place the way QSaveFile replaces a file: written under a hidden name of its
 // own kind, held locked meanwhile, and put in place only when every write succeeded and the whole
-// file is on disk. Beside its target it takes the target's owner, group and mode, then its name.
-// Where no file can be made beside it (a read-only folder), or the one made cannot take the
-// target's owner and group (a user may not give a file away), it is written in a private folder
-// of the user's and copied over the target at the end, taking room on the target's disk as it
-// grows, so that a full disk there stops it at once. A cancelled, failed or killed printout leaves
-// the target as it was; what a killed one left is cleared by the next printout, and in the private
-// folder at start-up too.
+// file is on disk. Beside its target it takes the target's owner, group, access list, extended
+// attributes and mode, then its name. Where no file can be made beside it (a read-only folder), or
+// the one made cannot take what the target carries (a user may not give a file away), or the
+// target has other names (hard links) that a new file would part it from, it is written in a
+// private folder of the user's and copied over the target at the end, taking room on the target's
+// disk as it grows, so that a full disk there stops it at once. A cancelled or failed printout
+// leaves the target as it was, or, where the copy over it failed part-way, is finished at the next
+// start; a killed one leaves it as it was, or whole new once the next printout or start has
+// finished its copy (CopyRecord.h). What a killed printout left is cleared by the next printout,
+// and in the private folder at start-up too.
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <sys/types.h>
 
@@ -38,8 +42,9 @@ public:
     bool isReady() const;
     // Where the PDF writer writes, from one thread at a time.
     QIODevice& device();
-    // Clears what interrupted printouts left in the folder and in the private one, which takes a
-    // while in a folder of many files: from the thread that writes.
+    // Clears what interrupted printouts left in the folder and in the private one, and finishes
+    // the copies over files in place they cut short, which takes a while in a folder of many files:
+    // from the thread that writes. A copy that cannot be finished is left for the next start.
     void clearLeftovers();
     // True only when every write succeeded and the whole file is in place on disk.
     bool commit();
@@ -56,6 +61,7 @@ private:
     // Removes the file made beside the target, which could not take on the target's owner and group.
     void dropStagedBeside();
     void stageForInPlace(InPlaceBecause because);
+    bool copyOver();
     int stagingFolder() const;
     // Keeps why a step of commit() failed; false.
     bool commitFailed();
@@ -70,10 +76,12 @@ private:
     QString refusal_;      // why it is not ready
     int commitError_ = 0;  // the errno of the step of commit() that failed
     bool committed_ = false;
+    bool copyBegun_ = false;  // the copy over the target begun and not ended: its record stands
 };
 
-// Removes what printouts killed while being written in place left in the private folder, and
-// nothing else.
-void sweepStagedPdfs();
+// At start-up: finishes the copies over files in place that printouts killed part-way left, and
+// removes what else they left in the private folder, and nothing else. A copy that cannot be
+// finished keeps its printout there under the file's name: what the user is to be told of each.
+QStringList sweepStagedPdfs();
 
 }  // namespace platform

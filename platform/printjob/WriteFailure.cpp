@@ -15,9 +15,15 @@ QString diskIs(const QString& state, const QString& folder) {
 
 // A disk that cannot set room aside, where a file is written over in place.
 QString noRoomAside(InPlaceBecause because) {
-    const QString why = because == InPlaceBecause::FolderTakesNoNewFile
-                            ? QStringLiteral("its folder takes no new file")
-                            : QStringLiteral("a new file could not keep its owner and group");
+    QString why;
+    switch (because) {
+    case InPlaceBecause::FolderTakesNoNewFile: why = QStringLiteral("its folder takes no new file"); break;
+    case InPlaceBecause::OwnerNotToBeKept: why = QStringLiteral("a new file could not keep its owner and group"); break;
+    case InPlaceBecause::AttributesNotToBeKept:
+        why = QStringLiteral("a new file could not keep its access list and attributes");
+        break;
+    case InPlaceBecause::OtherNames: why = QStringLiteral("it has other names, which a new file would not take"); break;
+    }
     return why + QStringLiteral(", and its disk cannot set room aside to write over it safely.");
 }
 
@@ -56,6 +62,14 @@ QString writeFailureReason(int error, const QString& path) {
 QString roomRefusalReason(int error, InPlaceBecause because) {
     return error == EOPNOTSUPP ? noRoomAside(because) : writeFailureReason(error, {});
 }
+
+QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept) {
+    return QStringLiteral("A printout that was being written over %1 was cut short, and it could not be finished: "
+                          "%2 The new printout is kept as %3.")
+        .arg(QDir::toNativeSeparators(file), reason, QDir::toNativeSeparators(kept));
+}
+
+QString fileReplacedReason() { return QStringLiteral("another file stands under its name now."); }
 
 QString noFileReason(const files::FollowedPath& followed) {
     const QString link = QDir::toNativeSeparators(followed.link);

@@ -19,10 +19,18 @@ QString writeFailureReason(int error, const QString& folder);
 enum class InPlaceBecause {
     FolderTakesNoNewFile,
     OwnerNotToBeKept,  // a new file of the user's could not be given the file's owner and group
+    AttributesNotToBeKept,  // nor its access list or extended attributes
+    OtherNames,             // the file has other names (hard links), which a new file would not take
 };
 // `error`: the errno of taking room, before the first page, on the disk of a file written over
 // where it stands.
 QString roomRefusalReason(int error, InPlaceBecause because);
+
+// A printout cut short while it was written over `file` in place, which could not be finished
+// later for `reason` (one of the reasons below): where the new printout is kept instead.
+QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept);
+// Another file stands under the name of a file that was being written over in place.
+QString fileReplacedReason();
 
 // Why the path leads to no file: it names none or a folder, or a link on it is not followed.
 QString noFileReason(const files::FollowedPath& followed);

@@ -1,5 +1,6 @@
 // Every kill trial of a printout into a PDF file (scripts/kill-harness.sh): killed at each of
-// its write-side calls in turn and once run to its end. Prints the figures and every fault.
+// its write-side calls in turn, before each and half-way through each write, and once run to its
+// end. Prints the figures and every fault.
 #include "PdfKillTrials.h"
 #include <QGuiApplication>
 #include <cstdio>
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         // Nothing counted is nothing tried: the shim that counts and kills was not loaded.
         if (calls == 0) figures.faults << QStringLiteral("the printout made no write-side call the shim saw");
         for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(scenario, n, figures);
+        // Again with each write cut half-way, as a kill while a long one is under way.
+        for (int n = 1; n <= calls; ++n) pdf_kill::runTrial(scenario, n, figures, pdf_kill::Kill::HalfwayThrough);
         std::printf("%s: %d trials, %d killed, %d mixed, %d with leftovers, %d lost, %d with another owner, group or "
                     "mode\n",
                     name, figures.trials, figures.killed, figures.mixed, figures.leftovers, figures.lost,

@@ -51,6 +51,7 @@ struct Run {
     bool finished = false;
     bool killed = false;
     int writes = -1;
+    QStringList told;  // by a start
 };
 
 // A trial's folders: the printouts', the user's cache (where a file written in place is staged),
@@ -80,11 +81,12 @@ private:
     QTemporaryDir root_;
 };
 
-// Prints `pages` pages reading `word` into `file` in a child, as the user the cast names. With
+// Prints `pages` pages reading `word` into `file` in a child, as the user the cast names; with no
+// file, starts as the program does, and tells what the user was told. With
 // `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0 it only
-// counts them.
+// counts them. `halfway`: a write killed at goes half-way first.
 Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast, int pages, const QString& word,
-             std::optional<int> killAt = std::nullopt) {
+             std::optional<int> killAt = std::nullopt, bool halfway = false) {
     using testing_support::ChildSetup;
     ChildSetup setup = ChildSetup()
                            .errorsTo(ChildSetup::Errors::Forwarded)
@@ -92,8 +94,10 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
                            .variable("XDG_RUNTIME_DIR", folders.runtime());
     if (killAt) {
         setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
+        if (halfway) setup.variable("COBALTQUILL_KILL_HALFWAY", "1");
     }
-    const QStringList arguments{"write", file, QString::number(pages), word};
+    const QStringList arguments =
+        file.isEmpty() ? QStringList{"start"} : QStringList{"write", file, QString::number(pages), word};
     const testing_support::ChildEnd end =
         cast.printedByThePrinter
             ? testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, arguments), setup,
@@ -105,6 +109,8 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
     run.killed = end.signal != 0;
     run.finished = end.succeeded() && output.contains("\ndone\n");
     if (output.startsWith("writes: ")) run.writes = output.section('\n', 0, 0).mid(8).toInt();
+    for (const QString& line : output.split('\n'))
+        if (line.startsWith("told: ")) run.told << line.mid(6);
     return run;
 }
 
@@ -195,7 +201,7 @@ int writeSideCalls(Scenario scenario) {
     return run.finished ? run.writes : -1;
 }
 
-void runTrial(Scenario scenario, int n, Figures& figures) {
+void runTrial(Scenario scenario, int n, Figures& figures, Kill kill) {
     ++figures.trials;
     const QString trial = QStringLiteral("killed at write %1").arg(n);
     const Cast cast = castOf(scenario);
@@ -207,9 +213,13 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
     const QString file = folders.file();
-    const Run killed = runChild(file, folders, cast, kPages, "New", n);
+    const Run killed = runChild(file, folders, cast, kPages, "New", n, kill == Kill::HalfwayThrough);
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
+    // The program started again finishes a copy over the file that the kill cut short.
+    const Run started = runChild({}, folders, cast, 0, {});
+    if (!started.finished) figures.faults << trial + ": the next start failed";
+    for (const QString& told : started.told) figures.faults << trial + ": the next start told the user: " + told;
     if (!runChild(folders.next(scenario), folders, cast, 1, "Next").finished)
         figures.faults << trial + ": the next printout failed";
 
@@ -234,6 +244,46 @@ void runTrial(Scenario scenario, int n, Figures& figures) {
         ++figures.leftovers;
         figures.faults << trial + ": left " + names.join(", ");
     }
+}
+
+QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& faults) {
+    const Cast cast = castOf(Scenario::InPlace);
+    const TrialFolders folders(cast);
+    if (!printEarlier(folders, cast)) {
+        faults << QStringLiteral("the earlier PDF could not be printed");
+        return {};
+    }
+    const QString file = folders.file();
+    {
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        makeReadOnly(Scenario::InPlace, folders, readOnly);
+        if (!runChild(file, folders, cast, kPages, "New", n).killed) faults << QStringLiteral("the printout was not killed");
+    }
+    const QByteArray another = "another file\n";
+    // The other file made while the earlier one stands, so that it cannot take its inode.
+    if (meanwhile == Meanwhile::Replaced) {
+        QFile replacement(file + ".new");
+        if (!replacement.open(QIODevice::WriteOnly) || replacement.write(another) != another.size())
+            faults << QStringLiteral("the file could not be replaced");
+    }
+    QFile::remove(file);
+    if (meanwhile == Meanwhile::Replaced) QFile::rename(file + ".new", file);
+    const Run started = runChild({}, folders, cast, 0, {});
+    if (!started.finished) faults << QStringLiteral("the next start failed");
+    const QString kept = folders.privateFolder() + "/statement.pdf";
+    if (namesIn(folders.privateFolder()) != QStringList{"statement.pdf"})
+        faults << "the private folder holds " + namesIn(folders.privateFolder()).join(", ");
+    else if (wordsOf(kept) != words("New", kPages))
+        faults << QStringLiteral("the printout kept is not whole");
+    if (!started.told.isEmpty() && !started.told.first().endsWith(" The new printout is kept as " + kept + "."))
+        faults << "the user was not told where it is kept: " + started.told.first();
+    QFile left(file);
+    const QByteArray leftContent = left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray();
+    if (meanwhile == Meanwhile::Replaced ? leftContent != another : left.exists())
+        faults << QStringLiteral("the file under the name was changed");
+    if (namesIn(folders.printouts()) != (meanwhile == Meanwhile::Replaced ? QStringList{"statement.pdf"} : QStringList()))
+        faults << "the printouts' folder holds " + namesIn(folders.printouts()).join(", ");
+    return started.told;
 }
 
 }  // namespace pdf_kill

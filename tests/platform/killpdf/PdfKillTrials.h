@@ -39,8 +39,21 @@ QString whyNot(Scenario scenario);
 // The write-side calls of one printout run to its end; -1 when it did not end well.
 int writeSideCalls(Scenario scenario);
 
-// One trial: the printout killed just before its n-th write-side call (run to its end when it
-// makes fewer), then the next printout, and the checks.
-void runTrial(Scenario scenario, int n, Figures& figures);
+// Where a write-side call is killed: before it, or, for a write, half-way through it.
+enum class Kill { Before, HalfwayThrough };
+
+// One trial: the printout killed at its n-th write-side call (run to its end when it makes fewer),
+// then the program started again and the next printout, and the checks.
+void runTrial(Scenario scenario, int n, Figures& figures, Kill kill = Kill::Before);
+
+// What becomes of the file meanwhile, between a kill inside the copy over it in place and the next
+// start, which then cannot finish the copy.
+enum class Meanwhile { Removed, Replaced };
+
+// A printout written in place killed at its n-th write-side call (inside the copy), the file then
+// removed or replaced, and the program started again: what it told the user, a line each. Where
+// the new printout is not kept whole under the file's name in the private folder, or anything
+// else is left or changed, `faults` says so.
+QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& faults);
 
 }  // namespace pdf_kill

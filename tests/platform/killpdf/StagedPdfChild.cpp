@@ -2,7 +2,8 @@
 // WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
 // "writes: N", then "done" when committed, or why it failed where that is known ("failure: ..."),
-// or why it was refused before the first page ("refused: ...").
+// or why it was refused before the first page ("refused: ..."). "start" does what a start of the
+// program does with what printouts left, printing "started", what the user is told ("told: ...") and "done".
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2 && arguments[1] == "start") {
+        std::printf("started\n");
+        for (const QString& text : platform::sweepStagedPdfs()) std::printf("told: %s\n", text.toUtf8().constData());
+        std::printf("done\n");
+        return 0;
+    }
     if (arguments.size() != 5 || arguments[1] != "write") return 2;
     callShim("cobaltquill_kill_harness_arm");
     const Ending ending = print(arguments[2], arguments[3].toInt(), arguments[4]);

@@ -2,7 +2,8 @@
 // N-th write-side system call (COBALTQUILL_KILL_AT=N), counting only between the process's calls
 // of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
 // writing to a regular file, flushing, creating, truncating or allocating, renaming, linking,
-// unlinking.
+// unlinking. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
+// lands while a long write is under way.
 #include <atomic>
 #include <cstdarg>
 #include <cstdlib>
@@ -19,16 +20,23 @@ namespace {
 std::atomic<bool> armed{false};
 std::atomic<long> calls{0};
 long killAt = 0;
+bool halfway = false;
+
+// Whether this call is the one to kill at.
+bool countsToTheKill() { return armed.load() && calls.fetch_add(1) + 1 == killAt; }
 
 void beforeWriteSideCall() {
-    if (!armed.load()) return;
-    if (calls.fetch_add(1) + 1 == killAt) ::kill(::getpid(), SIGKILL);
+    if (countsToTheKill()) ::kill(::getpid(), SIGKILL);
 }
 
-// Writes to pipes, sockets and event descriptors are the event loop's, not the files'.
-void beforeWriteTo(int fd) {
+// Writes to pipes, sockets and event descriptors are the event loop's, not the files'. `half`
+// writes the first half of what the call was to write.
+template <typename Half>
+void beforeWriteTo(int fd, Half half) {
     struct stat info {};
-    if (armed.load() && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) beforeWriteSideCall();
+    if (!armed.load() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !countsToTheKill()) return;
+    if (halfway) half();
+    ::kill(::getpid(), SIGKILL);
 }
 
 using preload_shim::modeOf;
@@ -43,6 +51,8 @@ extern "C" {
 void cobaltquill_kill_harness_arm() {
     const char* at = std::getenv("COBALTQUILL_KILL_AT");
     killAt = at ? std::atol(at) : 0;
+    const char* half = std::getenv("COBALTQUILL_KILL_HALFWAY");
+    halfway = half && half[0] == '1';
     calls = 0;
     armed = true;
 }
@@ -52,23 +62,27 @@ void cobaltquill_kill_harness_disarm() { armed = false; }
 long cobaltquill_kill_harness_calls() { return calls.load(); }
 
 ssize_t write(int fd, const void* data, size_t size) {
-    beforeWriteTo(fd);
-    return next<ssize_t (*)(int, const void*, size_t)>("write")(fd, data, size);
+    const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
+    beforeWriteTo(fd, [&] { real(fd, data, size / 2); });
+    return real(fd, data, size);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t size, off_t offset) {
-    beforeWriteTo(fd);
-    return next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, data, size, offset);
+    const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    beforeWriteTo(fd, [&] { real(fd, data, size / 2, offset); });
+    return real(fd, data, size, offset);
 }
 
 ssize_t pwrite64(int fd, const void* data, size_t size, off64_t offset) {
-    beforeWriteTo(fd);
-    return next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64")(fd, data, size, offset);
+    const auto real = next<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    beforeWriteTo(fd, [&] { real(fd, data, size / 2, offset); });
+    return real(fd, data, size, offset);
 }
 
 ssize_t writev(int fd, const struct iovec* vectors, int count) {
-    beforeWriteTo(fd);
-    return next<ssize_t (*)(int, const struct iovec*, int)>("writev")(fd, vectors, count);
+    const auto real = next<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    beforeWriteTo(fd, [&] { real(fd, vectors, count / 2); });
+    return real(fd, vectors, count);
 }
 
 int fsync(int fd) {

@@ -1,0 +1,123 @@
+#include "platform/files/UnfinishedCopies.h"
+#include "platform/files/CopyRecord.h"
+#include "platform/files/FileSteps.h"
+#include "platform/files/HeldFiles.h"
+#include "platform/files/HeldNames.h"
+#include "platform/files/Overwrite.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/SettledFolder.h"
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::files {
+
+namespace {
+
+constexpr int kKeptNameAttempts = 100;
+
+using Why = UnfinishedCopy::Why;
+
+// The copy of `staged`, open as `source`, carried over the file its record names. Empty when done.
+std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int source, const CopyRecord& record) {
+    UnfinishedCopy unfinished{record.target, {}, Why::Failed, 0};
+    const QFileInfo path(record.target);
+    const SettledFolder targetFolder(path.path(), SettledFolder::Links::Refused);
+    if (!targetFolder.isOpen()) {
+        unfinished.why = targetFolder.error() == ENOENT ? Why::Gone : Why::Failed;
+        unfinished.error = targetFolder.error();
+        return unfinished;
+    }
+    const RegularFile target(targetFolder.descriptor(), path.fileName(), RegularFile::Access::Write);
+    switch (target.state()) {
+    case RegularFile::State::Opened: break;
+    case RegularFile::State::Missing: unfinished.why = Why::Gone; return unfinished;
+    case RegularFile::State::NotRegular: unfinished.why = Why::NotAFile; return unfinished;
+    case RegularFile::State::Refused: unfinished.error = target.error(); return unfinished;
+    }
+    struct stat file {};
+    struct stat content {};
+    if (::fstat(target.descriptor(), &file) != 0 || ::fstat(source, &content) != 0) {
+        unfinished.error = errno;
+        return unfinished;
+    }
+    if (file.st_dev != record.device || file.st_ino != record.inode) {
+        unfinished.why = Why::Replaced;
+        return unfinished;
+    }
+    if (!makeRoomToOverwrite(target.descriptor(), content.st_size) || !overwrite(target.descriptor(), source)) {
+        unfinished.error = errno;
+        return unfinished;
+    }
+    removeCopyRecord(folder, staged);
+    removeIfPresent(folder, staged);
+    return std::nullopt;
+}
+
+// "statement.pdf", else "statement (2).pdf" and on, never over a file that stands there.
+bool keepUnderOwnName(int folder, const QString& staged, const QString& target, QString& kept) {
+    const QFileInfo name(target);
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    const QString base = name.fileName().chopped(suffix.size());
+    for (int n = 1; n <= kKeptNameAttempts; ++n) {
+        const QString candidate = n == 1 ? name.fileName() : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
+        if (::renameat2(folder, native(staged).constData(), folder, native(candidate).constData(), RENAME_NOREPLACE) ==
+            0) {
+            kept = candidate;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<UnfinishedCopy> finishCopies(int folder, const QString& marker, Unfinished unfinished) {
+    std::vector<UnfinishedCopy> kept;
+    QStringList spared;
+    const QStringList entries = entryNames(folder);
+    for (const QString& entry : entries) {
+        const QString suffix = recordedSuffix(entry);
+        if (suffix.isEmpty()) continue;
+        const auto staged = std::find_if(entries.begin(), entries.end(), [&](const QString& name) {
+            return isHeldName(name, marker) && suffixOfHeld(name) == suffix;
+        });
+        // The copy ended; the record's removal is what was cut short.
+        if (staged == entries.end() || !exists(folder, *staged)) {
+            removeIfPresent(folder, entry);
+            continue;
+        }
+        // A printout that runs: its record being written, or its copy under way.
+        const int source = takeAbandoned(folder, *staged);
+        if (source < 0) {
+            spared << *staged;
+            continue;
+        }
+        CopyRecord record;
+        if (isUnplacedCopyRecord(entry)) {
+            // The copy it was to name never began.
+            removeIfPresent(folder, entry);
+        } else if (!readCopyRecord(folder, *staged, record)) {
+            spared << *staged;
+        } else if (std::optional<UnfinishedCopy> left = finish(folder, *staged, source, record)) {
+            if (unfinished == Unfinished::KeptForTheUser && keepUnderOwnName(folder, *staged, record.target, left->kept)) {
+                removeCopyRecord(folder, *staged);
+                kept.push_back(*left);
+            } else {
+                spared << *staged;
+            }
+        }
+        ::close(source);
+    }
+    removeAbandoned(folder, marker, spared);
+    return kept;
+}
+
+}  // namespace platform::files

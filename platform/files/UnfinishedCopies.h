@@ -1,0 +1,32 @@
+#pragma once
+// What copies over files in place (Overwrite.h) that a kill cut short left in the folder where
+// their staged copies are held (HeldFiles.h), each with its record (CopyRecord.h): each is
+// finished over the very file its record names; where it cannot be, its staged copy is kept for
+// the user, or left as it is for a later try.
+#include <QString>
+#include <vector>
+
+namespace platform::files {
+
+struct UnfinishedCopy {
+    enum class Why {
+        Gone,      // nothing stands under the file's name any more
+        Replaced,  // another file stands under it now
+        NotAFile,  // a folder, a link, a FIFO or a device stands under it now
+        Failed,    // opening or writing it failed with `error`
+    };
+    QString target;
+    QString kept;  // the name in the folder the new content is kept under now
+    Why why = Why::Failed;
+    int error = 0;
+};
+
+enum class Unfinished { KeptForTheUser, LeftForLater };
+
+// Finishes the copies in `folder` whose staged copies under held names with `marker` no one holds
+// locked, and removes what else such copies left. With KeptForTheUser a copy that cannot be
+// finished has its staged copy put under the file's own name in `folder` (or a free one made from
+// it), out of hiding; they are returned.
+std::vector<UnfinishedCopy> finishCopies(int folder, const QString& marker, Unfinished unfinished);
+
+}  // namespace platform::files
