@@ -27,13 +27,14 @@ public:
     virtual QString chooseFolder(const QString& caption) = 0;
     // Shows the print dialog for `printer`, offering a range of pages, proposed as 1 to
     // `pageCount`, the count for the paper it opens with (no range when it is 0); any higher page
-    // may be typed, for paper that gives more. A "to" the user left alone (or erased, which puts
-    // the proposal back) means the last page of the paper chosen: the range is left in the printer
-    // as reaching past any printout's end; one typed or stepped is what the user asked for. When
-    // Print is pressed, a list of pages Qt cannot read is refused, and a PDF file's name is
-    // checked by the printout's own rule before Qt's dialog looks at it: a refusal says why and
-    // the dialog stays open. False when cancelled. The pages and order chosen, and the file's
-    // path, are left in the printer.
+    // may be typed, for paper that gives more. A "to" the user left alone means the last page of
+    // the paper chosen: the range is left in the printer as reaching past any printout's end; one
+    // typed or stepped is what the user asked for. Return, Tab or leaving the field is no edit. An
+    // erased "to" takes back the figure it held: the proposal is then as left alone, any other
+    // figure as typed. When Print (or Return) is pressed, a list of pages Qt cannot read is
+    // refused, and a PDF file's name is checked by the printout's own rule before Qt's dialog
+    // looks at it: a refusal says why and the dialog stays open. False when cancelled. The pages
+    // and order chosen, and the file's path, are left in the printer.
     virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };

@@ -81,12 +81,16 @@ void PrintDialog::takePrint() {
     if (!takesPrint_) missing_ << QStringLiteral("Print's own check");
 }
 
-// Qt sets the proposal before the dialog shows; what changes "to" while it shows is the user's
-// doing. Typed over with the same figure, it keeps its value: its field tells. Erased, it takes its
-// figure back when left, and an erased proposal is as it was.
+// Qt sets the proposal before the dialog shows; while it shows, a new figure in "to" is the user's,
+// typed or stepped to. Return in the field has Qt report the figure it held once more: no edit.
+// Typed over with the same figure, it keeps its value: its field tells. Erased, it takes the
+// figure it held back when left or at Return, and an erased proposal is as it was.
 void PrintDialog::followTo() {
     if (!to_) return;
-    connect(to_, &QSpinBox::valueChanged, this, [this] { toEdited_ = toEdited_ || isVisible(); });
+    connect(to_, &QSpinBox::valueChanged, this, [this, held = to_->value()](int figure) mutable {
+        toEdited_ = toEdited_ || (isVisible() && figure != held);
+        held = figure;
+    });
     if (auto* field = to_->findChild<QLineEdit*>())
         connect(field, &QLineEdit::textEdited, this, [this] { toEdited_ = to_->hasAcceptableInput(); });
     else
