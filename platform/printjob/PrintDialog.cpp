@@ -1,10 +1,10 @@
 #include "platform/printjob/PrintDialog.h"
+#include "platform/files/TypedPath.h"
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -24,14 +24,6 @@ constexpr int kHighestPageTyped = 999999;
 const QString kNoFileOffered =
     QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
                    "the program expects, so a file's name could not be checked before Qt opens it.");
-
-// Where a name typed in the file's field leads: as Qt takes a name without its folder, into the
-// home folder, and "~/" is the home folder, as in every file dialog. Nothing typed names no file.
-QString typedPath(const QString& typed) {
-    if (typed.startsWith(QLatin1String("~/"))) return QDir::homePath() + typed.mid(1);
-    if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
-    return QDir::homePath() + QLatin1Char('/') + typed;
-}
 
 }  // namespace
 
@@ -161,12 +153,12 @@ bool PrintDialog::choicesHold() {
     }
     if (!offersFiles() || !file_->isEnabled()) return true;
     if (!mayPrintTo(file_->text())) return false;
-    destination_ = typedPath(file_->text());
+    destination_ = files::typedPath(file_->text());
     return true;
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {
-    const QString path = typedPath(typed);
+    const QString path = files::typedPath(typed);
     const PdfDestination destination(path);
     if (!destination.refusal().isEmpty()) {
         tell_(printoutFailureText(path, destination.refusal()));
