@@ -27,10 +27,15 @@ const QString kNoFileOffered =
 
 }  // namespace
 
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell,
-                         const PrintDialogRebuild& rebuild)
-    : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {
-    if (rebuild) rebuild(*this);
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell)
+    : PrintDialog(printer, parent, pageCount, std::move(tell), NotTakenOver{}) {
+    takeOver();
+}
+
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell, NotTakenOver)
+    : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {}
+
+void PrintDialog::takeOver() {
     from_ = piece<QSpinBox>("from");
     to_ = piece<QSpinBox>("to");
     file_ = piece<QLineEdit>("filename");
@@ -46,10 +51,10 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, Prin
     // selection and no current page.
     PrintDialogOptions options = PrintCollateCopies | PrintShowPageSize;
     if (offersFiles()) options |= PrintToFile;
-    if (pageCount > 0) {
+    if (proposedTo_ > 0) {
         options |= PrintPageRange;
         setMinMax(1, kHighestPageTyped);
-        setFromTo(1, pageCount);
+        setFromTo(1, proposedTo_);
     }
     setOptions(options);
 }
@@ -87,6 +92,11 @@ void PrintDialog::followTo() {
         connect(field, &QLineEdit::textEdited, this, [this] { toEdited_ = to_->hasAcceptableInput(); });
     else
         missing_ << QStringLiteral("the field of \"to\"");
+}
+
+int PrintDialog::exec() {
+    if (!offersFiles()) tell_(kNoFileOffered);
+    return QPrintDialog::exec();
 }
 
 void PrintDialog::printPressed() {
@@ -172,10 +182,8 @@ bool PrintDialog::mayPrintTo(const QString& typed) {
 
 bool PrintDialog::toLeftAlone() const { return to_->value() == proposedTo_ && !toEdited_; }
 
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell,
-                     const PrintDialogRebuild& rebuild) {
-    PrintDialog dialog(&printer, parent, pageCount, tell, rebuild);
-    if (!dialog.offersFiles()) tell(kNoFileOffered);
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell) {
+    PrintDialog dialog(&printer, parent, pageCount, tell);
     return dialog.exec() == QDialog::Accepted;
 }
 
