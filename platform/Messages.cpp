@@ -1,5 +1,4 @@
 #include "platform/Messages.h"
-#include "platform/printjob/PrintDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -35,8 +34,8 @@ public:
     QString chooseFolder(const QString& caption) override {
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        return showPrintDialog(printer, parent, pageCount, [this](const QString& text) { msgBox(text); });
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) override {
+        return show(printer, parent, pageCount, [this](const QString& text) { msgBox(text); });
     }
     bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
         QPageSetupDialog dialog(&printer, parent);
@@ -59,12 +58,10 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
     return previous;
 }
 
-bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
+bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) {
     ++printDialogs;
     offeredPages = pageCount;
-    if (showRealPrintDialog)
-        return showPrintDialog(
-            printer, parent, pageCount, [this](const QString& text) { msgBox(text); }, rebuildRealPrintDialog);
+    if (showRealPrintDialog) return show(printer, parent, pageCount, [this](const QString& text) { msgBox(text); });
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();

@@ -9,11 +9,16 @@
 #include <functional>
 #include <memory>
 
-class QPrintDialog;
 class QPrinter;
 class QWidget;
 
 namespace platform {
+
+// The program's own print dialog, handed in by the printout: its code (printjob) uses Messages,
+// which does not reach back into it. It shows the dialog for the printer and tells the user
+// through `tell` why it refuses a choice; false when cancelled.
+using PrintDialogShow = std::function<bool(QPrinter& printer, QWidget* parent, int pageCount,
+                                           const std::function<void(const QString&)>& tell)>;
 
 class Messages {
 public:
@@ -25,16 +30,17 @@ public:
     virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& caption, const QString& suggestedName) = 0;
     virtual QString chooseFolder(const QString& caption) = 0;
-    // Shows the print dialog for `printer`, offering a range of pages, proposed as 1 to
-    // `pageCount`, the count for the paper it opens with (no range when it is 0); any higher page
-    // may be typed, for paper that gives more. A "to" the user left alone (or erased, which puts
-    // the proposal back) means the last page of the paper chosen: the range is left in the printer
-    // as reaching past any printout's end; one typed or stepped is what the user asked for. When
-    // Print is pressed, a list of pages Qt cannot read is refused, and a PDF file's name is
-    // checked by the printout's own rule before Qt's dialog looks at it: a refusal says why and
-    // the dialog stays open. False when cancelled. The pages and order chosen, and the file's
-    // path, are left in the printer.
-    virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) = 0;
+    // Shows the print dialog for `printer` through `show`, offering a range of pages, proposed as
+    // 1 to `pageCount`, the count for the paper it opens with (no range when it is 0); any higher
+    // page may be typed, for paper that gives more. A "to" the user left alone means the last page
+    // of the paper chosen: the range is left in the printer as reaching past any printout's end;
+    // one typed or stepped is what the user asked for. Return, Tab or leaving the field is no
+    // edit. An erased "to" takes back the figure it held: the proposal is then as left alone, any
+    // other figure as typed. When Print (or Return) is pressed, a list of pages Qt cannot read is
+    // refused, and a PDF file's name is checked by the printout's own rule before Qt's dialog
+    // looks at it: a refusal says why and the dialog stays open. False when cancelled. The pages
+    // and order chosen, and the file's path, are left in the printer.
+    virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) = 0;
     virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
 };
 
@@ -60,10 +66,8 @@ public:
     QStringList printAnswers;
     // What the printer of an answered dialog cannot print on, in points; none for a PDF file.
     QMarginsF unprintableMargins;
-    // Set: printDialog shows Qt's own dialog, for whoever drives it, instead of answering.
+    // Set: printDialog shows the program's own dialog, for whoever drives it, instead of answering.
     bool showRealPrintDialog = false;
-    // Done to Qt's own dialog before the program takes it over, as another Qt would build it.
-    std::function<void(QPrintDialog&)> rebuildRealPrintDialog;
     // The paper and orientation an answered dialog chooses; an invalid paper keeps the printer's.
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -82,7 +86,7 @@ public:
     QString chooseOpenFile(const QString&, const QString&) override { return next(); }
     QString chooseSaveFile(const QString&, const QString&) override { return next(); }
     QString chooseFolder(const QString&) override { return next(); }
-    bool printDialog(QPrinter& printer, QWidget*, int pageCount) override;
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) override;
     bool pageSetupDialog(QPrinter&, QWidget*) override { return printAnswer; }
 
 private:

@@ -1,10 +1,10 @@
 #include "platform/printjob/PrintDialog.h"
+#include "platform/files/TypedPath.h"
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
@@ -25,20 +25,17 @@ const QString kNoFileOffered =
     QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
                    "the program expects, so a file's name could not be checked before Qt opens it.");
 
-// Where a name typed in the file's field leads: as Qt takes a name without its folder, into the
-// home folder, and "~/" is the home folder, as in every file dialog. Nothing typed names no file.
-QString typedPath(const QString& typed) {
-    if (typed.startsWith(QLatin1String("~/"))) return QDir::homePath() + typed.mid(1);
-    if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
-    return QDir::homePath() + QLatin1Char('/') + typed;
-}
-
 }  // namespace
 
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell,
-                         const PrintDialogRebuild& rebuild)
-    : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {
-    if (rebuild) rebuild(*this);
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell)
+    : PrintDialog(printer, parent, pageCount, std::move(tell), NotTakenOver{}) {
+    takeOver();
+}
+
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell, NotTakenOver)
+    : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {}
+
+void PrintDialog::takeOver() {
     from_ = piece<QSpinBox>("from");
     to_ = piece<QSpinBox>("to");
     file_ = piece<QLineEdit>("filename");
@@ -54,10 +51,10 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, Prin
     // selection and no current page.
     PrintDialogOptions options = PrintCollateCopies | PrintShowPageSize;
     if (offersFiles()) options |= PrintToFile;
-    if (pageCount > 0) {
+    if (proposedTo_ > 0) {
         options |= PrintPageRange;
         setMinMax(1, kHighestPageTyped);
-        setFromTo(1, pageCount);
+        setFromTo(1, proposedTo_);
     }
     setOptions(options);
 }
@@ -81,16 +78,25 @@ void PrintDialog::takePrint() {
     if (!takesPrint_) missing_ << QStringLiteral("Print's own check");
 }
 
-// Qt sets the proposal before the dialog shows; what changes "to" while it shows is the user's
-// doing. Typed over with the same figure, it keeps its value: its field tells. Erased, it takes its
-// figure back when left, and an erased proposal is as it was.
+// Qt sets the proposal before the dialog shows; while it shows, a new figure in "to" is the user's,
+// typed or stepped to. Return in the field has Qt report the figure it held once more: no edit.
+// Typed over with the same figure, it keeps its value: its field tells. Erased, it takes the
+// figure it held back when left or at Return, and an erased proposal is as it was.
 void PrintDialog::followTo() {
     if (!to_) return;
-    connect(to_, &QSpinBox::valueChanged, this, [this] { toEdited_ = toEdited_ || isVisible(); });
+    connect(to_, &QSpinBox::valueChanged, this, [this, held = to_->value()](int figure) mutable {
+        toEdited_ = toEdited_ || (isVisible() && figure != held);
+        held = figure;
+    });
     if (auto* field = to_->findChild<QLineEdit*>())
         connect(field, &QLineEdit::textEdited, this, [this] { toEdited_ = to_->hasAcceptableInput(); });
     else
         missing_ << QStringLiteral("the field of \"to\"");
+}
+
+int PrintDialog::exec() {
+    if (!offersFiles()) tell_(kNoFileOffered);
+    return QPrintDialog::exec();
 }
 
 void PrintDialog::printPressed() {
@@ -157,12 +163,12 @@ bool PrintDialog::choicesHold() {
     }
     if (!offersFiles() || !file_->isEnabled()) return true;
     if (!mayPrintTo(file_->text())) return false;
-    destination_ = typedPath(file_->text());
+    destination_ = files::typedPath(file_->text());
     return true;
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {
-    const QString path = typedPath(typed);
+    const QString path = files::typedPath(typed);
     const PdfDestination destination(path);
     if (!destination.refusal().isEmpty()) {
         tell_(printoutFailureText(path, destination.refusal()));
@@ -176,10 +182,8 @@ bool PrintDialog::mayPrintTo(const QString& typed) {
 
 bool PrintDialog::toLeftAlone() const { return to_->value() == proposedTo_ && !toEdited_; }
 
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell,
-                     const PrintDialogRebuild& rebuild) {
-    PrintDialog dialog(&printer, parent, pageCount, tell, rebuild);
-    if (!dialog.offersFiles()) tell(kNoFileOffered);
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell) {
+    PrintDialog dialog(&printer, parent, pageCount, tell);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,24 +16,30 @@ class QSpinBox;
 
 namespace platform {
 
-// Done to Qt's dialog before the program takes it over: the dialog as another Qt would build it.
-using PrintDialogRebuild = std::function<void(QPrintDialog&)>;
 // How the dialog tells the user why it refuses a choice: the program's message box.
 using PrintDialogTell = std::function<void(const QString&)>;
 
 class PrintDialog : public QPrintDialog {
 public:
     // Offers a range of pages, proposed as 1 to `pageCount` (none when it is 0).
-    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell,
-                const PrintDialogRebuild& rebuild = {});
+    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell);
 
     // What of Qt's dialog was not found to take Print over: empty on the Qt the program is built for.
     const QStringList& missingPieces() const { return missing_; }
     // Whether a PDF file is offered: only where the name typed is checked before Qt opens it.
     bool offersFiles() const { return takesPrint_ && file_; }
 
+    // Where no file is offered, says so first.
+    int exec() override;
     void accept() override;
     void done(int result) override;
+
+protected:
+    // Qt's dialog as Qt built it, not yet taken over: for a subclass that changes it first, as
+    // another Qt would build it, and then takes it over.
+    struct NotTakenOver {};
+    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell, NotTakenOver);
+    void takeOver();
 
 private:
     template <typename Piece>
@@ -67,8 +73,7 @@ private:
     int typedTo_ = 0;
 };
 
-// Shows the dialog for `printer`; false when cancelled. Where no file is offered, says so first.
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell,
-                     const PrintDialogRebuild& rebuild = {});
+// Shows the dialog for `printer`; false when cancelled.
+bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell);
 
 }  // namespace platform

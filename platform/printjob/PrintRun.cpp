@@ -3,6 +3,7 @@
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageLoop.h"
 #include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrintProgressWindow.h"
 #include "platform/printjob/PrintRun.h"
 #include "platform/printjob/PrintTarget.h"
@@ -43,7 +44,7 @@ struct Ending {
 
 PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     const int offered = printout.pageCount();
-    if (!messages().printDialog(printer, parent, offered)) return PrintResult::Cancelled;
+    if (!messages().printDialog(printer, parent, offered, showPrintDialog)) return PrintResult::Cancelled;
     const QueueChoices queue = takeQueueChoices(printer, offered > 0);
     switch (printout.fitTo(printer, parent)) {
     case Fitting::Fitted: break;

@@ -33,14 +33,14 @@ TEST(RecordingMessages, ChoosersAnswerFromTheQueueThenCancel) {
 
 TEST(RecordingMessages, PrintDialogAnswersOrDirectsThePrinterToPdf) {
     QPrinter printer;
-    EXPECT_FALSE(messages().printDialog(printer, nullptr, 0));
+    EXPECT_FALSE(messages().printDialog(printer, nullptr, 0, {}));
     recorder().printAnswer = true;
-    EXPECT_TRUE(messages().printDialog(printer, nullptr, 0));
+    EXPECT_TRUE(messages().printDialog(printer, nullptr, 0, {}));
     EXPECT_TRUE(messages().pageSetupDialog(printer, nullptr));
 
     recorder().printAnswer = false;
     recorder().printToPdf = testing_support::dataHome() + "/out.pdf";
-    EXPECT_TRUE(messages().printDialog(printer, nullptr, 0));
+    EXPECT_TRUE(messages().printDialog(printer, nullptr, 0, {}));
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), recorder().printToPdf);
 }

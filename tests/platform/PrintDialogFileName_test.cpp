@@ -12,9 +12,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QPrintDialog>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,56 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
         EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "statement.pdf");
         EXPECT_EQ(printedWords(home + "/statement.pdf").join(" ").toStdString(), "Page1");
+    }
+}
+
+// "~" and "~user" begin a name as in a shell: the home folder, or that user's, which alone is a
+// folder's name and refused as one. A user the system does not know leaves the name as typed, as
+// a shell does: a folder of that name in the home folder.
+TEST(PrintDialogFileName, ATildeBeginsAHomeFolderAsInAShell) {
+    const passwd* me = ::getpwuid(::geteuid());
+    ASSERT_NE(me, nullptr);
+    const QString myName = QFile::decodeName(me->pw_name);
+    const QString myHome = QFile::decodeName(me->pw_dir);
+    // The folders of a missing file's name are reached with their links followed.
+    const QString myHomeReached = QFileInfo(myHome).exists() ? QFileInfo(myHome).canonicalFilePath() : myHome;
+    const QString stranger = QStringLiteral("cobaltquill-no-such-user");
+    ASSERT_EQ(::getpwnam(stranger.toUtf8().constData()), nullptr);
+    const QString home = testing_support::freshFolder("home");
+    ASSERT_TRUE(QDir(home).mkdir('~' + stranger));
+    const HomeFolder homeFolder(home);
+    const QString refused = QStringLiteral("The printout could not be written to %1: %2");
+    const QString folderName = QStringLiteral("its name is that of a folder, not of a file.");
+    const struct {
+        QString typed;
+        QString shown;
+        QString printedTo;  // relative to the home folder; empty where refused
+    } cases[] = {
+        {"~", refused.arg(home + '/', folderName), ""},
+        {'~' + myName, refused.arg(myHome + '/', folderName), ""},
+        {'~' + myName + "/cobaltquill-no-such-folder/statement.pdf",
+         refused.arg(myHome + "/cobaltquill-no-such-folder/statement.pdf",
+                     "the folder " + myHomeReached + "/cobaltquill-no-such-folder does not exist."),
+         ""},
+        {'~' + stranger + "/statement.pdf", "", '~' + stranger + "/statement.pdf"},
+    };
+    recorder().showRealPrintDialog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        recorder().shown.clear();
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            testing_support::typeFileName(dialog, c.typed);
+            testing_support::pressPrint(dialog);
+            // Refused, it stays open: closed so that the test goes on to say why.
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()),
+                  c.printedTo.isEmpty() ? PrintResult::Cancelled : PrintResult::Printed);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(), c.shown.toStdString());
+        EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), ('~' + stranger).toStdString());
+        if (!c.printedTo.isEmpty()) {
+            EXPECT_EQ(printedWords(home + '/' + c.printedTo), QStringList{"Page1"});
+        }
     }
 }
 

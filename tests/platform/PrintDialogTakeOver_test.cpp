@@ -50,6 +50,53 @@ private:
     int reader_;
 };
 
+// Qt's dialog as another Qt might build it: `rebuild` is done to it before the program takes it over.
+using Rebuild = std::function<void(QPrintDialog&)>;
+
+class RebuiltPrintDialog : public platform::PrintDialog {
+public:
+    RebuiltPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogTell& tell,
+                       const Rebuild& rebuild)
+        : PrintDialog(&printer, parent, pageCount, tell, NotTakenOver{}) {
+        rebuild(*this);
+        takeOver();
+    }
+};
+
+// The recorder's answers, its real print dialog rebuilt so, for the scope of a test.
+class RebuiltDialogMessages : public platform::RecordingMessages {
+public:
+    explicit RebuiltDialogMessages(Rebuild rebuild) : rebuild_(std::move(rebuild)) { showRealPrintDialog = true; }
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow&) override {
+        return RecordingMessages::printDialog(
+            printer, parent, pageCount,
+            [this](QPrinter& shownFor, QWidget* over, int count, const platform::PrintDialogTell& tell) {
+                RebuiltPrintDialog dialog(shownFor, over, count, tell, rebuild_);
+                return dialog.exec() == QDialog::Accepted;
+            });
+    }
+
+private:
+    Rebuild rebuild_;
+};
+
+class RebuiltDialogScope {
+public:
+    explicit RebuiltDialogScope(Rebuild rebuild) {
+        auto messages = std::make_unique<RebuiltDialogMessages>(std::move(rebuild));
+        recorder_ = messages.get();
+        replaced_ = platform::installMessages(std::move(messages));
+    }
+    ~RebuiltDialogScope() { platform::installMessages(std::move(replaced_)); }
+    RebuiltDialogScope(const RebuiltDialogScope&) = delete;
+    RebuiltDialogScope& operator=(const RebuiltDialogScope&) = delete;
+    platform::RecordingMessages& recorder() { return *recorder_; }
+
+private:
+    platform::RecordingMessages* recorder_;
+    std::unique_ptr<platform::Messages> replaced_;
+};
+
 platform::DrawPages statementOfOnePage() {
     return [](platform::PageCanvas& canvas) { canvas.drawString(QStringLiteral("Page1"), 25, 110); };
 }
@@ -78,7 +125,7 @@ TEST(PrintDialogTakeOver, FindsEveryPieceOfQtsDialogItLooksFor) {
 TEST(PrintDialogTakeOver, WhereQtsDialogIsBuiltOtherwiseNoFileIsOfferedAndQtOpensNoName) {
     const struct {
         const char* name;
-        std::function<void(QPrintDialog&)> rebuild;
+        Rebuild rebuild;
         const char* missing;
     } cases[] = {
         {"the name's field named otherwise",
@@ -98,12 +145,10 @@ TEST(PrintDialogTakeOver, WhereQtsDialogIsBuiltOtherwiseNoFileIsOfferedAndQtOpen
         const QString fifo = testing_support::freshFolder(c.name) + "/statement.pdf";
         const WatchedFifo watched(fifo);
         ASSERT_TRUE(watched.holds());
-        recorder().shown.clear();
-        recorder().showRealPrintDialog = true;
-        recorder().rebuildRealPrintDialog = [&](QPrintDialog& dialog) {
+        RebuiltDialogScope rebuilt([&](QPrintDialog& dialog) {
             dialog.findChild<QLineEdit*>("filename")->setText(fifo);
             c.rebuild(dialog);
-        };
+        });
         QStringList missing;
         // Qt's own check asks whether to write over what stands there, once it has opened it.
         const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::No);
@@ -115,7 +160,7 @@ TEST(PrintDialogTakeOver, WhereQtsDialogIsBuiltOtherwiseNoFileIsOfferedAndQtOpen
         });
         EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Cancelled);
         EXPECT_EQ(missing.join(", ").toStdString(), c.missing);
-        EXPECT_EQ(recorder().shown.join('\n').toStdString(),
+        EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(),
                   (kNoFileOfferedText + '\n' + kNoFileOfferedText).toStdString());
         EXPECT_FALSE(watched.openedByAWriter());
         EXPECT_EQ(qtsOwn.texts().join('\n').toStdString(), "");
@@ -125,13 +170,12 @@ TEST(PrintDialogTakeOver, WhereQtsDialogIsBuiltOtherwiseNoFileIsOfferedAndQtOpen
 // The range and the list of pages are only as the program reads them where their fields are found.
 TEST(PrintDialogTakeOver, WithoutTheFieldsOfTheRangeAndThePagesTheDialogStillPrintsToAFile) {
     const QString pdf = testing_support::freshFolder("printouts") + "/statement.pdf";
-    recorder().showRealPrintDialog = true;
-    recorder().rebuildRealPrintDialog = [](QPrintDialog& dialog) {
+    RebuiltDialogScope rebuilt([](QPrintDialog& dialog) {
         dialog.findChild<QSpinBox*>("from")->setObjectName("first");
         dialog.findChild<QSpinBox*>("to")->setObjectName("last");
         dialog.findChild<QRadioButton*>("pagesRadioButton")->setObjectName("pagesChoice");
         dialog.findChild<QLineEdit*>("pagesLineEdit")->setObjectName("pagesList");
-    };
+    });
     QStringList missing;
     const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
         missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
@@ -142,7 +186,7 @@ TEST(PrintDialogTakeOver, WithoutTheFieldsOfTheRangeAndThePagesTheDialogStillPri
     });
     EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
     EXPECT_EQ(missing.join(", ").toStdString(), "from, to, pagesRadioButton, pagesLineEdit");
-    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+    EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(), "");
     QStringList printed;
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
     EXPECT_EQ(printed, QStringList{"Page1"});

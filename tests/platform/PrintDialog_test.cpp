@@ -121,6 +121,9 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
 // range past the paper's last page says how many there are. One printout after another through
 // the real dialog takes a while under load: a few to a test.
 enum class ToField { Left, Typed, Stepped, Erased, TypedThenErased };
+// Print clicked, or Return pressed in a field: in "to" as the user left it, erased or not; an
+// erased "to" is left before Print is clicked or Return pressed in "from".
+enum class Confirm { Print, ReturnInTo, ReturnInFrom };
 
 struct RangeCase {
     const char* paper;
@@ -129,10 +132,18 @@ struct RangeCase {
     ToField toField;
     int firstLine, lastLine;  // printed; none: nothing, and the message
     const char* message;
+    Confirm confirm = Confirm::Print;
 };
 
 void expectPrinted(const RangeCase& c) {
-    SCOPED_TRACE(QString("%1 %2, %3 to %4").arg(c.paper, c.orientation).arg(c.from).arg(c.to).toStdString());
+    static const char* const toFields[] = {"left", "typed", "stepped", "erased", "typed then erased"};
+    static const char* const confirms[] = {"Print", "Return in to", "Return in from"};
+    SCOPED_TRACE(QString("%1 %2, %3 to %4 %5, %6")
+                     .arg(c.paper, c.orientation)
+                     .arg(c.from)
+                     .arg(c.to)
+                     .arg(toFields[int(c.toField)], confirms[int(c.confirm)])
+                     .toStdString());
     const QString pdf = testing_support::dataHome() + "/lines.pdf";
     QFile::remove(pdf);
     testing_support::recorder().showRealPrintDialog = true;
@@ -156,8 +167,16 @@ void expectPrinted(const RangeCase& c) {
             testing_support::eraseTo(dialog);
             break;
         }
-        EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->text(), QString::number(c.to));
-        testing_support::pressPrint(dialog);
+        const bool erased = c.toField == ToField::Erased || c.toField == ToField::TypedThenErased;
+        if (erased && c.confirm != Confirm::ReturnInTo) testing_support::leaveTo(dialog);
+        if (!erased || c.confirm != Confirm::ReturnInTo) {
+            EXPECT_EQ(dialog->findChild<QSpinBox*>("to")->text(), QString::number(c.to));
+        }
+        switch (c.confirm) {
+        case Confirm::Print: testing_support::pressPrint(dialog); break;
+        case Confirm::ReturnInTo: testing_support::pressReturnIn(dialog, "to"); break;
+        case Confirm::ReturnInFrom: testing_support::pressReturnIn(dialog, "from"); break;
+        }
         // Refused, it stays open: closed so that the test goes on to say why.
         if (dialog->isVisible()) testing_support::pressCancel(dialog);
     });
@@ -213,6 +232,25 @@ TEST(PrintDialog, AnErasedToTakesBackItsFigureAndMeansWhatThatFigureMeant) {
 TEST(PrintDialog, AToTypedOrSteppedToTheCountProposedIsWhatWasAskedFor) {
     for (const RangeCase& c : {RangeCase{"A5", "landscape", 2, 6, ToField::Typed, 20, 114, ""},
                                RangeCase{"A5", "landscape", 2, 6, ToField::Stepped, 20, 114, ""}})
+        expectPrinted(c);
+}
+
+// Return confirms the dialog as Print does: the range is what the fields show and what the user
+// did to them, the Return itself no edit of "to".
+TEST(PrintDialog, ReturnInToPrintsTheRangeAsPrintWould) {
+    for (const RangeCase& c :
+         {RangeCase{"A5", "landscape", 3, 6, ToField::Left, 39, 200, "", Confirm::ReturnInTo},
+          RangeCase{"A5", "landscape", 3, 6, ToField::Erased, 39, 200, "", Confirm::ReturnInTo},
+          RangeCase{"A5", "landscape", 2, 4, ToField::Typed, 20, 76, "", Confirm::ReturnInTo},
+          RangeCase{"A5", "landscape", 2, 6, ToField::Typed, 20, 114, "", Confirm::ReturnInTo}})
+        expectPrinted(c);
+}
+
+TEST(PrintDialog, ReturnInFromPrintsTheRangeAsPrintWould) {
+    for (const RangeCase& c :
+         {RangeCase{"A5", "landscape", 3, 6, ToField::Left, 39, 200, "", Confirm::ReturnInFrom},
+          RangeCase{"A5", "landscape", 3, 6, ToField::Erased, 39, 200, "", Confirm::ReturnInFrom},
+          RangeCase{"A5", "landscape", 2, 4, ToField::Typed, 20, 76, "", Confirm::ReturnInFrom}})
         expectPrinted(c);
 }
 

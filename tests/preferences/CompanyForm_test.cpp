@@ -103,7 +103,7 @@ TEST_F(CompanyForm, ARateNoDoubleHoldsIsRefusedAndTheFormKeepsIt) {
     settle();
 
     EXPECT_EQ(shown(), QStringList{"Please enter a default hourly rate of at most 308 digits before the point."});
-    EXPECT_EQ(generalPrefs::ifOpen(), form);
+    ASSERT_EQ(generalPrefs::ifOpen(), form);
     EXPECT_EQ(form->edit("txtHourlyRate")->text(), "1e400");
     EXPECT_EQ(column("billingRate"), 40);
 }
@@ -159,7 +159,7 @@ TEST_F(CompanyForm, OpeningItAgainKeepsWhatWasTyped) {
     generalPrefs* form = openForm();
     type(form, "txtCompany", "Typed, not saved");
     click(prefWindow::ifOpen(), "Canvas1");
-    EXPECT_EQ(generalPrefs::ifOpen(), form);
+    ASSERT_EQ(generalPrefs::ifOpen(), form);
     EXPECT_EQ(form->edit("txtCompany")->text(), "Typed, not saved");
 }
 

@@ -81,10 +81,13 @@ void eraseTo(QPrintDialog* dialog) {
     auto* to = dialog->findChild<QSpinBox*>("to");
     to->selectAll();
     QTest::keyClick(to, Qt::Key_Backspace);
+}
+
+void leaveTo(QPrintDialog* dialog) {
     // Left as Qt tells a field the focus went on to the next: the dialog's options, where "to"
     // is, may be folded away, and a field out of sight takes no focus to give up.
     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(to, &left);
+    QApplication::sendEvent(dialog->findChild<QSpinBox*>("to"), &left);
 }
 
 void typePages(QPrintDialog* dialog, const QString& pages) {
@@ -108,6 +111,10 @@ void typeFileName(QPrintDialog* dialog, const QString& name) {
 void pressPrint(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
 
 void pressCancel(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }
+
+void pressReturnIn(QPrintDialog* dialog, const char* field) {
+    QTest::keyClick(dialog->findChild<QSpinBox*>(field), Qt::Key_Return);
+}
 
 MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) {
     QObject::connect(&timer_, &QTimer::timeout, [this, button] {

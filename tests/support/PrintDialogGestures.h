@@ -33,8 +33,11 @@ void typeRange(QPrintDialog* dialog, int from, int to);
 // Steps "to" with the arrow keys, up `up` times and then down as many, back to where it was.
 void stepToUpAndBack(QPrintDialog* dialog, int up);
 
-// Erases what "to" holds and leaves the field.
+// Erases what "to" holds, leaving the cursor in it.
 void eraseTo(QPrintDialog* dialog);
+
+// Leaves "to" as Tab does.
+void leaveTo(QPrintDialog* dialog);
 
 // Chooses "Pages" and types the list over what its field held.
 void typePages(QPrintDialog* dialog, const QString& pages);
@@ -49,6 +52,10 @@ void typeFileName(QPrintDialog* dialog, const QString& name);
 // Clicks Print; returns once the dialog took it: closed, or open again after saying why not.
 void pressPrint(QPrintDialog* dialog);
 void pressCancel(QPrintDialog* dialog);
+
+// Presses Return in the field "from" or "to", as a person confirms the dialog from where they
+// typed; returns as pressPrint does.
+void pressReturnIn(QPrintDialog* dialog, const char* field);
 
 // While it lives, reads each message box that shows and answers it with `button` (Escape where it
 // has none), as a person would.

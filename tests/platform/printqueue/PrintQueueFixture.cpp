@@ -53,9 +53,9 @@ QString printoutFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
 }
 
-bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount) {
+bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {
     printer.setPrinterName(this->printer);
-    return RecordingMessages::printDialog(printer, parent, pageCount);
+    return RecordingMessages::printDialog(printer, parent, pageCount, show);
 }
 
 WhenShown::WhenShown(std::function<bool(const QString&)> due, std::function<void(QWidget&)> act)

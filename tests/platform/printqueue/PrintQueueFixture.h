@@ -46,7 +46,7 @@ QString printoutFolder();
 // The recorder's answers, with `printer` (the private queue unless set) as the printer.
 class QueueAnswers : public platform::RecordingMessages {
 public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override;
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
     QString printer = PrivateCups::kQueue;
 };
 

@@ -146,9 +146,9 @@ QStringList spoolEntries() {
 // for its printers before the dialog, on the GUI thread, and waits for it there.
 class StoppingAnswers : public QueueAnswers {
 public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
         stopped.emplace();
-        return QueueAnswers::printDialog(printer, parent, pageCount);
+        return QueueAnswers::printDialog(printer, parent, pageCount, show);
     }
     std::optional<StoppedServer> stopped;
 };

@@ -85,8 +85,8 @@ void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; 
 // The recorder's answers, with what happens once the dialog is answered.
 class HappeningAnswers : public QueueAnswers {
 public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
-        const bool answered = QueueAnswers::printDialog(printer, parent, pageCount);
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
+        const bool answered = QueueAnswers::printDialog(printer, parent, pageCount, show);
         arranged = happens();
         return answered;
     }
@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, QueueFailure, ::testing::ValuesIn(kFailures),
 class HoldingAnswers : public QueueAnswers {
 public:
     explicit HoldingAnswers(ipp_op_t operation) : operation_(operation) {}
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount) override {
+    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
         privateCups().relay().holdAnswer(operation_);
-        return QueueAnswers::printDialog(printer, parent, pageCount);
+        return QueueAnswers::printDialog(printer, parent, pageCount, show);
     }
 
 private:
