@@ -159,8 +159,8 @@ void initialPrefs::checkFields() {
         }
     }
     if (!startingNumbersValid()) return;
-    if (!typedFigure(edit(QStringLiteral("txtRate"))->text(), NumberForm::Decimal, QStringLiteral("default hourly rate")))
-        return;
+    const QString rate = edit(QStringLiteral("txtRate"))->text();
+    if (!typedFigure(rate, NumberForm::Decimal, QStringLiteral("default hourly rate"))) return;
     // A failed creation keeps this form open, so the user can try again or quit.
     if (!App::instance().IntializeDatabase()) return;
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();

@@ -39,7 +39,8 @@ QString refusalOf(const TypedNumber& number, NumberForm form, const QString& fie
                    : QStringLiteral("Please enter the %1 in digits with at most one point, such as 12.5.").arg(field);
     case Verdict::TooLarge: return QStringLiteral("Please enter a %1 of at most %2.").arg(field, largestAmountText());
     case Verdict::TooSmall:
-        return QStringLiteral("Please enter a %1 of at least %2, or 0.").arg(field, QString::fromUtf8(kSmallestFigureText));
+        return QStringLiteral("Please enter a %1 of at least %2, or 0.")
+            .arg(field, QString::fromUtf8(kSmallestFigureText));
     }
     return {};
 }

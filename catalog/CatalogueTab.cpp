@@ -32,6 +32,11 @@ constexpr const char* kCostName = "cost";
 constexpr const char* kPriceName = "price";
 constexpr const char* kStockName = "count in stock";
 
+// Every figure of the form is an amount or a count.
+std::optional<platform::Decimal> typedAmount(const QString& text, const char* name) {
+    return app::typedFigure(text, app::NumberForm::Decimal, name);
+}
+
 }  // namespace
 
 const char* const kCountTooFar = "This count is too far from the stock on hand to be booked.";
@@ -123,9 +128,9 @@ QString CatalogueTab::text(const char* field) const { return fieldText(window_, 
 QString CatalogueTab::code() const { return text(kind_.codeField).toUpper(); }
 
 std::optional<CatalogueEntry> CatalogueTab::typedEntry() const {
-    const std::optional<platform::Decimal> cost = app::typedFigure(text(kind_.costField), app::NumberForm::Decimal, kCostName);
+    const std::optional<platform::Decimal> cost = typedAmount(text(kind_.costField), kCostName);
     if (!cost) return std::nullopt;
-    const std::optional<platform::Decimal> price = app::typedFigure(text(kind_.priceField), app::NumberForm::Decimal, kPriceName);
+    const std::optional<platform::Decimal> price = typedAmount(text(kind_.priceField), kPriceName);
     if (!price) return std::nullopt;
     return CatalogueEntry{code(),
                           text(kind_.nameField),
@@ -181,7 +186,7 @@ bool CatalogueTab::saveEntry() {
     if (!typed) return false;
     const CatalogueEntry& entry = *typed;
     std::optional<platform::Decimal> opening;
-    if (kind_.stockField && !(opening = app::typedFigure(text(kind_.stockField), app::NumberForm::Decimal, kStockName))) return false;
+    if (kind_.stockField && !(opening = typedAmount(text(kind_.stockField), kStockName))) return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
     switch (codeUse(*connection, kind_.catalogue, entry.code)) {
@@ -214,7 +219,7 @@ bool CatalogueTab::updateEntry() {
     // made since it was loaded.
     std::optional<platform::Decimal> count;
     if (kind_.stockField && window_.edit(kind_.stockField)->isModified() &&
-        !(count = app::typedFigure(text(kind_.stockField), app::NumberForm::Decimal, kStockName)))
+        !(count = typedAmount(text(kind_.stockField), kStockName)))
         return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;

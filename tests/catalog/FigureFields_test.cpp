@@ -46,7 +46,7 @@ template <typename Prepare, typename Attempt>
 void tryEveryCase(const FormField& field, Prepare prepare, Attempt attempt) {
     int serial = 0;
     for (const FigureCase& c : amountCases()) {
-        const QString code = QStringLiteral("%1%2").arg(QString::fromUtf8(field.field).right(4).toUpper()).arg(++serial);
+        const QString code = QString::fromUtf8(field.field).right(4).toUpper() + QString::number(++serial);
         SCOPED_TRACE(std::string(field.field) + " \"" + c.typed.left(30).toStdString() + "\"");
         prepare(code);
         const QVariantList before = everythingStored();

@@ -14,7 +14,8 @@ using PastTheLargest = CatalogFixture;
 
 constexpr const char* kListOfItems = "inventoryListBox";
 constexpr const char* kStockTooLarge = "Please enter a count in stock of at most 999,999,999.99.";
-constexpr const char* kStockNotWritten = "Please enter the count in stock in digits with at most one point, such as 12.5.";
+constexpr const char* kStockNotWritten =
+    "Please enter the count in stock in digits with at most one point, such as 12.5.";
 
 QVariantList storedRows() {
     return query("select 'item ' || itemID || ' ' || unitCost || ' ' || unitPrice from tblInventoryItems union all "

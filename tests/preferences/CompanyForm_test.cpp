@@ -130,7 +130,8 @@ TEST_F(CompanyForm, UpdateTakesEachRateAsTheTableSays) {
         shown().clear();
         generalPrefs* form = openForm();
         type(form, "txtHourlyRate", c.typed);
-        EXPECT_EQ(form->edit("txtHourlyRate")->backColor(), c.outcome == testing_support::FigureOutcome::Marked ? kRed : kWhite);
+        const bool marked = c.outcome == testing_support::FigureOutcome::Marked;
+        EXPECT_EQ(form->edit("txtHourlyRate")->backColor(), marked ? kRed : kWhite);
         click(form, "btnUPDATE");
         settle();
         if (c.outcome == testing_support::FigureOutcome::Stored) {
