@@ -59,7 +59,7 @@ DefaultRow company(const FormText& text) {
     };
     for (const auto& [column, field] : texts) r.record.column(column, text(field));
     // The form has refused a rate no double holds.
-    r.record.doubleColumn("billingRate", readTypedNumber(text("txtRate"), NumberForm::Leading).stored());
+    r.record.doubleColumn("billingRate", readTypedNumber(text("txtRate"), NumberForm::Decimal).stored());
     r.record.column("url", text("txtURL"));
     r.record.column("lateTerms", text("txtLatePayment"));
     r.record.integerColumn("invoiceLayout", 1);

@@ -123,7 +123,7 @@ initialPrefs::initialPrefs() : ControlWindow(QStringLiteral("Business Informatio
     setObjectName(QStringLiteral("initialPrefs"));
     using universalMethods::markFieldValidity;
     const std::pair<const char*, universalMethods::Validator> numericFields[] = {
-        {"txtRate", universalMethods::validateDouble},          {"txtProjectNumber", universalMethods::validateInteger},
+        {"txtRate", universalMethods::validateAmount},          {"txtProjectNumber", universalMethods::validateInteger},
         {"startBalance", universalMethods::validateDouble},     {"txtInvoice", universalMethods::validateInteger},
         {"txtEstimate", universalMethods::validateInteger},     {"txtPO", universalMethods::validateInteger},
     };
@@ -159,7 +159,8 @@ void initialPrefs::checkFields() {
         }
     }
     if (!startingNumbersValid()) return;
-    if (!typedFigure(edit(QStringLiteral("txtRate"))->text(), QStringLiteral("default hourly rate"))) return;
+    const QString rate = edit(QStringLiteral("txtRate"))->text();
+    if (!typedFigure(rate, NumberForm::Decimal, QStringLiteral("default hourly rate"))) return;
     // A failed creation keeps this form open, so the user can try again or quit.
     if (!App::instance().IntializeDatabase()) return;
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();

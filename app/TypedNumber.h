@@ -1,31 +1,37 @@
 #pragma once
 // What a typed number stands for, read one way for every field whose number is stored: a
 // document line's price, quantity, discount and tax rate, a payment's amount, the cost, price and
-// stock of the catalogue's forms, a customer's tax rate and the hourly and billing rates. It is
-// read as the decimal typed (platform::CDec), judged as typed, and stored as the double nearest
-// it. A text the field's own check marks red is refused, never read as whatever number it starts
-// with, where the field refuses such texts.
+// stock of the catalogue's forms, a customer's tax rate and the hourly and billing rates. A text
+// the field's own check marks red is refused with a message that says how to write it; any other
+// is read as the decimal typed, grouping commas dropped (platform::CDec), judged as typed, and
+// stored as the double nearest it.
 #include "platform/Decimal.h"
 #include <QString>
 #include <optional>
 
 namespace app {
 
-// The largest number a document's or a payment's field, and a line made of them, may come to:
+// The largest number a figure field may hold, and a document line made of them may come to:
 // what a money cell shows in full.
 inline constexpr double kLargestAmount = 999999999.99;
 // kLargestAmount as money: "999,999,999.99".
 QString largestAmountText();
+// The smallest figure other than 0 a field takes: one of ten decimals, as a price or a rate is
+// still shown and printed in a sensible width.
+inline constexpr const char* kSmallestFigureText = "0.0000000001";
 
 enum class NumberForm {
-    Decimal,  // digits with at most one point, as validateDouble accepts them: "12.5"; at most kLargestAmount
-    Rate,     // a fraction with a leading zero, as validateTax accepts it: "0.0825"; at most kLargestAmount
-    Leading,  // any text, for the number it starts with as CDbl reads it ("12abc" is 12, "1e3" is 1000):
-              // the fields that mark a text red but keep it; at most the largest double
+    Decimal,  // digits with at most one point, maybe grouped, as validateAmount accepts them: "12.5", "1,000.00"
+    Rate,     // a fraction with a leading zero, as validateTax accepts it: "0.0825"
 };
 
 struct TypedNumber {
-    enum class Verdict { Accepted, NotANumber, TooLarge };
+    enum class Verdict {
+        Accepted,
+        NotANumber,  // the field's check marks it red
+        TooLarge,    // more than kLargestAmount
+        TooSmall,    // other than 0, but less than kSmallestFigureText
+    };
     Verdict verdict = Verdict::Accepted;
     platform::Decimal figure;  // the number as typed, when accepted; the empty text and a lone point are 0
     bool accepted() const { return verdict == Verdict::Accepted; }
@@ -36,12 +42,11 @@ struct TypedNumber {
 TypedNumber readTypedNumber(const QString& text, NumberForm form);
 
 // What tells a person that `number` is refused, naming its field ("price"): "Please enter the
-// price as a number.", "Please enter a price of at most 999,999,999.99." or, past the largest
-// double, "Please enter a price of at most 308 digits before the point."; empty when accepted.
+// price in digits with at most one point, such as 12.5.", "Please enter a price of at most
+// 999,999,999.99." and so on; empty when accepted.
 QString refusalOf(const TypedNumber& number, NumberForm form, const QString& field);
 
-// The number typed into a field that keeps what is typed (NumberForm::Leading); nothing, after
-// the message that refuses it by the name `field`, past the largest double.
-std::optional<platform::Decimal> typedFigure(const QString& text, const QString& field);
+// The number typed into a field; nothing, after the message that refuses it by the name `field`.
+std::optional<platform::Decimal> typedFigure(const QString& text, NumberForm form, const QString& field);
 
 }  // namespace app

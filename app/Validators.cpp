@@ -21,6 +21,19 @@ bool validateDouble(const QString& text) {
     return allDigits(QStringView(text).left(point)) && allDigits(QStringView(text).mid(point + 1));
 }
 
+bool validateAmount(const QString& text) {
+    if (validateDouble(text)) return true;
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = QStringView(text).left(point < 0 ? text.size() : point);
+    if (point >= 0 && !allDigits(QStringView(text).mid(point + 1))) return false;
+    // Groups of three after the first of one to three digits: "1,000", "12,345,678".
+    const QList<QStringView> groups = whole.split(u',');
+    if (groups.size() < 2 || groups[0].isEmpty() || groups[0].size() > 3) return false;
+    for (qsizetype index = 0; index < groups.size(); ++index)
+        if (!allDigits(groups[index]) || (index > 0 && groups[index].size() != 3)) return false;
+    return true;
+}
+
 bool validateTax(const QString& text) {
     qsizetype zeros = 0;
     while (zeros < text.size() && text[zeros] == u'0') ++zeros;

@@ -5,6 +5,7 @@
 #include "StockPurchaseOrder.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
+#include "app/FigureField.h"
 #include "app/Menu.h"
 #include "app/StockRule.h"
 #include "app/TypedNumber.h"
@@ -29,7 +30,12 @@ constexpr int kStockColumn = 6;
 // How a refusal names each figure of the form.
 constexpr const char* kCostName = "cost";
 constexpr const char* kPriceName = "price";
-constexpr const char* kStockName = "number in stock";
+constexpr const char* kStockName = "count in stock";
+
+// Every figure of the form is an amount or a count.
+std::optional<platform::Decimal> typedAmount(const QString& text, const char* name) {
+    return app::typedFigure(text, app::NumberForm::Decimal, name);
+}
 
 }  // namespace
 
@@ -104,7 +110,7 @@ CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKi
     for (const char* field : {kind.costField, kind.priceField, kind.stockField}) {
         if (!field) continue;
         window.on(platform::handlerName(field, "TextChange"), [this, field] {
-            app::universalMethods::markFieldValidity(window_.edit(field), app::universalMethods::validateDouble);
+            app::universalMethods::markFieldValidity(window_.edit(field), app::universalMethods::validateAmount);
         });
     }
 
@@ -122,9 +128,9 @@ QString CatalogueTab::text(const char* field) const { return fieldText(window_, 
 QString CatalogueTab::code() const { return text(kind_.codeField).toUpper(); }
 
 std::optional<CatalogueEntry> CatalogueTab::typedEntry() const {
-    const std::optional<platform::Decimal> cost = app::typedFigure(text(kind_.costField), kCostName);
+    const std::optional<platform::Decimal> cost = typedAmount(text(kind_.costField), kCostName);
     if (!cost) return std::nullopt;
-    const std::optional<platform::Decimal> price = app::typedFigure(text(kind_.priceField), kPriceName);
+    const std::optional<platform::Decimal> price = typedAmount(text(kind_.priceField), kPriceName);
     if (!price) return std::nullopt;
     return CatalogueEntry{code(),
                           text(kind_.nameField),
@@ -180,7 +186,7 @@ bool CatalogueTab::saveEntry() {
     if (!typed) return false;
     const CatalogueEntry& entry = *typed;
     std::optional<platform::Decimal> opening;
-    if (kind_.stockField && !(opening = app::typedFigure(text(kind_.stockField), kStockName))) return false;
+    if (kind_.stockField && !(opening = typedAmount(text(kind_.stockField), kStockName))) return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
     switch (codeUse(*connection, kind_.catalogue, entry.code)) {
@@ -213,7 +219,7 @@ bool CatalogueTab::updateEntry() {
     // made since it was loaded.
     std::optional<platform::Decimal> count;
     if (kind_.stockField && window_.edit(kind_.stockField)->isModified() &&
-        !(count = app::typedFigure(text(kind_.stockField), kStockName)))
+        !(count = typedAmount(text(kind_.stockField), kStockName)))
         return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;
@@ -256,9 +262,9 @@ void CatalogueTab::listDetails() {
     window_.edit(kind_.nameField)->setText(entry->name);
     setFieldText(window_, kind_.descriptionField, entry->description);
     window_.edit(kind_.unitField)->setText(entry->unit);
-    window_.edit(kind_.costField)->setText(amountForField(entry->unitCost));
-    window_.edit(kind_.priceField)->setText(amountForField(entry->unitPrice));
-    if (kind_.stockField) window_.edit(kind_.stockField)->setText(platform::Str(stock));
+    app::showFigure(window_.edit(kind_.costField), amountForField(entry->unitCost));
+    app::showFigure(window_.edit(kind_.priceField), amountForField(entry->unitPrice));
+    if (kind_.stockField) app::showFigure(window_.edit(kind_.stockField), platform::Str(stock));
     window_.button(kind_.addButton)->setEnabled(false);
     platform::PushButton* update = window_.button(kind_.editButton);
     update->setVisible(true);

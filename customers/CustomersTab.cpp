@@ -98,7 +98,8 @@ std::optional<Customer> CustomersTab::typedCustomer() const {
     Customer customer;
     forEachTextField([&](const TextField& field) { customer.*field.member = text(field.field); });
     for (const TaxField& tax : kTaxFields) {
-        const std::optional<platform::Decimal> rate = app::typedFigure(text(tax.field), QStringLiteral("tax rate"));
+        const std::optional<platform::Decimal> rate =
+            app::typedFigure(text(tax.field), app::NumberForm::Rate, QStringLiteral("tax rate"));
         if (!rate) return std::nullopt;
         customer.*tax.member = rate->nearestDouble();
     }

@@ -12,7 +12,7 @@
 namespace estimates {
 
 using app::universalMethods::markFieldValidity;
-using app::universalMethods::validateDouble;
+using app::universalMethods::validateAmount;
 using app::universalMethods::validateTax;
 using namespace app::documents;
 
@@ -120,9 +120,9 @@ void EstimateTab::estStatus_Change() { changeEstimateStatus(); }
 
 void EstimateTab::estDate_Open() { window_.edit("estDate")->setText(platform::ShortDate(QDate::currentDate())); }
 
-void EstimateTab::estPrice_TextChange() { markFieldValidity(window_.edit("estPrice"), validateDouble); }
-void EstimateTab::estQuantity_TextChange() { markFieldValidity(window_.edit("estQuantity"), validateDouble); }
-void EstimateTab::estDiscount_TextChange() { markFieldValidity(window_.edit("estDiscount"), validateDouble); }
+void EstimateTab::estPrice_TextChange() { markFieldValidity(window_.edit("estPrice"), validateAmount); }
+void EstimateTab::estQuantity_TextChange() { markFieldValidity(window_.edit("estQuantity"), validateAmount); }
+void EstimateTab::estDiscount_TextChange() { markFieldValidity(window_.edit("estDiscount"), validateAmount); }
 void EstimateTab::estTaxRate_TextChange() { markFieldValidity(window_.edit("estTaxRate"), validateTax); }
 
 void EstimateTab::estimateAddItem_Action() { entry_.add(); }

@@ -13,7 +13,7 @@
 namespace invoices {
 
 using app::universalMethods::markFieldValidity;
-using app::universalMethods::validateDouble;
+using app::universalMethods::validateAmount;
 using app::universalMethods::validateInteger;
 using app::universalMethods::validateTax;
 using namespace app::documents;
@@ -177,9 +177,9 @@ void InvoiceTab::popStatus_Change() { changeInvoiceStatus(); }
 void InvoiceTab::txtDate_Open() { window_.edit("txtDate")->setText(platform::ShortDate(QDate::currentDate())); }
 
 void InvoiceTab::txtPO_TextChange() { markFieldValidity(window_.edit("txtPO"), validateInteger); }
-void InvoiceTab::txtPrice_TextChange() { markFieldValidity(window_.edit("txtPrice"), validateDouble); }
-void InvoiceTab::txtQuantity_TextChange() { markFieldValidity(window_.edit("txtQuantity"), validateDouble); }
-void InvoiceTab::txtDiscount_TextChange() { markFieldValidity(window_.edit("txtDiscount"), validateDouble); }
+void InvoiceTab::txtPrice_TextChange() { markFieldValidity(window_.edit("txtPrice"), validateAmount); }
+void InvoiceTab::txtQuantity_TextChange() { markFieldValidity(window_.edit("txtQuantity"), validateAmount); }
+void InvoiceTab::txtDiscount_TextChange() { markFieldValidity(window_.edit("txtDiscount"), validateAmount); }
 void InvoiceTab::txtTaxRate_TextChange() { markFieldValidity(window_.edit("txtTaxRate"), validateTax); }
 
 void InvoiceTab::invoiceAddItem_Action() { entry_.add(); }

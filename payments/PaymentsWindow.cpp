@@ -28,7 +28,7 @@ const char* const kWholeCents = "A payment is in whole cents.";
 namespace {
 
 using app::universalMethods::markFieldValidity;
-using app::universalMethods::validateDouble;
+using app::universalMethods::validateAmount;
 using app::universalMethods::validateInteger;
 
 const QString kMoney = QStringLiteral("#,###,##0.00");
@@ -65,7 +65,7 @@ paymentsWindow::Change writtenIf(bool written) {
 
 paymentsWindow::paymentsWindow() : ControlWindow(QStringLiteral("Apply Payments"), kPaymentsWindowWidth, kPaymentsWindowHeight) {
     setObjectName(QStringLiteral("paymentsWindow"));
-    on("txtAmount_TextChange", [this] { markFieldValidity(edit("txtAmount"), validateDouble); });
+    on("txtAmount_TextChange", [this] { markFieldValidity(edit("txtAmount"), validateAmount); });
     on("txtCheck_TextChange", [this] { markFieldValidity(edit("txtCheck"), validateInteger); });
     on("txtCard_TextChange", [this] { markFieldValidity(edit("txtCard"), validCardText); });
     on("cashButton_Action", [this] { determinePaymentType(); });
@@ -283,16 +283,18 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
     payment.invoiceNumber = invoice;
     payment.date = app::documents::typedDateOrToday(edit("txtDate")->text());
     const app::TypedNumber amount = app::readTypedNumber(edit("txtAmount")->text(), app::NumberForm::Decimal);
-    if (amount.verdict == app::TypedNumber::Verdict::TooLarge) {
+    using Verdict = app::TypedNumber::Verdict;
+    if (amount.verdict == Verdict::TooLarge) {
         platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
         return std::nullopt;
     }
-    if (!amount.accepted() || amount.figure.sign() <= 0) {
+    if (amount.verdict == Verdict::NotANumber || (amount.accepted() && amount.figure.sign() <= 0)) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
     }
-    // Judged as typed: 10.0000000000000001 is no whole number of cents, though its double is 10.
-    if (amount.figure != amount.figure.rounded(2)) {
+    // Judged as typed: 10.0000000000000001 is no whole number of cents, though its double is 10,
+    // and a figure too small for any field is less than a cent.
+    if (!amount.accepted() || amount.figure != amount.figure.rounded(2)) {
         platform::MsgBox(kWholeCents);
         return std::nullopt;
     }

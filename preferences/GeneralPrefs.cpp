@@ -113,7 +113,7 @@ generalPrefs::generalPrefs() : ControlWindow(QStringLiteral("Business Informatio
     setObjectName(QStringLiteral("generalPrefs"));
     on(QStringLiteral("txtHourlyRate_TextChange"), [this] {
         app::universalMethods::markFieldValidity(edit(QStringLiteral("txtHourlyRate")),
-                                                 app::universalMethods::validateDouble);
+                                                 app::universalMethods::validateAmount);
     });
     on(QStringLiteral("tabPreference_Change"), [this] { tabPreference_Change(); });
     on(QStringLiteral("btnUPDATE_Action"), [this] { btnUPDATE_Action(); });
@@ -145,7 +145,8 @@ void generalPrefs::displayCompanyData() {
 
 bool generalPrefs::updateCompanyData() {
     const std::optional<platform::Decimal> rate =
-        app::typedFigure(edit(QStringLiteral("txtHourlyRate"))->text(), QStringLiteral("default hourly rate"));
+        app::typedFigure(edit(QStringLiteral("txtHourlyRate"))->text(), app::NumberForm::Decimal,
+                        QStringLiteral("default hourly rate"));
     if (!rate) return false;
     CompanyData company;
     for (const FieldColumn& text : kTextFields)

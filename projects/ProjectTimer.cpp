@@ -6,7 +6,6 @@
 #include "TimerRows.h"
 #include "app/ConnectOrReport.h"
 #include "app/TypedNumber.h"
-#include "app/Validators.h"
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
@@ -28,12 +27,8 @@ void ProjectsTab::ttStartButton_Action() {
         return;
     }
     platform::EditField* rate = window_.edit("ttRate");
-    if (!app::universalMethods::validateDouble(rate->text())) {
-        platform::Beep();
-        rate->setFocus();
-        return;
-    }
-    const std::optional<platform::Decimal> billingRate = app::typedFigure(rate->text(), QStringLiteral("billing rate"));
+    const std::optional<platform::Decimal> billingRate =
+        app::typedFigure(rate->text(), app::NumberForm::Decimal, QStringLiteral("billing rate"));
     if (!billingRate) {
         rate->setFocus();
         return;

@@ -13,7 +13,7 @@
 namespace projects {
 
 using app::universalMethods::markFieldValidity;
-using app::universalMethods::validateDouble;
+using app::universalMethods::validateAmount;
 
 ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
     window.on("projectList_DoubleClick", [this] { projectList_DoubleClick(); });
@@ -184,7 +184,7 @@ void ProjectsTab::timeNewJob_Action() {
 }
 
 void ProjectsTab::ttCode_LostFocus() { determineProjectService(); }
-void ProjectsTab::ttRate_TextChange() { markFieldValidity(window_.edit("ttRate"), validateDouble); }
+void ProjectsTab::ttRate_TextChange() { markFieldValidity(window_.edit("ttRate"), validateAmount); }
 
 void ProjectsTab::ttJobList_Open() {
     auto* list = window_.list("ttJobList");

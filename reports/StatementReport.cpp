@@ -1,6 +1,6 @@
-// The customer statement: one customer's invoices dated strictly between two typed dates,
-// each with its total, the payments received and what remains; printed with the date range
-// and the sum of what remains.
+// The customer statement: one customer's invoices dated strictly between two typed dates, but
+// for the void ones, each with its total, the payments received and what remains; printed with
+// the date range and the sum of what remains.
 #include "app/ConnectOrReport.h"
 #include "app/CustomerPair.h"
 #include "db/Database.h"

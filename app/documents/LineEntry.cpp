@@ -1,6 +1,7 @@
 #include "app/documents/LineEntry.h"
 
 #include "app/ConnectOrReport.h"
+#include "app/FigureField.h"
 #include "app/TypedNumber.h"
 #include "app/documents/DocumentLimit.h"
 #include "db/Database.h"
@@ -111,13 +112,13 @@ void LineEntry::pick() {
     page_.setLabel(c.totalSeconds, lines.cell(row, columns.seconds));
     page_.setLabel(c.fromProject, lines.cell(row, columns.project));
     page_.setText(c.description, line.description);
-    page_.setText(c.price,
-                  *stored ? platform::FormatInFull(line.price, kFieldAmount) : lines.cell(row, columns.price));
-    page_.setText(c.quantity, lines.cell(row, columns.quantity));
-    page_.setText(c.taxRate, lines.cell(row, columns.taxRate));
+    showFigure(page_.field(c.price),
+               *stored ? platform::FormatInFull(line.price, kFieldAmount) : lines.cell(row, columns.price));
+    showFigure(page_.field(c.quantity), lines.cell(row, columns.quantity));
+    showFigure(page_.field(c.taxRate), lines.cell(row, columns.taxRate));
     page_.setText(c.comments, line.comments);
-    page_.setText(c.discount,
-                  *stored ? platform::Format(line.discount, kFieldAmount) : lines.cell(row, columns.discount));
+    showFigure(page_.field(c.discount),
+               *stored ? platform::Format(line.discount, kFieldAmount) : lines.cell(row, columns.discount));
     picked_.clear();
     for (const NumberField& field : kNumberFields)
         picked_.append({c.*field.control, page_.text(c.*field.control), line.*field.value});
@@ -239,7 +240,7 @@ void LineEntry::lookUp(CodeKind kind) {
     if (!offer) return;
     page_.setText(c.description, offer->name);
     page_.setText(c.comments, offer->description);
-    page_.setText(c.price, platform::Str(offer->price));
+    showFigure(page_.field(c.price), platform::Str(offer->price));
 }
 
 }  // namespace app::documents

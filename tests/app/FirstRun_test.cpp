@@ -1,6 +1,7 @@
 // The first run driven through its real windows: licence, business form, database creation.
 #include "EventTrace.h"
 #include "FakeMainWindow.h"
+#include "FigureCases.h"
 #include "TestEnvironment.h"
 #include "Waits.h"
 #include "app/App.h"
@@ -15,6 +16,7 @@
 #include "db/Schema.h"
 #include "platform/Conversions.h"
 #include "platform/menus/MenuRouter.h"
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -280,10 +282,40 @@ TEST_F(FirstRun, ARateNoDoubleHoldsIsReportedAndNothingIsCreated) {
     recorder().shown.clear();
     createAccount(form);
 
-    EXPECT_THAT(recorder().shown,
-                ElementsAre("Please enter a default hourly rate of at most 308 digits before the point."));
+    EXPECT_THAT(recorder().shown, ElementsAre("Please enter a default hourly rate of at most 999,999,999.99."));
     EXPECT_FALSE(dataFolderLeft());
     EXPECT_EQ(initialPrefs::ifOpen(), form);
+}
+
+// The rate field takes only the keys of a plain number; every text of the table can be pasted.
+TEST_F(FirstRun, ARateIsTakenAsTheTableSays) {
+    initialPrefs* form = acceptLicence();
+    ASSERT_NE(form, nullptr);
+    typeNames(form);
+    platform::EditField* rate = form->edit(QStringLiteral("txtRate"));
+    const auto paste = [rate](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        rate->setFocus();
+        rate->selectAll();
+        QTest::keyClick(rate, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(rate->text(), text);
+    };
+    for (const testing_support::FigureCase& c : testing_support::amountCases()) {
+        if (c.outcome == testing_support::FigureOutcome::Stored) continue;
+        SCOPED_TRACE("\"" + c.typed.left(30).toStdString() + "\"");
+        paste(c.typed);
+        recorder().shown.clear();
+        createAccount(form);
+        EXPECT_THAT(recorder().shown,
+                    ElementsAre(testing_support::refusalOf(c.outcome, "default hourly rate")));
+        EXPECT_FALSE(dataFolderLeft());
+        ASSERT_EQ(initialPrefs::ifOpen(), form);
+    }
+
+    paste("1,000.00");
+    createAccount(form);
+    ASSERT_TRUE(dataFolderLeft());
+    EXPECT_EQ(open()->scalarDouble("select billingRate from tblCompanyData"), 1000);
 }
 
 TEST_F(FirstRun, DateAndNameChecksComeInOrderAndWriteNothing) {

@@ -57,6 +57,20 @@ TEST(Validators, GiveTheVerdictOfTheTable) {
     }
 }
 
+// The figure fields whose number is stored also take a whole part grouped as amounts are shown.
+TEST(Validators, AnAmountIsADoubleOrGroupedInThreesAsAmountsAreShown) {
+    const std::pair<QString, bool> verdicts[] = {
+        {"", true},          {".", true},           {"12.5", true},         {"1,000", true},
+        {"1,000.00", true},  {"1,000.", true},      {"999,999,999.99", true}, {"12,345,678.9", true},
+        {",", false},        {",100", false},       {"1,00", false},        {"1,0000", false},
+        {"1000,000", false}, {"1,000,00", false},   {"1,000.0,0", false},   {"1,000.00.0", false},
+        {"-1,000", false},   {"1,000e3", false},    {"1 000", false},       {"1,000 ", false},
+        {QString::fromUtf8("\u0661,000"), false},
+    };
+    for (const auto& [text, verdict] : verdicts)
+        EXPECT_EQ(validateAmount(text), verdict) << "validateAmount(\"" << text.toStdString() << "\")";
+}
+
 // A window with two numeric fields, each coloured on every change as the system's handlers do.
 class FieldColouring : public ::testing::Test {
 protected:

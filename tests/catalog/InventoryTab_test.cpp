@@ -81,9 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{"Emptied", QString(""), -7.0, "0"},
                       // Read as the decimal typed, not the double nearest it.
                       CorrectionCase{"ATinyFraction", QString("7.00000000000000001"), 1e-17, "7.00000000000000001"},
-                      // Whatever else CDbl reads, as it reads it.
-                      CorrectionCase{"Grouped", QString("1,000"), 993.0, "1000"},
-                      CorrectionCase{"WordsAfter", QString("9 boxes"), 2.0, "9"}),
+                      // Grouped as amounts are shown.
+                      CorrectionCase{"Grouped", QString("1,000"), 993.0, "1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InvoiceCase {

@@ -1,6 +1,7 @@
 // The Customers tab driven as a person would: save, load, update, cancel, copy, and what
 // happens when the database cannot be opened or refuses a write.
 #include "CustomersFixture.h"
+#include "FigureCases.h"
 #include "customers/CustomersTab.h"
 #include "platform/ErrorGuard.h"
 #include <QFile>
@@ -125,7 +126,7 @@ TEST_F(CustomersTab, LoadChangeUpdateWritesTheSameCustomer) {
 }
 
 TEST_F(CustomersTab, ATaxRateNoDoubleHoldsIsRefusedAndNothingIsStored) {
-    const QString refusal = "Please enter a tax rate of at most 308 digits before the point.";
+    const QString refusal = "Please enter the tax rate as a fraction, such as 0.06.";
     createCompany();
     MainWindow* window = openMainWindow();
     saveCustomer(window, "Beta", "Bern");
@@ -147,6 +148,28 @@ TEST_F(CustomersTab, ATaxRateNoDoubleHoldsIsRefusedAndNothingIsStored) {
     EXPECT_EQ(row.field("companyName").stringValue(), "Beta");
     EXPECT_EQ(row.field("primaryTax").doubleValue(), 0);
     EXPECT_TRUE(editing(window));
+}
+
+// Each text of the table typed as a new customer's tax rate: a refusal stores no customer.
+TEST_F(CustomersTab, SaveTakesEachTaxRateAsTheTableSays) {
+    createCompany();
+    MainWindow* window = openMainWindow();
+    for (const testing_support::FigureCase& c : testing_support::rateCases()) {
+        SCOPED_TRACE("\"" + c.typed.toStdString() + "\"");
+        shown().clear();
+        execute("delete from tblCustomers where customerID > 0");
+        type(window, "txtPrimaryTax", c.typed);
+        saveCustomer(window, "Alpha");
+        const db::RecordSet row = query("select primaryTax from tblCustomers where customerID > 0");
+        if (c.outcome == testing_support::FigureOutcome::Stored) {
+            EXPECT_EQ(shown(), QStringList{kAdded});
+            ASSERT_EQ(row.rowCount(), 1);
+            EXPECT_EQ(row.field("primaryTax").doubleValue(), c.stored);
+        } else {
+            EXPECT_EQ(shown(), QStringList{testing_support::refusalOf(c.outcome, "tax rate", true)});
+            EXPECT_EQ(row.rowCount(), 0);
+        }
+    }
 }
 
 TEST_F(CustomersTab, CancelAfterALoadEndsEditingSoNothingCanOverwriteTheCustomer) {

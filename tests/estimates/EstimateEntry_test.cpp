@@ -128,13 +128,15 @@ TEST_P(Colouring, ANumberFieldTurnsRedForTextItsRuleRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Colouring,
                          ::testing::Values(ColouringCase{"estPrice", "abc", true},
-                                           ColouringCase{"estPrice", "1,000", true},
+                                           ColouringCase{"estPrice", "1,000", false},  // as amounts are shown
                                            ColouringCase{"estPrice", ".", false},
                                            ColouringCase{"estQuantity", "-5", true},
                                            ColouringCase{"estDiscount", "2.5", false},
                                            ColouringCase{"estTaxRate", "1.5", true},
                                            ColouringCase{"estTaxRate", ".08", true},
-                                           ColouringCase{"estTaxRate", "0.0825", false}),
+                                           ColouringCase{"estTaxRate", "0.0825", false},
+                                           ColouringCase{"estPrice", "1,00", true},
+                                           ColouringCase{"estQuantity", "12,345.5", false}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

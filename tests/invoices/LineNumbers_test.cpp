@@ -9,7 +9,7 @@ namespace {
 
 using LineNumbers = InvoiceTest;
 
-constexpr const char* kPriceNotANumber = "Please enter the price as a number.";
+constexpr const char* kPriceNotANumber = "Please enter the price in digits with at most one point, such as 12.5.";
 constexpr const char* kPriceTooLarge = "Please enter a price of at most 999,999,999.99.";
 constexpr const char* kLineTooLarge = "This line would come to more than 999,999,999.99.";
 
@@ -36,7 +36,8 @@ TEST_F(LineNumbers, EachTypedTextGivesItsValueOrItsRefusal) {
         {"txtPrice", ".", 0, nullptr},
         {"txtPrice", "999999999.99", 999999999.99, nullptr},
         {"txtPrice", "12,50", 0, kPriceNotANumber},
-        {"txtPrice", "1,234.50", 0, kPriceNotANumber},  // typed: the field marks it red
+        {"txtPrice", "1,234.50", 1234.5, nullptr},  // grouped as amounts are shown
+        {"txtPrice", "1,2345", 0, kPriceNotANumber},
         {"txtPrice", "1.2.3", 0, kPriceNotANumber},
         {"txtPrice", "NaN", 0, kPriceNotANumber},
         {"txtPrice", "inf", 0, kPriceNotANumber},
@@ -55,11 +56,13 @@ TEST_F(LineNumbers, EachTypedTextGivesItsValueOrItsRefusal) {
         {"txtQuantity", "2.00000000000000000001", 2, nullptr},
         {"txtQuantity", "0", 0, nullptr},
         {"txtQuantity", "2.5", 2.5, nullptr},
-        {"txtQuantity", "-1", 0, "Please enter the quantity as a number."},
-        {"txtQuantity", "1e3", 0, "Please enter the quantity as a number."},
+        {"txtQuantity", "-1", 0, "Please enter the quantity in digits with at most one point, such as 12.5."},
+        {"txtQuantity", "1e3", 0, "Please enter the quantity in digits with at most one point, such as 12.5."},
+        {"txtQuantity", "0.0000000001", 1e-10, nullptr},
+        {"txtQuantity", "0.00000000009", 0, "Please enter a quantity of at least 0.0000000001, or 0."},
         {"txtDiscount", "", 0, nullptr},
         {"txtDiscount", "2.5", 2.5, nullptr},
-        {"txtDiscount", "-2", 0, "Please enter the discount as a number."},
+        {"txtDiscount", "-2", 0, "Please enter the discount in digits with at most one point, such as 12.5."},
         {"txtTaxRate", "0.0825", 0.0825, nullptr},
         {"txtTaxRate", "", 0, nullptr},
         {"txtTaxRate", "1.5", 0, "Please enter the tax rate as a fraction, such as 0.06."},
@@ -132,7 +135,7 @@ TEST_F(LineNumbers, EditItemRefusesTheSameButKeepsWhatThePickWrote) {
     EXPECT_EQ(text("txtPrice"), "1234.5");
     type("txtQuantity", "1.2.3");
     click("invoiceEditItem");
-    EXPECT_EQ(shown(), QStringList{"Please enter the quantity as a number."});
+    EXPECT_EQ(shown(), QStringList{"Please enter the quantity in digits with at most one point, such as 12.5."});
     EXPECT_EQ(row(0)[5], "2");
     EXPECT_EQ(text("txtQuantity"), "1.2.3");
     EXPECT_TRUE(enabled("invoiceEditItem")) << "still editing the row";
@@ -143,7 +146,7 @@ TEST_F(LineNumbers, EditItemRefusesTheSameButKeepsWhatThePickWrote) {
     EXPECT_EQ(row(0)[7], "3,703.50");
 
     doubleClickRow(0);
-    type("txtPrice", "1,234.75");
+    type("txtPrice", "1,23.475");
     click("invoiceEditItem");
     EXPECT_EQ(shown().last(), kPriceNotANumber);
     type("txtPrice", "1234.75");

@@ -50,6 +50,23 @@ TEST_F(PricesInFull, ALoadedLineShowsItsPriceInFullAndIsSavedBackUnchanged) {
     EXPECT_EQ(query("select quantity from tblInvoiceItems order by lineID"), edited);
 }
 
+// In a narrow field, as a field the form filled: 999,999,999.999 reads from its first digit.
+TEST_F(PricesInFull, APriceLookedUpOrPickedShowsFromItsFirstDigit) {
+    execute("update tblInventoryItems set unitPrice = 999999999.999 where itemID = 'WIDGET'");
+    chooseCustomer("Alpha");
+    type("txtCode", "widget");
+    click("invoiceItem");
+    EXPECT_EQ(text("txtPrice"), "999999999.999");
+    EXPECT_EQ(window->edit("txtPrice")->cursorPosition(), 0);
+
+    saveDocument("Alpha", {{"Four decimals", "1234.5678", "1234.125"}});
+    arrowDown();
+    doubleClickRow(0);
+    for (const char* field : {"txtPrice", "txtQuantity", "txtTaxRate", "txtDiscount"})
+        EXPECT_EQ(window->edit(field)->cursorPosition(), 0) << field;
+    EXPECT_EQ(text("txtQuantity"), "1234.125");
+}
+
 TEST_F(PricesInFull, AnEstimatesLineIsConvertedWithItsPriceAsStored) {
     showPage(app::EstimatePage);
     testing_support::choose(window->popup("estCustomer"), "Alpha");

@@ -62,7 +62,7 @@ TEST_F(PaymentEntry, WithoutATypeOnlyTheMessageShows) {
 TEST_F(PaymentEntry, AnAmountThatIsNotAPositiveNumberIsRefused) {
     showNewInvoice("100");
     openPayments();
-    for (const QString amount : {"", "abc", "-5", "0", "0.00", ".", "12a", "1,200.00", "-0.001"}) {
+    for (const QString amount : {"", "abc", "-5", "0", "0.00", ".", "12a", "12,00.00", "-0.001", "1e2"}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{payments::kAmountNotValid}) << amount.toStdString();
@@ -71,12 +71,22 @@ TEST_F(PaymentEntry, AnAmountThatIsNotAPositiveNumberIsRefused) {
     }
 }
 
+// As every amount is shown, and as every other figure field reads it.
+TEST_F(PaymentEntry, AnAmountGroupedInThreesIsReadAsShown) {
+    showNewInvoice("2000");
+    openPayments();
+    pay("1,200.00");
+    pay("2,000.00");
+    EXPECT_EQ(shown(), QStringList{payments::kAmountOverBalance});
+    EXPECT_EQ(listed(3), QStringList{"1,200.00"});
+}
+
 TEST_F(PaymentEntry, APaymentIsInWholeCents) {
     showNewInvoice("100");
     openPayments();
     // Judged as typed, even where the double nearest is a whole number of cents.
     for (const QString amount : {"0.005", "0.001", "1.005", "12.3456", "99.999", "10.0000000000000001",
-                                 "0.0100000000000000001"}) {
+                                 "0.0100000000000000001", "0.00000000001"}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{payments::kWholeCents}) << amount.toStdString();

@@ -1,5 +1,6 @@
 // "Business Information": what it loads and writes back of the company row, the start tab,
 // and what a failed read or write leaves.
+#include "FigureCases.h"
 #include "PreferencesFixture.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
@@ -102,7 +103,8 @@ TEST_F(CompanyForm, ARateNoDoubleHoldsIsRefusedAndTheFormKeepsIt) {
     click(form, "btnUPDATE");
     settle();
 
-    EXPECT_EQ(shown(), QStringList{"Please enter a default hourly rate of at most 308 digits before the point."});
+    EXPECT_EQ(shown(),
+              QStringList{"Please enter the default hourly rate in digits with at most one point, such as 12.5."});
     ASSERT_EQ(generalPrefs::ifOpen(), form);
     EXPECT_EQ(form->edit("txtHourlyRate")->text(), "1e400");
     EXPECT_EQ(column("billingRate"), 40);
@@ -120,12 +122,30 @@ TEST_F(CompanyForm, AnEmptiedFieldAndAnEmptyRateWriteEmptyAndZero) {
     EXPECT_EQ(column("billingRate"), 0.0);
 }
 
-TEST_F(CompanyForm, AMarkedRateIsStillWrittenAsItReads) {
-    generalPrefs* form = openForm();
-    type(form, "txtHourlyRate", "1,5");
-    EXPECT_EQ(form->edit("txtHourlyRate")->backColor(), kRed);
-    click(form, "btnUPDATE");
-    EXPECT_EQ(column("billingRate"), 15.0);
+// What the field marks red, and a rate no line could bill, is refused and the form stays open.
+TEST_F(CompanyForm, UpdateTakesEachRateAsTheTableSays) {
+    for (const testing_support::FigureCase& c : testing_support::amountCases()) {
+        SCOPED_TRACE("\"" + c.typed.left(30).toStdString() + "\"");
+        execute("update tblCompanyData set billingRate = 40");
+        shown().clear();
+        generalPrefs* form = openForm();
+        type(form, "txtHourlyRate", c.typed);
+        const bool marked = c.outcome == testing_support::FigureOutcome::Marked;
+        EXPECT_EQ(form->edit("txtHourlyRate")->backColor(), marked ? kRed : kWhite);
+        click(form, "btnUPDATE");
+        settle();
+        if (c.outcome == testing_support::FigureOutcome::Stored) {
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+            EXPECT_EQ(column("billingRate").toDouble(), c.stored);
+            EXPECT_EQ(generalPrefs::ifOpen(), nullptr);
+        } else {
+            EXPECT_EQ(shown(), QStringList{testing_support::refusalOf(c.outcome, "default hourly rate")});
+            EXPECT_EQ(column("billingRate"), 40);
+            ASSERT_EQ(generalPrefs::ifOpen(), form);
+            click(form, "PushButton1");
+            settle();
+        }
+    }
 }
 
 struct StartTabCase {

@@ -1,5 +1,6 @@
 // Start and Stop on the Projects tab: the project, job and period rows they store, with the
 // moments of a fixed clock.
+#include "FigureCases.h"
 #include "ProjectsFixture.h"
 #include "app/AppState.h"
 #include "platform/ErrorGuard.h"
@@ -95,11 +96,32 @@ TEST_F(Timer, StartIsRefusedWithoutACustomerOrWithAnInvalidRate) {
     chooseCustomer("Beta");
     type("ttRate", "1.2.3");
     click("ttStartButton");
-    EXPECT_EQ(testing_support::recorder().beeps, 1);
     EXPECT_EQ(QApplication::focusWidget(), window->control("ttRate"));
     EXPECT_EQ(scalar("select COUNT(*) from tblProjectJobs"), 0);
     EXPECT_EQ(scalar("select COUNT(*) from tblProjects"), 1);
-    EXPECT_EQ(shown(), QStringList{kSelectCustomer});
+    EXPECT_EQ(shown(), (QStringList{kSelectCustomer,
+                                    "Please enter the billing rate in digits with at most one point, such as 12.5."}));
+}
+
+TEST_F(Timer, StartTakesEachRateAsTheTableSays) {
+    for (const testing_support::FigureCase& c : testing_support::amountCases()) {
+        SCOPED_TRACE("\"" + c.typed.left(30).toStdString() + "\"");
+        shown().clear();
+        const QVariant jobs = scalar("select COUNT(*) from tblProjectJobs");
+        click("timeNewJob");
+        chooseCustomer("Beta");
+        type("ttRate", c.typed);
+        click("ttStartButton");
+        if (c.outcome == testing_support::FigureOutcome::Stored) {
+            EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
+            EXPECT_EQ(scalar("select billingRate from tblProjectJobs order by jobID desc limit 1").toDouble(),
+                      c.stored);
+        } else {
+            EXPECT_EQ(shown(), QStringList{testing_support::refusalOf(c.outcome, "billing rate")});
+            EXPECT_EQ(scalar("select COUNT(*) from tblProjectJobs"), jobs);
+            EXPECT_EQ(QApplication::focusWidget(), window->control("ttRate"));
+        }
+    }
 }
 
 TEST_F(Timer, StartIsRefusedWithARateNoDoubleHolds) {
@@ -107,7 +129,7 @@ TEST_F(Timer, StartIsRefusedWithARateNoDoubleHolds) {
     chooseCustomer("Beta");
     type("ttRate", QString(400, u'9'));
     click("ttStartButton");
-    EXPECT_EQ(shown(), QStringList{"Please enter a billing rate of at most 308 digits before the point."});
+    EXPECT_EQ(shown(), QStringList{"Please enter a billing rate of at most 999,999,999.99."});
     EXPECT_EQ(QApplication::focusWidget(), window->control("ttRate"));
     EXPECT_EQ(scalar("select COUNT(*) from tblProjectJobs"), 0);
     EXPECT_EQ(text("ttRate"), QString(400, u'9'));

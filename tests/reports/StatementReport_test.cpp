@@ -70,11 +70,11 @@ TEST_F(StatementReport, ListsTheInvoicesDatedStrictlyBetweenTheBounds) {
     const RangeCase cases[] = {
         {"", "", {kBeginInvalid, kEndInvalid}, {}},
         {"1/1/2024", "", {kEndInvalid}, {"1001"}},
-        {"", "1/31/2024", {kBeginInvalid}, {"1002", "1003"}},
+        {"", "1/31/2024", {kBeginInvalid}, {"1002"}},
         {"1/10/2024", "1/20/2024", {}, {"1002"}},
         {"1/15/2024", "1/15/2024", {}, {}},
         {"2/1/2024", "1/1/2024", {}, {}},
-        {"2024-01-01", "2024-12-31", {}, {"1001", "1002", "1003", "1004"}},
+        {"2024-01-01", "2024-12-31", {}, {"1001", "1002", "1004"}},
         {"01/09/24", "not a date", {kEndInvalid}, {"1001"}},
     };
     for (const RangeCase& range : cases) {
@@ -92,7 +92,6 @@ TEST_F(StatementReport, ShowsEachInvoicesTotalPaymentsAndWhatRemainsOfTheShownTo
     ASSERT_TRUE(window);
     EXPECT_EQ(rows(window), (QList<QStringList>{{"1001", "1/10/2024", "1,234.50", "200.00", "1,034.50"},
                                                 {"1002", "1/15/2024", "", "0.00", ""},
-                                                {"1003", "1/20/2024", "50.00", "50.00", "0.00"},
                                                 {"1004", "1/31/2024", "10.00", "20.00", "-10.00"}}));
     const int alignments[] = {1, 1, 3, 3, 3};
     for (int col = 0; col < 5; ++col) EXPECT_EQ(window->reportList()->columnAlignment(col), alignments[col]);
@@ -127,6 +126,64 @@ TEST_F(StatementReport, PrintsTheFieldsDateRangeAndTheSumOfWhatRemains) {
     EXPECT_EQ(canvas.log.mid(canvas.log.size() - 6),
               (QStringList{"line 425 650 425 670", "line 425 670 565 670", "line 565 670 565 650", "font Monaco",
                            "text 315 665 Total Balance: ", "text 497 665 1,024.50"}));
+}
+
+// A customer with open, partly paid, paid and void invoices, in whole cents so that the balance
+// can be added apart from the program: a void invoice is owed by nobody, neither listed nor
+// counted, on screen and on paper.
+TEST_F(StatementReport, AVoidInvoiceIsNeitherListedNorCountedInTheBalance) {
+    struct Line {
+        int invoice;
+        int quantity;
+        long long priceCents;
+        long long discountCents;
+        int taxPercent;
+    };
+    struct Invoice {
+        int number;
+        const char* status;
+        std::vector<long long> paymentsCents;
+    };
+    const Invoice invoices[] = {{2001, "Open", {}},      {2002, "Void", {}},    {2003, "Paid", {9050}},
+                                {2004, "Open", {2340}},  {2005, "Void", {4000}}};
+    const Line lines[] = {{2001, 3, 1999, 0, 0},    {2001, 1, 25000, 1000, 5}, {2002, 1, 588489, 0, 0},
+                          {2003, 2, 4525, 0, 0},    {2004, 10, 1234, 0, 0},    {2005, 1, 10000, 0, 0}};
+    addCustomer(4, "Hughes Farm Shop");
+    long long owedCents = 0;
+    QStringList listed;
+    for (const Invoice& invoice : invoices) {
+        addInvoice(invoice.number, "2024-01-05", 4, invoice.status);
+        long long remaining = 0;
+        for (const Line& line : lines) {
+            if (line.invoice != invoice.number) continue;
+            addInvoiceLine(line.invoice, line.quantity, line.priceCents / 100.0, line.discountCents / 100.0,
+                           line.taxPercent / 100.0, QString(), QString(), invoice.status);
+            const long long amount = line.quantity * line.priceCents - line.discountCents;
+            remaining += amount + amount * line.taxPercent / 100;  // whole cents in this fixture
+        }
+        for (long long cents : invoice.paymentsCents) {
+            addPayment(invoice.number, cents / 100.0);
+            remaining -= cents;
+        }
+        if (QString(invoice.status) == "Void") continue;
+        owedCents += remaining;
+        listed << QString::number(invoice.number);
+    }
+    ASSERT_EQ(owedCents, 41197);  // 311.97 + 0.00 + 100.00
+    const QString balance = platform::Format(owedCents / 100.0, "#,###,##0.00");
+
+    ReportWindow* window = lookUp("Hughes Farm Shop", "1/1/2024", "2/1/2024");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(column(window, 0), listed);
+    EXPECT_EQ(column(window, 4), (QStringList{"311.97", "0.00", "100.00"}));
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    for (const char* voided : {"2002", "2005", "5,884.89"})
+        EXPECT_FALSE(canvas.log.join('|').contains(voided)) << voided;
+    for (const QString& number : listed)
+        EXPECT_TRUE(canvas.log.join('|').contains(" " + number + "|")) << number.toStdString();
+    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 2),
+              (QStringList{"text 315 665 Total Balance: ", "text 511 665 " + balance}));
 }
 
 TEST_F(StatementReport, AnEmptyListPrintsTheTotalBoxAlone) {

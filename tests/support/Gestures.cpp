@@ -32,7 +32,13 @@ void type(QWidget* field, const QString& text) {
     else
         throw std::runtime_error("not a text field: " + field->objectName().toStdString());
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    for (const QChar c : text) {
+        // A key of another script, as a keyboard of that script sends it: QTest names ASCII keys only.
+        if (c.unicode() < 0x80)
+            QTest::keyClick(field, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void type(const platform::ControlWindow* window, const char* field, const QString& text) {
