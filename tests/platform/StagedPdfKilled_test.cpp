@@ -67,6 +67,8 @@ class StagedPdfKilledOverAnotherOwnersFile : public ::testing::TestWithParam<std
 TEST_P(StagedPdfKilledOverAnotherOwnersFile, LeavesTheFileWholeWithItsOwnerGroupAndModeAndNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     const auto [scenario, point] = GetParam();
+    const QString whyNot = pdf_kill::whyNot(scenario);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     const int calls = pdf_kill::writeSideCalls(scenario);
     ASSERT_GT(calls, 3);
     runTrial(scenario, testing_support::killAt(point, calls), calls);
@@ -95,6 +97,8 @@ class StagedPdfKilledOverAFileNotToBeGiven : public ::testing::TestWithParam<InP
 
 TEST_P(StagedPdfKilledOverAFileNotToBeGiven, WritesItInPlaceWithItsOwnerGroupAndModeAndLeavesNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
+    const QString whyNot = pdf_kill::whyNot(Scenario::FileNotToBeGiven);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     const int calls = pdf_kill::writeSideCalls(Scenario::FileNotToBeGiven);
     ASSERT_GT(calls, 6);
     runTrial(Scenario::FileNotToBeGiven, GetParam().killAt(calls), calls);
