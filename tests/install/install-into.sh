@@ -17,8 +17,11 @@ ln "$manifest" "$last"
 
 status=0
 [ "$(cat "$last")" = "the last install" ] || { echo "the install rewrote $manifest in place"; status=1; }
-# The tests' own files (ctest's log, the lists of the test programs' cases) are left aside.
-written=$(find "$build" -newer "$before" ! -type d ! -path "$prefix/*" ! -path "$build/Testing/*" \
-  ! -name '*_tests.cmake' ! -path "$manifest" ! -path "$last")
+# The tests' own files (ctest's log, the lists of the test programs' cases) are left aside. The
+# paths are patterns to find: a folder named "[x]" on the way is escaped to mean itself.
+literal() { sed 's/[][*?\\]/\\&/g' <<<"$1"; }
+written=$(find "$build" -newer "$before" ! -type d ! -path "$(literal "$prefix")/*" \
+  ! -path "$(literal "$build")/Testing/*" ! -name '*_tests.cmake' ! -path "$(literal "$manifest")" \
+  ! -path "$(literal "$last")")
 [ -z "$written" ] || { echo "the install wrote into the build folder:"; echo "$written"; status=1; }
 exit $status

@@ -5,7 +5,9 @@
 set -euo pipefail
 ninja=$1 build=$2
 made=$("$ninja" -C "$build" -t graph cobaltquill | sed -n 's/.*\[label="\(.*\)"\]$/\1/p')
-taken=$(find "$build" -name cmake_install.cmake -exec grep -ho "\"$build/[^\"\$]*\"" {} + |
+# The build folder's path, escaped to mean itself in a pattern of grep.
+literal=$(sed 's/[.[*^$\\]/\\&/g' <<<"$build")
+taken=$(find "$build" -name cmake_install.cmake -exec grep -ho "\"$literal/[^\"\$]*\"" {} + |
   tr -d '"' | grep -v '/cmake_install\.cmake$' | sort -u)
 grep -qxF "$build/cobaltquill" <<<"$taken" || { echo "no file of the build folder found in its install: $taken"; exit 1; }
 status=0

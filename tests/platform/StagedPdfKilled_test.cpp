@@ -85,6 +85,8 @@ class StagedPdfKilledOverAnotherOwnersFile : public ::testing::TestWithParam<std
 TEST_P(StagedPdfKilledOverAnotherOwnersFile, LeavesTheFileWholeWithItsOwnerGroupAndModeAndNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     const auto [scenario, point] = GetParam();
+    const QString whyNot = pdf_kill::whyNot(scenario);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     const int calls = pdf_kill::writeSideCalls(scenario);
     ASSERT_GT(calls, 3);
     runTrial(scenario, testing_support::killAt(point, calls), calls);
@@ -110,6 +112,8 @@ class StagedPdfKilledOverAFileNotToBeGiven : public ::testing::TestWithParam<InP
 
 TEST_P(StagedPdfKilledOverAFileNotToBeGiven, WritesItInPlaceWithItsOwnerGroupAndModeAndLeavesNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
+    const QString whyNot = pdf_kill::whyNot(Scenario::FileNotToBeGiven);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     const int calls = pdf_kill::writeSideCalls(Scenario::FileNotToBeGiven);
     ASSERT_GT(calls, kCopyCallCount + 2);
     runTrial(Scenario::FileNotToBeGiven, killAtOf(GetParam(), calls), calls);

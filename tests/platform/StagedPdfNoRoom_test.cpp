@@ -76,6 +76,7 @@ TEST(StagedPdfNoRoom, WrittenInPlaceItIsRefusedBeforeTheFirstPageWhereNoRoomIsRe
 TEST(StagedPdfNoRoom, OverAFileANewOneCouldNotBeGivenItIsRefusedBeforeTheFirstPageWhereNoRoomCanBeSetAside) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     using namespace other_users;
+    if (const QString why = whyThePrinterCannotRun(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     const QString folder = testing_support::freshFolder("another user's file") + "/printouts";
     const QString cache = testing_support::freshFolder("another user's file") + "/cache";
     QDir().mkpath(folder);

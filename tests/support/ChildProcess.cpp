@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "ReachableCopy.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -61,10 +62,11 @@ void closeIfOpen(int& fd) {
 }  // namespace
 
 ChildSetup& ChildSetup::preloading(const QString& library) {
+    // Loaded from where any user reaches it, so also by a child run as another user.
     // The loader splits LD_PRELOAD at spaces and colons, with no way to escape them, and
     // LD_LIBRARY_PATH only at colons and semicolons: so the shim goes by its name alone, found in
     // its folder, whose path may hold a space.
-    const QFileInfo file(library);
+    const QFileInfo file(reachableCopy(library));
     const QString searched = qEnvironmentVariable("LD_LIBRARY_PATH");
     // The sanitizer runtime would rather come first; a shim only passes calls on.
     const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");

@@ -39,7 +39,7 @@ struct ChildSetup {
         ignoredSignals.append(signal);
         return *this;
     }
-    // With `library` (a full path) preloaded, a shim of the tests' own.
+    // With `library` (a full path) preloaded, a shim of the tests' own, from a copy any user reaches.
     ChildSetup& preloading(const QString& library);
     // For a server that must not outlive a test process that dies.
     ChildSetup& endingWithTest() {

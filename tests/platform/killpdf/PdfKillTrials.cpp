@@ -183,10 +183,10 @@ QString whyNot(Scenario scenario) {
         if (!canWriteInPlace()) return QStringLiteral("root cannot make a folder that takes no new file here");
         break;
     case Scenario::AnotherUsersFile:
-    case Scenario::SharedGroupsFile:
-    case Scenario::FileNotToBeGiven:
         if (::geteuid() != 0) return QStringLiteral("only root can give files to other users");
         break;
+    case Scenario::SharedGroupsFile:
+    case Scenario::FileNotToBeGiven: return other_users::whyThePrinterCannotRun();
     }
     return {};
 }

@@ -33,7 +33,8 @@ struct Figures {
 
 // Whether the scenario's trials can run here, and why not: the in-place trials need, for root, a
 // file system that keeps the immutable mark, so that a folder takes no new file; the trials of
-// other users' files need root, of the system or of a user namespace that maps other ids.
+// other users' files need root, of the system or of a user namespace that maps other ids, and those
+// printed by another user that this user reaches the temporary folder.
 QString whyNot(Scenario scenario);
 
 // The write-side calls of one printout run to its end; -1 when it did not end well.

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The check of the folders' includes on a tree made here, each include with the verdict it must
+# get: the lines it names, and its failing where any is named.
+# check-includes.sh CHECKER
+set -euo pipefail
+checker=$1
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+# The checkout's folders, each there as in a checkout.
+for folder in scripts tests platform db app mainwindow customers catalog invoices estimates payments printing projects \
+  preferences reports help; do
+  mkdir -p "$tree/$folder"
+done
+cp "$checker" "$tree/scripts/check-includes.sh"
+
+# file|line|verdict, empty where the include is allowed.
+cases=$(cat <<'TABLE'
+platform/files/Open.cpp|#include "db/Database.h"|platform may not include db/Database.h
+platform/Clock.h|#include <QtCore/QDateTime>|
+db/Database.h|#include "platform/files/Open.h"|
+db/Database.h|#include "app/Startup.h"|db may not include app/Startup.h
+app/Startup.cpp|  #  include   <db/Database.h>  // spaced|
+customers/Form.cpp|#include "Local.h"|
+customers/Form.cpp|#include "catalog/Item.h"|customers may not include catalog/Item.h
+customers/Form.cpp|#include "../db/Database.h"|customers may not include ../db/Database.h
+invoices/deep/er/Page.cpp|#include "mainwindow/Window.h"|invoices may not include mainwindow/Window.h
+help/Viewer.cpp|#include "tests/support/Waits.h"|help may not include tests/support/Waits.h
+help/Viewer.cpp|#include "nowhere/Header.h"|
+mainwindow/Window.cpp|#include "reports/Report.h"|
+mainwindow/Window.cpp|#include "app/Startup.h"|
+reports/Report.txt|#include "mainwindow/Window.h"|
+TABLE
+)
+expected=()
+while IFS='|' read -r file text verdict; do
+  mkdir -p "$tree/$(dirname "$file")"
+  echo "$text" >>"$tree/$file"
+  line=$(wc -l <"$tree/$file")
+  [ -z "$verdict" ] || expected+=("$file:$line: $verdict")
+done <<<"$cases"
+
+status=0
+ran=0
+errors=$("$tree/scripts/check-includes.sh" 2>&1 >/dev/null) || ran=$?
+if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) <(sort <<<"$errors"); then
+  echo "the includes named differ from the table's"
+  status=1
+fi
+[ "$ran" -eq 1 ] || { echo "exits with $ran where includes are refused, not 1"; status=1; }
+# The table's allowed includes alone pass.
+while IFS='|' read -r file text verdict; do
+  [ -z "$verdict" ] || grep -vxF -- "$text" "$tree/$file" >"$tree/kept" || true
+  [ -z "$verdict" ] || mv "$tree/kept" "$tree/$file"
+done <<<"$cases"
+errors=$("$tree/scripts/check-includes.sh" 2>&1) || { echo "refuses allowed includes: $errors"; status=1; }
+exit $status
