@@ -47,10 +47,11 @@ void startUp() {
     platform::sweepQueueSpool();
     const QStringList unfinishedPrintouts = platform::sweepStagedPdfs();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
+    platform::defer([&application] { application.Event_Open(); });
+    // After the Open event, which brings the main window to the front: the message opens over it.
     platform::defer([unfinishedPrintouts] {
         for (const QString& text : unfinishedPrintouts) platform::MsgBox(text);
     });
-    platform::defer([&application] { application.Event_Open(); });
 }
 
 namespace {
