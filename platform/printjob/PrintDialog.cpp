@@ -2,6 +2,7 @@
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QDialogButtonBox>
 #include <QDir>
@@ -31,6 +32,14 @@ QString typedPath(const QString& typed) {
     if (typed.startsWith(QLatin1String("~/"))) return QDir::homePath() + typed.mid(1);
     if (typed.isEmpty() || !QDir::isRelativePath(typed)) return typed;
     return QDir::homePath() + QLatin1Char('/') + typed;
+}
+
+// Qt's Print asks the server about the printer chosen on this thread, where libcups would wait
+// for a silent server without end: the server is asked first, apart. A PDF file needs none.
+bool serverTakesPrinter(QDialog& dialog, const QLineEdit* file, const PrintDialogTell& tell) {
+    if ((file && file->isEnabled()) || !printServerSilent(&dialog, dialog.windowTitle())) return true;
+    tell(printServerSilentAtPrint());
+    return false;
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ void PrintDialog::followTo() {
 }
 
 void PrintDialog::printPressed() {
-    if (!choicesHold()) return;
+    if (!choicesHold() || !serverTakesPrinter(*this, file_, tell_)) return;
     // Qt's check of the other fields, which accepts the dialog; it looks at the file's name only
     // while its field is enabled, and reads it from there all the same. A Qt without it, or whose
     // field of the name was not found to be kept from it, is accepted so.
@@ -114,7 +123,7 @@ void PrintDialog::printPressed() {
 // the count proposed; one typed or stepped is what the user asked for, even the count proposed. A
 // range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
 void PrintDialog::accept() {
-    if (!judged_ && !choicesHold()) return;
+    if (!judged_ && !(choicesHold() && serverTakesPrinter(*this, file_, tell_))) return;
     if (from_ && to_) {
         const QSignalBlocker fromBlocked(from_);
         const QSignalBlocker toBlocked(to_);
