@@ -43,12 +43,12 @@ struct DialogPages {
 const QList<int> kEveryPage{1, 2, 3, 4, 5};
 
 const DialogPages kDialogPages[] = {
-    {"TwoAndFour", "2,4", "All Pages", {2, 4}, {2, 4}},
-    {"ThreeToFive", "3-5", "All Pages", {3, 4, 5}, {3, 4, 5}},
-    {"OneAndThreeToFour", "1,3-4", "All Pages", {1, 3, 4}, {1, 3, 4}},
-    {"SpacedOut", " 2 , 4-5 ", "All Pages", {2, 4, 5}, {2, 4, 5}},
-    {"OddPages", "", "Odd Pages", {1, 3, 5}, kEveryPage},
-    {"EvenPages", "", "Even Pages", {2, 4}, kEveryPage},
+    {"TwoAndFour", "2,4", "All Pages", {2, 4}, {2, 4}, ""},
+    {"ThreeToFive", "3-5", "All Pages", {3, 4, 5}, {3, 4, 5}, ""},
+    {"OneAndThreeToFour", "1,3-4", "All Pages", {1, 3, 4}, {1, 3, 4}, ""},
+    {"SpacedOut", " 2 , 4-5 ", "All Pages", {2, 4, 5}, {2, 4, 5}, ""},
+    {"OddPages", "", "Odd Pages", {1, 3, 5}, kEveryPage, ""},
+    {"EvenPages", "", "Even Pages", {2, 4}, kEveryPage, ""},
     {"EvenPagesOfOneAndThree", "1,3", "Even Pages", {}, {1, 3}, "The pages chosen leave no page to print."},
     {"OddPagesPastTheEnd", "6-9", "Odd Pages", {}, {}, "The printout has 5 pages."},
 };
