@@ -5,6 +5,7 @@
 #include "platform/printjob/PrintWorker.h"
 #include "platform/printjob/QtPageCanvas.h"
 #include <QPageLayout>
+#include <QPrinter>
 
 namespace platform {
 

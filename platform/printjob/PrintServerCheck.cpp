@@ -4,6 +4,7 @@
 #include "platform/printjob/PrintWorker.h"
 #include "platform/printjob/QueueAnswer.h"
 #include "platform/printjob/QueueConnection.h"
+#include <QPrinter>
 #include <QTimer>
 
 namespace platform {

@@ -4,10 +4,10 @@
 // Print and the page setup. So the program asks the server first, off the window thread, on a
 // connection of its own, and where no answer comes keeps libcups on the window thread from the
 // server: Qt then finds no printer at once and offers a PDF file alone.
-#include <QPrinter>
 #include <QString>
 #include <memory>
 
+class QPrinter;
 class QWidget;
 
 namespace platform {
