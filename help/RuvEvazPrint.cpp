@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/PrintRun.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -125,11 +126,11 @@ bool RuvEvaz::BtnCopy_MouseDown() {
 }
 
 void RuvEvaz::BtnPrint_MouseDown() {
-    QPrinter printer(QPrinter::HighResolution);
-    // As the other printouts: the locale's paper until the page setup chooses another, and the
-    // window's title as the name proposed for a PDF file.
+    // As the other printouts: the window's title as the name proposed for a PDF file, and the
+    // locale's paper until the page setup chooses another.
+    platform::CheckedPrinter checked(windowTitle(), this);
+    QPrinter& printer = checked.printer();
     printer.setPageSize(platform::localePaper(QLocale()));
-    printer.setDocName(windowTitle());
     if (!PrintConfig(printer)) return;
     PrintStyled(printer);
 }

@@ -76,16 +76,35 @@ QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered) {
     return taken;
 }
 
+namespace {
+
+QPageRanges rangesAskedFor(const QPrinter& printer, const QueueChoices& queue) {
+    if (queue.ranges.isEmpty() && printer.printRange() == QPrinter::PageRange) return printer.pageRanges();
+    return queue.ranges;
+}
+
+bool takesPage(const QueueChoices& queue, int page) {
+    if (queue.parity == QueueChoices::Parity::Odd) return page % 2 == 1;
+    if (queue.parity == QueueChoices::Parity::Even) return page % 2 == 0;
+    return true;
+}
+
+}  // namespace
+
+bool choiceLeavesNoPage(const QPrinter& printer, const QueueChoices& queue) {
+    const QPageRanges ranges = rangesAskedFor(printer, queue);
+    // Every page, or a range of two pages or more, holds an odd and an even one.
+    if (ranges.isEmpty() || queue.parity == QueueChoices::Parity::All) return false;
+    for (const QPageRanges::Range& range : ranges.toRangeList())
+        if (range.to > range.from || takesPage(queue, range.from)) return false;
+    return true;
+}
+
 QList<int> chosenPages(const QPrinter& printer, int pageCount, const QueueChoices& queue) {
-    QPageRanges ranges = queue.ranges;
-    if (ranges.isEmpty() && printer.printRange() == QPrinter::PageRange) ranges = printer.pageRanges();
+    const QPageRanges ranges = rangesAskedFor(printer, queue);
     QList<int> pages;
-    for (int page = 1; page <= pageCount; ++page) {
-        if (!ranges.isEmpty() && !ranges.contains(page)) continue;
-        if (queue.parity == QueueChoices::Parity::Odd && page % 2 == 0) continue;
-        if (queue.parity == QueueChoices::Parity::Even && page % 2 == 1) continue;
-        pages << page - 1;
-    }
+    for (int page = 1; page <= pageCount; ++page)
+        if ((ranges.isEmpty() || ranges.contains(page)) && takesPage(queue, page)) pages << page - 1;
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(pages.begin(), pages.end());
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
     if (copies == 1) return pages;

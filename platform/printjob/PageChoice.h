@@ -36,4 +36,8 @@ QueueChoices takeQueueChoices(QPrinter& printer, bool rangeOffered);
 // asked for where the printer does not make copies itself (a PDF file), collated or page by page.
 QList<int> chosenPages(const QPrinter& printer, int pageCount, const QueueChoices& queue = {});
 
+// Whether the range asked for and the odd or even pages leave no page whatever the printout's
+// length ("1,3" with the even pages), rather than only pages past its end.
+bool choiceLeavesNoPage(const QPrinter& printer, const QueueChoices& queue);
+
 }  // namespace platform

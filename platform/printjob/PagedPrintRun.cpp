@@ -1,6 +1,7 @@
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/PrintProgressWindow.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/PrintWorker.h"
 #include "platform/printjob/QtPageCanvas.h"
 #include <QPageLayout>
@@ -62,10 +63,10 @@ PrintResult printPages(const QString& documentName, const PagedPrintout& pages, 
         return PrintResult::Cancelled;
     // Made only now: making a printer asks the print system for its printers, which takes a
     // while of its own.
-    QPrinter printer(QPrinter::HighResolution);
+    CheckedPrinter checked(documentName, parent);
+    QPrinter& printer = checked.printer();
     printer.setFullPage(true);
     printer.setPageSize(paper);
-    printer.setDocName(documentName);
     return print(printer, printout, parent);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -24,6 +25,14 @@ constexpr int kHighestPageTyped = 999999;
 const QString kNoFileOffered =
     QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
                    "the program expects, so a file's name could not be checked before Qt opens it.");
+
+// Qt's Print asks the server about the printer chosen on this thread, where libcups would wait
+// for a silent server without end: the server is asked first, apart. A PDF file needs none.
+bool serverTakesPrinter(QDialog& dialog, const QLineEdit* file, const PrintDialogTell& tell) {
+    if ((file && file->isEnabled()) || !printServerSilent(&dialog, dialog.windowTitle())) return true;
+    tell(printServerSilentAtPrint());
+    return false;
+}
 
 }  // namespace
 
@@ -100,7 +109,7 @@ int PrintDialog::exec() {
 }
 
 void PrintDialog::printPressed() {
-    if (!choicesHold()) return;
+    if (!choicesHold() || !serverTakesPrinter(*this, file_, tell_)) return;
     // Qt's check of the other fields, which accepts the dialog; it looks at the file's name only
     // while its field is enabled, and reads it from there all the same. A Qt without it, or whose
     // field of the name was not found to be kept from it, is accepted so.
@@ -120,7 +129,7 @@ void PrintDialog::printPressed() {
 // the count proposed; one typed or stepped is what the user asked for, even the count proposed. A
 // range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
 void PrintDialog::accept() {
-    if (!judged_ && !choicesHold()) return;
+    if (!judged_ && !(choicesHold() && serverTakesPrinter(*this, file_, tell_))) return;
     if (from_ && to_) {
         const QSignalBlocker fromBlocked(from_);
         const QSignalBlocker toBlocked(to_);

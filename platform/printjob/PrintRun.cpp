@@ -55,8 +55,9 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     }
     const QList<int> pages = chosenPages(printer, printout.pageCount(), queue);
     if (pages.isEmpty()) {
-        // None of the pages asked for is among those of the paper chosen.
-        MsgBox(printoutLengthText(printout.pageCount()));
+        // The pages asked for leave none at all, or none among those of the paper chosen.
+        MsgBox(choiceLeavesNoPage(printer, queue) ? QStringLiteral("The pages chosen leave no page to print.")
+                                                  : printoutLengthText(printout.pageCount()));
         return PrintResult::Failed;
     }
     const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();

@@ -49,8 +49,8 @@ private:
 };
 
 // Sends `request` to `resource` on `http` and reads the answer, asking again with the user's
-// credentials where the server asks for them, or over an encrypted connection where it requires
-// one, as libcups does.
+// credentials where the server asks for them (401 Unauthorized), and after no other answer: one
+// that requires an encrypted connection is returned as any other.
 QueueAnswer askServer(http_t* http, ipp_t* request, const char* resource);
 
 }  // namespace platform

@@ -14,6 +14,11 @@ public:
     explicit EachTestHangLimit(unsigned seconds = 90);
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
+    // What ends the process after its summary (its threads ending with the application, the
+    // folders removed) has a limit too; past it, the threads still running are named, with the
+    // processes they started, and the process ends with a failure.
+    void OnTestProgramEnd(const ::testing::UnitTest& unit) override;
+    static constexpr unsigned kEndSeconds = 20;
 
 private:
     unsigned seconds_;

@@ -35,16 +35,22 @@ struct DialogPages {
     const char* name;
     const char* pages;    // typed into "Pages"; empty: every page
     const char* pageSet;  // as the dialog's Page Set lists it
-    QList<int> printed;
+    QList<int> printed;   // none: nothing is printed, and the user is told why
+    QList<int> printedWithoutPageSet;
+    const char* whyNone;
 };
 
+const QList<int> kEveryPage{1, 2, 3, 4, 5};
+
 const DialogPages kDialogPages[] = {
-    {"TwoAndFour", "2,4", "All Pages", {2, 4}},
-    {"ThreeToFive", "3-5", "All Pages", {3, 4, 5}},
-    {"OneAndThreeToFour", "1,3-4", "All Pages", {1, 3, 4}},
-    {"SpacedOut", " 2 , 4-5 ", "All Pages", {2, 4, 5}},
-    {"OddPages", "", "Odd Pages", {1, 3, 5}},
-    {"EvenPages", "", "Even Pages", {2, 4}},
+    {"TwoAndFour", "2,4", "All Pages", {2, 4}, {2, 4}, ""},
+    {"ThreeToFive", "3-5", "All Pages", {3, 4, 5}, {3, 4, 5}, ""},
+    {"OneAndThreeToFour", "1,3-4", "All Pages", {1, 3, 4}, {1, 3, 4}, ""},
+    {"SpacedOut", " 2 , 4-5 ", "All Pages", {2, 4, 5}, {2, 4, 5}, ""},
+    {"OddPages", "", "Odd Pages", {1, 3, 5}, kEveryPage, ""},
+    {"EvenPages", "", "Even Pages", {2, 4}, kEveryPage, ""},
+    {"EvenPagesOfOneAndThree", "1,3", "Even Pages", {}, {1, 3}, "The pages chosen leave no page to print."},
+    {"OddPagesPastTheEnd", "6-9", "Odd Pages", {}, {}, "The printout has 5 pages."},
 };
 
 void PrintTo(const DialogPages& c, std::ostream* out) { *out << c.name; }
@@ -64,7 +70,8 @@ TEST_P(DialogPagesQueue, AreAppliedOnce) {
         if (*c.pages) {
             EXPECT_TRUE(!pagesChoice->isHidden() && pagesChoice->isEnabled());
             testing_support::typePages(dialog, c.pages);
-        } else {
+        }
+        if (QLatin1String(c.pageSet) != QLatin1String("All Pages")) {
             offered = !pageSet->isHidden() && pageSet->isEnabled();
             if (offered) pageSet->setCurrentIndex(pageSet->findText(c.pageSet));
         }
@@ -73,11 +80,18 @@ TEST_P(DialogPagesQueue, AreAppliedOnce) {
         if (dialog->isVisible()) testing_support::pressCancel(dialog);
     });
     const PrintResult result = platform::printPages("Pages", numberedPages(5));
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    const QList<int> printed = offered ? c.printed : c.printedWithoutPageSet;
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(),
+              printed.isEmpty() ? c.whyNone : "");
+    if (printed.isEmpty()) {
+        EXPECT_EQ(result, PrintResult::Failed);
+        EXPECT_EQ(newJobs().size(), 0);
+        return;
+    }
     ASSERT_EQ(result, PrintResult::Printed);
     const QList<SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);
-    EXPECT_EQ(jobs[0].printedPages(), offered ? c.printed : QList<int>({1, 2, 3, 4, 5}));
+    EXPECT_EQ(jobs[0].printedPages(), printed);
 }
 
 INSTANTIATE_TEST_SUITE_P(TheDialogsFreeFormPagesAndPageSet, DialogPagesQueue, ::testing::ValuesIn(kDialogPages),

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
+#include <iostream>
 
 namespace print_queue {
 
@@ -51,6 +52,11 @@ QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
 
 QString printoutFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
+}
+
+void QueueAnswers::msgBox(const QString& text) {
+    std::cout << "The user was told: " << text.toStdString() << std::endl;
+    RecordingMessages::msgBox(text);
 }
 
 bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {

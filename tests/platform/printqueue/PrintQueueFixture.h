@@ -43,9 +43,12 @@ QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count);
 // Where printouts wait for the queue, in the user's cache; each test begins without it.
 QString printoutFolder();
 
-// The recorder's answers, with `printer` (the private queue unless set) as the printer.
+// The recorder's answers, with `printer` (the private queue unless set) as the printer. Each
+// message is also written out the moment it is shown, so that a test that hangs or is ended
+// still says what the user was told.
 class QueueAnswers : public platform::RecordingMessages {
 public:
+    void msgBox(const QString& text) override;
     bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
     QString printer = PrivateCups::kQueue;
 };

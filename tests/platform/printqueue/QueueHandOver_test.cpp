@@ -7,6 +7,7 @@
 #include "platform/printjob/PrintWorker.h"
 #include "platform/printjob/QueueHandOver.h"
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
 #include <csignal>
@@ -140,8 +141,22 @@ bool waitsForAHeldAnswer(const QString& shown) {
     return shown == kWaitingText && privateCups().relay().holdsAnAnswer();
 }
 
+// Longer than any give-up by the clock a hand-over could have and still seem to wait for a slow
+// server (a few seconds), past the moment the progress window says it waits.
+constexpr qint64 kSlowAnswerMs = 8000;
+
+// Whether the progress window has said for kSlowAnswerMs that the printout waits while an answer
+// is held. Looked at with the window's events: the hold is no wait of the test's.
+std::function<bool(const QString&)> heldLongPastTheWaitShown() {
+    return [since = QElapsedTimer()](const QString& shown) mutable {
+        if (!waitsForAHeldAnswer(shown)) return false;
+        if (!since.isValid()) since.start();
+        return since.hasExpired(kSlowAnswerMs);
+    };
+}
+
 // A server slow between an answer's head and the rest, for each request the hand-over waits on:
-// the rest comes only once the printout has waited long enough to show its progress window.
+// the rest comes only seconds after the printout has shown that it waits.
 struct SlowAnswer {
     const char* name;
     ipp_op_t operation;
@@ -162,7 +177,7 @@ TEST_P(SlowServer, IsWaitedForAndThePrintoutReachesTheQueue) {
     HoldingAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    const WhenShown lettingGo(waitsForAHeldAnswer, [](QWidget&) { privateCups().relay().letGo(); });
+    const WhenShown lettingGo(heldLongPastTheWaitShown(), [](QWidget&) { privateCups().relay().letGo(); });
     const PrintResult result = platform::printPages("Slow answer", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     ASSERT_EQ(result, PrintResult::Printed);

@@ -81,6 +81,7 @@ class ServerRelay::Connection {
 public:
     Connection(ServerRelay& relay, int number, int client, int server)
         : relay_(relay), number_(number), client_(client), server_(server),
+          holdingAll_(relay.holdsEveryAnswerOn(number)),
           requests_(HttpFraming::Side::Requests,
                     {[this](const QByteArray& head) { return requestHead(head); },
                      [this](const char* data, qsizetype size) { requestBody(data, size); }}),
@@ -120,6 +121,7 @@ public:
     void letGo() {
         toClient_.append(std::exchange(held_, {}));
         holding_ = false;
+        holdingAll_ = false;
     }
 
 private:
@@ -155,7 +157,7 @@ private:
             return;
         }
         for (const char byte : data) {
-            const bool held = holding_;
+            const bool held = holding_ || holdingAll_;
             answers_.feed(&byte, 1);
             (held ? held_ : toClient_).append(byte);
         }
@@ -199,6 +201,7 @@ private:
     QByteArray toClient_;
     QByteArray held_;  // of an answer, while holding
     bool holding_ = false;
+    bool holdingAll_;
     bool clientEnded_ = false;
     bool serverEnded_ = false;  // a server that ended ends the connection once the client has what it said
     bool serverTakesNoMore_ = false;
@@ -257,9 +260,20 @@ bool ServerRelay::holdsAnAnswer() {
     return holding_;
 }
 
+void ServerRelay::holdEveryAnswer() {
+    const std::lock_guard lock(mutex_);
+    holdAllFromConnection_ = connectionsMade_ + 1;
+}
+
+bool ServerRelay::holdsEveryAnswerOn(int connection) {
+    const std::lock_guard lock(mutex_);
+    return holdAllFromConnection_ > 0 && connection >= holdAllFromConnection_;
+}
+
 void ServerRelay::letGo() {
     const std::lock_guard lock(mutex_);
     holdOperation_ = IPP_OP_CUPS_INVALID;
+    holdAllFromConnection_ = 0;
     holding_ = false;
     lettingGo_ = true;
     [[maybe_unused]] const ssize_t written = ::write(wake_[1], "x", 1);

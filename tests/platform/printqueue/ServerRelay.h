@@ -36,6 +36,9 @@ public:
     void holdAnswer(ipp_op_t operation);
     // Whether such an answer's head has passed and its rest is held.
     bool holdsAnAnswer();
+    // Every answer on a connection made from now on, head and all, is held until letGo(), as a
+    // server that takes requests and never answers them.
+    void holdEveryAnswer();
     void letGo();
     // While closed the socket is gone and connections find no one, as where no print server runs.
     void close();
@@ -51,6 +54,8 @@ private:
     // On the relay's thread, as the head of an answer to `operation` passes on a connection made
     // after the hold was asked for: whether its rest is to be held.
     bool takeHold(ipp_op_t operation, int connection);
+    // Whether every answer on the connection numbered `connection` is held.
+    bool holdsEveryAnswerOn(int connection);
     // Once the rest of a held answer is let go, every connection passes what it held.
     bool takeLetGo();
     // The number of a connection just made.
@@ -73,6 +78,7 @@ private:
     std::map<int, int> answers_;
     ipp_op_t holdOperation_ = IPP_OP_CUPS_INVALID;
     int holdFromConnection_ = 0;  // the first connection whose answer may be held
+    int holdAllFromConnection_ = 0;  // the first connection whose every answer is held; 0: none
     bool holding_ = false;    // an answer's rest is held
     bool lettingGo_ = false;  // for the relay's thread to pass on what is held
     int connectionsMade_ = 0;

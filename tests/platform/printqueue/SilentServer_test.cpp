@@ -1,0 +1,231 @@
+// A print server that does not answer, stopped or taking requests it never answers, met by Print
+// before and in the real print dialog: the window keeps taking events, says that it waits with
+// Cancel, and then offers a PDF file alone, which prints; quitting ends the printout; once the
+// server answers again, printing to its queue works.
+#include "PdfText.h"
+#include "PrintDialogGestures.h"
+#include "PrintQueueFixture.h"
+#include "TestEnvironment.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using platform::PrintResult;
+using print_queue::CancelWhen;
+using print_queue::MessagesScope;
+using print_queue::numberedPages;
+using print_queue::PrintQueue;
+using print_queue::PrivateCups;
+using print_queue::privateCups;
+using print_queue::QueueAnswers;
+
+const QString kWaitingForTheServer = QStringLiteral("Waiting for the print server");
+const QString kOnlyAFile =
+    QStringLiteral("The print server does not answer, so only printing to a PDF file is offered.");
+const QString kNotAtPrint = QStringLiteral(
+    "The print server does not answer, so the printout cannot go to a printer now. Choose \"Print to File (PDF)\", "
+    "or press Print again once the server answers.");
+const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
+
+struct Silence {
+    const char* name;
+    std::function<void()> begin;
+    std::function<bool()> end;  // returns once the server answers again
+};
+
+const Silence kSilences[] = {
+    {"Stopped", [] { privateCups().pause(); }, [] { return privateCups().resume(); }},
+    {"TakesRequestsAndNeverAnswers", [] { privateCups().relay().holdEveryAnswer(); },
+     [] {
+         privateCups().relay().letGo();
+         return true;
+     }},
+};
+
+void PrintTo(const Silence& silence, std::ostream* out) { *out << silence.name; }
+
+// The server silent from its start to its end, or to the end of the test.
+class Silenced {
+public:
+    explicit Silenced(const Silence& silence) : silence_(silence) { silence_.begin(); }
+    ~Silenced() { end(); }
+    bool end() { return !std::exchange(silent_, false) || silence_.end(); }
+
+private:
+    const Silence& silence_;
+    bool silent_ = true;
+};
+
+// Counts the ticks of a timer of the window thread while the progress window says it waits for
+// the server: a window thread held by the server would take none.
+class WaitWatch {
+public:
+    WaitWatch() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == "printProgress" && window->isVisible() &&
+                    window->findChild<QLabel*>("printProgressText")->text() == kWaitingForTheServer)
+                    ++ticksWhileWaiting;
+        });
+        timer_.start(10);
+    }
+    int ticksWhileWaiting = 0;
+
+private:
+    QTimer timer_;
+};
+
+QStringList printersOffered(QPrintDialog* dialog) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    QStringList names;
+    for (int at = 0; at < printers->count(); ++at) names << printers->itemText(at);
+    return names;
+}
+
+QString printedWords(const QString& pdf) {
+    QStringList words;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
+    return words.join(' ');
+}
+
+class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
+protected:
+    // Qt's own dialog, with the messages recorded.
+    QueueAnswers& realDialog() {
+        auto answers = std::make_unique<QueueAnswers>();
+        QueueAnswers& recorder = *answers;
+        recorder.showRealPrintDialog = true;
+        scope_.emplace(std::move(answers));
+        return recorder;
+    }
+    // Once the server answers again, the dialog offers its queue, and a printout reaches it.
+    void printsToTheQueueAgain(QueueAnswers& recorder) {
+        recorder.shown.clear();
+        QStringList offered;
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            offered = printersOffered(dialog);
+            testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+            testing_support::pressPrint(dialog);
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
+        const PrintResult result = platform::printPages("Answered", numberedPages(2));
+        EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+        EXPECT_TRUE(offered.contains(PrivateCups::kQueue)) << offered.join(", ").toStdString();
+        ASSERT_EQ(result, PrintResult::Printed);
+        const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
+        ASSERT_EQ(jobs.size(), 1);
+        EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+    }
+
+private:
+    std::optional<MessagesScope> scope_;
+};
+
+// Print pressed while the server is silent: after the wait, the dialog offers a PDF file alone.
+TEST_P(SilentServer, AtPrintTheWindowWaitsThenOffersAPdfFileAloneWhichPrints) {
+    QueueAnswers& recorder = realDialog();
+    Silenced silenced(GetParam());
+    const WaitWatch watch;
+    QStringList offered;
+    const QString pdf = testing_support::dataHome() + "/silent.pdf";
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        offered = printersOffered(dialog);
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Silent", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
+    EXPECT_GT(watch.ticksWhileWaiting, 1);
+    EXPECT_EQ(offered, QStringList{kPdfEntry});
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
+    ASSERT_TRUE(silenced.end()) << privateCups().note().toStdString();
+    printsToTheQueueAgain(recorder);
+}
+
+TEST_P(SilentServer, CancelWhileWaitingOpensTheDialogWithAPdfFileAlone) {
+    QueueAnswers& recorder = realDialog();
+    Silenced silenced(GetParam());
+    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
+    QStringList offered;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        offered = printersOffered(dialog);
+        testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Silent", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
+    EXPECT_EQ(canceller.presses(), 1);
+    EXPECT_EQ(offered, QStringList{kPdfEntry});
+    EXPECT_EQ(result, PrintResult::Cancelled);
+}
+
+// The server goes silent while the dialog is open: Print for its queue waits apart, with Cancel,
+// and leaves the dialog open for a PDF file.
+TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysOpenForAFile) {
+    QueueAnswers& recorder = realDialog();
+    std::optional<Silenced> silenced;
+    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
+    QString toldAtPrint;
+    const QString pdf = testing_support::dataHome() + "/afterwards.pdf";
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        // Choosing a printer asks the server on the window thread: chosen while it answers.
+        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+        silenced.emplace(GetParam());
+        testing_support::pressPrint(dialog);
+        toldAtPrint = recorder.shown.join('\n');
+        if (!dialog->isVisible()) return;
+        testing_support::choosePrinter(dialog, kPdfEntry);
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Silent later", numberedPages(2));
+    EXPECT_EQ(toldAtPrint.toStdString(), kNotAtPrint.toStdString());
+    EXPECT_EQ(canceller.presses(), 1);
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
+    EXPECT_EQ(newJobs().size(), 0);
+    ASSERT_TRUE(silenced && silenced->end()) << privateCups().note().toStdString();
+    printsToTheQueueAgain(recorder);
+}
+
+// Quitting while the window waits for the server ends the printout: no dialog is left to answer.
+TEST_P(SilentServer, QuittingWhileWaitingEndsThePrintout) {
+    QueueAnswers& recorder = realDialog();
+    const Silenced silenced(GetParam());
+    bool quitAsked = false;
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!quitAsked && window->objectName() == "printProgress" && window->isVisible()) {
+                QCoreApplication::exit(0);
+                quitAsked = true;
+            }
+    });
+    person.start(1);
+    int dialogsShown = 0;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        ++dialogsShown;
+        testing_support::pressCancel(dialog);
+    });
+    PrintResult result = PrintResult::Printed;
+    // As in the program: the printout runs from the application's event loop, which quitting ends.
+    QTimer::singleShot(0, [&] { result = platform::printPages("Silent", numberedPages(2)); });
+    QCoreApplication::exec();
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
+    EXPECT_TRUE(quitAsked);
+    EXPECT_EQ(dialogsShown, 0);
+    EXPECT_EQ(result, PrintResult::Cancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Silences, SilentServer, ::testing::ValuesIn(kSilences),
+                         [](const ::testing::TestParamInfo<Silence>& info) { return info.param.name; });
+
+}  // namespace
