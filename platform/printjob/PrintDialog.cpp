@@ -37,14 +37,10 @@ bool serverTakesPrinter(QDialog& dialog, const QLineEdit* file, const PrintDialo
 }  // namespace
 
 PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell)
-    : PrintDialog(printer, parent, pageCount, std::move(tell), NotTakenOver{}) {
-    takeOver();
-}
-
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell, NotTakenOver)
     : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {}
 
 void PrintDialog::takeOver() {
+    takenOver_ = true;
     from_ = piece<QSpinBox>("from");
     to_ = piece<QSpinBox>("to");
     file_ = piece<QLineEdit>("filename");
@@ -104,6 +100,7 @@ void PrintDialog::followTo() {
 }
 
 int PrintDialog::exec() {
+    if (!takenOver_) takeOver();
     if (!offersFiles()) tell_(kNoFileOffered);
     return QPrintDialog::exec();
 }

@@ -29,19 +29,13 @@ public:
     // Whether a PDF file is offered: only where the name typed is checked before Qt opens it.
     bool offersFiles() const { return takesPrint_ && file_; }
 
-    // Where no file is offered, says so first.
+    // Takes Qt's dialog over as it opens, once; where no file is offered, says so first.
     int exec() override;
     void accept() override;
     void done(int result) override;
 
-protected:
-    // Qt's dialog as Qt built it, not yet taken over: for a subclass that changes it first, as
-    // another Qt would build it, and then takes it over.
-    struct NotTakenOver {};
-    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell, NotTakenOver);
-    void takeOver();
-
 private:
+    void takeOver();
     template <typename Piece>
     Piece* piece(const char* name);
     void takePrint();
@@ -60,6 +54,7 @@ private:
     QLineEdit* file_ = nullptr;
     QRadioButton* pagesChosen_ = nullptr;
     QLineEdit* pages_ = nullptr;
+    bool takenOver_ = false;
     bool takesPrint_ = false;
     int proposedTo_;
     // The user's last edit of "to" left a figure in it, typed or stepped to.

@@ -50,18 +50,9 @@ private:
     int reader_;
 };
 
-// Qt's dialog as another Qt might build it: `rebuild` is done to it before the program takes it over.
+// Qt's dialog as another Qt might build it: `rebuild` is done to it before it opens, and so before
+// the program takes it over.
 using Rebuild = std::function<void(QPrintDialog&)>;
-
-class RebuiltPrintDialog : public platform::PrintDialog {
-public:
-    RebuiltPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogTell& tell,
-                       const Rebuild& rebuild)
-        : PrintDialog(&printer, parent, pageCount, tell, NotTakenOver{}) {
-        rebuild(*this);
-        takeOver();
-    }
-};
 
 // The recorder's answers, its real print dialog rebuilt so, for the scope of a test.
 class RebuiltDialogMessages : public platform::RecordingMessages {
@@ -71,7 +62,8 @@ public:
         return RecordingMessages::printDialog(
             printer, parent, pageCount,
             [this](QPrinter& shownFor, QWidget* over, int count, const platform::PrintDialogTell& tell) {
-                RebuiltPrintDialog dialog(shownFor, over, count, tell, rebuild_);
+                platform::PrintDialog dialog(&shownFor, over, count, tell);
+                rebuild_(dialog);
                 return dialog.exec() == QDialog::Accepted;
             });
     }
