@@ -1,7 +1,8 @@
 // A print server that does not answer, stopped or taking requests it never answers, met by Print
-// before and in the real print dialog: the window keeps taking events, says that it waits with
-// Cancel, and then offers a PDF file alone, which prints; quitting ends the printout; once the
-// server answers again, printing to its queue works.
+// before and in the real print dialog, and by the choice of another printer and Properties in it:
+// the window keeps taking events, says that it waits with Cancel, and then offers a PDF file
+// alone, which prints; quitting ends the printout; once the server answers again, printing to its
+// queues works.
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
