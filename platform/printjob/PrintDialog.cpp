@@ -3,7 +3,6 @@
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PdfDestination.h"
-#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -25,14 +24,6 @@ constexpr int kHighestPageTyped = 999999;
 const QString kNoFileOffered =
     QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
                    "the program expects, so a file's name could not be checked before Qt opens it.");
-
-// Qt's Print asks the server about the printer chosen on this thread, where libcups would wait
-// for a silent server without end: the server is asked first, apart. A PDF file needs none.
-bool serverTakesPrinter(QDialog& dialog, const QLineEdit* file, const PrintDialogTell& tell) {
-    if ((file && file->isEnabled()) || !printServerSilent(&dialog, dialog.windowTitle())) return true;
-    tell(printServerSilentAtPrint());
-    return false;
-}
 
 }  // namespace
 
@@ -62,6 +53,7 @@ void PrintDialog::takeOver() {
         setFromTo(1, proposedTo_);
     }
     setOptions(options);
+    missing_ << askServerBeforeQtsChoices(*this, file_, tell_);
 }
 
 template <typename Piece>

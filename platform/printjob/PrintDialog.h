@@ -5,9 +5,9 @@
 // The dialog takes Print over from that check, finding Qt's pieces by name. Where this Qt is built
 // otherwise, so that Print or the field of the name cannot be taken over, no file is offered and
 // Qt never opens a name first; a piece of another choice that is missing leaves it as Qt reads it.
+#include "platform/printjob/ServerBoundChoices.h"
 #include <QPrintDialog>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -15,9 +15,6 @@ class QRadioButton;
 class QSpinBox;
 
 namespace platform {
-
-// How the dialog tells the user why it refuses a choice: the program's message box.
-using PrintDialogTell = std::function<void(const QString&)>;
 
 class PrintDialog : public QPrintDialog {
 public:

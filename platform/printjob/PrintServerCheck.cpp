@@ -34,6 +34,16 @@ QString printServerSilentAtPrint() {
                           "\"Print to File (PDF)\", or press Print again once the server answers.");
 }
 
+QString printServerSilentAtChoice() {
+    return QStringLiteral("The print server does not answer, so another printer cannot be chosen now. Choose "
+                          "\"Print to File (PDF)\", or choose the printer again once the server answers.");
+}
+
+QString printServerSilentAtProperties() {
+    return QStringLiteral("The print server does not answer, so the printer's properties cannot be shown now. "
+                          "Choose \"Print to File (PDF)\", or press Properties again once the server answers.");
+}
+
 bool printServerSilent(QWidget* parent, const QString& title) {
     // Told through the heap, which the worker's hand-over publishes, not through this frame.
     const auto answered = std::make_shared<bool>(false);

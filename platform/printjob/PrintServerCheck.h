@@ -1,9 +1,10 @@
 #pragma once
 // Qt asks the print server for its printers on the window thread, through libcups, which waits
 // for a stopped or unreachable server without end: building a QPrinter, the print dialog, its
-// Print and the page setup. So the program asks the server first, off the window thread, on a
-// connection of its own, and where no answer comes keeps libcups on the window thread from the
-// server: Qt then finds no printer at once and offers a PDF file alone.
+// Print, its choice of another printer and Properties, and the page setup. So the program asks
+// the server first, off the window thread, on a connection of its own, and where no answer comes
+// keeps libcups on the window thread from the server: Qt then finds no printer at once and offers
+// a PDF file alone.
 #include <QString>
 #include <memory>
 
@@ -17,8 +18,11 @@ class OwnConnectionsOnly;
 // How long the program waits for the print server before it goes on without it.
 inline constexpr int kPrintServerWaitMs = 5000;
 
-// What the print dialog says when Print is pressed for a printer while the server does not answer.
+// What the print dialog says when the server does not answer at Print for a printer, at the
+// choice of another printer, and at Properties.
 QString printServerSilentAtPrint();
+QString printServerSilentAtChoice();
+QString printServerSilentAtProperties();
 
 // Asks the print server a question off the window thread, the events taken meanwhile; after a
 // moment a window named `title` says "Waiting for the print server", with Cancel. True where no

@@ -8,10 +8,12 @@
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/PrintDialog.h"
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <fcntl.h>
@@ -178,6 +180,38 @@ TEST(PrintDialogTakeOver, WithoutTheFieldsOfTheRangeAndThePagesTheDialogStillPri
     });
     EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
     EXPECT_EQ(missing.join(", ").toStdString(), "from, to, pagesRadioButton, pagesLineEdit");
+    EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(), "");
+    QStringList printed;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+    EXPECT_EQ(printed, QStringList{"Page1"});
+}
+
+// Qt's choice of printer and Properties wired to its slots by way of another receiver: the program
+// cannot ask the server before them, and leaves them as Qt makes them; a file still prints.
+TEST(PrintDialogTakeOver, WhereQtsChoiceOfPrinterIsWiredOtherwiseItIsLeftAsQtMakesIt) {
+    const QString pdf = testing_support::freshFolder("rewired") + "/statement.pdf";
+    RebuiltDialogScope rebuilt([](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        QWidget* qtWidget = printers->parentWidget();
+        while (!qtWidget->inherits("QUnixPrintWidget")) qtWidget = qtWidget->parentWidget();
+        auto* properties = dialog.findChild<QPushButton*>("properties");
+        QObject::disconnect(printers, SIGNAL(currentIndexChanged(int)), qtWidget, SLOT(_q_printerChanged(int)));
+        QObject::connect(printers, &QComboBox::currentIndexChanged, printers, [qtWidget](int chosen) {
+            QMetaObject::invokeMethod(qtWidget, "_q_printerChanged", Q_ARG(int, chosen));
+        });
+        QObject::disconnect(properties, SIGNAL(clicked()), qtWidget, SLOT(_q_btnPropertiesClicked()));
+        QObject::connect(properties, &QPushButton::clicked, properties,
+                         [qtWidget] { QMetaObject::invokeMethod(qtWidget, "_q_btnPropertiesClicked"); });
+    });
+    QStringList missing;
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
+    EXPECT_EQ(missing.join(", ").toStdString(), "the choice of printer, the printer's properties");
     EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(), "");
     QStringList printed;
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;

@@ -3,6 +3,7 @@
 #include "Waits.h"
 #include <QApplication>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -103,6 +104,16 @@ void choosePrinter(QPrintDialog* dialog, const QString& name) {
         QTest::keyClick(printers, step);
     EXPECT_EQ(printers->currentText(), name);
 }
+
+void pickPrinter(QPrintDialog* dialog, const QString& name) {
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    printers->showPopup();
+    QAbstractItemView* list = printers->view();
+    list->setCurrentIndex(list->model()->index(printers->findText(name), 0));
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+void pressProperties(QPrintDialog* dialog) { click(dialog->findChild<QPushButton*>("properties")); }
 
 void typeFileName(QPrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);

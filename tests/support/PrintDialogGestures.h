@@ -46,6 +46,13 @@ void typePages(QPrintDialog* dialog, const QString& pages);
 // with the arrow keys.
 void choosePrinter(QPrintDialog* dialog, const QString& name);
 
+// Picks a printer by its name in the open list of printers, as a person clicks it there; returns
+// once the dialog took the choice, or refused it.
+void pickPrinter(QPrintDialog* dialog, const QString& name);
+
+// Clicks Properties; returns once the dialog took it.
+void pressProperties(QPrintDialog* dialog);
+
 // Types the PDF file's name over what its field held.
 void typeFileName(QPrintDialog* dialog, const QString& name);
 

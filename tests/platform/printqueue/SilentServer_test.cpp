@@ -1,7 +1,8 @@
 // A print server that does not answer, stopped or taking requests it never answers, met by Print
-// before and in the real print dialog: the window keeps taking events, says that it waits with
-// Cancel, and then offers a PDF file alone, which prints; quitting ends the printout; once the
-// server answers again, printing to its queue works.
+// before and in the real print dialog, and by the choice of another printer and Properties in it:
+// the window keeps taking events, says that it waits with Cancel, and then offers a PDF file
+// alone, which prints; quitting ends the printout; once the server answers again, printing to its
+// queues works.
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
@@ -31,7 +32,14 @@ const QString kOnlyAFile =
 const QString kNotAtPrint = QStringLiteral(
     "The print server does not answer, so the printout cannot go to a printer now. Choose \"Print to File (PDF)\", "
     "or press Print again once the server answers.");
+const QString kNotAtChoice = QStringLiteral(
+    "The print server does not answer, so another printer cannot be chosen now. Choose \"Print to File (PDF)\", "
+    "or choose the printer again once the server answers.");
+const QString kNotAtProperties = QStringLiteral(
+    "The print server does not answer, so the printer's properties cannot be shown now. Choose \"Print to File "
+    "(PDF)\", or press Properties again once the server answers.");
 const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
+const QString kOtherQueue = QStringLiteral("Cobaltquill_Other");
 
 struct Silence {
     const char* name;
@@ -81,6 +89,14 @@ private:
     QTimer timer_;
 };
 
+// A second queue for the length of a test, however it ends.
+class OtherQueue {
+public:
+    OtherQueue() : added(privateCups().addQueue(kOtherQueue)) {}
+    ~OtherQueue() { privateCups().removeQueue(kOtherQueue); }
+    const bool added;
+};
+
 QStringList printersOffered(QPrintDialog* dialog) {
     auto* printers = dialog->findChild<QComboBox*>("printers");
     QStringList names;
@@ -105,22 +121,24 @@ protected:
         return recorder;
     }
     // Once the server answers again, the dialog offers its queue, and a printout reaches it.
-    void printsToTheQueueAgain(QueueAnswers& recorder) {
+    void printsToTheQueueAgain(QueueAnswers& recorder, const QString& queue = PrivateCups::kQueue) {
         recorder.shown.clear();
         QStringList offered;
         const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
             offered = printersOffered(dialog);
-            testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+            testing_support::choosePrinter(dialog, queue);
             testing_support::pressPrint(dialog);
             if (dialog->isVisible()) testing_support::pressCancel(dialog);
         });
         const PrintResult result = platform::printPages("Answered", numberedPages(2));
         EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
-        EXPECT_TRUE(offered.contains(PrivateCups::kQueue)) << offered.join(", ").toStdString();
+        EXPECT_TRUE(offered.contains(queue)) << offered.join(", ").toStdString();
         ASSERT_EQ(result, PrintResult::Printed);
         const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+        EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + queue))
+            << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
     }
 
 private:
@@ -194,6 +212,41 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
     EXPECT_EQ(newJobs().size(), 0);
     ASSERT_TRUE(silenced && silenced->end()) << privateCups().note().toStdString();
     printsToTheQueueAgain(recorder);
+}
+
+// The server goes silent while the dialog is open: another printer chosen, and Properties, wait
+// apart and are refused, the list showing what it showed; Print to File asks no server and prints.
+TEST_P(SilentServer, InTheOpenDialogAnotherPrinterOrPropertiesWaitApartAndAreRefused) {
+    const OtherQueue other;
+    ASSERT_TRUE(other.added) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialog();
+    std::optional<Silenced> silenced;
+    const WaitWatch watch;
+    QString shownAfterRefusal;
+    QStringList told;
+    const QString pdf = testing_support::dataHome() + "/chosen.pdf";
+    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+        silenced.emplace(GetParam());
+        testing_support::pickPrinter(dialog, kOtherQueue);
+        shownAfterRefusal = dialog->findChild<QComboBox*>("printers")->currentText();
+        testing_support::pressProperties(dialog);
+        told = recorder.shown;
+        testing_support::choosePrinter(dialog, kPdfEntry);
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Chosen later", numberedPages(2));
+    EXPECT_EQ(told.join('\n').toStdString(), (kNotAtChoice + '\n' + kNotAtProperties).toStdString());
+    EXPECT_EQ(recorder.shown, told);
+    EXPECT_GT(watch.ticksWhileWaiting, 1);
+    EXPECT_EQ(shownAfterRefusal.toStdString(), PrivateCups::kQueue.toStdString());
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
+    EXPECT_EQ(newJobs().size(), 0);
+    ASSERT_TRUE(silenced && silenced->end()) << privateCups().note().toStdString();
+    printsToTheQueueAgain(recorder, kOtherQueue);
 }
 
 // Quitting while the window waits for the server ends the printout: no dialog is left to answer.
