@@ -161,61 +161,60 @@ TEST(PrintDialogTakeOver, WhereQtsDialogIsBuiltOtherwiseNoFileIsOfferedAndQtOpen
     }
 }
 
-// The range and the list of pages are only as the program reads them where their fields are found.
-TEST(PrintDialogTakeOver, WithoutTheFieldsOfTheRangeAndThePagesTheDialogStillPrintsToAFile) {
-    const QString pdf = testing_support::freshFolder("printouts") + "/statement.pdf";
-    RebuiltDialogScope rebuilt([](QPrintDialog& dialog) {
-        dialog.findChild<QSpinBox*>("from")->setObjectName("first");
-        dialog.findChild<QSpinBox*>("to")->setObjectName("last");
-        dialog.findChild<QRadioButton*>("pagesRadioButton")->setObjectName("pagesChoice");
-        dialog.findChild<QLineEdit*>("pagesLineEdit")->setObjectName("pagesList");
-    });
-    QStringList missing;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
-        missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
-        testing_support::typeFileName(dialog, pdf);
-        testing_support::pressPrint(dialog);
-        // Refused, it stays open: closed so that the test goes on to say why.
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
-    EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
-    EXPECT_EQ(missing.join(", ").toStdString(), "from, to, pagesRadioButton, pagesLineEdit");
-    EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(), "");
-    QStringList printed;
-    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
-    EXPECT_EQ(printed, QStringList{"Page1"});
-}
-
-// Qt's choice of printer and Properties wired to its slots by way of another receiver: the program
-// cannot ask the server before them, and leaves them as Qt makes them; a file still prints.
-TEST(PrintDialogTakeOver, WhereQtsChoiceOfPrinterIsWiredOtherwiseItIsLeftAsQtMakesIt) {
-    const QString pdf = testing_support::freshFolder("rewired") + "/statement.pdf";
-    RebuiltDialogScope rebuilt([](QPrintDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        QWidget* qtWidget = printers->parentWidget();
-        while (!qtWidget->inherits("QUnixPrintWidget")) qtWidget = qtWidget->parentWidget();
-        auto* properties = dialog.findChild<QPushButton*>("properties");
-        QObject::disconnect(printers, SIGNAL(currentIndexChanged(int)), qtWidget, SLOT(_q_printerChanged(int)));
-        QObject::connect(printers, &QComboBox::currentIndexChanged, printers, [qtWidget](int chosen) {
-            QMetaObject::invokeMethod(qtWidget, "_q_printerChanged", Q_ARG(int, chosen));
+// Qt's dialog as another Qt might build it, where a choice the program reads or watches is not found:
+// the fields of the range and the pages named otherwise, so that they are only as Qt reads them;
+// Qt's choice of printer and Properties wired to its slots by way of another receiver, so that the
+// program cannot ask the server before them and leaves them as Qt makes them. A file still prints.
+TEST(PrintDialogTakeOver, WhereAChoiceOfQtsIsNotFoundItIsLeftAsQtMakesItAndAFileStillPrints) {
+    const struct {
+        const char* name;
+        Rebuild rebuild;
+        const char* missing;
+    } cases[] = {
+        {"the range and the pages named otherwise",
+         [](QPrintDialog& dialog) {
+             dialog.findChild<QSpinBox*>("from")->setObjectName("first");
+             dialog.findChild<QSpinBox*>("to")->setObjectName("last");
+             dialog.findChild<QRadioButton*>("pagesRadioButton")->setObjectName("pagesChoice");
+             dialog.findChild<QLineEdit*>("pagesLineEdit")->setObjectName("pagesList");
+         },
+         "from, to, pagesRadioButton, pagesLineEdit"},
+        {"the choice of printer and Properties wired otherwise",
+         [](QPrintDialog& dialog) {
+             auto* printers = dialog.findChild<QComboBox*>("printers");
+             QWidget* qtWidget = printers->parentWidget();
+             while (!qtWidget->inherits("QUnixPrintWidget")) qtWidget = qtWidget->parentWidget();
+             auto* properties = dialog.findChild<QPushButton*>("properties");
+             QObject::disconnect(printers, SIGNAL(currentIndexChanged(int)), qtWidget,
+                                 SLOT(_q_printerChanged(int)));
+             QObject::connect(printers, &QComboBox::currentIndexChanged, printers, [qtWidget](int chosen) {
+                 QMetaObject::invokeMethod(qtWidget, "_q_printerChanged", Q_ARG(int, chosen));
+             });
+             QObject::disconnect(properties, SIGNAL(clicked()), qtWidget, SLOT(_q_btnPropertiesClicked()));
+             QObject::connect(properties, &QPushButton::clicked, properties,
+                              [qtWidget] { QMetaObject::invokeMethod(qtWidget, "_q_btnPropertiesClicked"); });
+         },
+         "the choice of printer, the printer's properties"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = testing_support::freshFolder(c.name) + "/statement.pdf";
+        RebuiltDialogScope rebuilt(c.rebuild);
+        QStringList missing;
+        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+            missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
+            testing_support::typeFileName(dialog, pdf);
+            testing_support::pressPrint(dialog);
+            // Refused, it stays open: closed so that the test goes on to say why.
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
         });
-        QObject::disconnect(properties, SIGNAL(clicked()), qtWidget, SLOT(_q_btnPropertiesClicked()));
-        QObject::connect(properties, &QPushButton::clicked, properties,
-                         [qtWidget] { QMetaObject::invokeMethod(qtWidget, "_q_btnPropertiesClicked"); });
-    });
-    QStringList missing;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
-        missing = dynamic_cast<platform::PrintDialog*>(dialog)->missingPieces();
-        testing_support::typeFileName(dialog, pdf);
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
-    EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
-    EXPECT_EQ(missing.join(", ").toStdString(), "the choice of printer, the printer's properties");
-    EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(), "");
-    QStringList printed;
-    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
-    EXPECT_EQ(printed, QStringList{"Page1"});
+        EXPECT_EQ(platform::printPages("Statement", statementOfOnePage()), PrintResult::Printed);
+        EXPECT_EQ(missing.join(", ").toStdString(), c.missing);
+        EXPECT_EQ(rebuilt.recorder().shown.join('\n').toStdString(), "");
+        QStringList printed;
+        for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) printed << word.text;
+        EXPECT_EQ(printed, QStringList{"Page1"});
+    }
 }
 
 }  // namespace
