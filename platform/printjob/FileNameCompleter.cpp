@@ -96,9 +96,13 @@ void FileNameCompleter::follow(const QString& text) {
     looking_.stop();
     entries_->show(folder, {});
     if (folder.isEmpty()) return;
-    // Told through the heap, which the worker's hand-over publishes.
+    // Told through the heap, which the worker's hand-over publishes. The worker reads a copy of the
+    // folder's name of its own: a text shared with this thread's copies, which Qt lets go inside its
+    // library where ThreadSanitizer does not see their shared count, could seem freed unordered.
     listed_ = std::make_shared<QList<FolderEntry>>();
-    listing_ = runApart([folder, listed = listed_](ApartWork& work) { *listed = listFolder(folder, work); });
+    listing_ = runApart([folder = QString(folder.constData(), folder.size()), listed = listed_](ApartWork& work) {
+        *listed = listFolder(folder, work);
+    });
     looking_.start();
 }
 
