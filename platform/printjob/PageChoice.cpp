@@ -93,10 +93,9 @@ bool takesPage(const QueueChoices& queue, int page) {
 
 bool choiceLeavesNoPage(const QPrinter& printer, const QueueChoices& queue) {
     const QPageRanges ranges = rangesAskedFor(printer, queue);
-    // Every page, or a range of two pages or more, holds an odd and an even one.
-    if (ranges.isEmpty() || queue.parity == QueueChoices::Parity::All) return false;
-    for (const QPageRanges::Range& range : ranges.toRangeList())
-        if (range.to > range.from || takesPage(queue, range.from)) return false;
+    if (ranges.isEmpty()) return false;
+    for (int page = ranges.firstPage(); page <= ranges.lastPage(); ++page)
+        if (ranges.contains(page) && takesPage(queue, page)) return false;
     return true;
 }
 
