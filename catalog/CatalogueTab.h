@@ -17,6 +17,7 @@ class Connection;
 }
 namespace platform {
 class ControlWindow;
+class ListColumn;
 }
 
 namespace catalog {
@@ -67,14 +68,17 @@ struct CatalogueListing {
     std::vector<std::optional<platform::Decimal>> stock;  // by entry; empty for services
 };
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind);
+// The same of the entries with one of `codes` alone.
+CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind, const QStringList& codes);
 
 class CatalogueTab : public QObject {
     Q_OBJECT
 public:
     CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind);
 
-    // inventoryListRefresh, serviceListRefresh; with `read`, the entries read already.
-    void listRefresh(std::optional<CatalogueListing> read = std::nullopt);
+    // inventoryListRefresh, serviceListRefresh: the entries with `codes` read again; all of them,
+    // once the list shows, for none named.
+    void listRefresh(const std::optional<QStringList>& codes = std::nullopt);
     // deactivateInventory, deactivateService: the code the form holds, then the form empties.
     void deactivate();
 
@@ -93,9 +97,13 @@ private:
     std::optional<CatalogueEntry> typedEntry() const;
     void clearForm();
     void showAdding();
+    void fillList();
+    // The list's columns of `read`, its entries' keys last, unshown.
+    std::vector<platform::ListColumn> listColumns(CatalogueListing read) const;
 
     platform::ControlWindow& window_;
     const CatalogueTabKind& kind_;
+    bool listRead_ = false;  // the list holds every entry read, and those written since
 };
 
 }  // namespace catalog

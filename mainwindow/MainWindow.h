@@ -24,7 +24,6 @@ class ProjectsTab;
 namespace mainwindow {
 
 class ReportsTab;
-struct EarlyPages;
 
 class MainWindow : public platform::ControlWindow {
     Q_OBJECT
@@ -59,9 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void openEvent(EarlyPages* early);
-    // With `early`, the longest lists come from its readings where they succeeded.
-    void refreshAllPages(EarlyPages* early);
+    void openEvent();
     void addMenuHandlers();
     void enableMenuItems();
     void selectHelp();

@@ -3,6 +3,7 @@
 // project's conversion into a new invoice. Its lists show customers, so it follows every
 // change of them, and every saved invoice, which may be a project's. The timer writes to the
 // database at once and leaves the document tabs' unsaved-changes flags alone.
+#include "app/ChangedRows.h"
 #include "app/DocumentTabViews.h"
 #include <QObject>
 #include <initializer_list>
@@ -18,6 +19,7 @@ class ControlWindow;
 namespace projects {
 
 struct Job;
+struct ListedProject;
 struct TimedJob;
 
 class ProjectsTab : public QObject {
@@ -25,7 +27,8 @@ class ProjectsTab : public QObject {
 public:
     explicit ProjectsTab(platform::ControlWindow& window);
 
-    void projectListRefresh();
+    // The projects `written` read again; all of them, once the list shows, for none named.
+    void projectListRefresh(const app::ChangedRows& written = {});
     void ttCustomerRefresh();
     // False when no project was loaded: none selected, none stored under its number, or no
     // connection (reported).
@@ -78,8 +81,12 @@ private:
     void emptyFields(std::initializer_list<const char*> fields) const;
     void selectStatus(const QString& status) const;
     long long shownProjectId() const;
+    void fillList();
+    // Puts each project read in its place, the projects `written` gone first.
+    void placeProjects(const QList<long long>& written, const QVector<ListedProject>& read);
 
     platform::ControlWindow& window_;
+    bool listRead_ = false;  // the list holds every project read, and those written since
 };
 
 }  // namespace projects

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include <QStandardItemModel>
+#include <utility>
 
 namespace platform {
 
@@ -10,6 +11,7 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
 }
 
 void PopupMenu::addRow(const QString& text) {
+    runFill();
     useOwnEntries();
     // A combo box selects the first row added to it; the pop-up keeps its index.
     const int index = currentIndex();
@@ -20,6 +22,7 @@ void PopupMenu::addRow(const QString& text) {
 }
 
 void PopupMenu::addRows(const QStringList& texts) {
+    runFill();
     useOwnEntries();
     const int index = currentIndex();
     quiet_ = true;
@@ -29,13 +32,62 @@ void PopupMenu::addRows(const QStringList& texts) {
 }
 
 void PopupMenu::deleteAllRows() {
+    fill_ = {};
     quiet_ = true;
     if (sharedEntries_.isEmpty()) clear();
     useOwnEntries();
     quiet_ = false;
 }
 
-void PopupMenu::showEntriesOf(QAbstractItemModel* entries, int column) {
+void PopupMenu::fillWhenNeeded(std::function<void()> fill) { fill_ = std::move(fill); }
+
+void PopupMenu::runFill() const {
+    auto* self = const_cast<PopupMenu*>(this);
+    if (self->fill_) std::exchange(self->fill_, {})();
+}
+
+void PopupMenu::needEntries() const {
+    runFill();
+    if (needed_) needed_();
+}
+
+int PopupMenu::count() const {
+    needEntries();
+    return QComboBox::count();
+}
+
+QString PopupMenu::itemText(int index) const {
+    needEntries();
+    return QComboBox::itemText(index);
+}
+
+int PopupMenu::findText(const QString& text, Qt::MatchFlags flags) const {
+    needEntries();
+    return QComboBox::findText(text, flags);
+}
+
+int PopupMenu::findData(const QVariant& data, int role, Qt::MatchFlags flags) const {
+    needEntries();
+    return QComboBox::findData(data, role, flags);
+}
+
+void PopupMenu::showPopup() {
+    needEntries();
+    QComboBox::showPopup();
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent* event) {
+    needEntries();
+    QComboBox::keyPressEvent(event);
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event) {
+    needEntries();
+    QComboBox::wheelEvent(event);
+}
+
+void PopupMenu::showEntriesOf(QAbstractItemModel* entries, int column, std::function<void()> needed) {
+    fill_ = {};
     quiet_ = true;
     if (model() != entries) {
         useOwnEntries();
@@ -51,6 +103,7 @@ void PopupMenu::showEntriesOf(QAbstractItemModel* entries, int column) {
     }
     setModelColumn(column);
     setCurrentIndex(-1);
+    needed_ = std::move(needed);
     quiet_ = false;
 }
 
@@ -61,16 +114,22 @@ void PopupMenu::useOwnEntries() {
     quiet_ = true;
     for (const QMetaObject::Connection& connection : sharedEntries_) disconnect(connection);
     sharedEntries_.clear();
+    needed_ = {};
     setModel(new QStandardItemModel(0, 1, this));
     setModelColumn(0);
     quiet_ = wasQuiet;
 }
 
-void PopupMenu::setListIndex(int index) { setCurrentIndex(index); }
+// The entries the pop-up holds are the first of all it offers: choosing among them needs no more.
+void PopupMenu::setListIndex(int index) {
+    if (index >= QComboBox::count()) needEntries();
+    setCurrentIndex(index);
+}
 
 QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 
 void PopupMenu::setItems(const QString& joinedByReturn) {
+    fill_ = {};
     useOwnEntries();
     quiet_ = true;
     clear();

@@ -1,0 +1,40 @@
+#pragma once
+// A report's row source (platform/controls/RowSource.h) that reads the database file of the
+// moment it was made, through a read-only connection of its own on the thread that asks. It
+// shares no text with the window's thread: what it binds it makes where it reads.
+#include "platform/controls/RowSource.h"
+#include <QVariant>
+#include <optional>
+#include <string>
+
+namespace db {
+class Connection;
+}
+
+namespace reports {
+
+class ReadingSource : public platform::RowSource {
+public:
+    ReadingSource();
+    platform::RowWindow rowsBetween(platform::RowKey first, platform::RowKey last, int most) const final;
+
+protected:
+    virtual platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
+                                     int most) const = 0;
+
+private:
+    std::string path_;
+};
+
+// A text to bind on another thread, kept apart from the window's texts; NULL for none.
+class BoundText {
+public:
+    explicit BoundText(const QVariant& text)
+        : text_(text.isNull() ? std::nullopt : std::optional<std::string>(text.toString().toStdString())) {}
+    QVariant value() const { return text_ ? QVariant(QString::fromStdString(*text_)) : QVariant(); }
+
+private:
+    std::optional<std::string> text_;
+};
+
+}  // namespace reports
