@@ -3,21 +3,24 @@
 # on the same busy decade, and prints each action's median per build and its ratio to the first.
 # Nothing is built here: build each commit in a worktree of its own first (scripts/build.sh).
 #
-# scripts/bench-side-by-side.sh [--rounds=N] [--keep=FOLDER] BUILD BUILD... [-- benchmark options]
+# scripts/bench-side-by-side.sh [--rounds=N] [--scale=N] [--keep=FOLDER] BUILD BUILD... [-- benchmark options]
 #   BUILD      a build folder holding bench/busy_decade_bench; the first is the one compared with,
 #              and its generator writes the busy decade where it is missing: give today's first
 #   --rounds   how many times each build runs (5 unless set)
+#   --scale    times them on N busy decades, every count of the decade times N (1 unless set)
 #   --keep     keeps every run's output in FOLDER, to read again with scripts/bench-medians.sh
 # For example, the Register's and the lists' openings of two commits, five rounds:
 #   scripts/bench-side-by-side.sh build ../speed-21414ff/build -- --benchmark_filter=Reports
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rounds=5
+scale=1
 keep=
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
   --rounds=*) rounds=${1#--rounds=} ;;
+  --scale=*) scale=${1#--scale=} ;;
   --keep=*) keep=${1#--keep=} ;;
   --) shift && break ;;
   *)
@@ -36,15 +39,7 @@ for build in "${builds[@]}"; do
 done
 
 # The decade scripts/bench.sh keeps, written by the first build's generator when missing.
-seed=${COBALTQUILL_BENCH_SEED:-1}
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/cobaltquill-bench/busy-decade-seed-$seed
-database="$cache/Cobaltquill Data/CobaltquillDatabase.rsd"
-if [ ! -f "$database" ]; then
-  rm -rf "$cache.partial"
-  "${builds[0]}/bench/generate_busy_decade" "$cache.partial" "$seed" >/dev/null
-  mkdir -p "$(dirname "$cache")"
-  mv "$cache.partial" "$cache"
-fi
+database=$("$here/busy-decade.sh" "${builds[0]}/bench/generate_busy_decade" "$scale")
 
 runs=${keep:-$(mktemp -d)}
 mkdir -p "$runs"
