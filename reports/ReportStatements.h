@@ -74,11 +74,12 @@ inline constexpr const char* kOpenInvoiceLines =
 
 // Customer list and customers by location: the active customers above the placeholder, by key;
 // for the customer list their keys, and those keyed ?1 to ?2, at most ?3 of them (all for -1).
+// (The index on the state would lead the engine to sort every active customer for a few rows.)
 inline constexpr const char* kActiveCustomerKeys =
-    "select customerID from tblCustomers where customerID > 0 and active = 'Yes' order by customerID";
+    "select customerID from tblCustomers where customerID > 0 and +active = 'Yes' order by customerID";
 inline constexpr const char* kActiveCustomers =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone, customerID "
-    "from tblCustomers where customerID > 0 and active = 'Yes' and customerID between ?1 and ?2 "
+    "from tblCustomers where customerID > 0 and +active = 'Yes' and customerID between ?1 and ?2 "
     "order by customerID limit ?3";
 inline constexpr const char* kActiveCustomersOfCity =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "

@@ -128,6 +128,8 @@ private:
 // while deleteAllRows() or addRow() runs, nor while its entries are filled. A cleared pop-up has
 // index -1. A pop-up of thousands of entries may hold only its first until they are needed: until
 // it is opened, typed or scrolled into, or code reads or chooses its entries.
+class PopupEntries;
+
 class PopupMenu : public QComboBox, public EventSource {
     Q_OBJECT
 public:
@@ -164,6 +166,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 private:
     void useOwnEntries();
+    PopupEntries& ownEntries();  // shown, and no shared model's
     void runFill() const;
     void needEntries() const;
     bool quiet_ = false;  // set while rows are cleared or added, or the shared entries refilled

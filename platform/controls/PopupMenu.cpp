@@ -1,13 +1,19 @@
 #include "Controls.h"
-#include <QStandardItemModel>
+#include "PopupEntries.h"
 #include <utility>
 
 namespace platform {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+    setModel(new PopupEntries(this));
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!quiet_) raiseEvent({.kind = EventKind::Change});
     });
+}
+
+PopupEntries& PopupMenu::ownEntries() {
+    useOwnEntries();
+    return *static_cast<PopupEntries*>(model());
 }
 
 void PopupMenu::addRow(const QString& text) {
@@ -16,7 +22,7 @@ void PopupMenu::addRow(const QString& text) {
     // A combo box selects the first row added to it; the pop-up keeps its index.
     const int index = currentIndex();
     quiet_ = true;
-    addItem(text);
+    ownEntries().append({text});
     setCurrentIndex(index);
     quiet_ = false;
 }
@@ -26,7 +32,7 @@ void PopupMenu::addRows(const QStringList& texts) {
     useOwnEntries();
     const int index = currentIndex();
     quiet_ = true;
-    addItems(texts);
+    ownEntries().append(texts);
     setCurrentIndex(index);
     quiet_ = false;
 }
@@ -34,8 +40,7 @@ void PopupMenu::addRows(const QStringList& texts) {
 void PopupMenu::deleteAllRows() {
     fill_ = {};
     quiet_ = true;
-    if (sharedEntries_.isEmpty()) clear();
-    useOwnEntries();
+    ownEntries().clear();
     quiet_ = false;
 }
 
@@ -115,7 +120,7 @@ void PopupMenu::useOwnEntries() {
     for (const QMetaObject::Connection& connection : sharedEntries_) disconnect(connection);
     sharedEntries_.clear();
     needed_ = {};
-    setModel(new QStandardItemModel(0, 1, this));
+    setModel(new PopupEntries(this));
     setModelColumn(0);
     quiet_ = wasQuiet;
 }
@@ -130,11 +135,10 @@ QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : curren
 
 void PopupMenu::setItems(const QString& joinedByReturn) {
     fill_ = {};
-    useOwnEntries();
     quiet_ = true;
-    clear();
-    if (!joinedByReturn.isEmpty()) addItems(joinedByReturn.split(QLatin1Char('\r')));
-    setCurrentIndex(count() > 0 ? 0 : -1);
+    ownEntries().clear();
+    if (!joinedByReturn.isEmpty()) ownEntries().append(joinedByReturn.split(QLatin1Char('\r')));
+    setCurrentIndex(QComboBox::count() > 0 ? 0 : -1);
     quiet_ = false;
 }
 
