@@ -1,5 +1,6 @@
 #include "reports/ReadingSource.h"
 #include "db/Database.h"
+#include "db/ReadingApart.h"
 #include <stdexcept>
 
 namespace reports {
@@ -11,6 +12,12 @@ platform::RowWindow ReadingSource::rowsBetween(platform::RowKey first, platform:
     if (!connection.connectForReading(QString::fromStdString(path_)))
         throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
     return read(connection, first, last, most);
+}
+
+std::future<platform::RowWindow> ReadingSource::rowsBetweenApart(platform::RowKey first, platform::RowKey last) const {
+    return db::readApart([source = shared_from_this(), first, last](db::Connection& connection) {
+        return source->read(connection, first, last, -1);
+    });
 }
 
 }  // namespace reports

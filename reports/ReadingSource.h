@@ -4,6 +4,7 @@
 // shares no text with the window's thread: what it binds it makes where it reads.
 #include "platform/controls/RowSource.h"
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,12 +14,14 @@ class Connection;
 
 namespace reports {
 
-class ReadingSource : public platform::RowSource {
+// Made shared (std::make_shared): a reading apart holds its source.
+class ReadingSource : public platform::RowSource, public std::enable_shared_from_this<ReadingSource> {
 public:
     ReadingSource();
     platform::RowWindow rowsBetween(platform::RowKey first, platform::RowKey last, int most) const final;
-
-protected:
+    // On a reading thread (db/ReadingApart.h).
+    std::future<platform::RowWindow> rowsBetweenApart(platform::RowKey first, platform::RowKey last) const final;
+    // The same through a connection the caller holds, for a pass over many rows on one thread.
     virtual platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
                                      int most) const = 0;
 

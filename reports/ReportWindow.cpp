@@ -6,6 +6,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/controls/ListCells.h"
 #include "platform/controls/WindowedRows.h"
+#include "reports/ReadingSource.h"
 #include "reports/ReportText.h"
 #include <QCloseEvent>
 #include <QHash>
@@ -92,7 +93,7 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
 
 void ReportWindow::rowKeysRead(RowKeys keys) {
     reportList()->setRowKeys(keys);
-    const std::shared_ptr<const platform::RowSource> source = sourced_.source;
+    const std::shared_ptr<const ReadingSource> source = sourced_.source;
     if (sourced_.totalColumn >= 0 && !keys->empty())
         total_ = db::ReadingLater<platform::Decimal>(
             this,

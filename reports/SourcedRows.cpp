@@ -1,4 +1,5 @@
 #include "reports/SourcedRows.h"
+#include "reports/ReadingSource.h"
 #include "db/ReadingApart.h"
 #include "db/ReadingLater.h"
 #include "reports/ReportText.h"
@@ -19,16 +20,20 @@ void throwIfStopped(const std::atomic<bool>& stopped) {
     if (stopped.load(std::memory_order_relaxed)) throw db::ReadingStopped{};
 }
 
-// The keys of `keys` from `first` on, `count` of them, in stretches, each read by `read`.
-template <class Read> void forEachStretch(const RowKeys& keys, std::size_t first, std::size_t count,
-                                          const std::atomic<bool>& stopped, Read read) {
+// The keys of `keys` from `first` on, `count` of them, each stretch's rows read through
+// `connection` and handed to `read` with their keys.
+template <class Read>
+void forEachStretch(const ReadingSource& source, db::Connection& connection, const RowKeys& keys, std::size_t first,
+                    std::size_t count, const std::atomic<bool>& stopped, Read read) {
     for (std::size_t start = first; start < first + count; start += kStretch) {
         throwIfStopped(stopped);
-        read(std::span(*keys).subspan(start, std::min(kStretch, first + count - start)), start);
+        const std::span<const platform::RowKey> stretch = std::span(*keys).subspan(start, std::min(kStretch, first + count - start));
+        read(platform::columnsOf(source.read(connection, stretch.front(), stretch.back(), -1), stretch), stretch.size());
     }
 }
 
-// Parts of about as many rows each, read on reading threads of their own; each part's result.
+// Parts of about as many rows each, read on reading threads of their own beside each other, each
+// through a connection of its own; each part's result.
 template <class Part, class Read>
 std::vector<Part> readInParts(const RowKeys& keys, const std::atomic<bool>& stopped, Read read) {
     std::vector<std::future<Part>> parts;
@@ -37,33 +42,35 @@ std::vector<Part> readInParts(const RowKeys& keys, const std::atomic<bool>& stop
         const std::size_t first = rows * part / kParts;
         const std::size_t end = rows * (part + 1) / kParts;
         if (first < end)
-            parts.push_back(db::readApart([&read, &stopped, first, end](db::Connection&) { return read(first, end - first); }));
+            parts.push_back(db::readApart(
+                [&read, first, end](db::Connection& connection) { return read(connection, first, end - first); }));
     }
-    std::vector<Part> read_;
+    std::vector<Part> results;
     // Every part is waited for, so that none outlives what it reads.
     std::exception_ptr failed;
     for (auto& part : parts) {
         try {
-            read_.push_back(part.get());
+            results.push_back(part.get());
         } catch (...) {
             failed = std::current_exception();
         }
     }
     if (failed) std::rethrow_exception(failed);
     throwIfStopped(stopped);
-    return read_;
+    return results;
 }
 
 }  // namespace
 
-platform::Decimal shownSumOf(const platform::RowSource& source, const RowKeys& keys, int column,
+platform::Decimal shownSumOf(const ReadingSource& source, const RowKeys& keys, int column,
                              const std::atomic<bool>& stopped) {
-    const auto sums = readInParts<platform::Decimal>(keys, stopped, [&](std::size_t first, std::size_t count) {
+    const auto sums = readInParts<platform::Decimal>(keys, stopped, [&](db::Connection& connection, std::size_t first,
+                                                                        std::size_t count) {
         platform::Decimal sum;
-        forEachStretch(keys, first, count, stopped, [&](std::span<const platform::RowKey> stretch, std::size_t) {
-            const platform::ListCells rows(platform::readColumns(source, stretch), {}, int(stretch.size()));
-            sum += columnSum(rows, column);
-        });
+        forEachStretch(source, connection, keys, first, count, stopped,
+                       [&](std::vector<platform::ListColumn> columns, std::size_t rows) {
+                           sum += columnSum(platform::ListCells(std::move(columns), {}, int(rows)), column);
+                       });
         return sum;
     });
     platform::Decimal total;
@@ -71,16 +78,16 @@ platform::Decimal shownSumOf(const platform::RowSource& source, const RowKeys& k
     return total;
 }
 
-MeasuredRows measuredRowsOf(const platform::RowSource& source, const RowKeys& keys, const std::atomic<bool>& stopped) {
+MeasuredRows measuredRowsOf(const ReadingSource& source, const RowKeys& keys, const std::atomic<bool>& stopped) {
     // The whole list's columns, kept as a list in memory keeps them, then measured as it measures.
     const auto parts = readInParts<std::vector<platform::ListColumn>>(
-        keys, stopped, [&](std::size_t first, std::size_t count) {
+        keys, stopped, [&](db::Connection& connection, std::size_t first, std::size_t count) {
             std::vector<platform::ListColumn> columns;
-            forEachStretch(keys, first, count, stopped, [&](std::span<const platform::RowKey> stretch, std::size_t) {
-                std::vector<platform::ListColumn> read = platform::readColumns(source, stretch);
-                columns.resize(std::max(columns.size(), read.size()));
-                for (std::size_t at = 0; at < read.size(); ++at) columns[at].append(read[at]);
-            });
+            forEachStretch(source, connection, keys, first, count, stopped,
+                           [&](std::vector<platform::ListColumn> read, std::size_t) {
+                               columns.resize(std::max(columns.size(), read.size()));
+                               for (std::size_t at = 0; at < read.size(); ++at) columns[at].append(read[at]);
+                           });
             return columns;
         });
     std::vector<platform::ListColumn> columns;

@@ -19,8 +19,10 @@ namespace reports {
 
 using RowKeys = std::shared_ptr<const std::vector<platform::RowKey>>;
 
+class ReadingSource;
+
 struct SourcedRows {
-    std::shared_ptr<const platform::RowSource> source;
+    std::shared_ptr<const ReadingSource> source;
     // Every row's key, in order. Gives up (db::ReadingStopped) once `stopped` is set.
     std::function<std::vector<platform::RowKey>(db::Connection&, const std::atomic<bool>& stopped)> keys;
     // The column whose amounts, each to the cent, the window's total adds; -1 for none.
@@ -35,7 +37,7 @@ inline constexpr platform::RowKey kLastRowKey{std::numeric_limits<qint64>::max()
 
 // The amounts of `column` of the rows keyed `keys`, each to the cent, added exactly: read in parts
 // beside each other. Gives up (db::ReadingStopped) once `stopped` is set.
-platform::Decimal shownSumOf(const platform::RowSource& source, const RowKeys& keys, int column,
+platform::Decimal shownSumOf(const ReadingSource& source, const RowKeys& keys, int column,
                              const std::atomic<bool>& stopped);
 
 // The rows each column of the rows keyed `keys` is measured from, as ListColumn::rowsToMeasure
@@ -44,6 +46,6 @@ struct MeasuredRows {
     std::vector<std::vector<int>> rowsByColumn;
     std::vector<std::pair<int, QVariantList>> cells;
 };
-MeasuredRows measuredRowsOf(const platform::RowSource& source, const RowKeys& keys, const std::atomic<bool>& stopped);
+MeasuredRows measuredRowsOf(const ReadingSource& source, const RowKeys& keys, const std::atomic<bool>& stopped);
 
 }  // namespace reports

@@ -19,26 +19,32 @@ QString cellText(const QVariant& value, CellFormat format);
 
 class ListCells {
 public:
-    ListCells() = default;
-    ListCells(std::vector<ListColumn> columns, QList<CellFormat> formats, int rows)
-        : columns_(std::move(columns)), formats_(std::move(formats)), rows_(rows) {}
+    ListCells();
+    ListCells(std::vector<ListColumn> columns, QList<CellFormat> formats, int rows);
     ListCells(std::shared_ptr<const RowSource> source, std::shared_ptr<const std::vector<RowKey>> keys,
-              QList<CellFormat> formats)
-        : formats_(std::move(formats)), rows_(int(keys->size())), source_(std::move(source)), keys_(std::move(keys)) {}
+              QList<CellFormat> formats);
+    // A copy reads a source's rows anew, apart from the one it was copied from.
+    ListCells(const ListCells& other);
+    ListCells& operator=(const ListCells& other);
+    ListCells(ListCells&& other) noexcept;
+    ListCells& operator=(ListCells&& other) noexcept;
+    ~ListCells();
 
     int rowCount() const { return rows_; }
     QVariant value(int row, int column) const;  // NULL beyond the row's cells
     QString cell(int row, int column) const { return cellText(value(row, column), formats_.value(column)); }
 
 private:
+    // The stretch of a source's rows in hand, and the next ones being read meanwhile.
+    struct Stretches;
+    const std::vector<ListColumn>& columnsOfStretch(int stretch) const;
+
     std::vector<ListColumn> columns_;
     QList<CellFormat> formats_;
     int rows_ = 0;
     std::shared_ptr<const RowSource> source_;
     std::shared_ptr<const std::vector<RowKey>> keys_;
-    // The stretch of a source's rows read last, from its first row.
-    mutable std::vector<QVariantList> stretch_;
-    mutable int stretchStart_ = -1;
+    mutable std::unique_ptr<Stretches> stretches_;
 };
 
 }  // namespace platform

@@ -16,14 +16,13 @@ std::vector<qsizetype> placesOf(const RowWindow& read, std::span<const RowKey> k
     return places;
 }
 
-RowWindow rowsOf(const RowSource& source, std::span<const RowKey> keys) {
+}  // namespace
+
+RowWindow readSpan(const RowSource& source, std::span<const RowKey> keys) {
     return keys.empty() ? RowWindow{} : source.rowsBetween(keys.front(), keys.back(), -1);
 }
 
-}  // namespace
-
-std::vector<QVariantList> readRows(const RowSource& source, std::span<const RowKey> keys) {
-    const RowWindow read = rowsOf(source, keys);
+std::vector<QVariantList> rowsOf(const RowWindow& read, std::span<const RowKey> keys) {
     const std::vector<qsizetype> places = placesOf(read, keys);
     std::vector<QVariantList> rows(keys.size());
     for (std::size_t row = 0; row < keys.size(); ++row) {
@@ -33,8 +32,7 @@ std::vector<QVariantList> readRows(const RowSource& source, std::span<const RowK
     return rows;
 }
 
-std::vector<ListColumn> readColumns(const RowSource& source, std::span<const RowKey> keys) {
-    const RowWindow read = rowsOf(source, keys);
+std::vector<ListColumn> columnsOf(const RowWindow& read, std::span<const RowKey> keys) {
     const std::vector<qsizetype> places = placesOf(read, keys);
     // Every row read, in the keys' order, is most often every row asked for.
     if (read.keys.size() == keys.size() && std::all_of(places.begin(), places.end(), [](qsizetype place) { return place >= 0; }))

@@ -5,6 +5,7 @@
 #include "ListColumn.h"
 #include <QVariantList>
 #include <compare>
+#include <future>
 #include <span>
 #include <vector>
 
@@ -31,12 +32,19 @@ public:
     // them for -1). From any thread, each reading through a connection of its own; throws when
     // they cannot be read.
     virtual RowWindow rowsBetween(RowKey first, RowKey last, int most) const = 0;
+    // All the rows from `first` to `last`, read apart from the caller where the source can, for
+    // a caller that reads on through many of them (a printout).
+    virtual std::future<RowWindow> rowsBetweenApart(RowKey first, RowKey last) const {
+        return std::async(std::launch::deferred, [this, first, last] { return rowsBetween(first, last, -1); });
+    }
 };
 
-// The cells of the rows keyed `keys` (in their order), as `source` reads them now: a row it no
-// longer reads (changed since its key was read) has none.
-std::vector<QVariantList> readRows(const RowSource& source, std::span<const RowKey> keys);
-// The same by column, kept as the source reads them (NULL for a row no longer read).
-std::vector<ListColumn> readColumns(const RowSource& source, std::span<const RowKey> keys);
+// The cells of the rows keyed `keys` (in their order) among the rows `read`: a row not read
+// (changed since its key was read) has none.
+std::vector<QVariantList> rowsOf(const RowWindow& read, std::span<const RowKey> keys);
+// The same by column, kept as read (NULL for a row not read).
+std::vector<ListColumn> columnsOf(const RowWindow& read, std::span<const RowKey> keys);
+// The rows keyed `keys`, from their first key to their last, as `source` reads them now.
+RowWindow readSpan(const RowSource& source, std::span<const RowKey> keys);
 
 }  // namespace platform

@@ -31,7 +31,8 @@ void WindowedRows::readBlockOf(int row) {
     if (cells_.size() + kBlock > kKept) cells_.clear();
     std::vector<QVariantList> read;
     try {
-        read = readRows(*source_, std::span(*keys_).subspan(std::size_t(first), std::size_t(end - first)));
+        const std::span<const RowKey> keys = std::span(*keys_).subspan(std::size_t(first), std::size_t(end - first));
+        read = rowsOf(readSpan(*source_, keys), keys);
     } catch (const std::exception&) {
         read.resize(std::size_t(end - first));
     }
