@@ -17,6 +17,20 @@ class DocumentSource : public ReadingSource {
 public:
     DocumentSource(const DocumentList& list, BoundText status) : list_(list), status_(std::move(status)) {}
 
+    // The totals alone come from the lines, without a look at the documents.
+    platform::RowWindow readColumn(db::Connection& connection, platform::RowKey first, platform::RowKey last,
+                                   int column) const override {
+        if (column != kDocumentTotalColumn) return ReadingSource::readColumn(connection, first, last, column);
+        platform::RowWindow window;
+        std::vector<std::optional<platform::Decimal>> totals;
+        forEachTotal(connection, first.major, last.major, [&](long long number, platform::Decimal total) {
+            window.keys.push_back({number, 0});
+            totals.emplace_back(std::move(total));
+        });
+        window.columns.push_back(platform::ListColumn::ofDecimals(std::move(totals)));
+        return window;
+    }
+
     platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
                              int most) const override {
         std::vector<qint64> numbers;
@@ -32,14 +46,11 @@ public:
                               });
         std::vector<std::optional<platform::Decimal>> totals(numbers.size());
         if (!numbers.empty()) {
-            QVariantList range{numbers.front(), numbers.back()};
-            if (list_.totalsOfStatus) range << status_.value();
             // Both come in number order, so each total finds its row by walking on.
             std::size_t row = 0;
-            connection.forEachRow(QString::fromUtf8(list_.totals), range, [&](const db::RowReader& total) {
-                const long long number = total.field(0).int64Value();
+            forEachTotal(connection, numbers.front(), numbers.back(), [&](long long number, platform::Decimal total) {
                 while (row < numbers.size() && numbers[row] < number) ++row;
-                if (row < numbers.size() && numbers[row] == number) totals[row] = total.decimal(1);
+                if (row < numbers.size() && numbers[row] == number) totals[row] = std::move(total);
             });
         }
         platform::RowWindow window;
@@ -53,6 +64,15 @@ public:
     }
 
 private:
+    // The totals of the documents numbered `first` to `last` that have lines, in number order.
+    template <class Take> void forEachTotal(db::Connection& connection, qint64 first, qint64 last, Take take) const {
+        QVariantList range{first, last};
+        if (list_.totalsOfStatus) range << status_.value();
+        connection.forEachRow(QString::fromUtf8(list_.totals), range, [&take](const db::RowReader& total) {
+            take(total.field(0).int64Value(), total.decimal(1));
+        });
+    }
+
     const DocumentList& list_;
     BoundText status_;
 };

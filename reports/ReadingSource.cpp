@@ -14,6 +14,14 @@ platform::RowWindow ReadingSource::rowsBetween(platform::RowKey first, platform:
     return read(connection, first, last, most);
 }
 
+platform::RowWindow ReadingSource::readColumn(db::Connection& connection, platform::RowKey first,
+                                             platform::RowKey last, int column) const {
+    platform::RowWindow rows = read(connection, first, last, -1);
+    platform::ListColumn kept = std::move(rows.columns.at(std::size_t(column)));
+    rows.columns = {std::move(kept)};
+    return rows;
+}
+
 std::future<platform::RowWindow> ReadingSource::rowsBetweenApart(platform::RowKey first, platform::RowKey last) const {
     return db::readApart([source = shared_from_this(), first, last](db::Connection& connection) {
         return source->read(connection, first, last, -1);

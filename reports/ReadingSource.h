@@ -24,6 +24,10 @@ public:
     // The same through a connection the caller holds, for a pass over many rows on one thread.
     virtual platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
                                      int most) const = 0;
+    // Every row's `column` alone from `first` to `last` (a window of that one column), for a pass
+    // that adds it up; read with the whole rows unless the source reads it faster alone.
+    virtual platform::RowWindow readColumn(db::Connection& connection, platform::RowKey first, platform::RowKey last,
+                                           int column) const;
 
 private:
     std::string path_;

@@ -67,10 +67,13 @@ platform::Decimal shownSumOf(const ReadingSource& source, const RowKeys& keys, i
     const auto sums = readInParts<platform::Decimal>(keys, stopped, [&](db::Connection& connection, std::size_t first,
                                                                         std::size_t count) {
         platform::Decimal sum;
-        forEachStretch(source, connection, keys, first, count, stopped,
-                       [&](std::vector<platform::ListColumn> columns, std::size_t rows) {
-                           sum += columnSum(platform::ListCells(std::move(columns), {}, int(rows)), column);
-                       });
+        for (std::size_t start = first; start < first + count; start += kStretch) {
+            throwIfStopped(stopped);
+            const std::span<const platform::RowKey> stretch =
+                std::span(*keys).subspan(start, std::min(kStretch, first + count - start));
+            const platform::RowWindow read = source.readColumn(connection, stretch.front(), stretch.back(), column);
+            sum += columnSum(platform::ListCells(platform::columnsOf(read, stretch), {}, int(stretch.size())), 0);
+        }
         return sum;
     });
     platform::Decimal total;

@@ -172,7 +172,7 @@ private:
     bool quiet_ = false;  // set while rows are cleared or added, or the shared entries refilled
     QList<QMetaObject::Connection> sharedEntries_;  // while showing a shared model
     QVariant keptKey_;  // the key of the entry chosen when the shared model began to refill
-    std::function<void()> fill_;    // once, when the entries are first needed
+    mutable std::function<void()> fill_;  // once, when the entries are first needed
     std::function<void()> needed_;  // each time, while showing a shared model
 };
 
@@ -327,8 +327,9 @@ private:
     bool applyingWidths_ = false;
     bool refitPending_ = false;
     QList<int> alignments_;
-    std::function<void()> fill_;       // waiting until the rows are needed
-    std::function<void()> awaitKeys_;  // while a source's keys are read
+    // Taken when the rows are first needed, by code that reads them too.
+    mutable std::function<void()> fill_;       // waiting until the rows are needed
+    mutable std::function<void()> awaitKeys_;  // while a source's keys are read
 };
 
 // The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -198,9 +199,8 @@ void Listbox::setColumnAlignment(int column, int code) {
 int Listbox::columnAlignment(int column) const { return alignments_.value(column, 0); }
 
 void Listbox::needRows() const {
-    auto* self = const_cast<Listbox*>(this);
-    if (self->fill_) std::exchange(self->fill_, {})();
-    if (self->awaitKeys_) std::exchange(self->awaitKeys_, {})();
+    if (fill_) std::exchange(fill_, {})();
+    if (awaitKeys_) std::exchange(awaitKeys_, {})();
 }
 
 void Listbox::fillWhenNeeded(std::function<void()> fill) {

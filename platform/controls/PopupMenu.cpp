@@ -47,8 +47,7 @@ void PopupMenu::deleteAllRows() {
 void PopupMenu::fillWhenNeeded(std::function<void()> fill) { fill_ = std::move(fill); }
 
 void PopupMenu::runFill() const {
-    auto* self = const_cast<PopupMenu*>(this);
-    if (self->fill_) std::exchange(self->fill_, {})();
+    if (fill_) std::exchange(fill_, {})();
 }
 
 void PopupMenu::needEntries() const {
@@ -66,12 +65,15 @@ QString PopupMenu::itemText(int index) const {
     return QComboBox::itemText(index);
 }
 
+// The entries held are the first of all: one found among them is found first among all.
 int PopupMenu::findText(const QString& text, Qt::MatchFlags flags) const {
+    if (const int held = QComboBox::findText(text, flags); held >= 0) return held;
     needEntries();
     return QComboBox::findText(text, flags);
 }
 
 int PopupMenu::findData(const QVariant& data, int role, Qt::MatchFlags flags) const {
+    if (const int held = QComboBox::findData(data, role, flags); held >= 0) return held;
     needEntries();
     return QComboBox::findData(data, role, flags);
 }
