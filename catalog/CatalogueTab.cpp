@@ -183,6 +183,7 @@ std::vector<platform::ListColumn> CatalogueTab::listColumns(CatalogueListing rea
 // Each refresh connects first, so that a database gone is told by the step that met it; the
 // entries are read once the list shows, and after that only those with the codes written.
 void CatalogueTab::listRefresh(const std::optional<QStringList>& codes) {
+    ahead_.drop();
     platform::Listbox* list = window_.list(kind_.list);
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) {
@@ -209,18 +210,24 @@ void CatalogueTab::listRefresh(const std::optional<QStringList>& codes) {
     });
 }
 
+void CatalogueTab::readListAhead() {
+    ahead_.start(this, [&kind = kind_](db::Connection& connection) { return readListing(connection, kind); });
+}
+
 void CatalogueTab::fillList() {
     platform::Listbox* list = window_.list(kind_.list);
     list->deleteAllRows();
     listRead_ = false;
-    auto connection = app::connectQuietly();
-    if (!connection) return;
-    CatalogueListing read = readListing(*connection, kind_);
-    connection.reset();
+    std::optional<CatalogueListing> read = ahead_.take();
+    if (!read) {
+        auto connection = app::connectQuietly();
+        if (!connection) return;
+        read = readListing(*connection, kind_);
+    }
     list->setColumnFormat(kCostColumn, platform::moneyCell);
     list->setColumnFormat(kPriceColumn, platform::priceCell);
     list->setColumnFormat(kStockColumn, platform::plainNumberCell);
-    list->setValueColumns(listColumns(std::move(read)));
+    list->setValueColumns(listColumns(std::move(*read)));
     listRead_ = true;
 }
 

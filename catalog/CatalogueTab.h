@@ -3,6 +3,7 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
+#include "app/ReadAhead.h"
 #include "platform/Decimal.h"
 #include <QObject>
 #include <array>
@@ -79,6 +80,8 @@ public:
     // inventoryListRefresh, serviceListRefresh: the entries with `codes` read again; all of them,
     // once the list shows, for none named.
     void listRefresh(const std::optional<QStringList>& codes = std::nullopt);
+    // Starts reading the list apart, for when it first shows.
+    void readListAhead();
     // deactivateInventory, deactivateService: the code the form holds, then the form empties.
     void deactivate();
 
@@ -104,6 +107,7 @@ private:
     platform::ControlWindow& window_;
     const CatalogueTabKind& kind_;
     bool listRead_ = false;  // the list holds every entry read, and those written since
+    app::ReadAhead<CatalogueListing> ahead_;
 };
 
 }  // namespace catalog

@@ -59,6 +59,7 @@ QString CustomersTab::text(const char* field) const { return window_.edit(field)
 // Each refresh connects first, so that a database gone is told by the step that met it; the
 // customers are read once the list shows, and after that only those written.
 void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
+    ahead_.drop();
     platform::Listbox* list = window_.list("customerListBox");
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) {
@@ -75,17 +76,23 @@ void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
     placeCustomers(*written.keys, listedCustomers(*connection, *written.keys));
 }
 
+void CustomersTab::readListAhead() {
+    ahead_.start(this, [](db::Connection& connection) { return listedCustomers(connection); });
+}
+
 void CustomersTab::fillList() {
     platform::Listbox* list = window_.list("customerListBox");
     list->deleteAllRows();
     listRead_ = false;
-    auto connection = app::connectQuietly();
-    if (!connection) return;
-    ListedCustomers read = listedCustomers(*connection);
-    connection.reset();
+    std::optional<ListedCustomers> read = ahead_.take();
+    if (!read) {
+        auto connection = app::connectQuietly();
+        if (!connection) return;
+        read = listedCustomers(*connection);
+    }
     std::vector<platform::ListColumn> columns;
-    columns.push_back(platform::ListColumn::ofKeys(std::move(read.ids)));
-    for (platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
+    columns.push_back(platform::ListColumn::ofKeys(std::move(read->ids)));
+    for (platform::Utf8Texts* texts : {&read->companyNames, &read->cities, &read->states, &read->phones})
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
     list->setValueColumns(std::move(columns));
     listRead_ = true;

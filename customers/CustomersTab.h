@@ -4,6 +4,7 @@
 // pop-ups.
 #include "CustomerRows.h"
 #include "app/ChangedRows.h"
+#include "app/ReadAhead.h"
 #include <QObject>
 
 namespace platform {
@@ -19,6 +20,8 @@ public:
 
     // The customers `written` read again; all of them, once the list shows, for none named.
     void customerListRefresh(const app::ChangedRows& written = {});
+    // Starts reading the list apart, for when it first shows.
+    void readListAhead();
     // The Invoice and the Estimate tab's customer pop-ups.
     void customerPopupRefresh();
     void estCustomerPopupRefresh();
@@ -48,6 +51,7 @@ private:
 
     platform::ControlWindow& window_;
     bool listRead_ = false;  // the list holds every customer read, and those written since
+    app::ReadAhead<ListedCustomers> ahead_;
 };
 
 }  // namespace customers

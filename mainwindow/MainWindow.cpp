@@ -87,6 +87,12 @@ void MainWindow::refreshAllPages() {
         [this] { projectsTab_->ttCustomerRefresh(); },
     };
     for (const auto& step : steps) platform::guarded(step);
+    // The lists of the pages not in front are read apart while the window shows, each page taking
+    // its list when it first shows.
+    customersTab_->readListAhead();
+    inventoryTab_->readListAhead();
+    servicesTab_->readListAhead();
+    projectsTab_->readListAhead();
 }
 
 void MainWindow::checkTabPreference() {

@@ -76,6 +76,7 @@ long long ProjectsTab::shownProjectId() const { return static_cast<long long>(pl
 // Each refresh connects first, so that a database gone is told by the step that met it; the
 // projects are read once the list shows, and after that only those written.
 void ProjectsTab::projectListRefresh(const app::ChangedRows& written) {
+    ahead_.drop();
     platform::Listbox* list = window_.list("projectList");
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) {
@@ -101,18 +102,24 @@ QVariantList projectRow(const ListedProject& project) {
 
 }  // namespace
 
+void ProjectsTab::readListAhead() {
+    ahead_.start(this, [](db::Connection& connection) { return listedProjects(connection); });
+}
+
 void ProjectsTab::fillList() {
     platform::Listbox* list = window_.list("projectList");
     list->deleteAllRows();
     listRead_ = false;
-    auto connection = app::connectQuietly();
-    if (!connection) return;
-    const QVector<ListedProject> projects = listedProjects(*connection);
-    connection.reset();
+    std::optional<QVector<ListedProject>> projects = ahead_.take();
+    if (!projects) {
+        auto connection = app::connectQuietly();
+        if (!connection) return;
+        projects = listedProjects(*connection);
+    }
     list->setColumnFormat(3, platform::shortDateCell);
     QList<QVariantList> rows;
-    rows.reserve(projects.size());
-    for (const ListedProject& project : projects) rows.append(projectRow(project));
+    rows.reserve(projects->size());
+    for (const ListedProject& project : *projects) rows.append(projectRow(project));
     list->addValueRows(std::move(rows));
     listRead_ = true;
 }

@@ -4,7 +4,9 @@
 // change of them, and every saved invoice, which may be a project's. The timer writes to the
 // database at once and leaves the document tabs' unsaved-changes flags alone.
 #include "app/ChangedRows.h"
+#include "app/ReadAhead.h"
 #include "app/DocumentTabViews.h"
+#include "projects/ProjectRows.h"
 #include <QObject>
 #include <initializer_list>
 #include <optional>
@@ -19,7 +21,6 @@ class ControlWindow;
 namespace projects {
 
 struct Job;
-struct ListedProject;
 struct TimedJob;
 
 class ProjectsTab : public QObject {
@@ -29,6 +30,8 @@ public:
 
     // The projects `written` read again; all of them, once the list shows, for none named.
     void projectListRefresh(const app::ChangedRows& written = {});
+    // Starts reading the list apart, for when it first shows.
+    void readListAhead();
     void ttCustomerRefresh();
     // False when no project was loaded: none selected, none stored under its number, or no
     // connection (reported).
@@ -87,6 +90,7 @@ private:
 
     platform::ControlWindow& window_;
     bool listRead_ = false;  // the list holds every project read, and those written since
+    app::ReadAhead<QVector<ListedProject>> ahead_;
 };
 
 }  // namespace projects
