@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
+#include "app/ReadApartForLater.h"
 #include "platform/controls/Controls.h"
 #include <memory>
 #include <utility>
@@ -26,21 +27,21 @@ bool CustomerPair::customerChosen() const {
     return !id.isEmpty() && id != QLatin1String("0");
 }
 
-// Both pop-ups take the customers from one reading, made once either needs them.
+// Both pop-ups take the customers from one reading apart, made as the window opens, once either
+// needs them.
 bool CustomerPair::refillOwnEntries() const {
     names->deleteAllRows();
     ids->deleteAllRows();
     if (!connectOrReport(kConnectIssue)) return false;
     names->addRow(QStringLiteral("Select..."));
     ids->addRow(QStringLiteral("0"));
-    auto fill = std::make_shared<std::function<void()>>([names = names, ids = ids] {
-        auto connection = connectQuietly();
-        if (!connection) return;
-        const QVector<CustomerChoice> customers = customerChoices(*connection);
-        connection.reset();
+    const auto read = readApartForLater<QVector<CustomerChoice>>(customerChoices);
+    auto fill = std::make_shared<std::function<void()>>([names = names, ids = ids, read] {
+        const std::optional<QVector<CustomerChoice>> customers = read();
+        if (!customers) return;
         QStringList companyNames;
         QStringList customerIds;
-        for (const CustomerChoice& customer : customers) {
+        for (const CustomerChoice& customer : *customers) {
             companyNames << customer.companyName;
             customerIds << QString::number(customer.id);
         }

@@ -1,7 +1,7 @@
 #pragma once
-// A page's list read apart once the main window opens, ahead of the first showing of its page,
-// so that the window shows without waiting for it and the page shows at once: the page takes it
-// then, waiting for it if it is not in yet. A reading that anything was committed after, or a
+// A page's list read apart once the main window has painted, ahead of the first showing of its
+// page, so that the window shows without waiting for it and the page shows at once: the page takes
+// it then, waiting for it if it is not in yet. A reading that anything was committed after, or a
 // change to the rows drops, is not taken: the page reads its rows as they stand.
 #include "db/ChangeCounter.h"
 #include "db/ReadingLater.h"

@@ -211,6 +211,7 @@ void CatalogueTab::listRefresh(const std::optional<QStringList>& codes) {
 }
 
 void CatalogueTab::readListAhead() {
+    if (!window_.list(kind_.list)->fillWaiting()) return;
     ahead_.start(this, [&kind = kind_](db::Connection& connection) { return readListing(connection, kind); });
 }
 

@@ -77,6 +77,7 @@ void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
 }
 
 void CustomersTab::readListAhead() {
+    if (!window_.list("customerListBox")->fillWaiting()) return;
     ahead_.start(this, [](db::Connection& connection) { return listedCustomers(connection); });
 }
 

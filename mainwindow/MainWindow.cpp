@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
+#include <utility>
 
 namespace mainwindow {
 
@@ -87,12 +88,23 @@ void MainWindow::refreshAllPages() {
         [this] { projectsTab_->ttCustomerRefresh(); },
     };
     for (const auto& step : steps) platform::guarded(step);
-    // The lists of the pages not in front are read apart while the window shows, each page taking
-    // its list when it first shows.
-    customersTab_->readListAhead();
-    inventoryTab_->readListAhead();
-    servicesTab_->readListAhead();
-    projectsTab_->readListAhead();
+    readListsAhead_ = true;
+}
+
+// Once the window has painted, nothing of it waiting, the lists of the pages not shown yet are
+// read apart, each page taking its list when it first shows.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    ControlWindow::paintEvent(event);
+    if (!std::exchange(readListsAhead_, false)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            customersTab_->readListAhead();
+            inventoryTab_->readListAhead();
+            servicesTab_->readListAhead();
+            projectsTab_->readListAhead();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::checkTabPreference() {

@@ -54,11 +54,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // The close box and "Close" ask about the document tabs' unsaved work first.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void openEvent();
+    bool readListsAhead_ = false;  // once the window has painted
     void addMenuHandlers();
     void enableMenuItems();
     void selectHelp();

@@ -103,6 +103,7 @@ QVariantList projectRow(const ListedProject& project) {
 }  // namespace
 
 void ProjectsTab::readListAhead() {
+    if (!window_.list("projectList")->fillWaiting()) return;
     ahead_.start(this, [](db::Connection& connection) { return listedProjects(connection); });
 }
 

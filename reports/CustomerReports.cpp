@@ -1,6 +1,7 @@
 // The customer list and the customers of one billing city: the active customers, in the
 // order they were added, with their address and phone.
 #include "app/ConnectOrReport.h"
+#include "app/ReadApartForLater.h"
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListColumn.h"
@@ -77,8 +78,8 @@ QStringList citiesFrom(db::Connection& connection, qsizetype from) {
     return cities;
 }
 
-// Only the first city is read before the pop-up is opened or read: thousands of customers name
-// thousands of cities.
+// Only the first city is read before the window shows; the others are read apart, and shown once
+// the pop-up is opened or read: thousands of customers name thousands of cities.
 void locationRefresh(ReportWindow& window) {
     platform::PopupMenu* location = window.popup("Location");
     location->deleteAllRows();
@@ -88,9 +89,11 @@ void locationRefresh(ReportWindow& window) {
     connection->forEachRow(kFirstCity, {}, [&first](const db::RowReader& customer) { first = customer.string(0); });
     connection.reset();
     if (!first.isEmpty()) location->addRow(first);
-    location->fillWhenNeeded([location] {
-        auto connection = app::connectQuietly();
-        if (connection) location->addRows(citiesFrom(*connection, location->QComboBox::count()));
+    const qsizetype shown = location->QComboBox::count();
+    const auto others = app::readApartForLater<QStringList>(
+        [shown](db::Connection& connection) { return citiesFrom(connection, shown); });
+    location->fillWhenNeeded([location, others] {
+        if (const std::optional<QStringList> read = others()) location->addRows(*read);
     });
     location->setListIndex(0);
     window.setRows({});

@@ -1,6 +1,7 @@
 // The in-stock report (every inventory item with its stock on hand) and the inventory
 // movement report (the invoice lines that carry the name of the item chosen).
 #include "app/ConnectOrReport.h"
+#include "app/ReadApartForLater.h"
 #include "app/StockRule.h"
 #include "db/Database.h"
 #include "platform/controls/ListColumn.h"
@@ -82,19 +83,20 @@ void movementListRefresh(ReportWindow& window) {
     window.setRows(std::move(rows));
 }
 
-// The items' names are read once the pop-up is opened or read: a shop keeps thousands.
+// The items' names are read apart as the window opens, and shown once the pop-up is opened or
+// read: a shop keeps thousands.
 void productRefresh(ReportWindow& window) {
     platform::PopupMenu* items = window.popup("inventoryProduct");
     items->deleteAllRows();
     items->addRow(kNoItem);
     if (!app::connectOrReport(app::kConnectIssue)) return;
-    items->fillWhenNeeded([items] {
-        auto connection = app::connectQuietly();
-        if (!connection) return;
+    const auto names = app::readApartForLater<QStringList>([](db::Connection& connection) {
         QStringList names;
-        connection->forEachRow(kItemNames, {}, [&names](const db::RowReader& item) { names << item.string(0); });
-        connection.reset();
-        items->addRows(names);
+        connection.forEachRow(kItemNames, {}, [&names](const db::RowReader& item) { names << item.string(0); });
+        return names;
+    });
+    items->fillWhenNeeded([items, names] {
+        if (const std::optional<QStringList> read = names()) items->addRows(*read);
     });
     items->setListIndex(0);
     window.setRows({});

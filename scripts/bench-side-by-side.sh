@@ -7,7 +7,8 @@
 #   BUILD      a build folder holding bench/busy_decade_bench; the first is the one compared with,
 #              and its generator writes the busy decade where it is missing: give today's first
 #   --rounds   how many times each build runs (5 unless set)
-#   --scale    times them on N busy decades, every count of the decade times N (1 unless set)
+#   --scale    times them on N busy decades, every count of the decade times N (1 unless set); a
+#              list such as 1,10 times every build on each size in every round
 #   --keep     keeps every run's output in FOLDER, to read again with scripts/bench-medians.sh
 # For example, the Register's and the lists' openings of two commits, five rounds:
 #   scripts/bench-side-by-side.sh build ../speed-21414ff/build -- --benchmark_filter=Reports
@@ -38,8 +39,22 @@ for build in "${builds[@]}"; do
   [ -x "$build/bench/busy_decade_bench" ] || { echo "$build has no bench/busy_decade_bench" >&2; exit 2; }
 done
 
-# The decade scripts/bench.sh keeps, written by the first build's generator when missing.
-database=$("$here/busy-decade.sh" "${builds[0]}/bench/generate_busy_decade" "$scale")
+# The decades scripts/bench.sh keeps, written by the first build's generator when missing. Each
+# build on each size is a column of its own.
+IFS=, read -r -a scales <<<"$scale"
+databases=()
+columns=()
+labels=()
+for size in "${scales[@]}"; do
+  database=$("$here/busy-decade.sh" "${builds[0]}/bench/generate_busy_decade" "$size")
+  for build in "${builds[@]}"; do
+    databases+=("$database")
+    columns+=("$build")
+    label="$(basename "$(dirname "$build")")/$(basename "$build")"
+    [ ${#scales[@]} -eq 1 ] || label="$label, $size decade$([ "$size" = 1 ] || echo s)"
+    labels+=("$label")
+  done
+done
 
 runs=${keep:-$(mktemp -d)}
 mkdir -p "$runs"
@@ -48,16 +63,14 @@ export XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.U
 trap 'rm -rf "$XDG_RUNTIME_DIR"; [ -n "$keep" ] || rm -rf "$runs"' EXIT
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 for round in $(seq "$rounds"); do
-  # Every other round runs the builds the other way round, so that none is always first.
-  order=("${!builds[@]}")
+  # Every other round runs the columns the other way round, so that none is always first.
+  order=("${!columns[@]}")
   [ $((round % 2)) -eq 1 ] || order=($(printf '%s\n' "${order[@]}" | sort -rn))
   for index in "${order[@]}"; do
-    echo "round $round of $rounds: ${builds[$index]}" >&2
-    # Named build, then round, so that a build's runs sort together.
+    echo "round $round of $rounds: ${labels[$index]}" >&2
+    # Named column, then round, so that a column's runs sort together.
     output="$runs/$(printf 'build%02d-round%03d' "$index" "$round").txt"
-    "${builds[$index]}/bench/busy_decade_bench" --database="$database" "$@" >"$output" 2>"${output%.txt}.err"
+    "${columns[$index]}/bench/busy_decade_bench" --database="${databases[$index]}" "$@" >"$output" 2>"${output%.txt}.err"
   done
 done
-labels=()
-for build in "${builds[@]}"; do labels+=("$(basename "$(dirname "$build")")/$(basename "$build")"); done
 "$here/bench-medians.sh" "$runs" "${labels[@]}"
