@@ -97,7 +97,12 @@ QString codeDeactivatedMessage(const CatalogueTabKind& kind) {
 }
 
 CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind)
-    : window_(window), kind_(kind) {
+    : window_(window),
+      kind_(kind),
+      list_(
+          this, [&window, &kind] { return window.list(kind.list); },
+          [&kind](db::Connection& connection) { return readListing(connection, kind); },
+          [this](CatalogueListing read) { showList(std::move(read)); }) {
     window.on(platform::handlerName(kind.addButton, "Action"), [this] { addAction(); });
     window.on(platform::handlerName(kind.editButton, "Action"), [this] { editAction(); });
     window.on(platform::handlerName(kind.cancelButton, "Action"), [this] {
@@ -180,56 +185,34 @@ std::vector<platform::ListColumn> CatalogueTab::listColumns(CatalogueListing rea
     return columns;
 }
 
-// Each refresh connects first, so that a database gone is told by the step that met it; the
-// entries are read once the list shows, and after that only those with the codes written.
 void CatalogueTab::listRefresh(const std::optional<QStringList>& codes) {
-    ahead_.drop();
-    platform::Listbox* list = window_.list(kind_.list);
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) {
-        list->deleteAllRows();
-        listRead_ = false;
+    if (!codes) {
+        list_.refresh({});
         return;
     }
-    if (list->fillWaiting()) return;
-    if (!codes || !listRead_) {
-        connection.reset();
-        list->fillWhenNeeded([this] { platform::guarded([this] { fillList(); }); });
-        return;
-    }
-    const std::vector<platform::ListColumn> read = listColumns(readListing(*connection, kind_, *codes));
-    connection.reset();
-    const int keyColumn = int(read.size()) - 1;
-    list->refreshRows([&](platform::RowsRefresh& rows) {
-        for (int row = rows.count() - 1; row >= 0; --row)
-            if (codes->contains(rows.value(row, 0).toString())) rows.remove(row);
-        for (qsizetype entry = 0; entry < read.front().size(); ++entry) {
-            const long long key = read[std::size_t(keyColumn)].value(entry).toLongLong();
-            rows.insert(rows.placeFor([&](int row) { return rows.value(row, keyColumn).toLongLong() < key; }), read, entry);
-        }
+    list_.refresh([&](db::Connection& connection) {
+        const std::vector<platform::ListColumn> read = listColumns(readListing(connection, kind_, *codes));
+        const int keyColumn = int(read.size()) - 1;
+        window_.list(kind_.list)->refreshRows([&](platform::RowsRefresh& rows) {
+            for (int row = rows.count() - 1; row >= 0; --row)
+                if (codes->contains(rows.value(row, 0).toString())) rows.remove(row);
+            for (qsizetype entry = 0; entry < read.front().size(); ++entry) {
+                const long long key = read[std::size_t(keyColumn)].value(entry).toLongLong();
+                rows.insert(rows.placeFor([&](int row) { return rows.value(row, keyColumn).toLongLong() < key; }), read,
+                            entry);
+            }
+        });
     });
 }
 
-void CatalogueTab::readListAhead() {
-    if (!window_.list(kind_.list)->fillWaiting()) return;
-    ahead_.start(this, [&kind = kind_](db::Connection& connection) { return readListing(connection, kind); });
-}
+void CatalogueTab::readListAhead() { list_.readAhead(); }
 
-void CatalogueTab::fillList() {
+void CatalogueTab::showList(CatalogueListing read) {
     platform::Listbox* list = window_.list(kind_.list);
-    list->deleteAllRows();
-    listRead_ = false;
-    std::optional<CatalogueListing> read = ahead_.take();
-    if (!read) {
-        auto connection = app::connectQuietly();
-        if (!connection) return;
-        read = readListing(*connection, kind_);
-    }
     list->setColumnFormat(kCostColumn, platform::moneyCell);
     list->setColumnFormat(kPriceColumn, platform::priceCell);
     list->setColumnFormat(kStockColumn, platform::plainNumberCell);
-    list->setValueColumns(listColumns(std::move(*read)));
-    listRead_ = true;
+    list->setValueColumns(listColumns(std::move(read)));
 }
 
 bool CatalogueTab::saveEntry() {

@@ -3,7 +3,7 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
-#include "app/ReadAhead.h"
+#include "app/KeptList.h"
 #include "platform/Decimal.h"
 #include <QObject>
 #include <array>
@@ -100,14 +100,13 @@ private:
     std::optional<CatalogueEntry> typedEntry() const;
     void clearForm();
     void showAdding();
-    void fillList();
+    void showList(CatalogueListing read);
     // The list's columns of `read`, its entries' keys last, unshown.
     std::vector<platform::ListColumn> listColumns(CatalogueListing read) const;
 
     platform::ControlWindow& window_;
     const CatalogueTabKind& kind_;
-    bool listRead_ = false;  // the list holds every entry read, and those written since
-    app::ReadAhead<CatalogueListing> ahead_;
+    app::KeptList<CatalogueListing> list_;
 };
 
 }  // namespace catalog

@@ -37,7 +37,12 @@ template <class Visit> void forEachTextField(Visit visit) {
 
 }  // namespace
 
-CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
+CustomersTab::CustomersTab(platform::ControlWindow& window)
+    : window_(window),
+      list_(
+          this, [&window] { return window.list("customerListBox"); },
+          [](db::Connection& connection) { return listedCustomers(connection); },
+          [this](ListedCustomers read) { showList(std::move(read)); }) {
     window.on("customerSave_Action", [this] { customerSave_Action(); });
     window.on("customerEdit_Action", [this] { customerEdit_Action(); });
     window.on("customerListBox_DoubleClick", [this] { customerListBox_DoubleClick(); });
@@ -56,47 +61,22 @@ CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
 
 QString CustomersTab::text(const char* field) const { return window_.edit(field)->text(); }
 
-// Each refresh connects first, so that a database gone is told by the step that met it; the
-// customers are read once the list shows, and after that only those written.
 void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
-    ahead_.drop();
-    platform::Listbox* list = window_.list("customerListBox");
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) {
-        list->deleteAllRows();
-        listRead_ = false;
+    if (written.any()) {
+        list_.refresh({});
         return;
     }
-    if (list->fillWaiting()) return;
-    if (written.any() || !listRead_) {
-        connection.reset();
-        list->fillWhenNeeded([this] { platform::guarded([this] { fillList(); }); });
-        return;
-    }
-    placeCustomers(*written.keys, listedCustomers(*connection, *written.keys));
+    list_.refresh([&](db::Connection& connection) { placeCustomers(*written.keys, listedCustomers(connection, *written.keys)); });
 }
 
-void CustomersTab::readListAhead() {
-    if (!window_.list("customerListBox")->fillWaiting()) return;
-    ahead_.start(this, [](db::Connection& connection) { return listedCustomers(connection); });
-}
+void CustomersTab::readListAhead() { list_.readAhead(); }
 
-void CustomersTab::fillList() {
-    platform::Listbox* list = window_.list("customerListBox");
-    list->deleteAllRows();
-    listRead_ = false;
-    std::optional<ListedCustomers> read = ahead_.take();
-    if (!read) {
-        auto connection = app::connectQuietly();
-        if (!connection) return;
-        read = listedCustomers(*connection);
-    }
+void CustomersTab::showList(ListedCustomers read) {
     std::vector<platform::ListColumn> columns;
-    columns.push_back(platform::ListColumn::ofKeys(std::move(read->ids)));
-    for (platform::Utf8Texts* texts : {&read->companyNames, &read->cities, &read->states, &read->phones})
+    columns.push_back(platform::ListColumn::ofKeys(std::move(read.ids)));
+    for (platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
-    list->setValueColumns(std::move(columns));
-    listRead_ = true;
+    window_.list("customerListBox")->setValueColumns(std::move(columns));
 }
 
 void CustomersTab::placeCustomers(const QList<long long>& written, const ListedCustomers& read) {

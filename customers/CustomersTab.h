@@ -4,7 +4,7 @@
 // pop-ups.
 #include "CustomerRows.h"
 #include "app/ChangedRows.h"
-#include "app/ReadAhead.h"
+#include "app/KeptList.h"
 #include <QObject>
 
 namespace platform {
@@ -45,13 +45,12 @@ private:
     void clearForm();
     void showAdding();
     QString text(const char* field) const;
-    void fillList();
+    void showList(ListedCustomers read);
     // Puts each customer read in its place, the customers `written` gone first.
     void placeCustomers(const QList<long long>& written, const ListedCustomers& read);
 
     platform::ControlWindow& window_;
-    bool listRead_ = false;  // the list holds every customer read, and those written since
-    app::ReadAhead<ListedCustomers> ahead_;
+    app::KeptList<ListedCustomers> list_;
 };
 
 }  // namespace customers

@@ -17,7 +17,12 @@ namespace projects {
 using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateAmount;
 
-ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
+ProjectsTab::ProjectsTab(platform::ControlWindow& window)
+    : window_(window),
+      list_(
+          this, [&window] { return window.list("projectList"); },
+          [](db::Connection& connection) { return listedProjects(connection); },
+          [this](QVector<ListedProject> projects) { showList(projects); }) {
     window.on("projectList_DoubleClick", [this] { projectList_DoubleClick(); });
     window.on("projectList_CellBackgroundPaint", platform::tintEvenRows);
     window.on("projectCustomer_Change", [this] { projectCustomer_Change(); });
@@ -38,15 +43,10 @@ ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
             projectListRefresh();
             return;
         }
-        auto connection = app::connectOrReport(app::kConnectIssue);
-        if (!connection) {
-            window_.list("projectList")->deleteAllRows();
-            listRead_ = false;
-            return;
-        }
-        const QList<long long> projects = projectsOfCustomers(*connection, *written.keys);
-        connection.reset();
-        projectListRefresh(app::ChangedRows::of(projects));
+        list_.refresh([&](db::Connection& connection) {
+            const QList<long long> projects = projectsOfCustomers(connection, *written.keys);
+            placeProjects(projects, listedProjects(connection, projects));
+        });
     });
     state.follow(&app::AppState::customersChanged, this, [this] { ttCustomerRefresh(); });
     // Saving an invoice made from a project marks the project "Invoiced".
@@ -73,24 +73,12 @@ void ProjectsTab::selectStatus(const QString& status) const {
 
 long long ProjectsTab::shownProjectId() const { return static_cast<long long>(platform::CDbl(text("ttProjectID"))); }
 
-// Each refresh connects first, so that a database gone is told by the step that met it; the
-// projects are read once the list shows, and after that only those written.
 void ProjectsTab::projectListRefresh(const app::ChangedRows& written) {
-    ahead_.drop();
-    platform::Listbox* list = window_.list("projectList");
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) {
-        list->deleteAllRows();
-        listRead_ = false;
+    if (written.any()) {
+        list_.refresh({});
         return;
     }
-    if (list->fillWaiting()) return;
-    if (written.any() || !listRead_) {
-        connection.reset();
-        list->fillWhenNeeded([this] { platform::guarded([this] { fillList(); }); });
-        return;
-    }
-    placeProjects(*written.keys, listedProjects(*connection, *written.keys));
+    list_.refresh([&](db::Connection& connection) { placeProjects(*written.keys, listedProjects(connection, *written.keys)); });
 }
 
 namespace {
@@ -102,27 +90,15 @@ QVariantList projectRow(const ListedProject& project) {
 
 }  // namespace
 
-void ProjectsTab::readListAhead() {
-    if (!window_.list("projectList")->fillWaiting()) return;
-    ahead_.start(this, [](db::Connection& connection) { return listedProjects(connection); });
-}
+void ProjectsTab::readListAhead() { list_.readAhead(); }
 
-void ProjectsTab::fillList() {
+void ProjectsTab::showList(const QVector<ListedProject>& projects) {
     platform::Listbox* list = window_.list("projectList");
-    list->deleteAllRows();
-    listRead_ = false;
-    std::optional<QVector<ListedProject>> projects = ahead_.take();
-    if (!projects) {
-        auto connection = app::connectQuietly();
-        if (!connection) return;
-        projects = listedProjects(*connection);
-    }
     list->setColumnFormat(3, platform::shortDateCell);
     QList<QVariantList> rows;
-    rows.reserve(projects->size());
-    for (const ListedProject& project : *projects) rows.append(projectRow(project));
+    rows.reserve(projects.size());
+    for (const ListedProject& project : projects) rows.append(projectRow(project));
     list->addValueRows(std::move(rows));
-    listRead_ = true;
 }
 
 void ProjectsTab::placeProjects(const QList<long long>& written, const QVector<ListedProject>& read) {

@@ -4,7 +4,7 @@
 // change of them, and every saved invoice, which may be a project's. The timer writes to the
 // database at once and leaves the document tabs' unsaved-changes flags alone.
 #include "app/ChangedRows.h"
-#include "app/ReadAhead.h"
+#include "app/KeptList.h"
 #include "app/DocumentTabViews.h"
 #include "projects/ProjectRows.h"
 #include <QObject>
@@ -84,13 +84,12 @@ private:
     void emptyFields(std::initializer_list<const char*> fields) const;
     void selectStatus(const QString& status) const;
     long long shownProjectId() const;
-    void fillList();
+    void showList(const QVector<ListedProject>& projects);
     // Puts each project read in its place, the projects `written` gone first.
     void placeProjects(const QList<long long>& written, const QVector<ListedProject>& read);
 
     platform::ControlWindow& window_;
-    bool listRead_ = false;  // the list holds every project read, and those written since
-    app::ReadAhead<QVector<ListedProject>> ahead_;
+    app::KeptList<QVector<ListedProject>> list_;
 };
 
 }  // namespace projects

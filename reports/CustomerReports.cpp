@@ -43,12 +43,7 @@ class ActiveCustomersSource : public ReadingSource {
 };
 
 std::vector<platform::RowKey> activeCustomerKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    std::vector<platform::RowKey> keys;
-    connection.forEachRow(kActiveCustomerKeys, {}, [&](const db::RowReader& customer) {
-        if (stopped.load(std::memory_order_relaxed)) throw db::ReadingStopped{};
-        keys.push_back({customer.key(0).value_or(0), 0});
-    });
-    return keys;
+    return keysOf(connection, kActiveCustomerKeys, stopped);
 }
 
 void customerListRefresh(ReportWindow& window) {

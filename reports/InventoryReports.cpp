@@ -48,12 +48,7 @@ class ItemsInStockSource : public ReadingSource {
 };
 
 std::vector<platform::RowKey> itemKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    std::vector<platform::RowKey> keys;
-    connection.forEachRow(kItemKeys, {}, [&](const db::RowReader& item) {
-        if (stopped.load(std::memory_order_relaxed)) throw db::ReadingStopped{};
-        keys.push_back({item.key(0).value_or(0), 0});
-    });
-    return keys;
+    return keysOf(connection, kItemKeys, stopped);
 }
 
 void inventoryListRefresh(ReportWindow& window) {

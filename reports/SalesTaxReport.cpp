@@ -51,12 +51,7 @@ class TaxLinesSource : public ReadingSource {
 };
 
 std::vector<platform::RowKey> taxLineKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    std::vector<platform::RowKey> keys;
-    connection.forEachRow(kOpenInvoiceLineKeys, {}, [&](const db::RowReader& line) {
-        if (stopped.load(std::memory_order_relaxed)) throw db::ReadingStopped{};
-        keys.push_back({line.key(0).value_or(0), line.key(1).value_or(0)});
-    });
-    return keys;
+    return keysOf(connection, kOpenInvoiceLineKeys, stopped, true);
 }
 
 // The window total adds the taxes as shown, in the list's order; with no row it stays empty.

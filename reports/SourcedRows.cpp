@@ -1,5 +1,6 @@
 #include "reports/SourcedRows.h"
 #include "reports/ReadingSource.h"
+#include "db/Database.h"
 #include "db/ReadingApart.h"
 #include "db/ReadingLater.h"
 #include "reports/ReportText.h"
@@ -61,6 +62,16 @@ std::vector<Part> readInParts(const RowKeys& keys, const std::atomic<bool>& stop
 }
 
 }  // namespace
+
+std::vector<platform::RowKey> keysOf(db::Connection& connection, const char* select, const std::atomic<bool>& stopped,
+                                     bool twoKeys) {
+    std::vector<platform::RowKey> keys;
+    connection.forEachRow(QString::fromUtf8(select), {}, [&](const db::RowReader& row) {
+        throwIfStopped(stopped);
+        keys.push_back({row.key(0).value_or(0), twoKeys ? row.key(1).value_or(0) : 0});
+    });
+    return keys;
+}
 
 platform::Decimal shownSumOf(const ReadingSource& source, const RowKeys& keys, int column,
                              const std::atomic<bool>& stopped) {

@@ -31,6 +31,11 @@ struct SourcedRows {
     bool measured = false;
 };
 
+// The rows' keys a select gives, in order: its first column, and its second where `twoKeys` (a
+// document's lines, by document and line). Gives up (db::ReadingStopped) once `stopped` is set.
+std::vector<platform::RowKey> keysOf(db::Connection& connection, const char* select, const std::atomic<bool>& stopped,
+                                     bool twoKeys = false);
+
 // The first row key and the last there can be.
 inline constexpr platform::RowKey kFirstRowKey{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min()};
 inline constexpr platform::RowKey kLastRowKey{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
