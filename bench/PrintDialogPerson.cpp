@@ -1,11 +1,11 @@
 #include "PrintDialogPerson.h"
 #include "Gestures.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -20,7 +20,7 @@ constexpr int kLookingOverMs = 3000;
 // Answered inside the dialog's event loop, which takes no exception: a dialog other than the one
 // known stops the benchmark.
 template <typename Control>
-Control* childOf(QPrintDialog* dialog, const char* name = nullptr) {
+Control* childOf(platform::PrintDialog* dialog, const char* name = nullptr) {
     auto* control = name ? dialog->findChild<Control*>(QLatin1String(name)) : dialog->findChild<Control*>();
     if (!control) qFatal("the print dialog has no %s", name ? name : Control::staticMetaObject.className());
     return control;
@@ -45,7 +45,7 @@ double PrintDialogPerson::longestBusySincePrint() {
 }
 
 bool PrintDialogPerson::eventFilter(QObject* watched, QEvent* event) {
-    auto* dialog = qobject_cast<QPrintDialog*>(watched);
+    auto* dialog = qobject_cast<platform::PrintDialog*>(watched);
     if (dialog && event->type() == QEvent::Show) {
         shown_.start();
         // Answered from the dialog's own event loop, once it has shown.
@@ -54,7 +54,7 @@ bool PrintDialogPerson::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void PrintDialogPerson::answer(QPrintDialog* dialog) {
+void PrintDialogPerson::answer(platform::PrintDialog* dialog) {
     auto* printers = childOf<QComboBox>(dialog, "printers");
     const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
     if (pdf < 0) qFatal("the print dialog offers no PDF file");

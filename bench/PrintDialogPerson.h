@@ -8,7 +8,7 @@
 #include <QObject>
 #include <memory>
 
-class QPrintDialog;
+namespace platform { class PrintDialog; }
 
 namespace bench {
 
@@ -28,7 +28,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void answer(QPrintDialog* dialog);
+    void answer(platform::PrintDialog* dialog);
 
     QByteArray home_;  // the one it stands in for
     QString file_;

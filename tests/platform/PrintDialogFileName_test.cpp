@@ -9,11 +9,11 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
-#include <QPrintDialog>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -56,7 +56,7 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         const QString home = testing_support::freshFolder(QStringLiteral("home for %1").arg(typed).remove('/'));
         const HomeFolder homeFolder(home);
         recorder().showRealPrintDialog = true;
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, typed);
             testing_support::pressPrint(dialog);
             // Refused, it stays open: closed so that the test goes on to say why.
@@ -103,7 +103,7 @@ TEST(PrintDialogFileName, ATildeBeginsAHomeFolderAsInAShell) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         recorder().shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, c.typed);
             testing_support::pressPrint(dialog);
             // Refused, it stays open: closed so that the test goes on to say why.
@@ -123,7 +123,7 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     const QString home = testing_support::freshFolder("home");
     const HomeFolder homeFolder(home);
     recorder().showRealPrintDialog = true;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, "");
         testing_support::pressPrint(dialog);
         EXPECT_TRUE(dialog->isVisible());
@@ -145,7 +145,7 @@ TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogG
     qint64 refusedAfterMs = -1;
     bool stayedOpen = false;
     QStringList shown;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, fifo);
         QElapsedTimer clock;
         clock.start();
@@ -178,7 +178,7 @@ TEST(PrintDialogFileName, AnotherUsersDanglingLinkInAStickyFolderIsRefusedAndNot
     ASSERT_TRUE(theirs.holds());
     recorder().showRealPrintDialog = true;
     const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::No);
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, link);
         testing_support::pressPrint(dialog);
         EXPECT_TRUE(dialog->isVisible());
@@ -204,7 +204,7 @@ TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) 
     recorder().showRealPrintDialog = true;
     {
         const testing_support::MessageBoxAnswer no(QMessageBox::No);
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, pdf);
             testing_support::pressPrint(dialog);
             EXPECT_TRUE(dialog->isVisible());
@@ -215,7 +215,7 @@ TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) 
         EXPECT_EQ(testing_support::fileBytes(pdf), kEarlierStatement);
     }
     const testing_support::MessageBoxAnswer yes(QMessageBox::Yes);
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, pdf);
         testing_support::pressPrint(dialog);
     });

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -59,9 +58,9 @@ void QueueAnswers::msgBox(const QString& text) {
     RecordingMessages::msgBox(text);
 }
 
-bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {
-    printer.setPrinterName(this->printer);
-    return RecordingMessages::printDialog(printer, parent, pageCount, show);
+bool QueueAnswers::printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {
+    settings.printer = printer;
+    return RecordingMessages::printDialog(settings, parent, pageCount, show);
 }
 
 WhenShown::WhenShown(std::function<bool(const QString&)> due, std::function<void(QWidget&)> act)

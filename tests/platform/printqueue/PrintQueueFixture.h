@@ -49,7 +49,7 @@ QString printoutFolder();
 class QueueAnswers : public platform::RecordingMessages {
 public:
     void msgBox(const QString& text) override;
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
+    bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
     QString printer = PrivateCups::kQueue;
 };
 
