@@ -1,7 +1,9 @@
 #include "PrintQueueFixture.h"
+#include "PdfText.h"
 #include "Waits.h"
 #include "platform/printjob/PageCanvas.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -47,6 +49,19 @@ QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
         QTest::qWaitFor([&] { return privateCups().jobs().size() >= earlier + count; }, testing_support::kEventWaitMs);
     EXPECT_TRUE(written) << "the server wrote " << privateCups().jobs().size() - earlier << " of " << count << " jobs";
     return privateCups().jobs().mid(earlier);
+}
+
+QStringList printersOffered(const platform::PrintDialog* dialog) {
+    const auto* printers = dialog->findChild<QComboBox*>("printers");
+    QStringList names;
+    for (int at = 0; at < printers->count(); ++at) names << printers->itemText(at);
+    return names;
+}
+
+QString printedWords(const QString& pdf) {
+    QStringList words;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
+    return words.join(' ');
 }
 
 QString printoutFolder() {

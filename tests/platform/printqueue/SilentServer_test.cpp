@@ -20,19 +20,18 @@ namespace {
 using platform::PrintResult;
 using print_queue::CancelWhen;
 using print_queue::MessagesScope;
+using print_queue::kNotAtPrint;
+using print_queue::kOnlyAFile;
+using print_queue::kPdfEntry;
+using print_queue::kWaitingForTheServer;
 using print_queue::numberedPages;
+using print_queue::printedWords;
+using print_queue::printersOffered;
 using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
 
-const QString kWaitingForTheServer = QStringLiteral("Waiting for the print server");
-const QString kOnlyAFile =
-    QStringLiteral("The print server does not answer, so only printing to a PDF file is offered.");
-const QString kNotAtPrint = QStringLiteral(
-    "The print server does not answer, so the printout cannot go to a printer now. Choose \"Print to File (PDF)\", "
-    "or press Print again once the server answers.");
-const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
 const QString kOtherQueue = QStringLiteral("Cobaltquill_Other");
 
 struct Silence {
@@ -90,19 +89,6 @@ public:
     ~OtherQueue() { privateCups().removeQueue(kOtherQueue); }
     const bool added;
 };
-
-QStringList printersOffered(platform::PrintDialog* dialog) {
-    auto* printers = dialog->findChild<QComboBox*>("printers");
-    QStringList names;
-    for (int at = 0; at < printers->count(); ++at) names << printers->itemText(at);
-    return names;
-}
-
-QString printedWords(const QString& pdf) {
-    QStringList words;
-    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
-    return words.join(' ');
-}
 
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
