@@ -8,7 +8,9 @@
 #include <QObject>
 #include <memory>
 
-namespace platform { class PrintDialog; }
+namespace platform {
+class PrintDialog;
+}  // namespace platform
 
 namespace bench {
 
@@ -28,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void answerOnceSettled(platform::PrintDialog* dialog);
     void answer(platform::PrintDialog* dialog);
 
     QByteArray home_;  // the one it stands in for

@@ -73,8 +73,16 @@ PrintDialog::PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount
     // Folded away until asked for, as in Qt's dialog.
     options_->hide();
     layout->addWidget(options_);
+    layout->addLayout(buildButtonRow());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* bottom = new QHBoxLayout;
+    followTo();
+    printerChosen();
+}
+
+// "Options >>" unfolds the options; Print is the button Return presses.
+QLayout* PrintDialog::buildButtonRow() {
+    auto* row = new QHBoxLayout;
     fold_ = named(new QPushButton(QStringLiteral("&Options >>"), this), "fold");
     fold_->setAutoDefault(false);
     connect(fold_, &QPushButton::clicked, this, [this] {
@@ -87,14 +95,10 @@ PrintDialog::PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PrintDialog::reject);
-    bottom->addWidget(fold_);
-    bottom->addStretch();
-    bottom->addWidget(buttons);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    followTo();
-    printerChosen();
+    row->addWidget(fold_);
+    row->addStretch();
+    row->addWidget(buttons);
+    return row;
 }
 
 QGroupBox* PrintDialog::buildPrinterBox() {

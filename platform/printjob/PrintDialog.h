@@ -2,8 +2,8 @@
 // The program's own print dialog, built of Qt's widgets as Qt's print dialog lays them out: the
 // printer or "Print to File (PDF)" with its Properties (the paper and its orientation), the PDF
 // file's name, the pages (all, from ... to ..., or a list), the odd or even pages, the copies,
-// collated, in reverse, and two-sided printing. It never talks to the print server on the window
-// thread, as Qt's dialog does: it shows at once with a PDF file, and asks the server for the
+// collated, in reverse, and two-sided printing. Unlike Qt's dialog it never talks to the print
+// server on the window thread: it shows at once with a PDF file, and asks the server for the
 // printers apart (PrintServerCheck.h), each with what Properties offers of it, waiting with a
 // window and Cancel where the server is slow; at Print for a printer it asks whether the server
 // answers. What is typed is judged by the program's rules before anything is opened.
@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,6 +53,7 @@ private:
     QGroupBox* buildRangeBox(QWidget* tab);
     QGroupBox* buildOutputBox(QWidget* tab);
     QWidget* buildOptionsTab();
+    QLayout* buildButtonRow();
     void askForPrinters();
     void offer(const PrinterList& list);
     void printerChosen();

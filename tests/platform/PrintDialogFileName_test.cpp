@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QDir>
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -67,6 +68,24 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "statement.pdf");
         EXPECT_EQ(printedWords(home + "/statement.pdf").join(" ").toStdString(), "Page1");
     }
+}
+
+// The file proposed is named after the printout, in the home folder where the program was not
+// started within it; Print takes it as it stands.
+TEST(PrintDialogFileName, TheFileProposedIsNamedAfterThePrintout) {
+    const QString home = testing_support::freshFolder("home of the proposal");
+    const HomeFolder homeFolder(home);
+    recorder().showRealPrintDialog = true;
+    QString proposed;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        proposed = dialog->findChild<QLineEdit*>("filename")->text();
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Invoice 1001", statementPage()), PrintResult::Printed);
+    EXPECT_EQ(proposed.toStdString(), (home + "/Invoice 1001.pdf").toStdString());
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+    EXPECT_EQ(printedWords(home + "/Invoice 1001.pdf").join(" ").toStdString(), "Page1");
 }
 
 // "~" and "~user" begin a name as in a shell: the home folder, or that user's, which alone is a

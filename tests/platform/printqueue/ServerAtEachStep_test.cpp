@@ -1,7 +1,8 @@
-// The print server slow at every answer, or stopped at each step of a printout to its queue (as
-// the print dialog asks for the printers, at its Print, as the job is handed over, in the help
-// viewer's page setup): the window thread serves its events throughout, the user is told what
-// happened, and nothing is left in the queue by a printout cancelled.
+// The print server slow at every answer, or stopped at each step of a printout to its queue (at
+// the print dialog's Print, as the job is handed over, in the help viewer's page setup; stopped
+// before the dialog and while it is open: SilentServer_test.cpp): the window thread serves its
+// events throughout, the user is told what happened, and nothing is left in the queue by a
+// printout cancelled.
 #include "Gestures.h"
 #include "OpenGuide.h"
 #include "PdfText.h"
@@ -25,12 +26,10 @@ namespace {
 using namespace std::chrono_literals;
 using platform::PrintResult;
 using print_queue::CancelWhen;
+using print_queue::kNotAtPrint;
+using print_queue::kPdfEntry;
 using print_queue::kWaitingText;
 using print_queue::MessagesScope;
-using print_queue::kNotAtPrint;
-using print_queue::kOnlyAFile;
-using print_queue::kPdfEntry;
-using print_queue::kWaitingForTheServer;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::printersOffered;
@@ -127,28 +126,6 @@ TEST_F(ServerAtEachStep, ASlowServerIsWaitedForWithAWindowAndTheJobReachesItsQue
     const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
-}
-
-// Stopped as the dialog asks for the printers: the window waits, then says why only a PDF file is
-// offered, which prints.
-TEST_F(ServerAtEachStep, StoppedAsTheDialogAsksForThePrintersOnlyAPdfFileIsOfferedAndPrints) {
-    QueueAnswers& recorder = realDialogs();
-    HeldWatch watch;
-    StoppedAt stopped(IPP_OP_CUPS_GET_PRINTERS, watch);
-    QStringList offered;
-    const QString pdf = testing_support::dataHome() + "/stopped.pdf";
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        offered = printersOffered(dialog);
-        testing_support::typeFileName(dialog, pdf);
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
-    const PrintResult result = platform::printPages("Stopped", numberedPages(2));
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
-    EXPECT_GT(watch.ticksWhileHeld, 1);
-    EXPECT_EQ(offered, QStringList{kPdfEntry});
-    ASSERT_EQ(result, PrintResult::Printed);
-    EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
 }
 
 // Stopped once it has described the printers, as Print asks it again: the window waits, says why,

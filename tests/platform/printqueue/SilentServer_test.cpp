@@ -19,11 +19,11 @@ namespace {
 
 using platform::PrintResult;
 using print_queue::CancelWhen;
-using print_queue::MessagesScope;
 using print_queue::kNotAtPrint;
 using print_queue::kOnlyAFile;
 using print_queue::kPdfEntry;
 using print_queue::kWaitingForTheServer;
+using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::printersOffered;
