@@ -5,6 +5,7 @@
 #include "FileSizeLimit.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -39,16 +41,35 @@ using print_queue::privateCups;
 using print_queue::QueueAnswers;
 using print_queue::SpooledJob;
 
-// Asked apart from the window thread, the server describes its queue as the print dialog and the
-// page setup show it, from the queue's own description (its PPD).
-TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
+// The printers as the print dialog asks for them, apart from the window thread.
+platform::PrinterList askedPrinters() {
     const auto list = std::make_shared<platform::PrinterList>();
     const auto answer = std::make_shared<platform::ServerAnswer>(platform::ServerAnswer::Silent);
     const std::shared_ptr<platform::ApartWork> work = platform::askServerApart(
         [list, answer](platform::ApartWork& apart) { *answer = platform::askForPrinters(apart, *list); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
     EXPECT_EQ(*answer, platform::ServerAnswer::Answered);
-    const platform::PrinterDescription* queue = list->find(PrivateCups::kQueue);
+    return *list;
+}
+
+// An environment variable of the test's for the scope of a test.
+class Variable {
+public:
+    Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) { qputenv(name, value); }
+    ~Variable() { qputenv(name_, saved_); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray saved_;
+};
+
+// Asked apart from the window thread, the server describes its queue as the print dialog and the
+// page setup show it, from the queue's own description (its PPD).
+TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
+    const platform::PrinterList list = askedPrinters();
+    const platform::PrinterDescription* queue = list.find(PrivateCups::kQueue);
     ASSERT_NE(queue, nullptr);
     EXPECT_EQ(queue->type, "Generic CUPS-PDF Printer (w/ options)");
     QStringList papers;
@@ -58,6 +79,29 @@ TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
     ASSERT_GE(queue->defaultPaper, 0);
     EXPECT_EQ(queue->papers[queue->defaultPaper].size.id(), QPageSize::A4);
     EXPECT_FALSE(queue->twoSided);
+}
+
+// The user's own default printer, as libcups reads it: LPDEST first, then the user's lpoptions,
+// whose instances of a queue are offered as printers of their own.
+TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
+    const QString home = testing_support::freshFolder("home with lpoptions");
+    ASSERT_TRUE(QDir(home).mkpath(".cups"));
+    QFile options(home + "/.cups/lpoptions");
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5\nDefault " + PrivateCups::kQueue + "/draft\n")
+                      .toUtf8());
+    options.close();
+    const Variable homeFolder("HOME", QFile::encodeName(home));
+    {
+        const Variable none("LPDEST", QByteArray());
+        const platform::PrinterList list = askedPrinters();
+        EXPECT_EQ(list.defaultPrinter.toStdString(), (PrivateCups::kQueue + "/draft").toStdString());
+        const platform::PrinterDescription* instance = list.find(PrivateCups::kQueue + "/draft");
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->type, "Generic CUPS-PDF Printer (w/ options)");
+    }
+    const Variable lpdest("LPDEST", PrivateCups::kQueue.toUtf8());
+    EXPECT_EQ(askedPrinters().defaultPrinter.toStdString(), PrivateCups::kQueue.toStdString());
 }
 
 // Each case a test of its own, so that each has the hang limit to itself on a busy machine.
