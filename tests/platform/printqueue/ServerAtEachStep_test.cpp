@@ -175,6 +175,7 @@ void PrintTo(const HandOverStep& step, std::ostream* out) { *out << step.name; }
 class StoppedInTheHandOver : public ServerAtEachStep, public ::testing::WithParamInterface<HandOverStep> {};
 
 TEST_P(StoppedInTheHandOver, CancelEndsTheWaitAndLeavesNoJob) {
+    const QStringList earlierJobs = privateCups().jobsOnServer();
     QueueAnswers& recorder = realDialogs();
     HeldWatch watch;
     StoppedAt stopped(GetParam().operation, watch);
@@ -190,7 +191,9 @@ TEST_P(StoppedInTheHandOver, CancelEndsTheWaitAndLeavesNoJob) {
     EXPECT_GT(watch.ticksWhileHeld, 1);
     EXPECT_EQ(result, PrintResult::Cancelled);
     ASSERT_TRUE(stopped.resume()) << privateCups().note().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer().isEmpty(); }, testing_support::kEventWaitMs))
+    // A job made is withdrawn, out of the queue's history too, once the server reads the request.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return privateCups().jobsOnServer() == earlierJobs; }, testing_support::kEventWaitMs))
         << privateCups().jobsOnServer().join(", ").toStdString();
     EXPECT_EQ(newJobs().size(), 0);
 }
