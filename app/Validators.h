@@ -13,7 +13,8 @@ using Validator = bool (*)(const QString& text);
 // Digits with at most one point anywhere; the empty text and a lone point pass.
 bool validateDouble(const QString& text);
 // As validateDouble, or a whole part grouped in threes by commas, as every amount is shown
-// ("1,000.00", "12,345"): the figure fields whose number is stored (app/TypedNumber.h).
+// ("1,000.00", "12,345"; its first group begins with 1-9): the figure fields whose number is
+// stored (app/TypedNumber.h).
 bool validateAmount(const QString& text);
 // One or more zeros, at most one point, then at most eight digits ("0.0825", "012").
 bool validateTax(const QString& text);
