@@ -56,4 +56,11 @@ void markFieldValidity(platform::EditField* field, Validator validator) {
     }
 }
 
+void markTypedFieldValidity(platform::EditField* field, Validator validator) {
+    if (field->isModified())
+        markFieldValidity(field, validator);
+    else
+        field->setBackColor(QColor(255, 255, 255));
+}
+
 }  // namespace app::universalMethods

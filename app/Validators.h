@@ -24,5 +24,8 @@ bool validateInteger(const QString& text);
 // What every numeric field does when its text changes: a non-empty text that fails
 // `validator` turns the field red and gives it the focus; anything else is white.
 void markFieldValidity(platform::EditField* field, Validator validator);
+// The same for a field the program also fills with a figure no one may type (a stock below 0,
+// loaded): only a text a person changed is judged; the program's own figure is white.
+void markTypedFieldValidity(platform::EditField* field, Validator validator);
 
 }  // namespace app::universalMethods
