@@ -1,4 +1,5 @@
 #include "platform/printjob/WriteFailure.h"
+#include "platform/files/TypedPath.h"
 #include <QDir>
 #include <cerrno>
 #include <system_error>
@@ -32,7 +33,8 @@ QString noRoomAside(InPlaceBecause because) {
 QString printoutFailureText(const QString& file, const QString& reason) {
     const QString failed =
         file.isEmpty() ? QStringLiteral("The printout could not be printed")
-                       : QStringLiteral("The printout could not be written to %1").arg(QDir::toNativeSeparators(file));
+                       : QStringLiteral("The printout could not be written to %1")
+                             .arg(QDir::toNativeSeparators(files::shownName(file)));
     return reason.isEmpty() ? failed + QLatin1Char('.') : failed + QStringLiteral(": ") + reason;
 }
 
@@ -80,6 +82,8 @@ QString noFileReason(const files::FollowedPath& followed) {
         return QStringLiteral("the link %1 was made by another user in a folder everyone may write to, and is not "
                               "followed.")
             .arg(link);
+    case files::FollowedPath::Refusal::ControlCharacter:
+        return QStringLiteral("its name holds a line break, a tab or another control character.");
     case files::FollowedPath::Refusal::TooManyLinks: return QStringLiteral("its path goes through too many links.");
     case files::FollowedPath::Refusal::UnreadableLink: return QStringLiteral("the link %1 cannot be read.").arg(link);
     case files::FollowedPath::Refusal::NoName:
