@@ -3,12 +3,14 @@
 #include "platform/files/FileSteps.h"
 #include "platform/files/HeldFiles.h"
 #include "platform/files/HeldNames.h"
+#include "platform/files/LeftByTheCopy.h"
 #include "platform/files/Overwrite.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/SettledFolder.h"
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -24,8 +26,36 @@ constexpr int kKeptNameAttempts = 100;
 
 using Why = UnfinishedCopy::Why;
 
+// Whether the file open to write as `target` is the one the record names as the copy left it,
+// read through an open of its own in `folder`, under `name`; nothing where it is.
+std::optional<UnfinishedCopy::Why> whyNotLeftSo(int folder, const QString& name, int target, int source,
+                                                const CopyRecord& record, int recordFile, int& error) {
+    struct stat content {};
+    const std::optional<FileIdentity> identity = identityOf(target);
+    if (!identity || ::fstat(source, &content) != 0) {
+        error = errno;
+        return Why::Failed;
+    }
+    const std::optional<bool> same = isSameFile(*identity, record.file);
+    if (same == false) return Why::Replaced;
+    if (!same || !record.earlierSize) return Why::CannotTell;
+    const RegularFile readable(folder, name);
+    const std::optional<FileIdentity> read =
+        readable.state() == RegularFile::State::Opened ? identityOf(readable.descriptor()) : std::nullopt;
+    if (!read) return Why::CannotTell;
+    if (read->device != identity->device || read->inode != identity->inode) return Why::Replaced;
+    const std::optional<bool> left = isAsTheCopyLeftIt(readable.descriptor(), {source, 0, content.st_size},
+                                                       {recordFile, record.earlierAt, *record.earlierSize});
+    if (!left) {
+        error = errno;
+        return Why::Failed;
+    }
+    return *left ? std::nullopt : std::optional<Why>(Why::WrittenSince);
+}
+
 // The copy of `staged`, open as `source`, carried over the file its record names. Empty when done.
-std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int source, const CopyRecord& record) {
+std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int source, const CopyRecord& record,
+                                     int recordFile) {
     UnfinishedCopy unfinished{record.target, {}, Why::Failed, 0};
     const QFileInfo path(record.target);
     const SettledFolder targetFolder(path.path(), SettledFolder::Links::Refused);
@@ -41,17 +71,14 @@ std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int sour
     case RegularFile::State::NotRegular: unfinished.why = Why::NotAFile; return unfinished;
     case RegularFile::State::Refused: unfinished.error = target.error(); return unfinished;
     }
-    struct stat file {};
+    if (const std::optional<Why> why = whyNotLeftSo(targetFolder.descriptor(), path.fileName(), target.descriptor(),
+                                                    source, record, recordFile, unfinished.error)) {
+        unfinished.why = *why;
+        return unfinished;
+    }
     struct stat content {};
-    if (::fstat(target.descriptor(), &file) != 0 || ::fstat(source, &content) != 0) {
-        unfinished.error = errno;
-        return unfinished;
-    }
-    if (file.st_dev != record.device || file.st_ino != record.inode) {
-        unfinished.why = Why::Replaced;
-        return unfinished;
-    }
-    if (!makeRoomToOverwrite(target.descriptor(), content.st_size) || !overwrite(target.descriptor(), source)) {
+    if (::fstat(source, &content) != 0 || !makeRoomToOverwrite(target.descriptor(), content.st_size) ||
+        !overwrite(target.descriptor(), source)) {
         unfinished.error = errno;
         return unfinished;
     }
@@ -101,12 +128,14 @@ std::vector<UnfinishedCopy> finishCopies(int folder, const QString& marker, Unfi
             continue;
         }
         CopyRecord record;
+        std::unique_ptr<RegularFile> recordFile;
         if (isUnplacedCopyRecord(entry)) {
             // The copy it was to name never began.
             removeIfPresent(folder, entry);
-        } else if (!readCopyRecord(folder, *staged, record)) {
+        } else if (readCopyRecord(folder, *staged, record, recordFile) != RecordFound::Read) {
             spared << *staged;
-        } else if (std::optional<UnfinishedCopy> left = finish(folder, *staged, source, record)) {
+        } else if (std::optional<UnfinishedCopy> left =
+                       finish(folder, *staged, source, record, recordFile->descriptor())) {
             if (unfinished == Unfinished::KeptForTheUser && keepUnderOwnName(folder, *staged, record.target, left->kept)) {
                 removeCopyRecord(folder, *staged);
                 kept.push_back(*left);

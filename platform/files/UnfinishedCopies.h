@@ -1,8 +1,8 @@
 #pragma once
 // What copies over files in place (Overwrite.h) that a kill cut short left in the folder where
 // their staged copies are held (HeldFiles.h), each with its record (CopyRecord.h): each is
-// finished over the very file its record names; where it cannot be, its staged copy is kept for
-// the user, or left as it is for a later try.
+// finished over the very file its record names, as the copy left it (LeftByTheCopy.h); where it
+// cannot be, its staged copy is kept for the user, or left as it is for a later try.
 #include <QString>
 #include <vector>
 
@@ -10,10 +10,12 @@ namespace platform::files {
 
 struct UnfinishedCopy {
     enum class Why {
-        Gone,      // nothing stands under the file's name any more
-        Replaced,  // another file stands under it now
-        NotAFile,  // a folder, a link, a FIFO or a device stands under it now
-        Failed,    // opening or writing it failed with `error`
+        Gone,          // nothing stands under the file's name any more
+        Replaced,      // another file stands under it now, even one given the inode back
+        WrittenSince,  // the very file, but not as the copy left it
+        CannotTell,    // whether it is so: its disk keeps no birth times, or the user may not read it
+        NotAFile,      // a folder, a link, a FIFO or a device stands under it now
+        Failed,        // opening, reading or writing it failed with `error`
     };
     QString target;
     QString kept;  // the name in the folder the new content is kept under now

@@ -32,6 +32,8 @@ QString unfinishedReason(const files::UnfinishedCopy& copy) {
     switch (copy.why) {
     case files::UnfinishedCopy::Why::Gone: return fileRefusalReason(ENOENT);
     case files::UnfinishedCopy::Why::Replaced: return fileReplacedReason();
+    case files::UnfinishedCopy::Why::WrittenSince: return fileChangedReason();
+    case files::UnfinishedCopy::Why::CannotTell: return fileNotToldApartReason();
     case files::UnfinishedCopy::Why::NotAFile: return notAFileReason(false);
     case files::UnfinishedCopy::Why::Failed: break;
     }
@@ -172,13 +174,15 @@ bool StagedPdf::copyOver() {
     // Opened again to be read: it was made to be written only.
     const RegularFile written(stagingFolder(), staged_);
     struct stat content {};
-    struct stat target {};
     if (written.state() != RegularFile::State::Opened || ::fstat(written.descriptor(), &content) != 0 ||
-        ::fstat(inPlace_->descriptor(), &target) != 0 || ::fsync(fd_) != 0 ||
-        !files::makeRoomToOverwrite(inPlace_->descriptor(), content.st_size))
+        ::fsync(fd_) != 0 || !files::makeRoomToOverwrite(inPlace_->descriptor(), content.st_size))
         return false;
-    const files::CopyRecord record{destination_.folder().filePath(destination_.name()), target.st_dev, target.st_ino};
-    if (!files::writeCopyRecord(stagingFolder(), staged_, record)) return false;
+    if (!files::writeCopyRecord(stagingFolder(), staged_, destination_.folder().filePath(destination_.name()),
+                                destination_.folder().descriptor(), destination_.name(), inPlace_->descriptor())) {
+        // Written in the private folder, which the reason names.
+        commitFolder_ = private_->path();
+        return false;
+    }
     copyBegun_ = true;
     if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return false;
     copyBegun_ = false;
@@ -194,12 +198,13 @@ bool StagedPdf::commitFailed() {
 bool StagedPdf::writeFailed() const { return sink_->failure() != 0; }
 
 // The pages fail where they are written: in the private folder when staged there, or on the
-// target's disk where it takes room for them. The steps of commit() write in the target's own folder.
+// target's disk where it takes room for them. The steps of commit() write in the target's own
+// folder, but for the record of a copy over it in place.
 QString StagedPdf::failure() const {
     if (!isReady()) return refusal_;
     if (writeFailed())
         return writeFailureReason(sink_->failure(), private_ && !sink_->roomFailed() ? private_->path() : QString());
-    return commitError_ != 0 ? writeFailureReason(commitError_, {}) : QString();
+    return commitError_ != 0 ? writeFailureReason(commitError_, commitFolder_) : QString();
 }
 
 }  // namespace platform

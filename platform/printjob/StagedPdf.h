@@ -75,6 +75,7 @@ private:
     std::unique_ptr<BatchedSink> sink_;
     QString refusal_;      // why it is not ready
     int commitError_ = 0;  // the errno of the step of commit() that failed
+    QString commitFolder_;  // the folder that step failed in, where it is not the target's
     bool committed_ = false;
     bool copyBegun_ = false;  // the copy over the target begun and not ended: its record stands
 };

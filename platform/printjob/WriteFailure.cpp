@@ -73,6 +73,12 @@ QString unfinishedCopyText(const QString& file, const QString& reason, const QSt
 
 QString fileReplacedReason() { return QStringLiteral("another file stands under its name now."); }
 
+QString fileChangedReason() { return QStringLiteral("it was changed since."); }
+
+QString fileNotToldApartReason() {
+    return QStringLiteral("it cannot be told whether the file under its name is the one it was writing, as it left it.");
+}
+
 QString noFileReason(const files::FollowedPath& followed) {
     const QString link = QDir::toNativeSeparators(followed.link);
     switch (followed.refusal) {

@@ -31,6 +31,10 @@ QString roomRefusalReason(int error, InPlaceBecause because);
 QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept);
 // Another file stands under the name of a file that was being written over in place.
 QString fileReplacedReason();
+// The very file, but written since by something else.
+QString fileChangedReason();
+// Whether it is still the file, as the copy left it, cannot be known.
+QString fileNotToldApartReason();
 
 // Why the path leads to no file: it names none or a folder, or a link on it is not followed.
 QString noFileReason(const files::FollowedPath& followed);
