@@ -4,6 +4,7 @@
 #include "platform/files/HeldFiles.h"
 #include "platform/files/HeldNames.h"
 #include "platform/files/LeftByTheCopy.h"
+#include "platform/files/NamedOnce.h"
 #include "platform/files/Overwrite.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/SettledFolder.h"
@@ -88,8 +89,8 @@ std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int sour
 }
 
 // "statement.pdf", else "statement (2).pdf" and on, never over a file that stands there.
-bool keepUnderOwnName(int folder, const QString& staged, const QString& target, QString& kept) {
-    const QFileInfo name(target);
+bool keepUnderOwnName(int folder, const QString& staged, const QString& own, QString& kept) {
+    const QFileInfo name(own);
     const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
     const QString base = name.fileName().chopped(suffix.size());
     for (int n = 1; n <= kKeptNameAttempts; ++n) {
@@ -104,49 +105,77 @@ bool keepUnderOwnName(int folder, const QString& staged, const QString& target, 
     return false;
 }
 
+bool isOwnRegularFile(int folder, const QString& name) {
+    struct stat info {};
+    return ::fstatat(folder, native(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+           mayBeOwn(info.st_uid);
+}
+
+// The copy of the printout `staged`, open as `source`, whose record stands: finished, or what the
+// user is to be told of it. `record` is read, damaged, or none of this program's.
+std::optional<UnfinishedCopy> finishRecorded(int folder, const QString& staged, int source, RecordFound found,
+                                             const CopyRecord& record, const RegularFile& recordFile) {
+    if (found != RecordFound::Read) return UnfinishedCopy{{}, {}, Why::RecordUnreadable, 0};
+    return finish(folder, staged, source, record, recordFile.descriptor());
+}
+
 }  // namespace
 
-std::vector<UnfinishedCopy> finishCopies(int folder, const QString& marker, Unfinished unfinished) {
-    std::vector<UnfinishedCopy> kept;
+Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
+    Swept swept;
     QStringList spared;
+    QStringList strangers;
     const QStringList entries = entryNames(folder);
-    for (const QString& entry : entries) {
-        const QString suffix = recordedSuffix(entry);
-        if (suffix.isEmpty()) continue;
-        const auto staged = std::find_if(entries.begin(), entries.end(), [&](const QString& name) {
-            return isHeldName(name, marker) && suffixOfHeld(name) == suffix;
-        });
-        // The copy ended; the record's removal is what was cut short.
-        if (staged == entries.end() || !exists(folder, *staged)) {
-            removeIfPresent(folder, entry);
-            continue;
-        }
+    for (const QString& entry : entries)
+        if ((isHeldName(entry, marker) || !recordedSuffix(entry).isEmpty()) && !isOwnRegularFile(folder, entry))
+            strangers << entry;
+    const auto isPrintout = [&](const QString& entry) { return isHeldName(entry, marker) && !strangers.contains(entry); };
+    for (const QString& staged : entries) {
+        if (!isPrintout(staged)) continue;
         // A printout that runs: its record being written, or its copy under way.
-        const int source = takeAbandoned(folder, *staged);
+        const int source = takeAbandoned(folder, staged);
         if (source < 0) {
-            spared << *staged;
+            spared << staged;
             continue;
         }
+        // A record that never got into place: the copy it was to name never began.
+        for (const QString& entry : entries)
+            if (isUnplacedCopyRecord(entry) && recordedSuffix(entry) == suffixOfHeld(staged) && !strangers.contains(entry))
+                removeIfPresent(folder, entry);
         CopyRecord record;
         std::unique_ptr<RegularFile> recordFile;
-        if (isUnplacedCopyRecord(entry)) {
-            // The copy it was to name never began.
-            removeIfPresent(folder, entry);
-        } else if (readCopyRecord(folder, *staged, record, recordFile) != RecordFound::Read) {
-            spared << *staged;
-        } else if (std::optional<UnfinishedCopy> left =
-                       finish(folder, *staged, source, record, recordFile->descriptor())) {
-            if (unfinished == Unfinished::KeptForTheUser && keepUnderOwnName(folder, *staged, record.target, left->kept)) {
-                removeCopyRecord(folder, *staged);
-                kept.push_back(*left);
-            } else {
-                spared << *staged;
-            }
-        }
+        const RecordFound found = readCopyRecord(folder, staged, record, recordFile);
+        std::optional<UnfinishedCopy> left;
+        // Without a record no copy began: the printout goes with the others below.
+        if (found != RecordFound::Missing) left = finishRecorded(folder, staged, source, found, record, *recordFile);
         ::close(source);
+        if (!left) continue;
+        if (unfinished == Unfinished::LeftForLater) {
+            spared << staged;
+            continue;
+        }
+        const QString own = found == RecordFound::Read ? record.target : nameOfHeld(staged, marker);
+        if (keepUnderOwnName(folder, staged, own, left->kept)) {
+            if (found != RecordFound::NotOurs) removeCopyRecord(folder, staged);
+        } else {
+            // Hidden still, and named as it is; the next start tries again.
+            left->kept = staged;
+            spared << staged;
+        }
+        swept.kept.push_back(*left);
+    }
+    // A record whose printout is gone: the copy ended, and its record's removal was cut short.
+    for (const QString& entry : entries) {
+        const QString suffix = recordedSuffix(entry);
+        if (suffix.isEmpty() || strangers.contains(entry)) continue;
+        const bool printout = std::any_of(entries.begin(), entries.end(), [&](const QString& name) {
+            return isPrintout(name) && suffixOfHeld(name) == suffix && exists(folder, name);
+        });
+        if (!printout) removeIfPresent(folder, entry);
     }
     removeAbandoned(folder, marker, spared);
-    return kept;
+    if (unfinished == Unfinished::KeptForTheUser) swept.strangers = notNamedBefore(folder, strangers);
+    return swept;
 }
 
 }  // namespace platform::files

@@ -35,16 +35,16 @@ QString unfinishedReason(const files::UnfinishedCopy& copy) {
     case files::UnfinishedCopy::Why::WrittenSince: return fileChangedReason();
     case files::UnfinishedCopy::Why::CannotTell: return fileNotToldApartReason();
     case files::UnfinishedCopy::Why::NotAFile: return notAFileReason(false);
+    case files::UnfinishedCopy::Why::RecordUnreadable: return copyRecordUnreadableReason();
     case files::UnfinishedCopy::Why::Failed: break;
     }
     return fileRefusalReason(copy.error);
 }
 
-std::vector<files::UnfinishedCopy> finishPrivateCopies(files::Unfinished unfinished, QString& folderPath) {
+files::Swept finishPrivateCopies(files::Unfinished unfinished, QString& folderPath) {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
     folderPath = folder.path();
-    return folder.isOpen() ? files::finishCopies(folder.descriptor(), kMarker, unfinished)
-                           : std::vector<files::UnfinishedCopy>();
+    return folder.isOpen() ? files::finishCopies(folder.descriptor(), kMarker, unfinished) : files::Swept();
 }
 
 }  // namespace
@@ -52,8 +52,10 @@ std::vector<files::UnfinishedCopy> finishPrivateCopies(files::Unfinished unfinis
 QStringList sweepStagedPdfs() {
     QString folder;
     QStringList texts;
-    for (const files::UnfinishedCopy& copy : finishPrivateCopies(files::Unfinished::KeptForTheUser, folder))
+    const files::Swept swept = finishPrivateCopies(files::Unfinished::KeptForTheUser, folder);
+    for (const files::UnfinishedCopy& copy : swept.kept)
         texts << unfinishedCopyText(copy.target, unfinishedReason(copy), folder + QLatin1Char('/') + copy.kept);
+    for (const QString& stranger : swept.strangers) texts << notAPrintoutText(folder + QLatin1Char('/') + stranger);
     return texts;
 }
 

@@ -68,12 +68,21 @@ QString roomRefusalReason(int error, InPlaceBecause because) {
 QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept) {
     return QStringLiteral("A printout that was being written over %1 was cut short, and it could not be finished: "
                           "%2 The new printout is kept as %3.")
-        .arg(QDir::toNativeSeparators(file), reason, QDir::toNativeSeparators(kept));
+        .arg(file.isEmpty() ? QStringLiteral("a file") : QDir::toNativeSeparators(file), reason,
+             QDir::toNativeSeparators(kept));
+}
+
+QString notAPrintoutText(const QString& path) {
+    return QStringLiteral("%1 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it is "
+                          "left as it is.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString fileReplacedReason() { return QStringLiteral("another file stands under its name now."); }
 
 QString fileChangedReason() { return QStringLiteral("it was changed since."); }
+
+QString copyRecordUnreadableReason() { return QStringLiteral("the record of which file it was cannot be read."); }
 
 QString fileNotToldApartReason() {
     return QStringLiteral("it cannot be told whether the file under its name is the one it was writing, as it left it.");
