@@ -19,9 +19,7 @@ const QByteArray kNone = "-";
 // Four numbers and a path; the earlier content follows.
 constexpr qsizetype kTextLimit = 8192;
 
-QByteArray numberOr(const std::optional<qint64>& number) {
-    return number ? QByteArray::number(*number) : kNone;
-}
+QByteArray numberOr(const std::optional<off_t>& number) { return number ? QByteArray::number(qint64(*number)) : kNone; }
 
 // Its lines, then the path, which may hold any byte but the null, and a null: the earlier content
 // follows.
@@ -29,9 +27,8 @@ QByteArray recordText(const CopyRecord& record) {
     const std::optional<FileBirth>& birth = record.file.birth;
     const QByteArray born = birth ? QByteArray::number(birth->seconds) + '.' + QByteArray::number(birth->nanoseconds)
                                   : kNone;
-    const std::optional<qint64> earlier = record.earlierSize ? std::optional<qint64>(*record.earlierSize) : std::nullopt;
     return kFirstLine + '\n' + QByteArray::number(quint64(record.file.device)) + '\n' +
-           QByteArray::number(quint64(record.file.inode)) + '\n' + born + '\n' + numberOr(earlier) + '\n' +
+           QByteArray::number(quint64(record.file.inode)) + '\n' + born + '\n' + numberOr(record.earlierSize) + '\n' +
            native(record.target) + '\0';
 }
 
@@ -59,7 +56,8 @@ bool parseRecord(const QByteArray& text, CopyRecord& record) {
     bool inode = false;
     record.file.device = dev_t(lines[1].toULongLong(&device));
     record.file.inode = ino_t(lines[2].toULongLong(&inode));
-    const qsizetype pathStart = lines[0].size() + lines[1].size() + lines[2].size() + lines[3].size() + lines[4].size() + 5;
+    qsizetype pathStart = 0;
+    for (qsizetype line = 0; line < 5; ++line) pathStart += lines[line].size() + 1;
     record.target = QFile::decodeName(text.mid(pathStart, pathEnd - pathStart));
     record.earlierAt = off_t(pathEnd + 1);
     return device && inode && parseBirth(lines[3], record.file.birth) && parseSize(lines[4], record.earlierSize) &&
@@ -107,7 +105,8 @@ bool writeCopyRecord(int folder, const QString& staged, const QString& path, int
         record.earlierSize = content.st_size;
     const QByteArray text = recordText(record);
     const bool written = writeWhole(folder, copyRecordName(staged), [&](int fd) {
-        return writeAll(fd, text.constData(), text.size()) && (!record.earlierSize || copyAll(earlier.descriptor(), fd));
+        return writeAll(fd, text.constData(), text.size()) &&
+               (!record.earlierSize || copyAll(earlier.descriptor(), fd));
     });
     if (written && flushFolder(folder)) return true;
     // Not known to be on disk, it names nothing: the copy does not begin.
@@ -115,7 +114,8 @@ bool writeCopyRecord(int folder, const QString& staged, const QString& path, int
     return false;
 }
 
-RecordFound readCopyRecord(int folder, const QString& staged, CopyRecord& record, std::unique_ptr<RegularFile>& opened) {
+RecordFound readCopyRecord(int folder, const QString& staged, CopyRecord& record,
+                           std::unique_ptr<RegularFile>& opened) {
     opened = std::make_unique<RegularFile>(folder, copyRecordName(staged));
     switch (opened->state()) {
     case RegularFile::State::Opened: break;

@@ -15,7 +15,8 @@ constexpr qsizetype kBlock = 1 << 16;
 bool readPart(const HeldContent& content, off_t offset, qsizetype length, QByteArray& part) {
     part.resize(std::clamp<qsizetype>(qsizetype(content.size - offset), 0, length));
     for (qsizetype done = 0; done < part.size();) {
-        const ssize_t got = ::pread(content.fd, part.data() + done, size_t(part.size() - done), content.at + offset + done);
+        const ssize_t got =
+            ::pread(content.fd, part.data() + done, size_t(part.size() - done), content.at + offset + done);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         done += got;

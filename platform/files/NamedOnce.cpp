@@ -36,9 +36,9 @@ QStringList notNamedBefore(int folder, const QStringList& entries) {
     // A list that never got into place.
     for (const QString& entry : entryNames(folder))
         if (hasSuffixAfter(entry, kList + QStringLiteral(".partial-"))) removeIfPresent(folder, entry);
+    const auto write = [&](int fd) { return writeAll(fd, now.constData(), now.size()); };
     if (now.isEmpty()) removeIfPresent(folder, kList);
-    else if (now != before && writeWhole(folder, kList, [&](int fd) { return writeAll(fd, now.constData(), now.size()); }))
-        flushFolder(folder);
+    else if (now != before && writeWhole(folder, kList, write)) flushFolder(folder);
     return unnamed;
 }
 

@@ -129,7 +129,9 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
     for (const QString& entry : entries)
         if ((isHeldName(entry, marker) || !recordedSuffix(entry).isEmpty()) && !isOwnRegularFile(folder, entry))
             strangers << entry;
-    const auto isPrintout = [&](const QString& entry) { return isHeldName(entry, marker) && !strangers.contains(entry); };
+    const auto isPrintout = [&](const QString& entry) {
+        return isHeldName(entry, marker) && !strangers.contains(entry);
+    };
     for (const QString& staged : entries) {
         if (!isPrintout(staged)) continue;
         // A printout that runs: its record being written, or its copy under way.
@@ -139,9 +141,10 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
             continue;
         }
         // A record that never got into place: the copy it was to name never began.
-        for (const QString& entry : entries)
-            if (isUnplacedCopyRecord(entry) && recordedSuffix(entry) == suffixOfHeld(staged) && !strangers.contains(entry))
-                removeIfPresent(folder, entry);
+        for (const QString& entry : entries) {
+            const bool itsOwn = recordedSuffix(entry) == suffixOfHeld(staged) && !strangers.contains(entry);
+            if (itsOwn && isUnplacedCopyRecord(entry)) removeIfPresent(folder, entry);
+        }
         CopyRecord record;
         std::unique_ptr<RegularFile> recordFile;
         const RecordFound found = readCopyRecord(folder, staged, record, recordFile);

@@ -78,7 +78,8 @@ void StagedPdf::stage() {
     } else if (fd_ >= 0 && exists && destination_.links() > 1) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::OtherNames);
-    } else if (fd_ >= 0 && exists && !files::carryAttributes(destination_.folder().descriptor(), destination_.name(), fd_)) {
+    } else if (fd_ >= 0 && exists &&
+               !files::carryAttributes(destination_.folder().descriptor(), destination_.name(), fd_)) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::AttributesNotToBeKept);
     } else if (fd_ < 0 && exists) {

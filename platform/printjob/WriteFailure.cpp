@@ -85,7 +85,8 @@ QString fileChangedReason() { return QStringLiteral("it was changed since."); }
 QString copyRecordUnreadableReason() { return QStringLiteral("the record of which file it was cannot be read."); }
 
 QString fileNotToldApartReason() {
-    return QStringLiteral("it cannot be told whether the file under its name is the one it was writing, as it left it.");
+    return QStringLiteral(
+        "it cannot be told whether the file under its name is the one it was writing, as it left it.");
 }
 
 QString noFileReason(const files::FollowedPath& followed) {

@@ -19,7 +19,8 @@ TEST(ReadOnlyFolder, OneATestKilledLeftIsGivenBackByTheNextOneMade) {
     }
     {
         testing_support::ChildProcess killed(HELD_READ_ONLY_CHILD, {left});
-        ASSERT_TRUE(killed.waitForOutput("read-only\n", testing_support::kEventWaitMs)) << killed.end().output.toStdString();
+        ASSERT_TRUE(killed.waitForOutput("read-only\n", testing_support::kEventWaitMs))
+            << killed.end().output.toStdString();
         if (killed.end().output.startsWith("not"))
             GTEST_SKIP() << "root cannot make a folder that takes no new file here";
         killed.sendSignal(SIGKILL);

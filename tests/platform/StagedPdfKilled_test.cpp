@@ -117,8 +117,9 @@ int callOf(const InPlacePoint& point, const QList<Call>& calls) {
         return pages.empty() ? 0 : pages[pages.size() / 2];
     }
     case Aim::TheFileTriedBeside: {
-        const auto found = std::find_if(calls.begin(), calls.end(),
-                                        [](const Call& call) { return does(call, "unlink", Target::TheFileTriedBeside); });
+        const auto found = std::find_if(calls.begin(), calls.end(), [](const Call& call) {
+            return does(call, "unlink", Target::TheFileTriedBeside);
+        });
         if (found == calls.end()) ADD_FAILURE() << "no file tried beside the file was removed";
         return found == calls.end() ? 0 : int(std::distance(calls.begin(), found)) + 1;
     }
@@ -252,11 +253,12 @@ TEST(StagedPdfKilledInTheCopy, KeepsThePrintoutAndSaysWhereWhereTheFileWasChange
             if (!after.whySkipped.isEmpty()) GTEST_SKIP() << after.whySkipped.toStdString();
             EXPECT_TRUE(after.faults.isEmpty()) << after.faults.join('\n').toStdString();
             ASSERT_EQ(after.told.size(), 1);
-            EXPECT_TRUE(after.told.first().startsWith("A printout that was being written over ")) << after.told.first().toStdString();
-            EXPECT_TRUE(after.told.first().contains(QStringLiteral("/printouts/statement.pdf was cut short, and it could "
-                                                                   "not be finished: %1 The new printout is kept as ")
-                                                        .arg(change.reason)))
-                << after.told.first().toStdString();
+            const QString& told = after.told.first();
+            EXPECT_TRUE(told.startsWith("A printout that was being written over ")) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("/printouts/statement.pdf was cut short, and it could not be "
+                                                     "finished: %1 The new printout is kept as ")
+                                          .arg(change.reason)))
+                << told.toStdString();
         }
     }
 }

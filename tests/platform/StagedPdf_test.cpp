@@ -477,8 +477,9 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
 TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsNotItsOwnOnce) {
     const QString held = ".statement.pdf.printing-0123456789abc";
     const QString record = ".copy-0123456789abc";
-    const QString kept = "A printout that was being written over a file was cut short, and it could not be finished: "
-                         "the record of which file it was cannot be read. The new printout is kept as %1/statement.pdf.";
+    const QString kept = "A printout that was being written over a file was cut short, and it could not be "
+                         "finished: the record of which file it was cannot be read. The new printout is kept as "
+                         "%1/statement.pdf.";
     const QString stranger = "%1/%2 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it "
                              "is left as it is.";
     enum class Left { DamagedRecord, UnreadableRecord, RecordALink, PrintoutAFifo, PrintoutAFolder };
@@ -520,8 +521,9 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
         QStringList namesAfter = c.namesAfter;
         namesAfter.sort();
         EXPECT_EQ(namesIn(privateFolder()), namesAfter);
-        if (namesAfter.contains("statement.pdf"))
+        if (namesAfter.contains("statement.pdf")) {
             EXPECT_EQ(testing_support::fileBytes(at + "statement.pdf"), "the printout\n");
+        }
         // Named once: the next start finds it as it was, and says nothing.
         EXPECT_EQ(platform::sweepStagedPdfs(), QStringList());
         EXPECT_EQ(namesIn(privateFolder()), namesAfter);

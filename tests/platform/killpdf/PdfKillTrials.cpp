@@ -122,7 +122,7 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
     if (!end.ended) return run;
     const QString output = QString::fromUtf8(end.output);
     run.killed = end.signal != 0;
-    run.finished = end.succeeded() && output.contains("\ndone\n");
+    run.finished = end.succeeded() && output.split('\n').contains("done");
     for (const QString& line : output.split('\n')) {
         if (line.startsWith("told: ")) run.told << line.mid(6);
         if (!line.startsWith("call: ")) continue;
@@ -345,7 +345,8 @@ AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
         if (!printed.finished) faults << QStringLiteral("the next printout failed");
         if (bytesOf(file) != changed) faults << QStringLiteral("the next printout changed the file under the name");
         if (namesIn(folders.privateFolder()) != left)
-            faults << "the next printout left the private folder holding " + namesIn(folders.privateFolder()).join(", ");
+            faults << "the next printout left the private folder holding " +
+                          namesIn(folders.privateFolder()).join(", ");
     }
     const Run started = runChild({}, folders, cast, 0, {});
     after.told = started.told;

@@ -1,9 +1,10 @@
 // A printout into a PDF file in a process of its own, for the kill trials: "write FILE PAGES
 // WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
-// "writes: N" and what each did ("call: sync /path/of/the/file"), then "done" when committed, or why it failed where that is known ("failure: ..."),
-// or why it was refused before the first page ("refused: ..."). "start" does what a start of the
-// program does with what printouts left, printing "started", what the user is told ("told: ...") and "done".
+// "writes: N" and what each did ("call: sync /path/of/the/file"), then "done" when committed, or
+// why it failed where that is known ("failure: ..."), or why it was refused before the first page
+// ("refused: ..."). "start" does what a start of the program does with what printouts left,
+// printing "started", what the user is told ("told: ...") and "done".
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
