@@ -19,7 +19,7 @@ namespace staged_pdf_faults {
 namespace {
 
 const QByteArray kEarlier = "the earlier file\n";
-const QStringList kNewPages{"New1", "New2", "New3"};
+const std::string kNewPages = "New1 New2 New3";
 
 // The calls of a kind on a path that fail, and how (FaultShim.cpp).
 struct Fault {
@@ -86,16 +86,20 @@ void placeEarlier(const QString& file) {
     earlier.write(kEarlier);
 }
 
-QStringList pagesOf(const QString& pdf) {
+// The words the PDF reads, a space between.
+std::string pagesOf(const QString& pdf) {
     QStringList words;
     for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
-    return words;
+    return words.join(' ').toStdString();
 }
 
 ino_t inodeOf(const QString& path) {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
+
+// What a folder holds, in words for a failure.
+std::string namesOf(const QString& folder) { return testing_support::namesIn(folder).join(", ").toStdString(); }
 
 // The printouts' folder read-only, so that the file is written in place; a printout into it whose
 // copy over the file fails half-way through its bytes, leaving the file part new.
@@ -146,10 +150,10 @@ TEST_F(StagedPdfFaults, AStepBeforeTheFirstByteThatFailsLeavesTheFileAsItWasAndN
         EXPECT_EQ(printed.failure.toStdString(),
                   QString(c.failure).replace("%1", folders.privateFolder()).toStdString());
         EXPECT_EQ(testing_support::fileBytes(folders.file()), kEarlier);
-        EXPECT_EQ(testing_support::namesIn(folders.printouts()), QStringList{"statement.pdf"});
-        EXPECT_EQ(testing_support::namesIn(folders.privateFolder()), QStringList());
+        EXPECT_EQ(namesOf(folders.printouts()), "statement.pdf");
+        EXPECT_EQ(namesOf(folders.privateFolder()), "");
         const Ending started = folders.start();
-        EXPECT_EQ(started.told, QStringList());
+        EXPECT_EQ(started.told.join('\n').toStdString(), "");
         EXPECT_EQ(testing_support::fileBytes(folders.file()), kEarlier);
     }
 }
@@ -179,9 +183,9 @@ TEST_F(StagedPdfFaults, ACopyThatFailsPartWayIsFinishedByTheNextStartEvenWhereTh
             EXPECT_EQ(testing_support::namesIn(folders.privateFolder()).size(), 2);
         }
         const Ending started = folders.start();
-        EXPECT_EQ(started.told, QStringList());
+        EXPECT_EQ(started.told.join('\n').toStdString(), "");
         EXPECT_EQ(pagesOf(folders.file()), kNewPages);
-        EXPECT_EQ(testing_support::namesIn(folders.privateFolder()), QStringList());
+        EXPECT_EQ(namesOf(folders.privateFolder()), "");
     }
 }
 
@@ -204,7 +208,7 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
                                          "writing, as it left it. The new printout is kept as " + kept + ".")
                   .toStdString());
     EXPECT_EQ(testing_support::fileBytes(folders.file()), torn);
-    EXPECT_EQ(testing_support::namesIn(folders.privateFolder()), QStringList{"statement.pdf"});
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement.pdf");
     EXPECT_EQ(pagesOf(kept), kNewPages);
 
     // Another copy over a file of that name, elsewhere, cut short, and the file removed.
@@ -222,7 +226,7 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
     const Ending clash = other.start();
     EXPECT_EQ(clash.told.join('\n').toStdString(),
               (removed + other.privateFolder() + "/statement (2).pdf.").toStdString());
-    EXPECT_EQ(testing_support::namesIn(other.privateFolder()), (QStringList{"statement (2).pdf", "statement.pdf"}));
+    EXPECT_EQ(namesOf(other.privateFolder()), "statement (2).pdf, statement.pdf");
     EXPECT_EQ(pagesOf(other.privateFolder() + "/statement (2).pdf"), kNewPages);
 }
 
@@ -242,8 +246,8 @@ TEST_F(StagedPdfFaults, AFileWhoseAttributeCannotBeGivenToANewFileIsWrittenInPla
     char note[8] = {};
     EXPECT_EQ(::getxattr(file.constData(), "user.cobaltquill.note", note, sizeof note), 4);
     EXPECT_EQ(QByteArray(note), "kept");
-    EXPECT_EQ(testing_support::namesIn(folders.printouts()), QStringList{"statement.pdf"});
-    EXPECT_EQ(testing_support::namesIn(folders.privateFolder()), QStringList());
+    EXPECT_EQ(namesOf(folders.printouts()), "statement.pdf");
+    EXPECT_EQ(namesOf(folders.privateFolder()), "");
 }
 
 }  // namespace

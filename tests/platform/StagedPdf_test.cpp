@@ -520,13 +520,13 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
         EXPECT_EQ(platform::sweepStagedPdfs().join('\n').toStdString(), told.join('\n').toStdString());
         QStringList namesAfter = c.namesAfter;
         namesAfter.sort();
-        EXPECT_EQ(namesIn(privateFolder()), namesAfter);
+        EXPECT_EQ(namesIn(privateFolder()).join(", ").toStdString(), namesAfter.join(", ").toStdString());
         if (namesAfter.contains("statement.pdf")) {
             EXPECT_EQ(testing_support::fileBytes(at + "statement.pdf"), "the printout\n");
         }
         // Named once: the next start finds it as it was, and says nothing.
-        EXPECT_EQ(platform::sweepStagedPdfs(), QStringList());
-        EXPECT_EQ(namesIn(privateFolder()), namesAfter);
+        EXPECT_EQ(platform::sweepStagedPdfs().join('\n').toStdString(), "");
+        EXPECT_EQ(namesIn(privateFolder()).join(", ").toStdString(), namesAfter.join(", ").toStdString());
     }
 }
 
