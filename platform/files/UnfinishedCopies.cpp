@@ -27,8 +27,8 @@ constexpr int kKeptNameAttempts = 100;
 
 using Why = UnfinishedCopy::Why;
 
-// Whether the file open to write as `target` is the one the record names as the copy left it,
-// read through an open of its own in `folder`, under `name`; nothing where it is.
+// Why the file open to write as `target` is not the one the record names, as the copy left it;
+// nothing where it is. Its content is read through an open of its own, `name` in `folder`.
 std::optional<UnfinishedCopy::Why> whyNotLeftSo(int folder, const QString& name, int target, int source,
                                                 const CopyRecord& record, int recordFile, int& error) {
     struct stat content {};
