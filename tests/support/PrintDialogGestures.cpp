@@ -119,6 +119,10 @@ void typeFileName(QPrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);
 }
 
+void pasteFileName(QPrintDialog* dialog, const QString& name) {
+    paste(dialog->findChild<QLineEdit*>("filename"), name);
+}
+
 void pressPrint(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
 
 void pressCancel(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }

@@ -55,6 +55,8 @@ void pressProperties(QPrintDialog* dialog);
 
 // Types the PDF file's name over what its field held.
 void typeFileName(QPrintDialog* dialog, const QString& name);
+// Pastes it there instead.
+void pasteFileName(QPrintDialog* dialog, const QString& name);
 
 // Clicks Print; returns once the dialog took it: closed, or open again after saying why not.
 void pressPrint(QPrintDialog* dialog);
