@@ -16,6 +16,13 @@ struct BusyDecadeSize {
     int estimateLines = 50000;
     int projects = 2000;
     int jobs = 10000;
+
+    // Every count times `factor`: a shop busier, or keeping its books longer, than the yardstick.
+    constexpr BusyDecadeSize times(int factor) const {
+        return {customers * factor,    items * factor,        services * factor,  invoices * factor,
+                invoiceLines * factor, partPaidOpen * factor, estimates * factor, estimateLines * factor,
+                projects * factor,     jobs * factor};
+    }
 };
 
 // What start-up fills, at its longest: many customers and items, and no document.

@@ -1,5 +1,6 @@
-// Writes the busy decade into "<folder>/Cobaltquill Data", as if <folder> were $XDG_CONFIG_HOME.
-// Run: build/bench/generate_busy_decade <folder> [seed]
+// Writes the busy decade into "<folder>/Cobaltquill Data", as if <folder> were $XDG_CONFIG_HOME;
+// with --scale N, every count of the decade times N.
+// Run: build/bench/generate_busy_decade <folder> [seed] [--scale N]
 #include "BusyDecade.h"
 #include "db/Database.h"
 #include "platform/Messages.h"
@@ -8,13 +9,29 @@
 #include <cstdio>
 #include <exception>
 
+namespace {
+
+int usage(const char* program) {
+    std::fprintf(stderr, "usage: %s <folder> [seed] [--scale N]\n", program);
+    return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2 || arguments.size() > 3) {
-        std::fprintf(stderr, "usage: %s <folder> [seed]\n", argv[0]);
-        return 2;
+    QStringList arguments = QCoreApplication::arguments();
+    int scale = 1;
+    if (const qsizetype scaleAt = arguments.indexOf(QStringLiteral("--scale")); scaleAt > 0) {
+        bool scaleRead = false;
+        if (scaleAt + 1 < arguments.size()) scale = arguments[scaleAt + 1].toInt(&scaleRead);
+        if (!scaleRead || scale < 1 || scale > 100) {
+            std::fprintf(stderr, "the scale is a whole number from 1 to 100\n");
+            return 2;
+        }
+        arguments.remove(scaleAt, 2);
     }
+    if (arguments.size() < 2 || arguments.size() > 3) return usage(argv[0]);
     bool seedRead = true;
     const quint64 seed = arguments.size() == 3 ? arguments[2].toULongLong(&seedRead) : 1;
     if (!seedRead) {
@@ -33,7 +50,7 @@ int main(int argc, char** argv) {
     // First-run creation reports its outcome in a message box; nobody is there to read it.
     platform::MessageRecorderScope messages;
     try {
-        bench::writeBusyDecade(seed);
+        bench::writeBusyDecade(seed, bench::BusyDecadeSize{}.times(scale));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

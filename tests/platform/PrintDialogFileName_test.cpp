@@ -153,6 +153,40 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "");
 }
 
+// A name pasted with what no key types and the field does not show: refused with the printout's
+// reason, which shows it, the dialog left open, and nothing made.
+TEST(PrintDialogFileName, ANameHoldingAControlCharacterIsRefusedAndTheDialogStaysOpen) {
+    const struct {
+        const char* name;
+        QString pasted;
+        QString shown;
+    } cases[] = {
+        {"a line break after it", "statement.pdf\n", "statement.pdf\u240a"},
+        {"a tab inside", "state\tment.pdf", "state\u2409ment.pdf"},
+        {"a line break inside", "state\nment.pdf", "state\u240ament.pdf"},
+    };
+    recorder().showRealPrintDialog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder().shown.clear();
+        const QString folder = testing_support::freshFolder(c.name);
+        bool stayedOpen = false;
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+            testing_support::pasteFileName(dialog, folder + '/' + c.pasted);
+            testing_support::pressPrint(dialog);
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen) testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(),
+                  ("The printout could not be written to " + folder + '/' + c.shown +
+                   ": its name holds a line break, a tab or another control character.")
+                      .toStdString());
+        EXPECT_EQ(testing_support::namesIn(folder).join(", ").toStdString(), "");
+    }
+}
+
 TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogGoesOnAnswering) {
     // Opened to be written, a FIFO with no reader waits for ever.
     const testing_support::HangLimit limit;

@@ -122,6 +122,10 @@ void typeFileName(platform::PrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);
 }
 
+void pasteFileName(platform::PrintDialog* dialog, const QString& name) {
+    paste(dialog->findChild<QLineEdit*>("filename"), name);
+}
+
 void pressPrint(platform::PrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
 
 void pressCancel(platform::PrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }

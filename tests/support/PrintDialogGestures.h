@@ -58,6 +58,8 @@ void pressProperties(platform::PrintDialog* dialog);
 
 // Types the PDF file's name over what its field held.
 void typeFileName(platform::PrintDialog* dialog, const QString& name);
+// Pastes it there instead.
+void pasteFileName(platform::PrintDialog* dialog, const QString& name);
 
 // Clicks Print; returns once the dialog took it: closed, or open again after saying why not.
 void pressPrint(platform::PrintDialog* dialog);
