@@ -9,11 +9,12 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QDir>
-#include <QPrintDialog>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         const QString home = testing_support::freshFolder(QStringLiteral("home for %1").arg(typed).remove('/'));
         const HomeFolder homeFolder(home);
         recorder().showRealPrintDialog = true;
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, typed);
             testing_support::pressPrint(dialog);
             // Refused, it stays open: closed so that the test goes on to say why.
@@ -67,6 +68,24 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "statement.pdf");
         EXPECT_EQ(printedWords(home + "/statement.pdf").join(" ").toStdString(), "Page1");
     }
+}
+
+// The file proposed is named after the printout, in the home folder where the program was not
+// started within it; Print takes it as it stands.
+TEST(PrintDialogFileName, TheFileProposedIsNamedAfterThePrintout) {
+    const QString home = testing_support::freshFolder("home of the proposal");
+    const HomeFolder homeFolder(home);
+    recorder().showRealPrintDialog = true;
+    QString proposed;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        proposed = dialog->findChild<QLineEdit*>("filename")->text();
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Invoice 1001", statementPage()), PrintResult::Printed);
+    EXPECT_EQ(proposed.toStdString(), (home + "/Invoice 1001.pdf").toStdString());
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+    EXPECT_EQ(printedWords(home + "/Invoice 1001.pdf").join(" ").toStdString(), "Page1");
 }
 
 // "~" and "~user" begin a name as in a shell: the home folder, or that user's, which alone is a
@@ -103,7 +122,7 @@ TEST(PrintDialogFileName, ATildeBeginsAHomeFolderAsInAShell) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         recorder().shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, c.typed);
             testing_support::pressPrint(dialog);
             // Refused, it stays open: closed so that the test goes on to say why.
@@ -123,7 +142,7 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     const QString home = testing_support::freshFolder("home");
     const HomeFolder homeFolder(home);
     recorder().showRealPrintDialog = true;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, "");
         testing_support::pressPrint(dialog);
         EXPECT_TRUE(dialog->isVisible());
@@ -152,7 +171,7 @@ TEST(PrintDialogFileName, ANameHoldingAControlCharacterIsRefusedAndTheDialogStay
         recorder().shown.clear();
         const QString folder = testing_support::freshFolder(c.name);
         bool stayedOpen = false;
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::pasteFileName(dialog, folder + '/' + c.pasted);
             testing_support::pressPrint(dialog);
             stayedOpen = dialog->isVisible();
@@ -179,7 +198,7 @@ TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogG
     qint64 refusedAfterMs = -1;
     bool stayedOpen = false;
     QStringList shown;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, fifo);
         QElapsedTimer clock;
         clock.start();
@@ -212,7 +231,7 @@ TEST(PrintDialogFileName, AnotherUsersDanglingLinkInAStickyFolderIsRefusedAndNot
     ASSERT_TRUE(theirs.holds());
     recorder().showRealPrintDialog = true;
     const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::No);
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, link);
         testing_support::pressPrint(dialog);
         EXPECT_TRUE(dialog->isVisible());
@@ -238,7 +257,7 @@ TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) 
     recorder().showRealPrintDialog = true;
     {
         const testing_support::MessageBoxAnswer no(QMessageBox::No);
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, pdf);
             testing_support::pressPrint(dialog);
             EXPECT_TRUE(dialog->isVisible());
@@ -249,7 +268,7 @@ TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) 
         EXPECT_EQ(testing_support::fileBytes(pdf), kEarlierStatement);
     }
     const testing_support::MessageBoxAnswer yes(QMessageBox::Yes);
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, pdf);
         testing_support::pressPrint(dialog);
     });

@@ -5,18 +5,17 @@
 #include "FileSizeLimit.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "Waits.h"
 #include "platform/Messages.h"
-#include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/PrintWorker.h"
-#include "platform/printjob/PrinterQueue.h"
+#include "platform/printjob/PrinterList.h"
 #include "platform/printjob/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -42,8 +41,67 @@ using print_queue::privateCups;
 using print_queue::QueueAnswers;
 using print_queue::SpooledJob;
 
-TEST_F(PrintQueue, QtOffersThePrivateQueue) {
-    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(PrivateCups::kQueue));
+// The printers as the print dialog asks for them, apart from the window thread.
+platform::PrinterList askedPrinters() {
+    const auto list = std::make_shared<platform::PrinterList>();
+    const auto answer = std::make_shared<platform::ServerAnswer>(platform::ServerAnswer::Silent);
+    const std::shared_ptr<platform::ApartWork> work = platform::askServerApart(
+        [list, answer](platform::ApartWork& apart) { *answer = platform::askForPrinters(apart, *list); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
+    EXPECT_EQ(*answer, platform::ServerAnswer::Answered);
+    return *list;
+}
+
+// An environment variable of the test's for the scope of a test.
+class Variable {
+public:
+    Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) { qputenv(name, value); }
+    ~Variable() { qputenv(name_, saved_); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray saved_;
+};
+
+// Asked apart from the window thread, the server describes its queue as the print dialog and the
+// page setup show it, from the queue's own description (its PPD).
+TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
+    const platform::PrinterList list = askedPrinters();
+    const platform::PrinterDescription* queue = list.find(PrivateCups::kQueue);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->type, "Generic CUPS-PDF Printer (w/ options)");
+    QStringList papers;
+    for (const platform::PrinterPaper& paper : queue->papers) papers << paper.size.name();
+    for (const char* paper : {"A4", "A5", "Letter / ANSI A", "Legal"})
+        EXPECT_TRUE(papers.contains(paper)) << paper << " among " << papers.join(", ").toStdString();
+    ASSERT_GE(queue->defaultPaper, 0);
+    EXPECT_EQ(queue->papers[queue->defaultPaper].size.id(), QPageSize::A4);
+    EXPECT_FALSE(queue->twoSided);
+}
+
+// The user's own default printer, as libcups reads it: LPDEST first, then the user's lpoptions,
+// whose instances of a queue are offered as printers of their own.
+TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
+    const QString home = testing_support::freshFolder("home with lpoptions");
+    ASSERT_TRUE(QDir(home).mkpath(".cups"));
+    QFile options(home + "/.cups/lpoptions");
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5\nDefault " + PrivateCups::kQueue + "/draft\n")
+                      .toUtf8());
+    options.close();
+    const Variable homeFolder("HOME", QFile::encodeName(home));
+    {
+        const Variable none("LPDEST", QByteArray());
+        const platform::PrinterList list = askedPrinters();
+        EXPECT_EQ(list.defaultPrinter.toStdString(), (PrivateCups::kQueue + "/draft").toStdString());
+        const platform::PrinterDescription* instance = list.find(PrivateCups::kQueue + "/draft");
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->type, "Generic CUPS-PDF Printer (w/ options)");
+    }
+    const Variable lpdest("LPDEST", PrivateCups::kQueue.toUtf8());
+    EXPECT_EQ(askedPrinters().defaultPrinter.toStdString(), PrivateCups::kQueue.toStdString());
 }
 
 // Each case a test of its own, so that each has the hang limit to itself on a busy machine.
@@ -146,9 +204,9 @@ QStringList spoolEntries() {
 // for its printers before the dialog, on the GUI thread, and waits for it there.
 class StoppingAnswers : public QueueAnswers {
 public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
+    bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
         stopped.emplace();
-        return QueueAnswers::printDialog(printer, parent, pageCount, show);
+        return QueueAnswers::printDialog(settings, parent, pageCount, show);
     }
     std::optional<StoppedServer> stopped;
 };
@@ -281,32 +339,6 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     struct stat folder {};
     ASSERT_EQ(::stat(QFile::encodeName(printoutFolder()).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-}
-
-TEST_F(PrintQueue, QtsOddEvenSwapForARangeFromAnEvenPageIsUndone) {
-    using Parity = platform::QueueChoices::Parity;
-    struct Case {
-        int from;  // 0: every page
-        const char* pageSet;
-        Parity chosen;
-    };
-    // As Qt's dialog leaves them: odd and even swapped where the range starts on an even page.
-    const Case cases[] = {
-        {2, "even", Parity::Odd}, {4, "odd", Parity::Even}, {3, "odd", Parity::Odd}, {0, "even", Parity::Even},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
-        QPrinter printer;
-        printer.setPrinterName(PrivateCups::kQueue);
-        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-        if (c.from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(c.from, 6);
-        }
-        platform::setDialogQueueOptions(printer, {"page-set", c.pageSet, "media", "A4"});
-        EXPECT_EQ(platform::takeQueueChoices(printer, true).parity, c.chosen);
-        EXPECT_EQ(platform::dialogQueueOptions(printer), QStringList({"media", "A4"}));
-    }
 }
 
 // As a relay's act kills it: the test recovers the server before its end is seen, and a server
