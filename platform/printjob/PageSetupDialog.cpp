@@ -39,7 +39,8 @@ QList<PrinterPaper> papersForAFile() {
 
 PageSetupDialog::PageSetupDialog(PrintSettings& settings, const PrinterDescription* printer, Shows shows,
                                  QWidget* parent)
-    : QDialog(parent), settings_(settings), papers_(printer ? printer->papers : papersForAFile()),
+    : QDialog(parent), settings_(settings),
+      papers_(printer && !printer->papers.isEmpty() ? printer->papers : papersForAFile()),
       paper_(new QComboBox(this)), portrait_(new QRadioButton(QStringLiteral("Portrait"), this)),
       landscape_(new QRadioButton(QStringLiteral("Landscape"), this)),
       unit_(measuresInInches() ? 72 : 72 / 25.4) {

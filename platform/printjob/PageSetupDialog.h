@@ -16,7 +16,8 @@ namespace platform {
 class PageSetupDialog : public QDialog {
 public:
     enum class Shows { PaperAndOrientation, WithMargins };
-    // For `printer`, or a PDF file where it is null; `settings` is changed only by OK.
+    // For `printer`, or a PDF file where it is null; a printer that names no papers of its own (a
+    // class of printers) offers every paper, as a file does. `settings` is changed only by OK.
     PageSetupDialog(PrintSettings& settings, const PrinterDescription* printer, Shows shows, QWidget* parent);
 
     void accept() override;

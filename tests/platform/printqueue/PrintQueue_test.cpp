@@ -3,12 +3,14 @@
 // told in the server's words, and the file that waits for the queue. Skipped, with a note, where
 // no CUPS server can be started.
 #include "FileSizeLimit.h"
+#include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrintWorker.h"
 #include "platform/printjob/PrinterList.h"
 #include "platform/printjob/QueueHandOver.h"
@@ -150,6 +152,36 @@ TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
 
 INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
                          [](const ::testing::TestParamInfo<PagesAndCopies>& info) { return info.param.name; });
+
+// A class of printers names no papers of its own: it is offered as a printer, its Properties offer
+// every paper, and the job goes to the class on the paper chosen.
+TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTakesTheJob) {
+    const QString printerClass = QStringLiteral("Cobaltquill_Class");
+    ASSERT_TRUE(privateCups().addClass(printerClass, PrivateCups::kQueue)) << privateCups().note().toStdString();
+    struct ClassRemoved {
+        QString name;
+        ~ClassRemoved() { privateCups().removeQueue(name); }
+    } const removed{printerClass};
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    recorder.showRealPrintDialog = true;
+    const MessagesScope scope(std::move(answers));
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        testing_support::choosePrinter(dialog, printerClass);
+        testing_support::choosePaper(dialog, "A5", "landscape");
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Through a class", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + printerClass))
+        << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
+    EXPECT_EQ(jobs[0].attribute("media"), QStringList{"A5"});
+    EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+}
 
 TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
     auto answers = std::make_unique<QueueAnswers>();
