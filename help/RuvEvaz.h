@@ -3,7 +3,7 @@
 // player panel on the right, a toolbar of Back, Next, Home, Copy and Print above it.
 // Only RunRuvEvaz creates one; it deletes itself when closed.
 #include "PageRenderer.h"
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include "platform/printjob/PrinterList.h"
 #include <QHash>
 #include <QImage>

@@ -1,5 +1,5 @@
 #include "platform/Messages.h"
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #pragma once
 // Which pages of a printout the print dialog asked for, and in what order.
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include <QList>
 #include <QPageRanges>
 #include <QString>

@@ -3,7 +3,7 @@
 // when the printers were asked, PrinterList.h) or from every paper Qt knows for a PDF file, and
 // its orientation; for a help page its margins too. It asks the print server nothing: the print
 // dialog's Properties, and the help viewer's page setup.
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include "platform/printjob/PrinterList.h"
 #include <QDialog>
 

@@ -8,7 +8,7 @@
 // window and Cancel where the server is slow; at Print for a printer it asks whether the server
 // answers. What is typed is judged by the program's rules before anything is opened.
 #include "platform/Messages.h"
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include "platform/printjob/PrinterList.h"
 #include <QDialog>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The run of a printout: the print dialog, then the pages chosen painted on the print worker.
 #include "platform/Messages.h"
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include "platform/printjob/Printout.h"
 
 class QWidget;

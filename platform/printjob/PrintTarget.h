@@ -3,7 +3,7 @@
 // file of its own handed to the printer's queue only when whole, so that Cancel or a failure
 // leaves no file and no job.
 #include "platform/printjob/ApartWork.h"
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include <QIODevice>
 #include <QString>
 #include <memory>

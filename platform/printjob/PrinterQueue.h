@@ -1,7 +1,7 @@
 #pragma once
 // A job for a printer's CUPS queue: every choice of the print dialog that the queue applies
 // itself, as Qt's own printing sends them.
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include <QByteArray>
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 // them and only the pages chosen are printed, in the order chosen. The pages are painted one at
 // a time on the print worker while a progress window with Cancel may show and the windows keep
 // answering.
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include "platform/printjob/Sheet.h"
 #include <QString>
 #include <functional>

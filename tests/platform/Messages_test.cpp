@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/printjob/PrintSettings.h"
+#include "platform/PrintSettings.h"
 
 namespace platform {
 
