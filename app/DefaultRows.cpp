@@ -58,7 +58,7 @@ DefaultRow company(const FormText& text) {
         {"contactName", "txtContactPerson"},
     };
     for (const auto& [column, field] : texts) r.record.column(column, text(field));
-    // The form has refused a rate no double holds.
+    // The form has refused a rate that is no figure, past the largest or below the smallest.
     r.record.doubleColumn("billingRate", readTypedNumber(text("txtRate"), NumberForm::Decimal).stored());
     r.record.column("url", text("txtURL"));
     r.record.column("lateTerms", text("txtLatePayment"));

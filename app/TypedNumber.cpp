@@ -10,9 +10,9 @@ namespace {
 
 using Verdict = TypedNumber::Verdict;
 
-// What its field shows white: the field's own check, or nothing typed.
-bool hasNumberForm(const QString& text, NumberForm form) {
-    if (text.isEmpty()) return true;
+// What its field reads: what the field's own check passes, or nothing typed where that is 0.
+bool hasNumberForm(const QString& text, NumberForm form, EmptyField empty) {
+    if (text.isEmpty()) return empty == EmptyField::Zero;
     return form == NumberForm::Rate ? universalMethods::validateTax(text) : universalMethods::validateAmount(text);
 }
 
@@ -20,8 +20,8 @@ bool hasNumberForm(const QString& text, NumberForm form) {
 
 QString largestAmountText() { return platform::Format(kLargestAmount, "#,###,##0.00"); }
 
-TypedNumber readTypedNumber(const QString& text, NumberForm form) {
-    if (!hasNumberForm(text, form)) return {Verdict::NotANumber, {}};
+TypedNumber readTypedNumber(const QString& text, NumberForm form, EmptyField empty) {
+    if (!hasNumberForm(text, form, empty)) return {Verdict::NotANumber, {}};
     // Digits and grouping commas: CDec has no decimal for them only past the largest double.
     const std::optional<platform::Decimal> figure = platform::CDec(text);
     if (!figure || *figure > platform::Decimal::ofStored(kLargestAmount)) return {Verdict::TooLarge, {}};
@@ -45,8 +45,9 @@ QString refusalOf(const TypedNumber& number, NumberForm form, const QString& fie
     return {};
 }
 
-std::optional<platform::Decimal> typedFigure(const QString& text, NumberForm form, const QString& field) {
-    const TypedNumber number = readTypedNumber(text, form);
+std::optional<platform::Decimal> typedFigure(const QString& text, NumberForm form, const QString& field,
+                                             EmptyField empty) {
+    const TypedNumber number = readTypedNumber(text, form, empty);
     if (number.accepted()) return number.figure;
     platform::MsgBox(refusalOf(number, form, field));
     return std::nullopt;

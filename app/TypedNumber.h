@@ -25,21 +25,28 @@ enum class NumberForm {
     Rate,     // a fraction with a leading zero, as validateTax accepts it: "0.0825"
 };
 
+// What an empty field stands for: 0 (an opening stock left empty), or no figure at all (a
+// count erased from a stock loaded, which is refused as a text the field cannot read).
+enum class EmptyField {
+    Zero,
+    NoFigure,
+};
+
 struct TypedNumber {
     enum class Verdict {
         Accepted,
-        NotANumber,  // the field's check marks it red
+        NotANumber,  // the field's check marks it red, or it is empty where that is no figure
         TooLarge,    // more than kLargestAmount
         TooSmall,    // other than 0, but less than kSmallestFigureText
     };
     Verdict verdict = Verdict::Accepted;
-    platform::Decimal figure;  // the number as typed, when accepted; the empty text and a lone point are 0
+    platform::Decimal figure;  // the number as typed, when accepted; a lone point is 0, and the empty text where taken
     bool accepted() const { return verdict == Verdict::Accepted; }
     // What the database keeps of it: the double nearest it, which holds some 17 significant digits.
     double stored() const { return figure.nearestDouble(); }
 };
 
-TypedNumber readTypedNumber(const QString& text, NumberForm form);
+TypedNumber readTypedNumber(const QString& text, NumberForm form, EmptyField empty = EmptyField::Zero);
 
 // What tells a person that `number` is refused, naming its field ("price"): "Please enter the
 // price in digits with at most one point, such as 12.5.", "Please enter a price of at most
@@ -47,6 +54,7 @@ TypedNumber readTypedNumber(const QString& text, NumberForm form);
 QString refusalOf(const TypedNumber& number, NumberForm form, const QString& field);
 
 // The number typed into a field; nothing, after the message that refuses it by the name `field`.
-std::optional<platform::Decimal> typedFigure(const QString& text, NumberForm form, const QString& field);
+std::optional<platform::Decimal> typedFigure(const QString& text, NumberForm form, const QString& field,
+                                             EmptyField empty = EmptyField::Zero);
 
 }  // namespace app

@@ -26,9 +26,10 @@ bool validateAmount(const QString& text) {
     const qsizetype point = text.indexOf(u'.');
     const QStringView whole = QStringView(text).left(point < 0 ? text.size() : point);
     if (point >= 0 && !allDigits(QStringView(text).mid(point + 1))) return false;
-    // Groups of three after the first of one to three digits: "1,000", "12,345,678".
+    // Groups of three after the first of one to three digits, which begins with 1-9: "1,000",
+    // "12,345,678"; "0,500" is one half written with a decimal comma, never five hundred.
     const QList<QStringView> groups = whole.split(u',');
-    if (groups.size() < 2 || groups[0].isEmpty() || groups[0].size() > 3) return false;
+    if (groups.size() < 2 || groups[0].isEmpty() || groups[0].size() > 3 || groups[0].front() == u'0') return false;
     for (qsizetype index = 0; index < groups.size(); ++index)
         if (!allDigits(groups[index]) || (index > 0 && groups[index].size() != 3)) return false;
     return true;
@@ -53,6 +54,13 @@ void markFieldValidity(platform::EditField* field, Validator validator) {
     } else {
         field->setBackColor(QColor(255, 255, 255));
     }
+}
+
+void markTypedFieldValidity(platform::EditField* field, Validator validator) {
+    if (field->isModified())
+        markFieldValidity(field, validator);
+    else
+        field->setBackColor(QColor(255, 255, 255));
 }
 
 }  // namespace app::universalMethods

@@ -1,11 +1,11 @@
 #include "PrintDialogPerson.h"
 #include "Gestures.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,11 +16,12 @@ namespace bench {
 namespace {
 
 constexpr int kLookingOverMs = 3000;
+constexpr int kLookMs = 10;
 
 // Answered inside the dialog's event loop, which takes no exception: a dialog other than the one
 // known stops the benchmark.
 template <typename Control>
-Control* childOf(QPrintDialog* dialog, const char* name = nullptr) {
+Control* childOf(platform::PrintDialog* dialog, const char* name = nullptr) {
     auto* control = name ? dialog->findChild<Control*>(QLatin1String(name)) : dialog->findChild<Control*>();
     if (!control) qFatal("the print dialog has no %s", name ? name : Control::staticMetaObject.className());
     return control;
@@ -45,16 +46,24 @@ double PrintDialogPerson::longestBusySincePrint() {
 }
 
 bool PrintDialogPerson::eventFilter(QObject* watched, QEvent* event) {
-    auto* dialog = qobject_cast<QPrintDialog*>(watched);
+    auto* dialog = qobject_cast<platform::PrintDialog*>(watched);
     if (dialog && event->type() == QEvent::Show) {
         shown_.start();
         // Answered from the dialog's own event loop, once it has shown.
-        QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
+        QTimer::singleShot(0, dialog, [this, dialog] { answerOnceSettled(dialog); });
     }
     return false;
 }
 
-void PrintDialogPerson::answer(QPrintDialog* dialog) {
+// A person reads the dialog once it offers what the print server said of the printers.
+void PrintDialogPerson::answerOnceSettled(platform::PrintDialog* dialog) {
+    if (dialog->printersSettled())
+        answer(dialog);
+    else
+        QTimer::singleShot(kLookMs, dialog, [this, dialog] { answerOnceSettled(dialog); });
+}
+
+void PrintDialogPerson::answer(platform::PrintDialog* dialog) {
     auto* printers = childOf<QComboBox>(dialog, "printers");
     const int pdf = printers->findText(QStringLiteral("Print to File (PDF)"));
     if (pdf < 0) qFatal("the print dialog offers no PDF file");

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <memory>
 
-class QPrintDialog;
+namespace platform {
+class PrintDialog;
+}  // namespace platform
 
 namespace bench {
 
@@ -28,7 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void answer(QPrintDialog* dialog);
+    void answerOnceSettled(platform::PrintDialog* dialog);
+    void answer(platform::PrintDialog* dialog);
 
     QByteArray home_;  // the one it stands in for
     QString file_;

@@ -34,8 +34,9 @@ constexpr const char* kPriceName = "price";
 constexpr const char* kStockName = "count in stock";
 
 // Every figure of the form is an amount or a count.
-std::optional<platform::Decimal> typedAmount(const QString& text, const char* name) {
-    return app::typedFigure(text, app::NumberForm::Decimal, name);
+std::optional<platform::Decimal> typedAmount(const QString& text, const char* name,
+                                             app::EmptyField empty = app::EmptyField::Zero) {
+    return app::typedFigure(text, app::NumberForm::Decimal, name, empty);
 }
 
 }  // namespace
@@ -113,12 +114,18 @@ CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKi
     window.on(platform::handlerName(kind.list, "Open"), [this] { listOpen(); });
     window.on(platform::handlerName(kind.list, "DoubleClick"), [this] { listDetails(); });
     window.on(platform::handlerName(kind.list, "CellBackgroundPaint"), platform::tintEvenRows);
-    for (const char* field : {kind.costField, kind.priceField, kind.stockField}) {
-        if (!field) continue;
+    for (const char* field : {kind.costField, kind.priceField}) {
         window.on(platform::handlerName(field, "TextChange"), [this, field] {
             app::universalMethods::markFieldValidity(window_.edit(field), app::universalMethods::validateAmount);
         });
     }
+    // The stock loaded is the program's own figure, below 0 after sales beyond it, and an Update
+    // leaves it untouched: only a count typed is judged.
+    if (kind.stockField)
+        window.on(platform::handlerName(kind.stockField, "TextChange"), [this] {
+            app::universalMethods::markTypedFieldValidity(window_.edit(kind_.stockField),
+                                                          app::universalMethods::validateAmount);
+        });
 
     app::AppState& state = app::state();
     state.follow(kind.reactivated, this, [this] { listRefresh(); });
@@ -251,10 +258,10 @@ bool CatalogueTab::updateEntry() {
     if (!typed) return false;
     const CatalogueEntry& entry = *typed;
     // A field left as loaded books nothing, so that saving a renamed item never undoes the sales
-    // made since it was loaded.
+    // made since it was loaded; one erased is no count, where a typed 0 writes the stock off.
     std::optional<platform::Decimal> count;
     if (kind_.stockField && window_.edit(kind_.stockField)->isModified() &&
-        !(count = typedAmount(text(kind_.stockField), kStockName)))
+        !(count = typedAmount(text(kind_.stockField), kStockName, app::EmptyField::NoFigure)))
         return false;
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return false;

@@ -3,6 +3,8 @@
 // player panel on the right, a toolbar of Back, Next, Home, Copy and Print above it.
 // Only RunRuvEvaz creates one; it deletes itself when closed.
 #include "PageRenderer.h"
+#include "platform/PrintSettings.h"
+#include "platform/printjob/PrinterList.h"
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>
@@ -12,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QPrinter;
 class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -158,8 +159,8 @@ private:
     void mediaFailed();
 
     // Printing.
-    bool PrintConfig(QPrinter& printer);
-    void PrintStyled(QPrinter& printer);
+    bool PrintConfig(platform::PrintSettings& settings, const platform::PrinterList& printers);
+    void PrintStyled(platform::PrintSettings& settings, const platform::PrinterList& printers);
 
     // Splitter.
     bool IsCursorGrabbing(int x, int y) const;

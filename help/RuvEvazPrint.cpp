@@ -2,14 +2,17 @@
 #include "RuvEvaz.h"
 #include "StyledTextPrinter.h"
 #include "platform/Messages.h"
+#include "platform/printjob/PageSetupDialog.h"
 #include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrintRun.h"
 #include "platform/printjob/PrintServerCheck.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <algorithm>
@@ -29,17 +32,18 @@ constexpr int kHeaderSize = 7;
 class StyledPrintout : public platform::Printout {
 public:
     StyledPrintout(const QTextDocument& source, QString title, const QString& family)
-        : source_(source), title_(std::move(title)), header_(family) {
+        : source_(source), title_(std::move(title)), header_(family), laidOutOn_(&nowhere_) {
         header_.setPixelSize(kHeaderSize);
         header_.setBold(false);
+        laidOutOn_.setResolution(platform::kPrintResolution);
     }
 
     int pageCount() const override { return text_ ? text_->pageCount() : 0; }
 
     // Laid out again only for other paper or margins.
-    platform::Fitting fitTo(QPrinter& printer, QWidget*) override {
-        const QRectF paper = printer.paperRect(QPrinter::Point);
-        const QRectF printable = printer.pageRect(QPrinter::Point);
+    platform::Fitting fitTo(const platform::PrintSettings& settings, QWidget*) override {
+        const QRectF paper = settings.paperRect();
+        const QRectF printable = settings.pageRect();
         const double scale = std::min({1.0, paper.width() / kSmallestPaper, paper.height() / kSmallestPaper});
         if (kHeaderSize * scale < platform::kSmallestPrintedSize) return platform::Fitting::PaperTooSmall;
         if (text_ && paper == paper_ && printable == printable_) return platform::Fitting::Fitted;
@@ -54,8 +58,8 @@ public:
         pjR = int(72.0 - mx);
         pjT = int(72.0 - my);
         pjB = int(72.0 - my);
-        pointsToDevice_ = printer.resolution() / 72.0;
-        text_ = std::make_unique<StyledTextPrinter>(source_, &printer,
+        pointsToDevice_ = platform::kPrintResolution / 72.0;
+        text_ = std::make_unique<StyledTextPrinter>(source_, &laidOutOn_,
                                                     (laidOut_.width() - (pjL + pjR)) * pointsToDevice_,
                                                     (laidOut_.height() - (pjT + pjB)) * pointsToDevice_);
         return platform::Fitting::Fitted;
@@ -93,6 +97,9 @@ private:
     const QTextDocument& source_;
     const QString title_;
     QFont header_;
+    // The text is laid out at the resolution it is printed at; nothing is written here.
+    QBuffer nowhere_;
+    QPdfWriter laidOutOn_;
     QRectF paper_;
     QRectF printable_;
     double scale_ = 1;
@@ -128,35 +135,47 @@ bool RuvEvaz::BtnCopy_MouseDown() {
 void RuvEvaz::BtnPrint_MouseDown() {
     // As the other printouts: the window's title as the name proposed for a PDF file, and the
     // locale's paper until the page setup chooses another.
-    platform::CheckedPrinter checked(windowTitle(), this);
-    QPrinter& printer = checked.printer();
-    printer.setPageSize(platform::localePaper(QLocale()));
-    if (!PrintConfig(printer)) return;
-    PrintStyled(printer);
+    platform::PrintSettings settings;
+    settings.docName = windowTitle();
+    settings.paper = platform::localePaper(QLocale());
+    // Asked once, for the page setup and the print dialog both; none where the server is silent.
+    std::optional<platform::PrinterList> printers = platform::printersAsked(this, windowTitle());
+    if (!printers) {
+        platform::MsgBox(platform::printServerSilentAtOpening());
+        printers.emplace();
+    }
+    if (!PrintConfig(settings, *printers)) return;
+    PrintStyled(settings, *printers);
 }
 
 // The page setup is asked for once per window (again after a cancelled one); later prints
 // take the paper it chose.
-bool RuvEvaz::PrintConfig(QPrinter& printer) {
-    // Qt's page setup serves only the platform's own printers; for a PDF file the print dialog
-    // chooses the paper.
-    if (printer.outputFormat() != QPrinter::NativeFormat) return true;
-    if (!PrintSettings) {
-        if (!platform::messages().pageSetupDialog(printer, this)) return false;
-        PrintSettings = printer.pageLayout();
-    } else {
-        printer.setPageLayout(*PrintSettings);
+bool RuvEvaz::PrintConfig(platform::PrintSettings& settings, const platform::PrinterList& printers) {
+    // The page setup serves only a printer; for a PDF file the print dialog chooses the paper.
+    const platform::PrinterDescription* printer = printers.find(printers.defaultPrinter);
+    if (!printer) return true;
+    settings.printer = printer->name;
+    if (PrintSettings) {
+        settings.paper = PrintSettings->pageSize();
+        settings.orientation = PrintSettings->orientation();
+        settings.margins = PrintSettings->margins(QPageLayout::Point);
+        return true;
     }
+    const auto pageSetup = [printer](platform::PrintSettings& shownFor, QWidget* parent) {
+        return platform::showPageSetup(shownFor, *printer, parent);
+    };
+    if (!platform::messages().pageSetupDialog(settings, this, pageSetup)) return false;
+    PrintSettings = settings.pageLayout();
     return true;
 }
 
-// The page laid out on the paper of the page setup, then the print dialog offering its pages,
-// then the pages chosen.
-void RuvEvaz::PrintStyled(QPrinter& printer) {
+// The page laid out on the paper of the page setup, then the print dialog offering its pages and
+// the printers already asked for, then the pages chosen.
+void RuvEvaz::PrintStyled(platform::PrintSettings& settings, const platform::PrinterList& printers) {
     QTextEdit* view = helpView();
     StyledPrintout printout(*view->document(), windowTitle(), view->font().family());
-    printout.fitTo(printer, this);
-    platform::print(printer, printout, this);
+    printout.fitTo(settings, this);
+    platform::print(settings, printout, this, platform::printDialogOffering(printers));
 }
 
 }  // namespace help

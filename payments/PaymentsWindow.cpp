@@ -284,16 +284,17 @@ std::optional<Payment> paymentsWindow::typedPayment(long long invoice) const {
     payment.date = app::documents::typedDateOrToday(edit("txtDate")->text());
     const app::TypedNumber amount = app::readTypedNumber(edit("txtAmount")->text(), app::NumberForm::Decimal);
     using Verdict = app::TypedNumber::Verdict;
-    if (amount.verdict == Verdict::TooLarge) {
+    // What no figure field takes is refused in the words of every figure field; a figure too
+    // small for any field is less than a cent, below.
+    if (amount.verdict == Verdict::NotANumber || amount.verdict == Verdict::TooLarge) {
         platform::MsgBox(app::refusalOf(amount, app::NumberForm::Decimal, QStringLiteral("payment amount")));
         return std::nullopt;
     }
-    if (amount.verdict == Verdict::NotANumber || (amount.accepted() && amount.figure.sign() <= 0)) {
+    if (amount.accepted() && amount.figure.sign() <= 0) {
         platform::MsgBox(kAmountNotValid);
         return std::nullopt;
     }
-    // Judged as typed: 10.0000000000000001 is no whole number of cents, though its double is 10,
-    // and a figure too small for any field is less than a cent.
+    // Judged as typed: 10.0000000000000001 is no whole number of cents, though its double is 10.
     if (!amount.accepted() || amount.figure != amount.figure.rounded(2)) {
         platform::MsgBox(kWholeCents);
         return std::nullopt;

@@ -1,13 +1,10 @@
 #include "platform/Messages.h"
-
+#include "platform/PrintSettings.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QIcon>
-#include <QPushButton>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPrinter>
+#include <QPushButton>
 
 namespace platform {
 
@@ -34,12 +31,11 @@ public:
     QString chooseFolder(const QString& caption) override {
         return QFileDialog::getExistingDirectory(dialogParent(), caption);
     }
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) override {
-        return show(printer, parent, pageCount, [this](const QString& text) { msgBox(text); });
+    bool printDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogShow& show) override {
+        return show(settings, parent, pageCount, [this](const QString& text) { msgBox(text); });
     }
-    bool pageSetupDialog(QPrinter& printer, QWidget* parent) override {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
+    bool pageSetupDialog(PrintSettings& settings, QWidget* parent, const PageSetupShow& show) override {
+        return show(settings, parent);
     }
 };
 
@@ -58,10 +54,11 @@ std::unique_ptr<Messages> installMessages(std::unique_ptr<Messages> replacement)
     return previous;
 }
 
-bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) {
+bool RecordingMessages::printDialog(PrintSettings& settings, QWidget* parent, int pageCount,
+                                    const PrintDialogShow& show) {
     ++printDialogs;
     offeredPages = pageCount;
-    if (showRealPrintDialog) return show(printer, parent, pageCount, [this](const QString& text) { msgBox(text); });
+    if (showRealPrintDialog) return show(settings, parent, pageCount, [this](const QString& text) { msgBox(text); });
     QString pdf = printToPdf;
     if (!printAnswers.isEmpty()) {
         pdf = printAnswers.takeFirst();
@@ -69,22 +66,23 @@ bool RecordingMessages::printDialog(QPrinter& printer, QWidget* parent, int page
     }
     if (pdf.isEmpty() && !printAnswer) return false;
     if (fromPage > 0 && toPage > 0) {
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(fromPage, toPage);
+        settings.pages = QPageRanges();
+        settings.pages.addRange(fromPage, toPage);
     }
-    printer.setPageOrder(lastPageFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
-    printer.setCopyCount(copies);
-    printer.setCollateCopies(collateCopies);
-    if (paper.isValid()) printer.setPageSize(paper);
-    printer.setPageOrientation(orientation);
+    settings.lastPageFirst = lastPageFirst;
+    settings.copies = copies;
+    settings.collate = collateCopies;
+    if (paper.isValid()) settings.paper = paper;
+    settings.orientation = orientation;
     if (pdf.isEmpty()) return true;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    layout.setMinimumMargins(unprintableMargins);
-    printer.setPageLayout(layout);
+    settings.printer.clear();
+    settings.outputFile = pdf;
+    settings.unprintable = unprintableMargins;
     return true;
+}
+
+bool RecordingMessages::pageSetupDialog(PrintSettings& settings, QWidget* parent, const PageSetupShow& show) {
+    return showRealPrintDialog ? show(settings, parent) : printAnswer;
 }
 
 MessageRecorderScope::MessageRecorderScope() {

@@ -9,16 +9,18 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace platform {
 
-// The program's own print dialog, handed in by the printout: its code (printjob) uses Messages,
-// which does not reach back into it. It shows the dialog for the printer and tells the user
-// through `tell` why it refuses a choice; false when cancelled.
-using PrintDialogShow = std::function<bool(QPrinter& printer, QWidget* parent, int pageCount,
+struct PrintSettings;
+
+// The program's own print dialog and page setup, handed in by the printout: their code (printjob)
+// uses Messages, which does not reach back into it. Each shows its dialog filling `settings` in
+// and tells the user through `tell` why it refuses a choice; false when cancelled.
+using PrintDialogShow = std::function<bool(PrintSettings& settings, QWidget* parent, int pageCount,
                                            const std::function<void(const QString&)>& tell)>;
+using PageSetupShow = std::function<bool(PrintSettings& settings, QWidget* parent)>;
 
 class Messages {
 public:
@@ -30,18 +32,19 @@ public:
     virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
     virtual QString chooseSaveFile(const QString& caption, const QString& suggestedName) = 0;
     virtual QString chooseFolder(const QString& caption) = 0;
-    // Shows the print dialog for `printer` through `show`, offering a range of pages, proposed as
+    // Shows the print dialog for `settings` through `show`, offering a range of pages, proposed as
     // 1 to `pageCount`, the count for the paper it opens with (no range when it is 0); any higher
     // page may be typed, for paper that gives more. A "to" the user left alone means the last page
-    // of the paper chosen: the range is left in the printer as reaching past any printout's end;
+    // of the paper chosen: the range is left in the settings as reaching past any printout's end;
     // one typed or stepped is what the user asked for. Return, Tab or leaving the field is no
     // edit. An erased "to" takes back the figure it held: the proposal is then as left alone, any
     // other figure as typed. When Print (or Return) is pressed, a list of pages Qt cannot read is
-    // refused, and a PDF file's name is checked by the printout's own rule before Qt's dialog
-    // looks at it: a refusal says why and the dialog stays open. False when cancelled. The pages
-    // and order chosen, and the file's path, are left in the printer.
-    virtual bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) = 0;
-    virtual bool pageSetupDialog(QPrinter& printer, QWidget* parent) = 0;
+    // refused, and a PDF file's name is checked by the printout's own rule before anything under it
+    // is opened: a refusal says why and the dialog stays open. False when cancelled. The printer
+    // or file, the paper, the pages and order chosen are left in the settings.
+    virtual bool printDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogShow& show) = 0;
+    // The page setup for `settings` through `show`: the paper, its orientation and margins.
+    virtual bool pageSetupDialog(PrintSettings& settings, QWidget* parent, const PageSetupShow& show) = 0;
 };
 
 // The installed implementation (the Qt one unless a test installed another).
@@ -66,7 +69,8 @@ public:
     QStringList printAnswers;
     // What the printer of an answered dialog cannot print on, in points; none for a PDF file.
     QMarginsF unprintableMargins;
-    // Set: printDialog shows the program's own dialog, for whoever drives it, instead of answering.
+    // Set: printDialog and pageSetupDialog show the program's own dialogs, for whoever drives
+    // them, instead of answering.
     bool showRealPrintDialog = false;
     // The paper and orientation an answered dialog chooses; an invalid paper keeps the printer's.
     QPageSize paper;
@@ -86,8 +90,8 @@ public:
     QString chooseOpenFile(const QString&, const QString&) override { return next(); }
     QString chooseSaveFile(const QString&, const QString&) override { return next(); }
     QString chooseFolder(const QString&) override { return next(); }
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogShow& show) override;
-    bool pageSetupDialog(QPrinter&, QWidget*) override { return printAnswer; }
+    bool printDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogShow& show) override;
+    bool pageSetupDialog(PrintSettings& settings, QWidget* parent, const PageSetupShow& show) override;
 
 private:
     QString next() { return chooserAnswers.isEmpty() ? QString() : chooserAnswers.takeFirst(); }

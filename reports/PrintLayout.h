@@ -52,7 +52,6 @@ struct TotalBox {
     int sumColumn;                       // for ColumnSum
     int valueRight;                      // the value's right edge
     bool measuredOnPlainNumber = false;  // the value's x counts the characters of Str(total), not of the drawn text
-    bool onlyWithRows = false;           // an empty list prints the box without label and value
 };
 
 struct PrintLayout {

@@ -97,7 +97,6 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed, cons
     canvas.drawLine(left, page.frameBottom(), left, page.boxBottom());
     canvas.drawLine(left, page.boxBottom(), right, page.boxBottom());
     canvas.drawLine(right, page.boxBottom(), right, page.frameBottom());
-    if (box.onlyWithRows && printed.rows.rowCount() == 0) return;
     const platform::Decimal total = box.source == TotalSource::TotalLabel ? shownAmount(printed.totalLabel)
                                                                         : columnSum(printed.rows, box.sumColumn);
     const QString value = amountText(total);

@@ -107,15 +107,14 @@ inline constexpr const char* kLinesNamed =
     "from tblInvoiceItems l join tblInvoices i on i.invoiceNumber = l.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID where l.description = ? order by l.lineID";
 
-// Customer statement: the invoice's total as its lines add up (documentTotal; none without lines)
-// and the sum of its payments, each by the invoice's number. A void invoice is owed by nobody and
-// left out.
+// Customer statement: the invoice's status, its total as its lines add up (documentTotal; none
+// without lines) and the sum of its payments, each by the invoice's number.
 inline constexpr const char* kInvoicesOfCustomer =
-    "select i.invoiceNumber, i.invoiceDate, "
+    "select i.invoiceNumber, i.invoiceDate, i.status, "
     "(select documentTotal(quantity, price, discount, primaryTax) from tblInvoiceItems l "
     "where l.invoiceNumber = i.invoiceNumber) as total, "
     "(select exactSum(paymentAmount) from tblPayments p where p.invoiceNumber = i.invoiceNumber) as paid "
     "from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
-    "where c.customerID = ? and i.status is not 'Void' order by i.invoiceNumber";
+    "where c.customerID = ? order by i.invoiceNumber";
 
 }  // namespace reports

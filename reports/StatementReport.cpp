@@ -1,6 +1,7 @@
-// The customer statement: one customer's invoices dated strictly between two typed dates, but
-// for the void ones, each with its total, the payments received and what remains; printed with
-// the date range and the sum of what remains.
+// The customer statement: one customer's invoices dated strictly between two typed dates, each
+// with its total, the payments received and what remains; printed with the date range and the
+// sum of what remains. A void invoice is owed by nobody: it is listed only for the money received
+// on it, which stays the customer's, as their credit.
 #include "app/ConnectOrReport.h"
 #include "app/CustomerPair.h"
 #include "db/Database.h"
@@ -36,16 +37,28 @@ QDateTime bound(const QString& text, const QDateTime& now, const char* invalid) 
     return now;
 }
 
-QVariantList statementRow(const db::RecordSet& invoice) {
+// What a void invoice shows for its total: it owes nothing, and what was paid on it is credit.
+constexpr const char* kVoidCredit = "Void: credit";
+
+// An invoice's row; nothing for a void invoice that received no money.
+std::optional<QVariantList> statementRow(const db::RecordSet& invoice) {
+    const QVariant number = invoice.field("invoiceNumber").int64Value();
+    const QVariant date = dateValue(invoice.field("invoiceDate"));
+    const platform::Decimal paid = invoice.field("paid").decimalValue();
+    if (invoice.field("status").stringValue() == QLatin1String("Void")) {
+        // What remains of it is the money received, below 0: the customer's credit.
+        const platform::Decimal remaining = db::remainingToPay(platform::Decimal(), paid);
+        if (remaining.sign() == 0) return std::nullopt;
+        return QVariantList{number, date, QString::fromUtf8(kVoidCredit), QVariant::fromValue(paid),
+                            QVariant::fromValue(remaining)};
+    }
     const db::Field total = invoice.field("total");
     const QVariant shownTotal = total.isNull() ? QVariant() : QVariant::fromValue(total.decimalValue());
-    const platform::Decimal paid = invoice.field("paid").decimalValue();
     // An invoice without lines and payments has nothing to show as remaining either.
     const QVariant remaining = total.isNull() && paid.sign() == 0
                                    ? QVariant()
                                    : QVariant::fromValue(db::remainingToPay(total.decimalValue(), paid));
-    return {invoice.field("invoiceNumber").int64Value(), dateValue(invoice.field("invoiceDate")), shownTotal,
-            QVariant::fromValue(paid), remaining};
+    return QVariantList{number, date, shownTotal, QVariant::fromValue(paid), remaining};
 }
 
 void listStatementInvoices(ReportWindow& window) {
@@ -64,7 +77,8 @@ void listStatementInvoices(ReportWindow& window) {
          invoice.moveNext()) {
         // An invoice without a date lies in no range.
         const QDateTime dated = invoice.field("invoiceDate").dateValue();
-        if (dated.isValid() && begin < dated && dated < end) rows.append(statementRow(invoice));
+        if (!dated.isValid() || !(begin < dated && dated < end)) continue;
+        if (std::optional<QVariantList> row = statementRow(invoice)) rows.append(std::move(*row));
     }
     window.setRows(std::move(rows));
 }
@@ -123,9 +137,8 @@ constexpr PrintText kStatementHeadings[] = {
 constexpr RowStep kStatementRowSteps[] = {
     useFont("Monaco"), cellAt(0, 25), cellRightAt(1, 150), cellRightAt(2, 295), cellRightAt(3, 420),
     cellRightAt(4, 560)};
-// What remains is summed from the list as shown; an empty list prints the box alone.
-constexpr TotalBox kStatementTotal{
-    425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553, false, true};
+// What remains is summed from the list as shown; a statement that lists nothing owes 0.00.
+constexpr TotalBox kStatementTotal{425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553};
 constexpr PrintLayout kStatementPrint{{"Customer Statement", 165}, kStatementHeadings, kStatementSeparators, kStatementRowSteps, &kStatementTotal};
 
 // Its window carries the open invoices' title; "Customer Statement" is the printout's.

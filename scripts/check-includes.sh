@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a folder includes one above it or beside it:
 # platform <- db <- app <- feature folders <- mainwindow, and no feature includes another.
+# Inside platform its own files come first, then the folders that build only on them, then those
+# that build on some of these: platform <- files, threads, addressbook, menus <- controls (menus),
+# printjob (files, threads). An include names its folder from the top: a path through "." or ".."
+# could name any folder.
 # One grep and one awk over every folder: a process per include would take minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,22 +22,49 @@ allowed() {
     esac
 }
 
+# The parts of platform each part may include besides itself: "platform" is its own files, a
+# folder of it not named here may include those alone.
+platformAllowed() {
+    case "$1" in
+    platform) echo "" ;;
+    platform/controls) echo "platform platform/menus" ;;
+    platform/printjob) echo "platform platform/files platform/threads" ;;
+    *) echo "platform" ;;
+    esac
+}
+
 folders=(platform db app mainwindow "${features[@]}")
 # "folder=the folders it may include", a line each, for awk.
 rules=$(for folder in "${folders[@]}"; do echo "$folder=$folder $(allowed "$folder")"; done)
-# An include names a project folder where its first part is a folder here (as "..").
 shopt -s dotglob nullglob
+platformParts=(platform platform/*/)
+platformParts=("${platformParts[@]%/}")
+platformRules=$(for part in "${platformParts[@]}"; do echo "$part=$part $(platformAllowed "$part")"; done)
+# An include names a project folder where its first part is a folder here (as "..").
 present=(. .. */)
 present=("${present[@]%/}")
 
 { grep -rnE '^[[:space:]]*#[[:space:]]*include' "${folders[@]}" --include='*.h' --include='*.cpp' || true; } |
-    awk -v rules="$rules" -v present="$(printf '%s\n' "${present[@]}")" '
-    BEGIN {
-        split(rules, lines, "\n")
+    awk -v rules="$rules" -v platformRules="$platformRules" -v present="$(printf '%s\n' "${present[@]}")" '
+    function readRules(text, into,    lines, i, at) {
+        split(text, lines, "\n")
         for (i in lines) {
             at = index(lines[i], "=")
-            permitted[substr(lines[i], 1, at - 1)] = " " substr(lines[i], at + 1) " "
+            into[substr(lines[i], 1, at - 1)] = " " substr(lines[i], at + 1) " "
         }
+    }
+    # The part of platform a path lies in: "platform" for its own files, else its folder there.
+    function platformPart(path,    rest) {
+        rest = substr(path, length("platform/") + 1)
+        return index(rest, "/") == 0 ? "platform" : "platform/" substr(rest, 1, index(rest, "/") - 1)
+    }
+    function refuse(own) {
+        print file ":" line ": " own " may not include " included > "/dev/stderr"
+        status = 1
+    }
+    BEGIN {
+        readRules(rules, permitted)
+        readRules(platformRules, platformPermitted)
         split(present, names, "\n")
         for (i in names) folder[names[i]] = 1
         status = 0
@@ -52,9 +83,13 @@ present=("${present[@]%/}")
         top = substr(included, 1, index(included, "/") - 1)
         if (!(top in folder)) next
         own = substr(file, 1, index(file, "/") - 1)
-        if (index(permitted[own], " " top " ") == 0) {
-            print file ":" line ": " own " may not include " included > "/dev/stderr"
-            status = 1
+        if (index(permitted[own], " " top " ") == 0 || ("/" included "/") ~ /\/\.\.?\//) {
+            refuse(own)
+            next
         }
+        if (own != "platform") next
+        part = platformPart(file)
+        mayInclude = part in platformPermitted ? platformPermitted[part] : " " part " platform "
+        if (index(mayInclude, " " platformPart(included) " ") == 0) refuse(part)
     }
     END { exit status }'

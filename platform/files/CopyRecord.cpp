@@ -3,6 +3,9 @@
 #include "platform/files/HeldNames.h"
 #include "platform/files/RegularFile.h"
 #include <QFile>
+#include <array>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::files {
@@ -12,27 +15,65 @@ namespace {
 const QString kRecordPrefix = QStringLiteral(".copy-");
 const QString kUnplacedMark = QStringLiteral(".partial-");
 const QByteArray kFirstLine = "copy";
-// A path and two numbers.
-constexpr qsizetype kRecordLimit = 8192;
+const QByteArray kNone = "-";
+// Four numbers and a path; the earlier content follows.
+constexpr qsizetype kTextLimit = 8192;
 
-QString unplacedRecordPrefix(const QString& staged) { return copyRecordName(staged) + kUnplacedMark; }
+QByteArray numberOr(const std::optional<off_t>& number) { return number ? QByteArray::number(qint64(*number)) : kNone; }
 
+// Its lines, then the path, which may hold any byte but the null, and a null: the earlier content
+// follows.
 QByteArray recordText(const CopyRecord& record) {
-    return kFirstLine + '\n' + QByteArray::number(quint64(record.device)) + '\n' +
-           QByteArray::number(quint64(record.inode)) + '\n' + native(record.target);
+    const std::optional<FileBirth>& birth = record.file.birth;
+    const QByteArray born = birth ? QByteArray::number(birth->seconds) + '.' + QByteArray::number(birth->nanoseconds)
+                                  : kNone;
+    return kFirstLine + '\n' + QByteArray::number(quint64(record.file.device)) + '\n' +
+           QByteArray::number(quint64(record.file.inode)) + '\n' + born + '\n' + numberOr(record.earlierSize) + '\n' +
+           native(record.target) + '\0';
 }
 
-// The path comes last and whole: a name may hold any byte but the null.
+bool parseBirth(const QByteArray& text, std::optional<FileBirth>& birth) {
+    if (text == kNone) return true;
+    const QList<QByteArray> parts = text.split('.');
+    bool seconds = false;
+    bool nanoseconds = false;
+    if (parts.size() == 2) birth = FileBirth{parts[0].toLongLong(&seconds), parts[1].toUInt(&nanoseconds)};
+    return seconds && nanoseconds;
+}
+
+bool parseSize(const QByteArray& text, std::optional<off_t>& size) {
+    if (text == kNone) return true;
+    bool read = false;
+    size = off_t(text.toLongLong(&read));
+    return read && *size >= 0;
+}
+
 bool parseRecord(const QByteArray& text, CopyRecord& record) {
-    const QList<QByteArray> lines = text.split('\n');
-    if (lines.size() < 4 || lines[0] != kFirstLine) return false;
+    const qsizetype pathEnd = text.indexOf('\0');
+    const QList<QByteArray> lines = text.left(pathEnd).split('\n');
+    if (pathEnd < 0 || lines.size() < 6 || lines[0] != kFirstLine) return false;
     bool device = false;
     bool inode = false;
-    record.device = dev_t(lines[1].toULongLong(&device));
-    record.inode = ino_t(lines[2].toULongLong(&inode));
-    const qsizetype pathStart = lines[0].size() + lines[1].size() + lines[2].size() + 3;
-    record.target = QFile::decodeName(text.mid(pathStart));
-    return device && inode && record.target.startsWith(QLatin1Char('/'));
+    record.file.device = dev_t(lines[1].toULongLong(&device));
+    record.file.inode = ino_t(lines[2].toULongLong(&inode));
+    qsizetype pathStart = 0;
+    for (qsizetype line = 0; line < 5; ++line) pathStart += lines[line].size() + 1;
+    record.target = QFile::decodeName(text.mid(pathStart, pathEnd - pathStart));
+    record.earlierAt = off_t(pathEnd + 1);
+    return device && inode && parseBirth(lines[3], record.file.birth) && parseSize(lines[4], record.earlierSize) &&
+           record.target.startsWith(QLatin1Char('/'));
+}
+
+// The whole of what `from` holds, from its start.
+bool copyAll(int from, int to) {
+    std::array<char, 1 << 16> buffer{};
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        if (!writeAll(to, buffer.data(), got)) return false;
+        at += got;
+    }
 }
 
 }  // namespace
@@ -48,31 +89,54 @@ QString recordedSuffix(const QString& entry) {
 
 bool isUnplacedCopyRecord(const QString& entry) { return entry.contains(kUnplacedMark); }
 
-bool writeCopyRecord(int folder, const QString& staged, const CopyRecord& record) {
-    QString unplaced;
-    const int fd = createUnique(folder, unplacedRecordPrefix(staged), unplaced);
-    if (fd < 0) return false;
-    const QByteArray content = recordText(record);
-    const bool written = writeAll(fd, content.constData(), content.size()) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || !renameIn(folder, unplaced, copyRecordName(staged))) {
-        removeIfPresent(folder, unplaced);
-        return false;
-    }
-    flushFolder(folder);
-    return true;
+bool writeCopyRecord(int folder, const QString& staged, const QString& path, int targetFolder, const QString& name,
+                     int target) {
+    const std::optional<FileIdentity> identity = identityOf(target);
+    if (!identity) return false;
+    CopyRecord record{path, *identity, std::nullopt, 0};
+    // The file's content is read through an open of its own, to read, where the user may: the same
+    // file, as it was found open to write.
+    const RegularFile earlier(targetFolder, name);
+    struct stat content {};
+    const std::optional<FileIdentity> read =
+        earlier.state() == RegularFile::State::Opened ? identityOf(earlier.descriptor()) : std::nullopt;
+    if (read && read->device == identity->device && read->inode == identity->inode &&
+        ::fstat(earlier.descriptor(), &content) == 0)
+        record.earlierSize = content.st_size;
+    const QByteArray text = recordText(record);
+    const bool written = writeWhole(folder, copyRecordName(staged), [&](int fd) {
+        return writeAll(fd, text.constData(), text.size()) &&
+               (!record.earlierSize || copyAll(earlier.descriptor(), fd));
+    });
+    if (written && flushFolder(folder)) return true;
+    // Not known to be on disk, it names nothing: the copy does not begin.
+    if (written) removeIfPresent(folder, copyRecordName(staged));
+    return false;
 }
 
-bool readCopyRecord(int folder, const QString& staged, CopyRecord& record) {
-    const RegularFile file(folder, copyRecordName(staged));
-    QByteArray content;
-    return file.state() == RegularFile::State::Opened && file.readAll(content, kRecordLimit) &&
-           parseRecord(content, record);
+RecordFound readCopyRecord(int folder, const QString& staged, CopyRecord& record,
+                           std::unique_ptr<RegularFile>& opened) {
+    opened = std::make_unique<RegularFile>(folder, copyRecordName(staged));
+    switch (opened->state()) {
+    case RegularFile::State::Opened: break;
+    case RegularFile::State::Missing: return RecordFound::Missing;
+    case RegularFile::State::NotRegular: return RecordFound::NotOurs;
+    case RegularFile::State::Refused: return RecordFound::Damaged;
+    }
+    struct stat info {};
+    if (::fstat(opened->descriptor(), &info) != 0) return RecordFound::Damaged;
+    if (!mayBeOwn(info.st_uid)) return RecordFound::NotOurs;
+    QByteArray text(kTextLimit, '\0');
+    const ssize_t got = ::pread(opened->descriptor(), text.data(), size_t(text.size()), 0);
+    if (got <= 0) return RecordFound::Damaged;
+    text.truncate(got);
+    if (!parseRecord(text, record)) return RecordFound::Damaged;
+    const off_t held = record.earlierSize ? *record.earlierSize : 0;
+    return info.st_size == record.earlierAt + held ? RecordFound::Read : RecordFound::Damaged;
 }
 
 bool removeCopyRecord(int folder, const QString& staged) {
-    if (!removeIfPresent(folder, copyRecordName(staged))) return false;
-    flushFolder(folder);
-    return true;
+    return removeIfPresent(folder, copyRecordName(staged)) && flushFolder(folder);
 }
 
 }  // namespace platform::files

@@ -1,17 +1,29 @@
 #pragma once
 // The record of a copy over a file in place (Overwrite.h) under way: beside the staged copy it
-// names the file the copy goes over, by its path and its inode, so that a copy a kill cut short is
-// finished later, and only over that very file. Written whole under a temporary name, flushed,
-// and renamed into place, so that it is either there complete or not at all.
+// names the file the copy goes over, by its path, its inode and its birth time (FileIdentity.h),
+// and holds the file's content as it was before the copy, so that a copy a kill cut short is
+// finished later only over that very file, as the copy left it (LeftByTheCopy.h). Written whole
+// under a temporary name, flushed, and renamed into place, so that it is either there complete or
+// not at all.
+#include "platform/files/FileIdentity.h"
 #include <QString>
+#include <memory>
+#include <optional>
 #include <sys/types.h>
+
+namespace platform {
+class RegularFile;
+}
 
 namespace platform::files {
 
 struct CopyRecord {
     QString target;  // absolute, its links followed
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileIdentity file;
+    // The length of the file's content before the copy, which the record holds from `earlierAt`
+    // on; none where the user may not read the file: the record then holds none.
+    std::optional<off_t> earlierSize;
+    off_t earlierAt = 0;
 };
 
 // A record is named by the random suffix of its staged copy's held name (HeldNames.h), as the
@@ -22,10 +34,21 @@ QString copyRecordName(const QString& staged);
 QString recordedSuffix(const QString& entry);
 bool isUnplacedCopyRecord(const QString& entry);
 
-// In `folder`, beside the staged copy; durable when it returns true.
-bool writeCopyRecord(int folder, const QString& staged, const CopyRecord& record);
-// False where there is none, or what stands under its name is no record this program wrote.
-bool readCopyRecord(int folder, const QString& staged, CopyRecord& record);
+// In `folder`, beside the staged copy: the record of a copy over the file `name` in the folder open
+// as `targetFolder`, at `path`, and open to write as `target`. Durable, the folder flushed too,
+// when it returns true; nothing left where it returns false.
+bool writeCopyRecord(int folder, const QString& staged, const QString& path, int targetFolder, const QString& name,
+                     int target);
+
+enum class RecordFound {
+    Read,
+    Missing,
+    NotOurs,  // not a regular file of this user's (of anyone's, for root): a link, a folder, a FIFO
+    Damaged,  // one that cannot be read, or not in the form this program writes
+};
+// Reads the record, which is then held open to read in `opened`.
+RecordFound readCopyRecord(int folder, const QString& staged, CopyRecord& record,
+                           std::unique_ptr<RegularFile>& opened);
 // Made durable: the copy it names is on disk already.
 bool removeCopyRecord(int folder, const QString& staged);
 

@@ -42,7 +42,19 @@ bool renameIn(int folder, const QString& from, const QString& to) {
     return ::renameat(folder, native(from).constData(), folder, native(to).constData()) == 0;
 }
 
-void flushFolder(int folder) { ::fsync(folder); }
+bool flushFolder(int folder) { return ::fsync(folder) == 0 || errno == EINVAL; }
+
+bool writeWhole(int folder, const QString& name, const std::function<bool(int fd)>& fill) {
+    QString unplaced;
+    const int fd = createUnique(folder, name + QStringLiteral(".partial-"), unplaced);
+    if (fd < 0) return false;
+    const bool written = fill(fd) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || !renameIn(folder, unplaced, name)) {
+        removeIfPresent(folder, unplaced);
+        return false;
+    }
+    return true;
+}
 
 QString unusedName(int folder, const QString& prefix) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -77,6 +89,8 @@ bool takeOwner(int fd, uid_t owner, gid_t group) {
     const gid_t newGroup = info.st_gid == group ? gid_t(-1) : group;
     return (newOwner == uid_t(-1) && newGroup == gid_t(-1)) || ::fchown(fd, newOwner, newGroup) == 0;
 }
+
+bool mayBeOwn(uid_t owner) { return owner == ::geteuid() || ::geteuid() == 0; }
 
 bool hasSuffixAfter(const QString& name, const QString& prefix) {
     if (!name.startsWith(prefix) || name.size() == prefix.size()) return false;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <sys/types.h>
 
 namespace platform::files {
@@ -16,9 +17,14 @@ bool isDirectory(int folder, const QString& name);
 // True when nothing stands under `name` any more.
 bool removeIfPresent(int folder, const QString& name);
 bool renameIn(int folder, const QString& from, const QString& to);
-// Makes the folder's entries durable. Some folders (a FAT stick) cannot be flushed; their
-// files are.
-void flushFolder(int folder);
+// Makes the folder's entries durable; false where that failed. Some folders (a FAT stick, some
+// network folders) cannot be flushed, their files are: true for them.
+bool flushFolder(int folder);
+
+// Writes `name` in `folder` whole or not at all: under a temporary name made from it first,
+// filled by `fill` (false where a write failed), flushed, and renamed into place. The folder is
+// not flushed. False, nothing left, where a step failed.
+bool writeWhole(int folder, const QString& name, const std::function<bool(int fd)>& fill);
 
 // A new, empty file under `name`, opened for writing, made with `mode` less the umask; -1 on
 // failure (EEXIST where anything stands under that name).
@@ -33,6 +39,10 @@ int createUnique(int folder, const QString& prefix, QString& created, int mode =
 // not in. A change of owner or group clears the set-id bits, as a write does: the file takes its
 // mode after both.
 bool takeOwner(int fd, uid_t owner, gid_t group);
+
+// Whether a file of `owner` may be one this user made, as far as can be told: root's files take the
+// owner of the files they replace.
+bool mayBeOwn(uid_t owner);
 
 // Whether `name` is `prefix` followed by such a suffix.
 bool hasSuffixAfter(const QString& name, const QString& prefix);

@@ -1,5 +1,6 @@
 #include "platform/files/FollowedLinks.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/TypedPath.h"
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -52,6 +53,7 @@ bool namesAFolder(const QString& path) {
 FollowedPath followLinks(const QString& path) {
     if (path.isEmpty()) return {};
     if (namesAFolder(path)) return {std::nullopt, FollowedPath::Refusal::FolderName, {}};
+    if (holdsControlCharacter(path)) return {std::nullopt, FollowedPath::Refusal::ControlCharacter, {}};
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
     // Walked a name at a time from the root, as the kernel walks it: `reached` is where the names
     // taken so far lead, and holds no link. A name that is missing is taken as it is.

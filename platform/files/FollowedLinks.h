@@ -4,7 +4,7 @@
 // is this user's or the folder owner's, so that another user's link there cannot send a write to
 // a file of this user's. The rule holds for a link anywhere in the path, a folder's as the file's.
 // A path that ends as a folder's does, in "/" (or "/.", "/.."), names a folder, as the kernel
-// takes it, and never a file.
+// takes it, and never a file; one that holds a control character names none.
 #include <QString>
 #include <optional>
 
@@ -16,6 +16,7 @@ struct FollowedPath {
     enum class Refusal {
         NoName,            // an empty path
         FolderName,        // a path that ends in "/", "/." or "/..": a folder's
+        ControlCharacter,  // a path that holds a line break, a tab or another (TypedPath.h)
         AnotherUsersLink,  // another user's link in a sticky folder everyone may write to
         TooManyLinks,      // more than the kernel follows
         UnreadableLink,

@@ -15,9 +15,6 @@ constexpr int kAttempts = 16;
 
 bool lockWithoutWaiting(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
 
-// Made by this user, as far as can be told: root's files take the owner of the files they replace.
-bool mayBeOwn(const struct stat& info) { return info.st_uid == ::geteuid() || ::geteuid() == 0; }
-
 // Whether `name` still names the file open as `fd`: a clearing may have removed it between
 // its making and its locking.
 bool stillNamed(int folder, const QString& name, int fd) {
@@ -48,7 +45,7 @@ int takeAbandoned(int folder, const QString& name) {
     const int fd = ::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && mayBeOwn(info) && lockWithoutWaiting(fd) &&
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && mayBeOwn(info.st_uid) && lockWithoutWaiting(fd) &&
         stillNamed(folder, name, fd))
         return fd;
     ::close(fd);

@@ -53,4 +53,8 @@ bool isHeldName(const QString& entry, const QString& marker) {
 
 QString suffixOfHeld(const QString& held) { return held.right(kSuffixLength); }
 
+QString nameOfHeld(const QString& held, const QString& marker) {
+    return held.mid(1, held.size() - 1 - marker.size() - kSuffixLength);
+}
+
 }  // namespace platform::files

@@ -13,5 +13,7 @@ QString heldName(int folder, const QString& name, const QString& marker);
 bool isHeldName(const QString& entry, const QString& marker);
 // The random suffix of such a name, which tells it from the others of its folder.
 QString suffixOfHeld(const QString& held);
+// The name it stands for, as far as it was not cut short.
+QString nameOfHeld(const QString& held, const QString& marker);
 
 }  // namespace platform::files

@@ -4,7 +4,6 @@
 #include "platform/files/FileSwap.h"
 #include <QFile>
 #include <QSet>
-#include <unistd.h>
 
 namespace platform::files {
 
@@ -55,15 +54,9 @@ QString keptPrefix(const QString& name) { return name + QStringLiteral(".previou
 bool isUnplacedJournal(const QString& name) { return hasSuffixAfter(name, unplacedPrefix()); }
 
 bool writeJournal(int folder, const SwapJournal& journal) {
-    QString unplaced;
-    const int fd = createUnique(folder, unplacedPrefix(), unplaced);
-    if (fd < 0) return false;
     const QByteArray content = text(journal);
-    const bool written = writeAll(fd, content.constData(), content.size()) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || !renameIn(folder, unplaced, kJournal)) {
-        removeIfPresent(folder, unplaced);
+    if (!writeWhole(folder, kJournal, [&](int fd) { return writeAll(fd, content.constData(), content.size()); }))
         return false;
-    }
     flushFolder(folder);
     return true;
 }

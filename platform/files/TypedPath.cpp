@@ -2,6 +2,7 @@
 #include "platform/files/FileSteps.h"
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <pwd.h>
@@ -31,6 +32,23 @@ std::optional<QString> homeFolderOf(const QString& user) {
 }
 
 }  // namespace
+
+bool holdsControlCharacter(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+QString shownName(const QString& name) {
+    // The pictures of the controls below the space, and of DEL; those above it have none.
+    constexpr char16_t kPictures = 0x2400;
+    constexpr char16_t kDeletePicture = 0x2421;
+    QString shown = name;
+    for (QChar& c : shown) {
+        if (c.category() != QChar::Other_Control) continue;
+        if (c.unicode() < 0x20) c = QChar(char16_t(kPictures + c.unicode()));
+        else c = c.unicode() == 0x7f ? QChar(kDeletePicture) : QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
 
 QString typedPath(const QString& typed) {
     if (typed.startsWith(QLatin1Char('~'))) {

@@ -1,32 +1,46 @@
 #pragma once
 // What copies over files in place (Overwrite.h) that a kill cut short left in the folder where
 // their staged copies are held (HeldFiles.h), each with its record (CopyRecord.h): each is
-// finished over the very file its record names; where it cannot be, its staged copy is kept for
-// the user, or left as it is for a later try.
+// finished over the very file its record names, as the copy left it (LeftByTheCopy.h); where it
+// cannot be, its staged copy is kept for the user, or left as it is for a later try.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace platform::files {
 
 struct UnfinishedCopy {
     enum class Why {
-        Gone,      // nothing stands under the file's name any more
-        Replaced,  // another file stands under it now
-        NotAFile,  // a folder, a link, a FIFO or a device stands under it now
-        Failed,    // opening or writing it failed with `error`
+        Gone,          // nothing stands under the file's name any more
+        Replaced,      // another file stands under it now, even one given the inode back
+        WrittenSince,  // the very file, but not as the copy left it
+        CannotTell,    // whether it is so: its disk keeps no birth times, or the user may not read it
+        NotAFile,      // a folder, a link, a FIFO or a device stands under it now
+        Failed,        // opening, reading or writing it failed with `error`
+        RecordUnreadable,  // which file it was cannot be read: its record is damaged, or none of this program's
     };
-    QString target;
-    QString kept;  // the name in the folder the new content is kept under now
+    QString target;  // empty where its record cannot be read
+    QString kept;  // the name in the folder the new content is kept under now: its own, or hidden
+                   // where it could not be put there (a clash, a failure), until the next start
     Why why = Why::Failed;
     int error = 0;
 };
 
 enum class Unfinished { KeptForTheUser, LeftForLater };
 
+// What the user is to be told of: the copies that could not be finished, and the entries named as
+// staged copies or their records that are none of this program's (not regular files of this
+// user's: a link, a folder, a FIFO), which are left as they are and named once.
+struct Swept {
+    std::vector<UnfinishedCopy> kept;
+    QStringList strangers;
+};
+
 // Finishes the copies in `folder` whose staged copies under held names with `marker` no one holds
 // locked, and removes what else such copies left. With KeptForTheUser a copy that cannot be
 // finished has its staged copy put under the file's own name in `folder` (or a free one made from
-// it), out of hiding; they are returned.
-std::vector<UnfinishedCopy> finishCopies(int folder, const QString& marker, Unfinished unfinished);
+// it), out of hiding, and the strangers not named before are named; both are returned. With
+// LeftForLater nothing is.
+Swept finishCopies(int folder, const QString& marker, Unfinished unfinished);
 
 }  // namespace platform::files

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace platform {
 
@@ -120,20 +119,9 @@ void FileNameCompleter::takeListing() {
     }
 }
 
-void replaceFileCompleter(QLineEdit* field) {
-    const QCompleter* replaced = field->completer();
-    if (!replaced) return;
-    const QPointer<QAbstractItemModel> files = replaced->model();
-    auto* completer = new FileNameCompleter(field);
-    completer->setCaseSensitivity(replaced->caseSensitivity());
-    completer->setCompletionMode(replaced->completionMode());
-    completer->setFilterMode(replaced->filterMode());
-    completer->setMaxVisibleItems(replaced->maxVisibleItems());
-    completer->setWrapAround(replaced->wrapAround());
+void giveFileCompleter(QLineEdit* field) {
     // The field deletes a completer of its own.
-    field->setCompleter(completer);
-    // Qt's model, its folder watcher and its reading thread go before they have read anything.
-    if (files && files->parent() == field) delete files;
+    field->setCompleter(new FileNameCompleter(field));
 }
 
 }  // namespace platform

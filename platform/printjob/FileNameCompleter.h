@@ -37,8 +37,8 @@ private:
     QTimer looking_;
 };
 
-// Gives `field` a FileNameCompleter with the settings of the completer it has, in its place; Qt's
-// file system model behind that one goes with it. A field without a completer is left as it is.
-void replaceFileCompleter(QLineEdit* field);
+// Gives `field` a FileNameCompleter, in place of Qt's file system model, which reads and watches
+// every folder typed on the window thread.
+void giveFileCompleter(QLineEdit* field);
 
 }  // namespace platform

@@ -1,11 +1,8 @@
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/PrintProgressWindow.h"
-#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/PrintWorker.h"
 #include "platform/printjob/QtPageCanvas.h"
-#include <QPageLayout>
-#include <QPrinter>
 
 namespace platform {
 
@@ -32,9 +29,8 @@ public:
 
     int pageCount() const override { return counted_; }
     // Counted again only when the paper and margins chosen ask for another page.
-    Fitting fitTo(QPrinter& printer, QWidget* parent) override {
-        const QSizeF page = pages_.pageFor(
-            pageRoom(printer.pageLayout().fullRect(QPageLayout::Point).size(), unprintableMargins(printer)));
+    Fitting fitTo(const PrintSettings& settings, QWidget* parent) override {
+        const QSizeF page = pages_.pageFor(pageRoom(settings.paperRect().size(), settings.unprintable));
         if (page.isEmpty()) return Fitting::PaperTooSmall;
         return page == page_ || count(page, parent) ? Fitting::Fitted : Fitting::Cancelled;
     }
@@ -61,13 +57,10 @@ PrintResult printPages(const QString& documentName, const PagedPrintout& pages, 
     CanvasPrintout printout(pages, documentName);
     if (!printout.count(pages.pageFor(pageRoom(paper.size(QPageSize::Point), {})), parent))
         return PrintResult::Cancelled;
-    // Made only now: making a printer asks the print system for its printers, which takes a
-    // while of its own.
-    CheckedPrinter checked(documentName, parent);
-    QPrinter& printer = checked.printer();
-    printer.setFullPage(true);
-    printer.setPageSize(paper);
-    return print(printer, printout, parent);
+    PrintSettings settings;
+    settings.docName = documentName;
+    settings.paper = paper;
+    return print(settings, printout, parent);
 }
 
 PrintResult printPages(const QString& documentName, const DrawPages& draw, QSizeF page, QWidget* parent) {

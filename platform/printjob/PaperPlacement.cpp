@@ -1,6 +1,4 @@
 #include "platform/printjob/PaperPlacement.h"
-#include <QPageLayout>
-#include <QPrinter>
 #include <QRectF>
 #include <algorithm>
 
@@ -30,12 +28,6 @@ QPageSize localePaper(const QLocale& locale) {
 
 QPointF printableShift(const QMarginsF& unprintable) {
     return {std::max(0.0, unprintable.left() - kLayoutMargin), std::max(0.0, unprintable.top())};
-}
-
-QMarginsF unprintableMargins(const QPrinter& printer) {
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    return layout.minimumMargins();
 }
 
 QSizeF pageRoom(QSizeF paper, const QMarginsF& unprintable) {

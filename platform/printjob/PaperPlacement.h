@@ -8,8 +8,6 @@
 #include <QPointF>
 #include <QSizeF>
 
-class QPrinter;
-
 namespace platform {
 
 // Letter where the locale measures in inches, A4 elsewhere.
@@ -19,9 +17,6 @@ QPageSize localePaper(const QLocale& locale);
 // cannot print on (in points): right by what the left margin takes of the layouts' own
 // 20 points, down by the whole top margin, which the page titles reach. Sizes stay as they are.
 QPointF printableShift(const QMarginsF& unprintable);
-
-// What the printer the print dialog set up cannot print on, in points; nothing for a PDF file.
-QMarginsF unprintableMargins(const QPrinter& printer);
 
 // The room a page drawn from its origin has on `paper` (points): from where printableShift()
 // puts the origin, to 20 points short of the right and bottom edges (as the layouts' own left

@@ -2,164 +2,330 @@
 #include "platform/files/TypedPath.h"
 #include "platform/printjob/FileNameCompleter.h"
 #include "platform/printjob/PageChoice.h"
+#include "platform/printjob/PageSetupDialog.h"
 #include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/WriteFailure.h"
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace platform {
 
 namespace {
 
-// The paper chosen in the dialog may give the printout more pages than the count it opened with,
-// so a range may name any page up to this, more than any printout has: a range to it reaches the
-// printout's last page.
-constexpr int kHighestPageTyped = 999999;
+const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
+constexpr int kMostCopies = 999;
 
-const QString kNoFileOffered =
-    QStringLiteral("Printing to a PDF file is not offered: the print dialog of this version of Qt is not built as "
-                   "the program expects, so a file's name could not be checked before Qt opens it.");
+// The file proposed for a printout: its name, less any ending, with ".pdf", in the current folder
+// where that lies in the home folder, else in the home folder.
+QString proposedFile(const QString& docName) {
+    QString home = QDir::homePath();
+    if (!home.endsWith('/')) home += '/';
+    QString folder = QDir::currentPath();
+    if (!folder.endsWith('/')) folder += '/';
+    if (!folder.startsWith(home)) folder = home;
+    if (docName.isEmpty()) return folder + QStringLiteral("print.pdf");
+    const QRegularExpressionMatch ending = QRegularExpression(QStringLiteral("^(.*)\\.\\S+$")).match(docName);
+    return folder + (ending.hasMatch() ? ending.captured(1) : docName) + QStringLiteral(".pdf");
+}
+
+template <typename Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
 
 }  // namespace
 
-PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell)
-    : QPrintDialog(printer, parent), tell_(std::move(tell)), proposedTo_(pageCount) {}
+PrintDialog::PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, PrintDialogTell tell,
+                         std::optional<PrinterList> known)
+    : QDialog(parent), settings_(settings), chosen_(settings), tell_(std::move(tell)), proposedTo_(pageCount),
+      printers_(known.value_or(PrinterList{})), asksForPrinters_(!known) {
+    setObjectName(QStringLiteral("printDialog"));
+    setWindowTitle(QStringLiteral("Print"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildPrinterBox());
+    options_ = named(new QTabWidget(this), "options");
+    auto* copiesTab = new QWidget(options_);
+    auto* copiesLayout = new QHBoxLayout(copiesTab);
+    copiesLayout->addWidget(buildRangeBox(copiesTab), 1);
+    copiesLayout->addWidget(buildOutputBox(copiesTab));
+    options_->addTab(copiesTab, QStringLiteral("Copies"));
+    options_->addTab(buildOptionsTab(), QStringLiteral("Options"));
+    // Folded away until asked for, as in Qt's dialog.
+    options_->hide();
+    layout->addWidget(options_);
+    layout->addLayout(buildButtonRow());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-void PrintDialog::takeOver() {
-    takenOver_ = true;
-    from_ = piece<QSpinBox>("from");
-    to_ = piece<QSpinBox>("to");
-    file_ = piece<QLineEdit>("filename");
-    pagesChosen_ = piece<QRadioButton>("pagesRadioButton");
-    pages_ = piece<QLineEdit>("pagesLineEdit");
-    takePrint();
     followTo();
-    // Qt's completer of the PDF file's name reads and watches every folder typed on this thread,
-    // and its file records go with the dialog after Print: a folder of thousands of files would
-    // hold the window up for a second.
-    if (file_) replaceFileCompleter(file_);
-    // Only what the printouts obey is offered: a range of pages when they are counted, no
-    // selection and no current page.
-    PrintDialogOptions options = PrintCollateCopies | PrintShowPageSize;
-    if (offersFiles()) options |= PrintToFile;
-    if (proposedTo_ > 0) {
-        options |= PrintPageRange;
-        setMinMax(1, kHighestPageTyped);
-        setFromTo(1, proposedTo_);
+    printerChosen();
+}
+
+// "Options >>" unfolds the options; Print is the button Return presses.
+QLayout* PrintDialog::buildButtonRow() {
+    auto* row = new QHBoxLayout;
+    fold_ = named(new QPushButton(QStringLiteral("&Options >>"), this), "fold");
+    fold_->setAutoDefault(false);
+    connect(fold_, &QPushButton::clicked, this, [this] {
+        options_->setVisible(!options_->isVisible());
+        fold_->setText(options_->isVisible() ? QStringLiteral("&Options <<") : QStringLiteral("&Options >>"));
+        adjustSize();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Print"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PrintDialog::reject);
+    row->addWidget(fold_);
+    row->addStretch();
+    row->addWidget(buttons);
+    return row;
+}
+
+QGroupBox* PrintDialog::buildPrinterBox() {
+    auto* box = named(new QGroupBox(QStringLiteral("Printer"), this), "printerBox");
+    auto* grid = new QGridLayout(box);
+    printerList_ = named(new QComboBox(box), "printers");
+    printerList_->addItem(kPdfEntry, QString());
+    printerList_->setMinimumContentsLength(24);
+    properties_ = named(new QPushButton(QStringLiteral("P&roperties"), box), "properties");
+    properties_->setAutoDefault(false);
+    location_ = named(new QLabel(box), "location");
+    type_ = named(new QLabel(box), "type");
+    fileLabel_ = new QLabel(QStringLiteral("Output &file:"), box);
+    file_ = named(new QLineEdit(settings_.outputFile.isEmpty() ? proposedFile(settings_.docName) : settings_.outputFile,
+                                box),
+                  "filename");
+    fileLabel_->setBuddy(file_);
+    fileBrowser_ = named(new QToolButton(box), "fileBrowser");
+    fileBrowser_->setText(QStringLiteral("..."));
+    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), box);
+    nameLabel->setBuddy(printerList_);
+    grid->addWidget(nameLabel, 0, 0);
+    grid->addWidget(printerList_, 0, 1);
+    grid->addWidget(properties_, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Location:"), box), 1, 0);
+    grid->addWidget(location_, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Type:"), box), 2, 0);
+    grid->addWidget(type_, 2, 1, 1, 2);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file_, 1);
+    fileRow->addWidget(fileBrowser_);
+    grid->addWidget(fileLabel_, 3, 0);
+    grid->addLayout(fileRow, 3, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    connect(printerList_, &QComboBox::currentIndexChanged, this, &PrintDialog::printerChosen);
+    connect(printerList_, &QComboBox::activated, this, [this] { printerTouched_ = true; });
+    connect(properties_, &QPushButton::clicked, this, &PrintDialog::showProperties);
+    connect(fileBrowser_, &QToolButton::clicked, this, &PrintDialog::browse);
+    giveFileCompleter(file_);
+    return box;
+}
+
+QGroupBox* PrintDialog::buildRangeBox(QWidget* tab) {
+    auto* box = named(new QGroupBox(QStringLiteral("Print range"), tab), "rangeBox");
+    auto* grid = new QGridLayout(box);
+    all_ = named(new QRadioButton(QStringLiteral("Print all"), box), "printAll");
+    range_ = named(new QRadioButton(QStringLiteral("Pages from"), box), "printRange");
+    from_ = named(new QSpinBox(box), "from");
+    to_ = named(new QSpinBox(box), "to");
+    pagesChosen_ = named(new QRadioButton(QStringLiteral("Pages"), box), "pagesRadioButton");
+    pages_ = named(new QLineEdit(box), "pagesLineEdit");
+    pageSet_ = named(new QComboBox(box), "pageSetCombo");
+    pageSet_->addItems({QStringLiteral("All Pages"), QStringLiteral("Odd Pages"), QStringLiteral("Even Pages")});
+    // The paper chosen may give the printout more pages than the count it opens with, so a range
+    // may name any page up to one past every printout's last.
+    for (QSpinBox* page : {from_, to_}) {
+        page->setRange(1, kEveryPageAfter);
+        page->setEnabled(false);
     }
-    setOptions(options);
-    missing_ << askServerBeforeQtsChoices(*this, file_, tell_);
+    from_->setValue(1);
+    to_->setValue(std::max(proposedTo_, 1));
+    pages_->setEnabled(false);
+    all_->setChecked(true);
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(from_, 1);
+    rangeRow->addWidget(new QLabel(QStringLiteral("to"), box));
+    rangeRow->addWidget(to_, 1);
+    grid->addWidget(all_, 0, 0, 1, 2);
+    grid->addWidget(range_, 1, 0);
+    grid->addLayout(rangeRow, 1, 1);
+    grid->addWidget(pagesChosen_, 2, 0);
+    grid->addWidget(pages_, 2, 1);
+    auto* pageSetRow = new QHBoxLayout;
+    pageSetRow->addWidget(new QLabel(QStringLiteral("Page Set:"), box));
+    pageSetRow->addStretch();
+    pageSetRow->addWidget(pageSet_);
+    grid->addLayout(pageSetRow, 3, 0, 1, 2);
+    connect(range_, &QRadioButton::toggled, from_, &QSpinBox::setEnabled);
+    connect(range_, &QRadioButton::toggled, to_, &QSpinBox::setEnabled);
+    connect(pagesChosen_, &QRadioButton::toggled, pages_, &QLineEdit::setEnabled);
+    // Only what the printouts obey is offered: a range of pages when they are counted.
+    box->setVisible(proposedTo_ > 0);
+    return box;
 }
 
-template <typename Piece>
-Piece* PrintDialog::piece(const char* name) {
-    auto* found = findChild<Piece*>(QLatin1String(name));
-    if (!found) missing_ << QLatin1String(name);
-    return found;
+QGroupBox* PrintDialog::buildOutputBox(QWidget* tab) {
+    auto* box = named(new QGroupBox(QStringLiteral("Output Settings"), tab), "outputBox");
+    auto* grid = new QGridLayout(box);
+    copies_ = named(new QSpinBox(box), "copies");
+    copies_->setRange(1, kMostCopies);
+    copies_->setValue(std::clamp(settings_.copies, 1, kMostCopies));
+    collate_ = named(new QCheckBox(QStringLiteral("Collate"), box), "collate");
+    collate_->setChecked(settings_.collate);
+    reverse_ = named(new QCheckBox(QStringLiteral("Reverse"), box), "reverse");
+    reverse_->setChecked(settings_.lastPageFirst);
+    grid->addWidget(new QLabel(QStringLiteral("Copies:"), box), 0, 0);
+    grid->addWidget(copies_, 0, 1);
+    grid->addWidget(collate_, 1, 0, 1, 2);
+    grid->addWidget(reverse_, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return box;
 }
 
-// Qt checks the fields when its button box says Print was pressed; the program's check comes first.
-void PrintDialog::takePrint() {
-    auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!buttons) {
-        missing_ << QStringLiteral("the button box");
-        return;
+QWidget* PrintDialog::buildOptionsTab() {
+    auto* tab = new QWidget(options_);
+    auto* layout = new QVBoxLayout(tab);
+    auto* box = named(new QGroupBox(QStringLiteral("Double Sided Printing"), tab), "duplexBox");
+    auto* choices = new QVBoxLayout(box);
+    sides_ = new QButtonGroup(box);
+    const struct {
+        const char* name;
+        const char* text;
+        PrintSettings::Sides sides;
+    } sides[] = {{"noDuplex", "Off", PrintSettings::Sides::OneSided},
+                 {"duplexLong", "Long side binding", PrintSettings::Sides::LongEdge},
+                 {"duplexShort", "Short side binding", PrintSettings::Sides::ShortEdge}};
+    for (const auto& side : sides) {
+        auto* choice = named(new QRadioButton(QString::fromLatin1(side.text), box), side.name);
+        sides_->addButton(choice, int(side.sides));
+        choices->addWidget(choice);
     }
-    takesPrint_ = disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr) &&
-                  connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::printPressed);
-    if (!takesPrint_) missing_ << QStringLiteral("Print's own check");
+    choices->addStretch();
+    sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
+    layout->addWidget(box);
+    return tab;
 }
 
-// Qt sets the proposal before the dialog shows; while it shows, a new figure in "to" is the user's,
-// typed or stepped to. Return in the field has Qt report the figure it held once more: no edit.
-// Typed over with the same figure, it keeps its value: its field tells. Erased, it takes the
-// figure it held back when left or at Return, and an erased proposal is as it was.
+int PrintDialog::exec() {
+    if (asksForPrinters_)
+        QTimer::singleShot(0, this, &PrintDialog::askForPrinters);
+    else
+        offer(printers_);
+    return QDialog::exec();
+}
+
+// As the dialog shows: where the server is slow, a window over it says so, with Cancel.
+void PrintDialog::askForPrinters() {
+    const std::optional<PrinterList> list = printersAsked(this, settings_.docName);
+    if (list) {
+        offer(*list);
+    } else {
+        tell_(printServerSilentAtOpening());
+        settled_ = true;
+    }
+}
+
+// Each printer before the PDF file; the printer proposed, else the default, is chosen unless the
+// user chose already.
+void PrintDialog::offer(const PrinterList& list) {
+    printers_ = list;
+    for (qsizetype at = 0; at < list.printers.size(); ++at)
+        printerList_->insertItem(int(at), list.printers[at].name, list.printers[at].name);
+    const QString proposed = list.find(settings_.printer) ? settings_.printer : list.defaultPrinter;
+    if (!printerTouched_ && !proposed.isEmpty()) printerList_->setCurrentIndex(printerList_->findData(proposed));
+    settled_ = true;
+}
+
+const PrinterDescription* PrintDialog::chosenPrinter() const {
+    return printers_.find(printerList_->currentData().toString());
+}
+
+// The paper chosen is kept where the printer offers it; the choices only a printer's queue
+// applies are offered for a printer.
+void PrintDialog::printerChosen() {
+    const PrinterDescription* printer = chosenPrinter();
+    location_->setText(printer ? printer->location : QStringLiteral("Local file"));
+    type_->setText(printer ? printer->type : QStringLiteral("Write PDF file"));
+    for (QWidget* fileControl : std::initializer_list<QWidget*>{fileLabel_, file_, fileBrowser_})
+        fileControl->setEnabled(!printer);
+    pagesChosen_->setEnabled(printer);
+    pageSet_->setEnabled(printer);
+    for (QAbstractButton* side : sides_->buttons())
+        side->setEnabled(sides_->id(side) == int(PrintSettings::Sides::OneSided) || (printer && printer->twoSided));
+    if (!sides_->checkedButton()->isEnabled()) sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
+    chosen_.unprintable = {};
+    if (const PrinterPaper* paper = printer ? printer->paperLike(chosen_.paper) : nullptr) {
+        chosen_.paper = paper->size;
+        chosen_.unprintable = paper->unprintable;
+    }
+}
+
+void PrintDialog::showProperties() {
+    PageSetupDialog properties(chosen_, chosenPrinter(), PageSetupDialog::Shows::PaperAndOrientation, this);
+    properties.exec();
+}
+
+void PrintDialog::browse() {
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Print To File ..."), file_->text(),
+                                                        QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!chosen.isEmpty()) file_->setText(chosen);
+}
+
+// A new figure in "to" while the dialog shows is the user's, typed or stepped to. Return in the
+// field has Qt report the figure it held once more: no edit. Typed over with the same figure, it
+// keeps its value: its field tells. Erased, it takes the figure it held back when left or at
+// Return, and an erased proposal is as it was.
 void PrintDialog::followTo() {
-    if (!to_) return;
     connect(to_, &QSpinBox::valueChanged, this, [this, held = to_->value()](int figure) mutable {
         toEdited_ = toEdited_ || (isVisible() && figure != held);
         held = figure;
     });
-    if (auto* field = to_->findChild<QLineEdit*>())
-        connect(field, &QLineEdit::textEdited, this, [this] { toEdited_ = to_->hasAcceptableInput(); });
-    else
-        missing_ << QStringLiteral("the field of \"to\"");
+    connect(to_->findChild<QLineEdit*>(), &QLineEdit::textEdited, this,
+            [this] { toEdited_ = to_->hasAcceptableInput(); });
 }
 
-int PrintDialog::exec() {
-    if (!takenOver_) takeOver();
-    if (!offersFiles()) tell_(kNoFileOffered);
-    return QPrintDialog::exec();
-}
-
-void PrintDialog::printPressed() {
-    if (!choicesHold() || !serverTakesPrinter(*this, file_, tell_)) return;
-    // Qt's check of the other fields, which accepts the dialog; it looks at the file's name only
-    // while its field is enabled, and reads it from there all the same. A Qt without it, or whose
-    // field of the name was not found to be kept from it, is accepted so.
-    judged_ = true;
-    if (!file_) {
-        accept();
-    } else {
-        const bool toFile = file_->isEnabled();
-        file_->setEnabled(false);
-        if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
-        file_->setEnabled(toFile);
-    }
-    judged_ = false;
-}
-
-// Only a "to" the user left alone asks for the last page of the paper chosen, which may come after
-// the count proposed; one typed or stepped is what the user asked for, even the count proposed. A
-// range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
 void PrintDialog::accept() {
-    if (!judged_ && !(choicesHold() && serverTakesPrinter(*this, file_, tell_))) return;
-    if (from_ && to_) {
-        const QSignalBlocker fromBlocked(from_);
-        const QSignalBlocker toBlocked(to_);
-        typedFrom_ = from_->value();
-        typedTo_ = to_->value();
-        const int last = toLeftAlone() ? kHighestPageTyped : typedTo_;
-        from_->setValue(std::min(typedFrom_, last));
-        to_->setValue(std::max(typedFrom_, last));
+    if (!choicesHold()) return;
+    if (chosenPrinter() &&
+        askPrintServer(this, settings_.docName, askWhetherServerAnswers) == ServerAnswer::Silent) {
+        tell_(printServerSilentAtPrint());
+        return;
     }
-    QPrintDialog::accept();
+    fillIn();
+    QDialog::accept();
 }
 
-// Qt has set the printer up: a file is printed to as checked, and only where it was.
-void PrintDialog::done(int result) {
-    if (result == Accepted && printer()->outputFormat() == QPrinter::PdfFormat) {
-        if (!offersFiles() || !destination_) {
-            tell_(kNoFileOffered);
-            if (from_ && to_) {
-                const QSignalBlocker fromBlocked(from_);
-                const QSignalBlocker toBlocked(to_);
-                from_->setValue(typedFrom_);
-                to_->setValue(typedTo_);
-            }
-            return;
-        }
-        printer()->setOutputFileName(*destination_);
-    }
-    QPrintDialog::done(result);
-}
-
-// Qt reads a checked list of pages even where it greys it out (for a PDF file).
+// A list of pages chosen is read even where it is greyed out (for a PDF file), as Qt's dialog did.
 bool PrintDialog::choicesHold() {
-    destination_.reset();
-    if (pagesChosen_ && pages_ && pagesChosen_->isChecked()) {
+    destination_.clear();
+    if (pagesChosen_->isChecked()) {
         const PageList list = readPageList(pages_->text());
         if (!list.refusal.isEmpty()) {
             tell_(list.refusal);
             return false;
         }
     }
-    if (!offersFiles() || !file_->isEnabled()) return true;
+    if (chosenPrinter()) return true;
     if (!mayPrintTo(file_->text())) return false;
     destination_ = files::typedPath(file_->text());
     return true;
@@ -174,15 +340,47 @@ bool PrintDialog::mayPrintTo(const QString& typed) {
     }
     return !destination.exists() ||
            QMessageBox::question(this, windowTitle(),
-                                 QPrintDialog::tr("%1 already exists.\nDo you want to overwrite it?").arg(typed),
+                                 QStringLiteral("%1 already exists.\nDo you want to overwrite it?").arg(typed),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool PrintDialog::toLeftAlone() const { return to_->value() == proposedTo_ && !toEdited_; }
 
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell) {
-    PrintDialog dialog(&printer, parent, pageCount, tell);
+// Only a "to" the user left alone asks for the last page of the paper chosen, which may come after
+// the count proposed; one typed or stepped is what the user asked for, even the count proposed. A
+// range typed back to front ("from 10 to 5") prints the pages between, not the first alone.
+void PrintDialog::fillIn() {
+    const PrinterDescription* printer = chosenPrinter();
+    settings_.printer = printer ? printer->name : QString();
+    settings_.outputFile = printer ? QString() : destination_;
+    settings_.paper = chosen_.paper;
+    settings_.orientation = chosen_.orientation;
+    settings_.unprintable = chosen_.unprintable;
+    settings_.pages = QPageRanges();
+    if (proposedTo_ > 0 && range_->isChecked()) {
+        const int last = toLeftAlone() ? kEveryPageAfter : to_->value();
+        settings_.pages.addRange(std::min(from_->value(), last), std::max(from_->value(), last));
+    } else if (proposedTo_ > 0 && pagesChosen_->isChecked()) {
+        settings_.pages = readPageList(pages_->text()).pages;
+    }
+    settings_.parity = printer ? PrintSettings::Parity(pageSet_->currentIndex()) : PrintSettings::Parity::All;
+    settings_.copies = copies_->value();
+    settings_.collate = collate_->isChecked();
+    settings_.lastPageFirst = reverse_->isChecked();
+    settings_.sides = PrintSettings::Sides(sides_->checkedId());
+}
+
+bool showPrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell) {
+    PrintDialog dialog(settings, parent, pageCount, tell);
     return dialog.exec() == QDialog::Accepted;
+}
+
+PrintDialogShow printDialogOffering(PrinterList printers) {
+    return [printers = std::move(printers)](PrintSettings& settings, QWidget* parent, int pageCount,
+                                            const PrintDialogTell& tell) {
+        PrintDialog dialog(settings, parent, pageCount, tell, printers);
+        return dialog.exec() == QDialog::Accepted;
+    };
 }
 
 }  // namespace platform

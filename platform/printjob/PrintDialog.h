@@ -1,71 +1,112 @@
 #pragma once
-// Qt's print dialog with the program's checks of what is typed in it coming first. Qt's own check
-// of a PDF file's name, when Print is pressed, opens it to append: it would wait on a FIFO, follow
-// another user's link, make the file where it is missing and say only that it "is not writable".
-// The dialog takes Print over from that check, finding Qt's pieces by name. Where this Qt is built
-// otherwise, so that Print or the field of the name cannot be taken over, no file is offered and
-// Qt never opens a name first; a piece of another choice that is missing leaves it as Qt reads it.
-#include "platform/printjob/ServerBoundChoices.h"
-#include <QPrintDialog>
-#include <QStringList>
+// The program's own print dialog, built of Qt's widgets as Qt's print dialog lays them out: the
+// printer or "Print to File (PDF)" with its Properties (the paper and its orientation), the PDF
+// file's name, the pages (all, from ... to ..., or a list), the odd or even pages, the copies,
+// collated, in reverse, and two-sided printing. Unlike Qt's dialog it never talks to the print
+// server on the window thread: it shows at once with a PDF file, and asks the server for the
+// printers apart (PrintServerCheck.h), each with what Properties offers of it, waiting with a
+// window and Cancel where the server is slow; at Print for a printer it asks whether the server
+// answers. What is typed is judged by the program's rules before anything is opened.
+#include "platform/Messages.h"
+#include "platform/PrintSettings.h"
+#include "platform/printjob/PrinterList.h"
+#include <QDialog>
+#include <functional>
 #include <optional>
 
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
+class QToolButton;
 
 namespace platform {
 
-class PrintDialog : public QPrintDialog {
+// How the dialog tells the user why it refuses a choice: the program's message box.
+using PrintDialogTell = std::function<void(const QString&)>;
+
+class PrintDialog : public QDialog {
+    Q_OBJECT
 public:
-    // Offers a range of pages, proposed as 1 to `pageCount` (none when it is 0).
-    PrintDialog(QPrinter* printer, QWidget* parent, int pageCount, PrintDialogTell tell);
+    // Offers a range of pages, proposed as 1 to `pageCount` (none when it is 0), for `settings`,
+    // which it fills in at Print. `known`: the printers asked for already (none offered where the
+    // server did not answer then); otherwise the dialog asks as it opens.
+    PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, PrintDialogTell tell,
+                std::optional<PrinterList> known = std::nullopt);
 
-    // What of Qt's dialog was not found to take Print over: empty on the Qt the program is built for.
-    const QStringList& missingPieces() const { return missing_; }
-    // Whether a PDF file is offered: only where the name typed is checked before Qt opens it.
-    bool offersFiles() const { return takesPrint_ && file_; }
+    // Whether the printers were asked for and the answer, or its absence, is shown.
+    bool printersSettled() const { return settled_; }
 
-    // Takes Qt's dialog over as it opens, once; where no file is offered, says so first.
     int exec() override;
+    // Print, or Return: the choices judged, and the settings filled in where they hold.
     void accept() override;
-    void done(int result) override;
 
 private:
-    void takeOver();
-    template <typename Piece>
-    Piece* piece(const char* name);
-    void takePrint();
+    QGroupBox* buildPrinterBox();
+    QGroupBox* buildRangeBox(QWidget* tab);
+    QGroupBox* buildOutputBox(QWidget* tab);
+    QWidget* buildOptionsTab();
+    QLayout* buildButtonRow();
+    void askForPrinters();
+    void offer(const PrinterList& list);
+    void printerChosen();
+    void showProperties();
+    void browse();
     void followTo();
-    void printPressed();
+    const PrinterDescription* chosenPrinter() const;
     // The page list and the file's name judged by the program's rules, in the user's words where
     // they are refused; a file standing there is written over only once the user says so.
     bool choicesHold();
     bool mayPrintTo(const QString& typed);
     bool toLeftAlone() const;
+    void fillIn();
 
+    PrintSettings& settings_;
+    PrintSettings chosen_;  // the paper and orientation chosen in Properties, until Print
     PrintDialogTell tell_;
-    QStringList missing_;
-    QSpinBox* from_ = nullptr;
-    QSpinBox* to_ = nullptr;
-    QLineEdit* file_ = nullptr;
-    QRadioButton* pagesChosen_ = nullptr;
-    QLineEdit* pages_ = nullptr;
-    bool takenOver_ = false;
-    bool takesPrint_ = false;
     int proposedTo_;
+    PrinterList printers_;
+    bool asksForPrinters_;
+    bool settled_ = false;
+    // The user chose a printer before the printers came: the answer does not change it.
+    bool printerTouched_ = false;
+
+    QComboBox* printerList_;
+    QPushButton* properties_;
+    QLabel* location_;
+    QLabel* type_;
+    QLabel* fileLabel_;
+    QLineEdit* file_;
+    QToolButton* fileBrowser_;
+    QTabWidget* options_;
+    QPushButton* fold_;
+    QRadioButton* all_;
+    QRadioButton* range_;
+    QSpinBox* from_;
+    QSpinBox* to_;
+    QRadioButton* pagesChosen_;
+    QLineEdit* pages_;
+    QComboBox* pageSet_;
+    QSpinBox* copies_;
+    QCheckBox* collate_;
+    QCheckBox* reverse_;
+    QButtonGroup* sides_;
     // The user's last edit of "to" left a figure in it, typed or stepped to.
     bool toEdited_ = false;
-    // Print judged the choices before Qt's check of the other fields, which accepts the dialog.
-    bool judged_ = false;
     // The PDF file judged, where printing to one.
-    std::optional<QString> destination_;
-    // The range as typed, given back where the dialog stays open after all.
-    int typedFrom_ = 0;
-    int typedTo_ = 0;
+    QString destination_;
 };
 
-// Shows the dialog for `printer`; false when cancelled.
-bool showPrintDialog(QPrinter& printer, QWidget* parent, int pageCount, const PrintDialogTell& tell);
+// Shows the dialog for `settings`; false when cancelled.
+bool showPrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell);
+// What shows the dialog offering `printers`, asked for already.
+PrintDialogShow printDialogOffering(PrinterList printers);
 
 }  // namespace platform

@@ -2,30 +2,27 @@
 #include "platform/Messages.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageLoop.h"
-#include "platform/printjob/PaperPlacement.h"
 #include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrintProgressWindow.h"
 #include "platform/printjob/PrintRun.h"
 #include "platform/printjob/PrintTarget.h"
 #include "platform/printjob/PrintWorker.h"
-#include <QDir>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace platform {
 
 namespace {
 
-// The writer set up as the dialog set the printer up, its origin at the paper's corner.
-void setUpAsPrinter(QPdfWriter& writer, const QPrinter& printer) {
-    QPageLayout layout = printer.pageLayout();
+// The writer set up for the paper chosen, its origin at the paper's corner.
+void setUpFor(QPdfWriter& writer, const PrintSettings& settings) {
+    QPageLayout layout = settings.pageLayout();
     layout.setMode(QPageLayout::FullPageMode);
     writer.setPageLayout(layout);
-    writer.setResolution(printer.resolution());
-    writer.setPdfVersion(printer.pdfVersion());
-    writer.setTitle(printer.docName());
-    writer.setCreator(printer.creator());
+    writer.setResolution(kPrintResolution);
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
+    writer.setTitle(settings.docName);
+    writer.setCreator(QString());
 }
 
 // "The printout has 1,613 pages."
@@ -42,26 +39,28 @@ struct Ending {
 
 }  // namespace
 
-PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
-    const int offered = printout.pageCount();
-    if (!messages().printDialog(printer, parent, offered, showPrintDialog)) return PrintResult::Cancelled;
-    const QueueChoices queue = takeQueueChoices(printer, offered > 0);
-    switch (printout.fitTo(printer, parent)) {
+PrintResult print(PrintSettings& settings, Printout& printout, QWidget* parent) {
+    return print(settings, printout, parent, showPrintDialog);
+}
+
+PrintResult print(PrintSettings& settings, Printout& printout, QWidget* parent, const PrintDialogShow& show) {
+    if (!messages().printDialog(settings, parent, printout.pageCount(), show)) return PrintResult::Cancelled;
+    switch (printout.fitTo(settings, parent)) {
     case Fitting::Fitted: break;
     case Fitting::Cancelled: return PrintResult::Cancelled;
     case Fitting::PaperTooSmall:
         MsgBox(QStringLiteral("The paper chosen is too small for this printout."));
         return PrintResult::Failed;
     }
-    const QList<int> pages = chosenPages(printer, printout.pageCount(), queue);
+    const QList<int> pages = chosenPages(settings, printout.pageCount());
     if (pages.isEmpty()) {
         // The pages asked for leave none at all, or none among those of the paper chosen.
-        MsgBox(choiceLeavesNoPage(printer, queue) ? QStringLiteral("The pages chosen leave no page to print.")
+        MsgBox(choiceLeavesNoPage(settings) ? QStringLiteral("The pages chosen leave no page to print.")
                                                   : printoutLengthText(printout.pageCount()));
         return PrintResult::Failed;
     }
-    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    const std::unique_ptr<PrintTarget> target = printTargetFor(printer);
+    const QString file = settings.toFile() ? settings.outputFile : QString();
+    const std::unique_ptr<PrintTarget> target = printTargetFor(settings);
     if (!target->isReady()) {
         printout.tellFailure(file, target->writeFailure());
         return PrintResult::Failed;
@@ -70,8 +69,8 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
     const auto ending = std::make_shared<Ending>();
     {
         QPdfWriter writer(&target->device());
-        setUpAsPrinter(writer, printer);
-        const QMarginsF unprintable = unprintableMargins(printer);
+        setUpFor(writer, settings);
+        const QMarginsF unprintable = settings.unprintable;
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
             target->prepare();
             ending->painted = paintChosenPages(writer, unprintable, pages, printout, *target, apart);
@@ -85,7 +84,7 @@ PrintResult print(QPrinter& printer, Printout& printout, QWidget* parent) {
             // What the printout took comes back to the system rather than staying with the C library.
             returnFreedMemory();
         });
-        const QString title = printer.docName().isEmpty() ? QStringLiteral("Printing") : printer.docName();
+        const QString title = settings.docName.isEmpty() ? QStringLiteral("Printing") : settings.docName;
         PrintProgressWindow window(parent, title, [&] {
             // Past the last page, the printout is on its way to the printer's queue.
             if (work->step() > pages.size()) return QStringLiteral("Waiting for the print queue");

@@ -1,51 +1,32 @@
 #pragma once
-// Qt asks the print server for its printers on the window thread, through libcups, which waits
-// for a stopped or unreachable server without end: building a QPrinter, the print dialog, its
-// Print, its choice of another printer and Properties, and the page setup. So the program asks
-// the server first, off the window thread, on a connection of its own, and where no answer comes
-// keeps libcups on the window thread from the server: Qt then finds no printer at once and offers
-// a PDF file alone.
+// The window thread never talks to the print server: libcups waits for a stopped or silent server
+// without end. Each question to it is asked on the thread of the server's questions, over a
+// connection of the program's own, while the window takes its events; after a moment a window
+// says that the printout waits for the server, with Cancel, and a server that has not answered
+// within kPrintServerWaitMs is given up.
+#include "platform/printjob/PrinterList.h"
 #include <QString>
-#include <memory>
+#include <functional>
+#include <optional>
 
-class QPrinter;
 class QWidget;
 
 namespace platform {
 
-class OwnConnectionsOnly;
-
 // How long the program waits for the print server before it goes on without it.
 inline constexpr int kPrintServerWaitMs = 5000;
 
-// What the print dialog says when the server does not answer at Print for a printer, at the
-// choice of another printer, and at Properties.
+// What the user is told where the server does not answer: as the print dialog opens, and at its
+// Print for a printer.
+QString printServerSilentAtOpening();
 QString printServerSilentAtPrint();
-QString printServerSilentAtChoice();
-QString printServerSilentAtProperties();
 
-// Asks the print server a question off the window thread, the events taken meanwhile; after a
-// moment a window named `title` says "Waiting for the print server", with Cancel. True where no
-// answer came within kPrintServerWaitMs, or the user stopped waiting; false where the server
-// answered, or could not be reached at all (where Qt's own look-ups fail at once too).
-bool printServerSilent(QWidget* parent, const QString& title);
+// Asks `question` apart, the events taken meanwhile; after a moment a window named `title` says
+// "Waiting for the print server", with Cancel. Silent where no answer came within
+// kPrintServerWaitMs, or the user stopped waiting.
+ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question);
 
-// A printer for the printout `documentName`, made once the print server was asked. Where it did
-// not answer, the user is told that only a PDF file is offered, and while this lives libcups on
-// the window thread reaches no server, so that Qt never waits on it.
-class CheckedPrinter {
-public:
-    CheckedPrinter(const QString& documentName, QWidget* parent);
-    ~CheckedPrinter();
-    CheckedPrinter(const CheckedPrinter&) = delete;
-    CheckedPrinter& operator=(const CheckedPrinter&) = delete;
-
-    QPrinter& printer() { return *printer_; }
-
-private:
-    // Made before the printer and gone after it.
-    std::unique_ptr<OwnConnectionsOnly> serverKeptAway_;
-    std::unique_ptr<QPrinter> printer_;
-};
+// The printers, asked so; none where no server can be reached, and nothing where it is silent.
+std::optional<PrinterList> printersAsked(QWidget* parent, const QString& title);
 
 }  // namespace platform

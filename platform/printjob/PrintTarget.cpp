@@ -3,7 +3,6 @@
 #include "platform/printjob/QueueSpool.h"
 #include "platform/printjob/StagedPdf.h"
 #include <QFile>
-#include <QPrinter>
 
 namespace platform {
 
@@ -28,7 +27,7 @@ private:
 
 class QueuedJob : public PrintTarget {
 public:
-    explicit QueuedJob(const QPrinter& printer) : job_(queueJobFor(printer)) {}
+    explicit QueuedJob(const PrintSettings& settings) : job_(queueJobFor(settings)) {}
     bool isReady() const override { return spool_.isOpen(); }
     QIODevice& device() override { return spool_.device(); }
     Delivery deliver(ApartWork& work) override {
@@ -54,9 +53,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PrintTarget> printTargetFor(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat) return std::make_unique<PdfFile>(printer.outputFileName());
-    return std::make_unique<QueuedJob>(printer);
+std::unique_ptr<PrintTarget> printTargetFor(const PrintSettings& settings) {
+    if (settings.toFile()) return std::make_unique<PdfFile>(settings.outputFile);
+    return std::make_unique<QueuedJob>(settings);
 }
 
 }  // namespace platform

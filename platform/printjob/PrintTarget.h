@@ -3,11 +3,10 @@
 // file of its own handed to the printer's queue only when whole, so that Cancel or a failure
 // leaves no file and no job.
 #include "platform/printjob/ApartWork.h"
+#include "platform/PrintSettings.h"
 #include <QIODevice>
 #include <QString>
 #include <memory>
-
-class QPrinter;
 
 namespace platform {
 
@@ -36,7 +35,7 @@ public:
     virtual QString writeFailure() const { return {}; }
 };
 
-// On the GUI thread, for the printer the dialog set up.
-std::unique_ptr<PrintTarget> printTargetFor(const QPrinter& printer);
+// On the GUI thread, for the printer or file the dialog chose.
+std::unique_ptr<PrintTarget> printTargetFor(const PrintSettings& settings);
 
 }  // namespace platform

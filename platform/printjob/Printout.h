@@ -3,11 +3,11 @@
 // them and only the pages chosen are printed, in the order chosen. The pages are painted one at
 // a time on the print worker while a progress window with Cancel may show and the windows keep
 // answering.
+#include "platform/PrintSettings.h"
 #include "platform/printjob/Sheet.h"
 #include <QString>
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -19,10 +19,10 @@ class Printout {
 public:
     virtual ~Printout() = default;
     virtual int pageCount() const = 0;
-    // On the GUI thread, once the dialog has set the printer up: a printout counted for other
-    // paper lays itself out again for the paper chosen, which may be too small for its text to
-    // keep the floor (kSmallestPrintedSize); the laying out may be cancelled.
-    virtual Fitting fitTo(QPrinter& printer, QWidget* parent) = 0;
+    // On the GUI thread, once the dialog has chosen: a printout counted for other paper lays
+    // itself out again for the paper chosen, which may be too small for its text to keep the
+    // floor (kSmallestPrintedSize); the laying out may be cancelled.
+    virtual Fitting fitTo(const PrintSettings& settings, QWidget* parent) = 0;
     // On the print worker, once the sheet's painter has begun: what draws page n (from 0) on it.
     // It reads nothing a window shows.
     virtual std::function<void(int page)> drawerOn(const Sheet& sheet) const = 0;

@@ -36,6 +36,8 @@ public:
     QString statusText() const;
     // The value of an integer attribute of the answer, 0 where it has none.
     int integer(const char* name) const;
+    // The answer's IPP message, once whole; null where it has none.
+    ipp_t* message() const { return message_; }
 
 private:
     bool readHead();

@@ -32,17 +32,19 @@ QString unfinishedReason(const files::UnfinishedCopy& copy) {
     switch (copy.why) {
     case files::UnfinishedCopy::Why::Gone: return fileRefusalReason(ENOENT);
     case files::UnfinishedCopy::Why::Replaced: return fileReplacedReason();
+    case files::UnfinishedCopy::Why::WrittenSince: return fileChangedReason();
+    case files::UnfinishedCopy::Why::CannotTell: return fileNotToldApartReason();
     case files::UnfinishedCopy::Why::NotAFile: return notAFileReason(false);
+    case files::UnfinishedCopy::Why::RecordUnreadable: return copyRecordUnreadableReason();
     case files::UnfinishedCopy::Why::Failed: break;
     }
     return fileRefusalReason(copy.error);
 }
 
-std::vector<files::UnfinishedCopy> finishPrivateCopies(files::Unfinished unfinished, QString& folderPath) {
+files::Swept finishPrivateCopies(files::Unfinished unfinished, QString& folderPath) {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
     folderPath = folder.path();
-    return folder.isOpen() ? files::finishCopies(folder.descriptor(), kMarker, unfinished)
-                           : std::vector<files::UnfinishedCopy>();
+    return folder.isOpen() ? files::finishCopies(folder.descriptor(), kMarker, unfinished) : files::Swept();
 }
 
 }  // namespace
@@ -50,8 +52,10 @@ std::vector<files::UnfinishedCopy> finishPrivateCopies(files::Unfinished unfinis
 QStringList sweepStagedPdfs() {
     QString folder;
     QStringList texts;
-    for (const files::UnfinishedCopy& copy : finishPrivateCopies(files::Unfinished::KeptForTheUser, folder))
+    const files::Swept swept = finishPrivateCopies(files::Unfinished::KeptForTheUser, folder);
+    for (const files::UnfinishedCopy& copy : swept.kept)
         texts << unfinishedCopyText(copy.target, unfinishedReason(copy), folder + QLatin1Char('/') + copy.kept);
+    for (const QString& stranger : swept.strangers) texts << notAPrintoutText(folder + QLatin1Char('/') + stranger);
     return texts;
 }
 
@@ -74,7 +78,8 @@ void StagedPdf::stage() {
     } else if (fd_ >= 0 && exists && destination_.links() > 1) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::OtherNames);
-    } else if (fd_ >= 0 && exists && !files::copyAttributes(destination_.folder().descriptor(), destination_.name(), fd_)) {
+    } else if (fd_ >= 0 && exists &&
+               !files::carryAttributes(destination_.folder().descriptor(), destination_.name(), fd_)) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::AttributesNotToBeKept);
     } else if (fd_ < 0 && exists) {
@@ -172,13 +177,15 @@ bool StagedPdf::copyOver() {
     // Opened again to be read: it was made to be written only.
     const RegularFile written(stagingFolder(), staged_);
     struct stat content {};
-    struct stat target {};
     if (written.state() != RegularFile::State::Opened || ::fstat(written.descriptor(), &content) != 0 ||
-        ::fstat(inPlace_->descriptor(), &target) != 0 || ::fsync(fd_) != 0 ||
-        !files::makeRoomToOverwrite(inPlace_->descriptor(), content.st_size))
+        ::fsync(fd_) != 0 || !files::makeRoomToOverwrite(inPlace_->descriptor(), content.st_size))
         return false;
-    const files::CopyRecord record{destination_.folder().filePath(destination_.name()), target.st_dev, target.st_ino};
-    if (!files::writeCopyRecord(stagingFolder(), staged_, record)) return false;
+    if (!files::writeCopyRecord(stagingFolder(), staged_, destination_.folder().filePath(destination_.name()),
+                                destination_.folder().descriptor(), destination_.name(), inPlace_->descriptor())) {
+        // Written in the private folder, which the reason names.
+        commitFolder_ = private_->path();
+        return false;
+    }
     copyBegun_ = true;
     if (!files::overwrite(inPlace_->descriptor(), written.descriptor())) return false;
     copyBegun_ = false;
@@ -194,12 +201,13 @@ bool StagedPdf::commitFailed() {
 bool StagedPdf::writeFailed() const { return sink_->failure() != 0; }
 
 // The pages fail where they are written: in the private folder when staged there, or on the
-// target's disk where it takes room for them. The steps of commit() write in the target's own folder.
+// target's disk where it takes room for them. The steps of commit() write in the target's own
+// folder, but for the record of a copy over it in place.
 QString StagedPdf::failure() const {
     if (!isReady()) return refusal_;
     if (writeFailed())
         return writeFailureReason(sink_->failure(), private_ && !sink_->roomFailed() ? private_->path() : QString());
-    return commitError_ != 0 ? writeFailureReason(commitError_, {}) : QString();
+    return commitError_ != 0 ? writeFailureReason(commitError_, commitFolder_) : QString();
 }
 
 }  // namespace platform

@@ -1,16 +1,18 @@
 #pragma once
 // A PDF file put in place the way QSaveFile replaces a file: written under a hidden name of its
 // own kind, held locked meanwhile, and put in place only when every write succeeded and the whole
-// file is on disk. Beside its target it takes the target's owner, group, access list, extended
-// attributes and mode, then its name. Where no file can be made beside it (a read-only folder), or
+// file is on disk. Beside its target it takes the target's owner, group, exactly its access list
+// (none where it has none, whatever the folder's default), extended attributes and mode, then its
+// name. Where no file can be made beside it (a read-only folder), or
 // the one made cannot take what the target carries (a user may not give a file away), or the
 // target has other names (hard links) that a new file would part it from, it is written in a
 // private folder of the user's and copied over the target at the end, taking room on the target's
 // disk as it grows, so that a full disk there stops it at once. A cancelled or failed printout
 // leaves the target as it was, or, where the copy over it failed part-way, is finished at the next
 // start; a killed one leaves it as it was, or whole new once the next printout or start has
-// finished its copy (CopyRecord.h). What a killed printout left is cleared by the next printout,
-// and in the private folder at start-up too.
+// finished its copy over that very file as it left it (CopyRecord.h), else the printout is kept
+// and the user told. What a killed printout left is cleared by the next printout, and in the
+// private folder at start-up too.
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QString>
@@ -75,13 +77,15 @@ private:
     std::unique_ptr<BatchedSink> sink_;
     QString refusal_;      // why it is not ready
     int commitError_ = 0;  // the errno of the step of commit() that failed
+    QString commitFolder_;  // the folder that step failed in, where it is not the target's
     bool committed_ = false;
     bool copyBegun_ = false;  // the copy over the target begun and not ended: its record stands
 };
 
 // At start-up: finishes the copies over files in place that printouts killed part-way left, and
 // removes what else they left in the private folder, and nothing else. A copy that cannot be
-// finished keeps its printout there under the file's name: what the user is to be told of each.
+// finished keeps its printout there under the file's name, and what is named as the program's
+// there but is not is left alone: what the user is to be told of each, the latter once.
 QStringList sweepStagedPdfs();
 
 }  // namespace platform

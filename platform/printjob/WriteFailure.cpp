@@ -1,4 +1,5 @@
 #include "platform/printjob/WriteFailure.h"
+#include "platform/files/TypedPath.h"
 #include <QDir>
 #include <cerrno>
 #include <system_error>
@@ -32,7 +33,8 @@ QString noRoomAside(InPlaceBecause because) {
 QString printoutFailureText(const QString& file, const QString& reason) {
     const QString failed =
         file.isEmpty() ? QStringLiteral("The printout could not be printed")
-                       : QStringLiteral("The printout could not be written to %1").arg(QDir::toNativeSeparators(file));
+                       : QStringLiteral("The printout could not be written to %1")
+                             .arg(QDir::toNativeSeparators(files::shownName(file)));
     return reason.isEmpty() ? failed + QLatin1Char('.') : failed + QStringLiteral(": ") + reason;
 }
 
@@ -66,10 +68,26 @@ QString roomRefusalReason(int error, InPlaceBecause because) {
 QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept) {
     return QStringLiteral("A printout that was being written over %1 was cut short, and it could not be finished: "
                           "%2 The new printout is kept as %3.")
-        .arg(QDir::toNativeSeparators(file), reason, QDir::toNativeSeparators(kept));
+        .arg(file.isEmpty() ? QStringLiteral("a file") : QDir::toNativeSeparators(file), reason,
+             QDir::toNativeSeparators(kept));
+}
+
+QString notAPrintoutText(const QString& path) {
+    return QStringLiteral("%1 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it is "
+                          "left as it is.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString fileReplacedReason() { return QStringLiteral("another file stands under its name now."); }
+
+QString fileChangedReason() { return QStringLiteral("it was changed since."); }
+
+QString copyRecordUnreadableReason() { return QStringLiteral("the record of which file it was cannot be read."); }
+
+QString fileNotToldApartReason() {
+    return QStringLiteral(
+        "it cannot be told whether the file under its name is the one it was writing, as it left it.");
+}
 
 QString noFileReason(const files::FollowedPath& followed) {
     const QString link = QDir::toNativeSeparators(followed.link);
@@ -80,6 +98,8 @@ QString noFileReason(const files::FollowedPath& followed) {
         return QStringLiteral("the link %1 was made by another user in a folder everyone may write to, and is not "
                               "followed.")
             .arg(link);
+    case files::FollowedPath::Refusal::ControlCharacter:
+        return QStringLiteral("its name holds a line break, a tab or another control character.");
     case files::FollowedPath::Refusal::TooManyLinks: return QStringLiteral("its path goes through too many links.");
     case files::FollowedPath::Refusal::UnreadableLink: return QStringLiteral("the link %1 cannot be read.").arg(link);
     case files::FollowedPath::Refusal::NoName:

@@ -26,11 +26,20 @@ enum class InPlaceBecause {
 // where it stands.
 QString roomRefusalReason(int error, InPlaceBecause because);
 
-// A printout cut short while it was written over `file` in place, which could not be finished
-// later for `reason` (one of the reasons below): where the new printout is kept instead.
+// A printout cut short while it was written over `file` in place (empty where that cannot be
+// read), which could not be finished later for `reason` (one of the reasons below): where the new
+// printout is kept instead.
 QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept);
+// `path` is named as a printout waiting to be finished, but is none of the program's.
+QString notAPrintoutText(const QString& path);
 // Another file stands under the name of a file that was being written over in place.
 QString fileReplacedReason();
+// The very file, but written since by something else.
+QString fileChangedReason();
+// Whether it is still the file, as the copy left it, cannot be known.
+QString fileNotToldApartReason();
+// The record that names the file is damaged, or none of the program's.
+QString copyRecordUnreadableReason();
 
 // Why the path leads to no file: it names none or a folder, or a link on it is not followed.
 QString noFileReason(const files::FollowedPath& followed);

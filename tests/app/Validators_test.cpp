@@ -65,6 +65,8 @@ TEST(Validators, AnAmountIsADoubleOrGroupedInThreesAsAmountsAreShown) {
         {",", false},        {",100", false},       {"1,00", false},        {"1,0000", false},
         {"1000,000", false}, {"1,000,00", false},   {"1,000.0,0", false},   {"1,000.00.0", false},
         {"-1,000", false},   {"1,000e3", false},    {"1 000", false},       {"1,000 ", false},
+        {"0,500", false},    {"00,500", false},     {"0,500.00", false},    {"012,345", false},
+        {"0", true},         {"0.500", true},       {"1,500", true},        {"100,500", true},
         {QString::fromUtf8("\u0661,000"), false},
     };
     for (const auto& [text, verdict] : verdicts)

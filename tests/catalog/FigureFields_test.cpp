@@ -39,11 +39,15 @@ QVariantList everythingStored() {
                  "select itemID || ' ' || quantity from tblPurchaseOrderItems");
 }
 
+// What a form makes of a case: the table's outcome, but for an erased count on Update.
+using Outcome = FigureOutcome (*)(const FormField& field, const FigureCase& c);
+FigureOutcome asTheTableSays(const FormField&, const FigureCase& c) { return c.outcome; }
+
 // After `prepare`, types each case into `field` of a form whose other figures are valid and
 // presses the button (`attempt`), and checks what is said and kept: the figure under `code`, or
 // nothing new at all.
 template <typename Prepare, typename Attempt>
-void tryEveryCase(const FormField& field, Prepare prepare, Attempt attempt) {
+void tryEveryCase(const FormField& field, Prepare prepare, Attempt attempt, Outcome outcomeOf = asTheTableSays) {
     int serial = 0;
     for (const FigureCase& c : amountCases()) {
         const QString code = QString::fromUtf8(field.field).right(4).toUpper() + QString::number(++serial);
@@ -52,9 +56,10 @@ void tryEveryCase(const FormField& field, Prepare prepare, Attempt attempt) {
         const QVariantList before = everythingStored();
         testing_support::recorder().shown.clear();
         attempt(code, c.typed);
-        const QString refusal = testing_support::refusalOf(c.outcome, field.name);
+        const FigureOutcome outcome = outcomeOf(field, c);
+        const QString refusal = testing_support::refusalOf(outcome, field.name);
         EXPECT_EQ(testing_support::recorder().shown, refusal.isEmpty() ? QStringList() : QStringList{refusal});
-        if (c.outcome == FigureOutcome::Stored)
+        if (outcome == FigureOutcome::Stored)
             EXPECT_EQ(scalar(field.stored, {code}).toDouble(), c.stored);
         else
             EXPECT_EQ(everythingStored(), before);
@@ -82,11 +87,19 @@ TEST_F(FigureFields, UpdateOnTheInventoryTabTakesEachFigureAsTheTableSays) {
             execute("delete from tblPurchaseOrderItems");
             addItem(code, "1", "2", "0");
         };
-        tryEveryCase(field, prepare, [&](const QString&, const QString& typed) {
-            doubleClickRow(kItems, 0);
-            type(field.field, typed);
-            click("itemEdit");
-        });
+        // A count erased is no count, as it would write the whole stock off; an empty cost or price is 0.
+        const Outcome erasedCountIsNone = [](const FormField& field, const FigureCase& c) {
+            const bool erasedCount = c.typed.isEmpty() && QLatin1String(field.field) == "txtInStock";
+            return erasedCount ? FigureOutcome::Marked : c.outcome;
+        };
+        tryEveryCase(
+            field, prepare,
+            [&](const QString&, const QString& typed) {
+                doubleClickRow(kItems, 0);
+                type(field.field, typed);
+                click("itemEdit");
+            },
+            erasedCountIsNone);
     }
 }
 
@@ -110,6 +123,38 @@ TEST_F(FigureFields, ALoadedFigureShowsFromItsFirstDigit) {
     doubleClickRow("serviceListBox", 0);
     for (const char* field : {"txtServiceCost", "txtServicePrice"})
         EXPECT_EQ(window->edit(field)->cursorPosition(), 0) << field;
+}
+
+// Sales beyond the stock leave it below 0, a figure the program stored itself: it loads white,
+// keeps the focus where it was and books nothing when left alone; a count typed below 0 is red
+// and refused.
+TEST_F(FigureFields, AStockBelow0LoadsWhiteAndOnlyACountTypedIsJudged) {
+    const QColor white(255, 255, 255);
+    const QColor red(255, 0, 0);
+    addItem("widget", "1", "2", "0");
+    insertInvoiceLine("WIDGET", 500, "Open");
+    click("itemCancel");
+    doubleClickRow(kItems, 0);
+    platform::EditField* count = window->edit("txtInStock");
+    ASSERT_EQ(count->text(), "-500");
+    EXPECT_EQ(count->backColor(), white);
+    EXPECT_NE(window->focusWidget(), count);
+    const QVariantList booked = query("select quantity from tblPurchaseOrderItems");
+
+    type("txtItemName", "Green widget");
+    click("itemEdit");
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(query("select quantity from tblPurchaseOrderItems"), booked);
+    EXPECT_EQ(column(kItems, 6), QStringList{"-500"});
+
+    doubleClickRow(kItems, 0);
+    type("txtInStock", "-400");
+    EXPECT_EQ(count->backColor(), red);
+    click("itemEdit");
+    EXPECT_EQ(shown(), QStringList{testing_support::refusalOf(FigureOutcome::Marked, "count in stock")});
+    EXPECT_EQ(query("select quantity from tblPurchaseOrderItems"), booked);
+    doubleClickRow(kItems, 0);
+    EXPECT_EQ(count->backColor(), white) << "loaded again";
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ struct CorrectionCase {
     std::optional<QString> typed;  // none: the field is left as loaded
     std::optional<double> booked;
     const char* stockAfter;
+    QStringList said = {};
 };
 
 void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
@@ -69,7 +70,7 @@ TEST_P(StockCorrection, UpdateBooksTheDifferenceToTheShownStock) {
     if (c.booked) expected << *c.booked;
     EXPECT_EQ(bookedQuantities(), expected);
     EXPECT_EQ(column(kInventoryList, 6), QStringList{c.stockAfter});
-    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(shown(), c.said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{"Lower", QString("5"), -2.0, "5"},
                       CorrectionCase{"Same", QString("7"), std::nullopt, "7"},
                       CorrectionCase{"Untouched", std::nullopt, std::nullopt, "7"},
-                      CorrectionCase{"Emptied", QString(""), -7.0, "0"},
+                      CorrectionCase{"Zero", QString("0"), -7.0, "0"},
+                      // An erased count is no count: it would write the whole stock off.
+                      CorrectionCase{"Emptied", QString(""), std::nullopt, "7",
+                                     {"Please enter the count in stock in digits with at most one point, such as 12.5."}},
                       // Read as the decimal typed, not the double nearest it.
                       CorrectionCase{"ATinyFraction", QString("7.00000000000000001"), 1e-17, "7.00000000000000001"},
                       // Grouped as amounts are shown.

@@ -1,6 +1,7 @@
 // A stock figure typed on the Inventory tab is a count: with an invoice of 2.5 widgets saved on
 // the Invoice tab while the item was loaded showing 10, Update makes the stock what was typed,
-// and a field left as loaded books nothing.
+// a field left as loaded books nothing, and one erased is no count: only a typed 0 writes the
+// stock off.
 #include "InvoiceFixture.h"
 #include "app/TabPanel.h"
 #include <optional>
@@ -13,6 +14,7 @@ struct CountCase {
     std::optional<QString> typed;  // none: only the name is changed
     QVariantList booked;           // after the opening 10
     const char* stockAfter;
+    QStringList said = {};
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
@@ -42,14 +44,17 @@ TEST_P(StockCount, UpdateAfterASaleMakesTheStockTheFigureTyped) {
 
     EXPECT_EQ(query("select quantity from tblPurchaseOrderItems order by lineID"), QVariantList{10.0} + c.booked);
     EXPECT_EQ(stockShown("WIDGET"), c.stockAfter);
-    EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+    EXPECT_EQ(shown(), c.said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StockCount,
                          ::testing::Values(CountCase{"Lower", QString("9"), {1.5}, "9"},
                                            CountCase{"TheFigureLoaded", QString("10"), {2.5}, "10"},
                                            CountCase{"TheStockNow", QString("7.5"), {}, "7.5"},
-                                           CountCase{"Emptied", QString(""), {-7.5}, "0"},
+                                           CountCase{"Zero", QString("0"), {-7.5}, "0"},
+                                           CountCase{"Emptied", QString(""), {}, "7.5",
+                                                     {"Please enter the count in stock in digits with at most "
+                                                      "one point, such as 12.5."}},
                                            CountCase{"Untouched", std::nullopt, {}, "7.5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

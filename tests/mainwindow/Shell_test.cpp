@@ -297,6 +297,7 @@ struct ColouringCase {
     const char* field;
     const char* red;    // rejected by the field's validator
     const char* white;  // accepted by it, and rejected by at least one of the other two
+    bool typedOnly = false;  // a figure the program sets into it is not judged: only typing is
 };
 
 TEST(MainWindowFields, EachNumericFieldColoursWithItsOwnValidator) {
@@ -306,19 +307,23 @@ TEST(MainWindowFields, EachNumericFieldColoursWithItsOwnValidator) {
         {"txtDiscount", "1.2.3", "1.5"},  {"txtTaxRate", "1.5", "0.06"},    {"estPrice", "1.2.3", "1.5"},
         {"estQuantity", "1.2.3", "1.5"},  {"estDiscount", "1.2.3", "1.5"},  {"estTaxRate", "1.5", "0.06"},
         {"txtPrimaryTax", "1.5", "0.06"}, {"ttRate", "1.2.3", "1.5"},       {"txtUnitCost", "12a", "1.5"},
-        {"txtUnitPrice", "12a", "1.5"},   {"txtInStock", "12a", "1.5"},     {"txtServiceCost", "12a", "1.5"},
+        {"txtUnitPrice", "12a", "1.5"},   {"txtInStock", "12a", "1.5", true}, {"txtServiceCost", "12a", "1.5"},
         {"txtServicePrice", "12a", "1.5"},
     };
     MainWindow* window = MainWindow::instance();
     for (const ColouringCase& check : cases) {
         SCOPED_TRACE(check.field);
         platform::EditField* field = window->edit(check.field);
-        field->setText(check.red);
+        const auto put = [&](const char* text) {
+            if (check.typedOnly) testing_support::type(field, text);
+            else field->setText(text);
+        };
+        put(check.red);
         EXPECT_EQ(field->backColor(), kRed);
-        field->setText(check.white);
+        put(check.white);
         EXPECT_EQ(field->backColor(), kWhite);
-        field->setText(check.red);
-        field->setText("");
+        put(check.red);
+        put("");
         EXPECT_EQ(field->backColor(), kWhite);
     }
 }

@@ -1,5 +1,7 @@
 // Applying, listing, loading and changing payments in the "Apply Payments" window, as a person
 // does it, checked against the database.
+#include "ExactDecimal.h"
+#include "FigureCases.h"
 #include "PaymentsFixture.h"
 #include "app/AppState.h"
 #include "platform/Conversions.h"
@@ -9,6 +11,10 @@ namespace payments_testing {
 namespace {
 
 using PaymentEntry = PaymentsTest;
+using testing_support::amountCases;
+using testing_support::ExactDecimal;
+using testing_support::FigureCase;
+using testing_support::FigureOutcome;
 
 TEST_F(PaymentEntry, OpensForTheStoredInvoiceOnTheInvoiceTab) {
     EXPECT_FALSE(tabEnabled("paymentButton"));
@@ -59,15 +65,41 @@ TEST_F(PaymentEntry, WithoutATypeOnlyTheMessageShows) {
     EXPECT_EQ(text("txtAmount"), "10");
 }
 
-TEST_F(PaymentEntry, AnAmountThatIsNotAPositiveNumberIsRefused) {
+TEST_F(PaymentEntry, AnAmountOfNothingIsRefused) {
     showNewInvoice("100");
     openPayments();
-    for (const QString amount : {"", "abc", "-5", "0", "0.00", ".", "12a", "12,00.00", "-0.001", "1e2"}) {
+    for (const QString amount : {"", "0", "0.00", "."}) {
         shown().clear();
         pay(amount);
         EXPECT_EQ(shown(), QStringList{payments::kAmountNotValid}) << amount.toStdString();
         EXPECT_EQ(paymentCount(), 0) << amount.toStdString();
         EXPECT_EQ(text("txtAmount"), amount) << "the form keeps what was typed";
+    }
+}
+
+bool inWholeCents(QString typed) {
+    const ExactDecimal amount = ExactDecimal::parse(typed.remove(u','));
+    return amount == ExactDecimal::ofCents(amount.cents());
+}
+
+// The amount reads the table of typed texts as every figure field does, and refuses in the same
+// words what the field marks red ("12,5", "1e3", "nan", "-1", "0,500") or what is past the
+// largest; a payment is also more than 0, in whole cents.
+TEST_F(PaymentEntry, TheAmountReadsEachTypedTextAsEveryFigureFieldDoes) {
+    showNewInvoice("999999999.99");
+    openPayments();
+    for (const FigureCase& c : amountCases()) {
+        SCOPED_TRACE("\"" + c.typed.left(30).toStdString() + "\"");
+        QStringList said;
+        if (c.outcome == FigureOutcome::TooSmall) said = {payments::kWholeCents};
+        else if (c.outcome != FigureOutcome::Stored) said = {testing_support::refusalOf(c.outcome, "payment amount")};
+        else if (c.stored == 0) said = {payments::kAmountNotValid};
+        else if (!inWholeCents(c.typed)) said = {payments::kWholeCents};
+        shown().clear();
+        pay(c.typed);
+        EXPECT_EQ(shown(), said);
+        EXPECT_EQ(query("select paymentAmount from tblPayments"), said.isEmpty() ? QVariantList{c.stored} : QVariantList());
+        if (paymentCount() > 0) deletePayment(0);
     }
 }
 

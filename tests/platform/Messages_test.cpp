@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPrinter>
+#include "platform/PrintSettings.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,17 +32,19 @@ TEST(RecordingMessages, ChoosersAnswerFromTheQueueThenCancel) {
 }
 
 TEST(RecordingMessages, PrintDialogAnswersOrDirectsThePrinterToPdf) {
-    QPrinter printer;
-    EXPECT_FALSE(messages().printDialog(printer, nullptr, 0, {}));
+    platform::PrintSettings settings;
+    settings.printer = "Queue";
+    EXPECT_FALSE(messages().printDialog(settings, nullptr, 0, {}));
     recorder().printAnswer = true;
-    EXPECT_TRUE(messages().printDialog(printer, nullptr, 0, {}));
-    EXPECT_TRUE(messages().pageSetupDialog(printer, nullptr));
+    EXPECT_TRUE(messages().printDialog(settings, nullptr, 0, {}));
+    EXPECT_TRUE(messages().pageSetupDialog(settings, nullptr, {}));
+    EXPECT_EQ(settings.printer, "Queue");
 
     recorder().printAnswer = false;
     recorder().printToPdf = testing_support::dataHome() + "/out.pdf";
-    EXPECT_TRUE(messages().printDialog(printer, nullptr, 0, {}));
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_EQ(printer.outputFileName(), recorder().printToPdf);
+    EXPECT_TRUE(messages().printDialog(settings, nullptr, 0, {}));
+    EXPECT_TRUE(settings.toFile());
+    EXPECT_EQ(settings.outputFile, recorder().printToPdf);
 }
 
 TEST(MessageRecorderScope, PutsBackTheRecorderItReplaced) {

@@ -9,11 +9,12 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QDir>
-#include <QPrintDialog>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -56,7 +57,7 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         const QString home = testing_support::freshFolder(QStringLiteral("home for %1").arg(typed).remove('/'));
         const HomeFolder homeFolder(home);
         recorder().showRealPrintDialog = true;
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, typed);
             testing_support::pressPrint(dialog);
             // Refused, it stays open: closed so that the test goes on to say why.
@@ -67,6 +68,24 @@ TEST(PrintDialogFileName, ANameTypedWithoutItsFolderOrFromTildeIsInTheHomeFolder
         EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "statement.pdf");
         EXPECT_EQ(printedWords(home + "/statement.pdf").join(" ").toStdString(), "Page1");
     }
+}
+
+// The file proposed is named after the printout, in the home folder where the program was not
+// started within it; Print takes it as it stands.
+TEST(PrintDialogFileName, TheFileProposedIsNamedAfterThePrintout) {
+    const QString home = testing_support::freshFolder("home of the proposal");
+    const HomeFolder homeFolder(home);
+    recorder().showRealPrintDialog = true;
+    QString proposed;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        proposed = dialog->findChild<QLineEdit*>("filename")->text();
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Invoice 1001", statementPage()), PrintResult::Printed);
+    EXPECT_EQ(proposed.toStdString(), (home + "/Invoice 1001.pdf").toStdString());
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+    EXPECT_EQ(printedWords(home + "/Invoice 1001.pdf").join(" ").toStdString(), "Page1");
 }
 
 // "~" and "~user" begin a name as in a shell: the home folder, or that user's, which alone is a
@@ -103,7 +122,7 @@ TEST(PrintDialogFileName, ATildeBeginsAHomeFolderAsInAShell) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         recorder().shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, c.typed);
             testing_support::pressPrint(dialog);
             // Refused, it stays open: closed so that the test goes on to say why.
@@ -123,7 +142,7 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     const QString home = testing_support::freshFolder("home");
     const HomeFolder homeFolder(home);
     recorder().showRealPrintDialog = true;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, "");
         testing_support::pressPrint(dialog);
         EXPECT_TRUE(dialog->isVisible());
@@ -132,6 +151,40 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
     EXPECT_EQ(recorder().shown.join('\n').toStdString(), "The printout could not be printed: no file was named.");
     EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "");
+}
+
+// A name pasted with what no key types and the field does not show: refused with the printout's
+// reason, which shows it, the dialog left open, and nothing made.
+TEST(PrintDialogFileName, ANameHoldingAControlCharacterIsRefusedAndTheDialogStaysOpen) {
+    const struct {
+        const char* name;
+        QString pasted;
+        QString shown;
+    } cases[] = {
+        {"a line break after it", "statement.pdf\n", "statement.pdf\u240a"},
+        {"a tab inside", "state\tment.pdf", "state\u2409ment.pdf"},
+        {"a line break inside", "state\nment.pdf", "state\u240ament.pdf"},
+    };
+    recorder().showRealPrintDialog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder().shown.clear();
+        const QString folder = testing_support::freshFolder(c.name);
+        bool stayedOpen = false;
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+            testing_support::pasteFileName(dialog, folder + '/' + c.pasted);
+            testing_support::pressPrint(dialog);
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen) testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(),
+                  ("The printout could not be written to " + folder + '/' + c.shown +
+                   ": its name holds a line break, a tab or another control character.")
+                      .toStdString());
+        EXPECT_EQ(testing_support::namesIn(folder).join(", ").toStdString(), "");
+    }
 }
 
 TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogGoesOnAnswering) {
@@ -145,7 +198,7 @@ TEST(PrintDialogFileName, AFifoNamedAsTheFileIsRefusedWithinASecondAndTheDialogG
     qint64 refusedAfterMs = -1;
     bool stayedOpen = false;
     QStringList shown;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, fifo);
         QElapsedTimer clock;
         clock.start();
@@ -178,7 +231,7 @@ TEST(PrintDialogFileName, AnotherUsersDanglingLinkInAStickyFolderIsRefusedAndNot
     ASSERT_TRUE(theirs.holds());
     recorder().showRealPrintDialog = true;
     const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::No);
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, link);
         testing_support::pressPrint(dialog);
         EXPECT_TRUE(dialog->isVisible());
@@ -204,7 +257,7 @@ TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) 
     recorder().showRealPrintDialog = true;
     {
         const testing_support::MessageBoxAnswer no(QMessageBox::No);
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, pdf);
             testing_support::pressPrint(dialog);
             EXPECT_TRUE(dialog->isVisible());
@@ -215,7 +268,7 @@ TEST(PrintDialogFileName, AFileStandingThereIsWrittenOverOnlyOnceTheUserSaysSo) 
         EXPECT_EQ(testing_support::fileBytes(pdf), kEarlierStatement);
     }
     const testing_support::MessageBoxAnswer yes(QMessageBox::Yes);
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, pdf);
         testing_support::pressPrint(dialog);
     });

@@ -7,6 +7,7 @@
 #include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -14,8 +15,8 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -51,12 +52,14 @@ TEST(PrintDialog, OffersThePrintoutsPagesOnlyWhatItObeysAndPrintsTheRangeReverse
     const QString pdf = testing_support::dataHome() + "/dialog.pdf";
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, [&] {
-        QPrintDialog* dialog = shownPrintDialog();
+        platform::PrintDialog* dialog = shownPrintDialog();
         if (!dialog) return;
         answering.stop();
         // No selection and no current page: a printout has neither.
-        for (const char* unoffered : {"printSelection", "printCurrentPage"})
-            EXPECT_TRUE(dialog->findChild<QRadioButton*>(unoffered)->isHidden()) << unoffered;
+        QStringList ranges;
+        for (const QRadioButton* choice : dialog->findChild<QGroupBox*>("rangeBox")->findChildren<QRadioButton*>())
+            ranges << choice->text();
+        EXPECT_EQ(ranges, (QStringList{"Print all", "Pages from", "Pages"}));
         dialog->findChild<QLineEdit*>("filename")->setText(pdf);
         auto* from = dialog->findChild<QSpinBox*>("from");
         auto* to = dialog->findChild<QSpinBox*>("to");
@@ -88,7 +91,7 @@ TEST(PrintDialog, ARangeTypedBackToFrontPrintsThePagesBetween) {
     const QString pdf = testing_support::dataHome() + "/backwards.pdf";
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, [&] {
-        QPrintDialog* dialog = shownPrintDialog();
+        platform::PrintDialog* dialog = shownPrintDialog();
         if (!dialog) return;
         answering.stop();
         dialog->findChild<QLineEdit*>("filename")->setText(pdf);
@@ -148,7 +151,7 @@ void expectPrinted(const RangeCase& c) {
     QFile::remove(pdf);
     testing_support::recorder().showRealPrintDialog = true;
     testing_support::recorder().shown.clear();
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::typeFileName(dialog, pdf);
         testing_support::choosePaper(dialog, c.paper, c.orientation);
         switch (c.toField) {
@@ -265,7 +268,7 @@ TEST(PrintDialog, ThePdfFilesNameCompletesFromTheFolderTypedWithoutQtsFileModel)
     QStringList offered;
     QTimer answering;
     QObject::connect(&answering, &QTimer::timeout, [&] {
-        QPrintDialog* dialog = shownPrintDialog();
+        platform::PrintDialog* dialog = shownPrintDialog();
         if (!dialog) return;
         answering.stop();
         // Qt's model would read and watch every folder typed on the window's thread.

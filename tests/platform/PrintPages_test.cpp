@@ -7,7 +7,6 @@
 #include "Waits.h"
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include <QPrinter>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -235,13 +234,13 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
 }
 
 TEST(PrintPages, PagesAQueueWouldPickArePickedFromThePrintoutItself) {
+    using Parity = platform::PrintSettings::Parity;
     struct Case {
         QString ranges;
-        platform::QueueChoices::Parity parity;
+        Parity parity;
         bool lastFirst;
         QList<int> chosen;  // from 0
     };
-    using Parity = platform::QueueChoices::Parity;
     const Case cases[] = {
         {"2,4", Parity::All, false, {1, 3}},      {"3-5", Parity::All, false, {2, 3, 4}},
         {"", Parity::Odd, false, {0, 2, 4}},      {"", Parity::Even, true, {5, 3, 1}},
@@ -249,11 +248,11 @@ TEST(PrintPages, PagesAQueueWouldPickArePickedFromThePrintoutItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ranges.toStdString());
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setPageOrder(c.lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
-        const platform::QueueChoices queue{QPageRanges::fromString(c.ranges), c.parity};
-        EXPECT_EQ(platform::chosenPages(printer, 6, queue), c.chosen);
+        platform::PrintSettings settings;
+        settings.pages = QPageRanges::fromString(c.ranges);
+        settings.parity = c.parity;
+        settings.lastPageFirst = c.lastFirst;
+        EXPECT_EQ(platform::chosenPages(settings, 6), c.chosen);
     }
 }
 

@@ -11,10 +11,10 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/QueueSpool.h"
 #include <QDir>
 #include <QFile>
-#include <QPrintDialog>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -50,7 +50,7 @@ void expectRefused(const QString& file, const QString& folder, const QString& re
         // Qt's own check would wait on a FIFO for ever.
         const testing_support::HangLimit limit;
         const testing_support::MessageBoxAnswer qtsOwn(QMessageBox::Ok);
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             testing_support::typeFileName(dialog, file);
             testing_support::pressPrint(dialog);
             EXPECT_TRUE(dialog->isVisible());

@@ -12,6 +12,8 @@
 namespace {
 
 TEST(StagedPdfFifo, AFifoSwappedInBeforeTheFileIsOpenedInPlaceIsRefusedAndNotWaitedOn) {
+    if (const QString why = testing_support::whyNotPreloadable(FIFO_SHIM); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const QString folder = testing_support::freshFolder("printouts");
     const QString file = folder + "/statement.pdf";
     const QString fifo = testing_support::freshFolder("fifo") + "/statement.fifo";

@@ -34,6 +34,8 @@ testing_support::ChildEnd printWithoutRoom(const QString& file, const QString& c
 }
 
 TEST(StagedPdfNoRoom, WrittenInPlaceItIsRefusedBeforeTheFirstPageWhereNoRoomIsReserved) {
+    if (const QString why = testing_support::whyNotPreloadable(NO_ROOM_SHIM); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     struct Case {
         const char* name;
         const char* error;
@@ -77,6 +79,8 @@ TEST(StagedPdfNoRoom, OverAFileANewOneCouldNotBeGivenItIsRefusedBeforeTheFirstPa
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     using namespace other_users;
     if (const QString why = whyThePrinterCannotRun(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    if (const QString why = testing_support::whyNotPreloadable(NO_ROOM_SHIM); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const QString folder = testing_support::freshFolder("another user's file") + "/printouts";
     const QString cache = testing_support::freshFolder("another user's file") + "/cache";
     QDir().mkpath(folder);

@@ -471,4 +471,63 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
     EXPECT_EQ(wordsOf(folder + "/running.pdf"), QStringList{"Staged1"});
 }
 
+// What a start cannot finish, or is none of the program's, is not kept hidden in the private folder
+// untold: a printout whose record cannot be read is put under its own name and the user told where;
+// what is named as the program's but is not (a link, a FIFO, a folder) is left alone and named once.
+TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsNotItsOwnOnce) {
+    const QString held = ".statement.pdf.printing-0123456789abc";
+    const QString record = ".copy-0123456789abc";
+    const QString kept = "A printout that was being written over a file was cut short, and it could not be "
+                         "finished: the record of which file it was cannot be read. The new printout is kept as "
+                         "%1/statement.pdf.";
+    const QString stranger = "%1/%2 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it "
+                             "is left as it is.";
+    enum class Left { DamagedRecord, UnreadableRecord, RecordALink, PrintoutAFifo, PrintoutAFolder };
+    const struct {
+        const char* name;
+        Left left;
+        QStringList told;        // %1: the private folder
+        QStringList namesAfter;  // in the private folder
+    } cases[] = {
+        {"a damaged record", Left::DamagedRecord, {kept}, {"statement.pdf"}},
+        {"a record no one may read", Left::UnreadableRecord, {kept}, {"statement.pdf"}},
+        {"a record that is a link", Left::RecordALink, {kept, stranger.arg("%1", record)},
+         {".copy-0123456789abc", ".named-once", "statement.pdf"}},
+        {"a printout that is a FIFO", Left::PrintoutAFifo, {stranger.arg("%1", held)}, {held, ".named-once"}},
+        {"a printout that is a folder", Left::PrintoutAFolder, {stranger.arg("%1", held)}, {held, ".named-once"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(privateFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(privateFolder()));
+        ::chmod(QFile::encodeName(privateFolder()).constData(), 0700);
+        const QString at = privateFolder() + '/';
+        switch (c.left) {
+        case Left::DamagedRecord:
+        case Left::UnreadableRecord:
+            place(at + held, "the printout\n", 0600);
+            place(at + record, "not a record\n", c.left == Left::UnreadableRecord ? 0 : 0600);
+            break;
+        case Left::RecordALink:
+            place(at + held, "the printout\n", 0600);
+            ASSERT_TRUE(QFile::link(testing_support::freshFolder("aimed at") + "/x", at + record));
+            break;
+        case Left::PrintoutAFifo: ASSERT_EQ(::mkfifo(QFile::encodeName(at + held).constData(), 0600), 0); break;
+        case Left::PrintoutAFolder: ASSERT_TRUE(QDir().mkdir(at + held)); break;
+        }
+        QStringList told;
+        for (const QString& text : c.told) told << text.arg(privateFolder());
+        EXPECT_EQ(platform::sweepStagedPdfs().join('\n').toStdString(), told.join('\n').toStdString());
+        QStringList namesAfter = c.namesAfter;
+        namesAfter.sort();
+        EXPECT_EQ(namesIn(privateFolder()).join(", ").toStdString(), namesAfter.join(", ").toStdString());
+        if (namesAfter.contains("statement.pdf")) {
+            EXPECT_EQ(testing_support::fileBytes(at + "statement.pdf"), "the printout\n");
+        }
+        // Named once: the next start finds it as it was, and says nothing.
+        EXPECT_EQ(platform::sweepStagedPdfs().join('\n').toStdString(), "");
+        EXPECT_EQ(namesIn(privateFolder()).join(", ").toStdString(), namesAfter.join(", ").toStdString());
+    }
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ void PrintTo(const Sample& sample, std::ostream* os) {
 class DataCopyKilled : public ::testing::TestWithParam<std::tuple<Sample, KillPoint>> {};
 
 TEST_P(DataCopyKilled, LeavesOneWholeSetAndNothingElse) {
+    if (const QString why = kill_harness::whyNot(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     const auto [sample, point] = GetParam();
     const kill_harness::Scenario scenario = kill_harness::scenarios(sample.operation)[size_t(sample.scenario)];
     const int calls = kill_harness::writeSideCalls(sample.operation, scenario);

@@ -4,11 +4,11 @@
 #include "ReportsFixture.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
 #include <QLineEdit>
-#include <QPrintDialog>
 
 namespace reports_tests {
 namespace {
@@ -247,7 +247,7 @@ TEST_F(ReportPrinting, ARangeReachesTheLastPageOfThePaperChosenInTheDialog) {
         const QString pdf = testing_support::dataHome() + "/last.pdf";
         QFile::remove(pdf);
         testing_support::recorder().shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             dialog->findChild<QLineEdit*>("filename")->setText(pdf);
             testing_support::choosePaper(dialog, "A5", "landscape");
             if (c.to == 0)

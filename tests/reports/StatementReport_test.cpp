@@ -26,7 +26,7 @@ protected:
         addInvoiceLine(1001, 1, 1234.5);
         addPayment(1001, 200);
         addInvoice(1002, "2024-01-15", 2, "Open");  // no lines, no payments
-        addInvoice(1003, "2024-01-20", 2, "Void");
+        addInvoice(1003, "2024-01-20", 2, "Void");  // paid before it was voided
         addInvoiceLine(1003, 1, 50);
         addPayment(1003, 50);
         addInvoice(1004, "2024-01-31", 2, "Paid");
@@ -70,11 +70,11 @@ TEST_F(StatementReport, ListsTheInvoicesDatedStrictlyBetweenTheBounds) {
     const RangeCase cases[] = {
         {"", "", {kBeginInvalid, kEndInvalid}, {}},
         {"1/1/2024", "", {kEndInvalid}, {"1001"}},
-        {"", "1/31/2024", {kBeginInvalid}, {"1002"}},
+        {"", "1/31/2024", {kBeginInvalid}, {"1002", "1003"}},
         {"1/10/2024", "1/20/2024", {}, {"1002"}},
         {"1/15/2024", "1/15/2024", {}, {}},
         {"2/1/2024", "1/1/2024", {}, {}},
-        {"2024-01-01", "2024-12-31", {}, {"1001", "1002", "1004"}},
+        {"2024-01-01", "2024-12-31", {}, {"1001", "1002", "1003", "1004"}},
         {"01/09/24", "not a date", {kEndInvalid}, {"1001"}},
     };
     for (const RangeCase& range : cases) {
@@ -92,6 +92,7 @@ TEST_F(StatementReport, ShowsEachInvoicesTotalPaymentsAndWhatRemainsOfTheShownTo
     ASSERT_TRUE(window);
     EXPECT_EQ(rows(window), (QList<QStringList>{{"1001", "1/10/2024", "1,234.50", "200.00", "1,034.50"},
                                                 {"1002", "1/15/2024", "", "0.00", ""},
+                                                {"1003", "1/20/2024", "Void: credit", "50.00", "-50.00"},
                                                 {"1004", "1/31/2024", "10.00", "20.00", "-10.00"}}));
     const int alignments[] = {1, 1, 3, 3, 3};
     for (int col = 0; col < 5; ++col) EXPECT_EQ(window->reportList()->columnAlignment(col), alignments[col]);
@@ -125,13 +126,13 @@ TEST_F(StatementReport, PrintsTheFieldsDateRangeAndTheSumOfWhatRemains) {
     EXPECT_TRUE(canvas.log.contains("text 504 110 1,034.50"));  // 560 - 8 × 7
     EXPECT_EQ(canvas.log.mid(canvas.log.size() - 6),
               (QStringList{"line 425 650 425 670", "line 425 670 565 670", "line 565 670 565 650", "font Monaco",
-                           "text 315 665 Total Balance: ", "text 497 665 1,024.50"}));
+                           "text 315 665 Total Balance: ", "text 511 665 974.50"}));
 }
 
 // A customer with open, partly paid, paid and void invoices, in whole cents so that the balance
-// can be added apart from the program: a void invoice is owed by nobody, neither listed nor
-// counted, on screen and on paper.
-TEST_F(StatementReport, AVoidInvoiceIsNeitherListedNorCountedInTheBalance) {
+// can be added apart from the program: a void invoice is owed by nobody, and what was paid on it
+// stays the customer's, listed as their credit and taken off the balance, on screen and on paper.
+TEST_F(StatementReport, AVoidInvoiceIsListedOnlyForWhatWasPaidOnItAsTheCustomersCredit) {
     struct Line {
         int invoice;
         int quantity;
@@ -144,55 +145,86 @@ TEST_F(StatementReport, AVoidInvoiceIsNeitherListedNorCountedInTheBalance) {
         const char* status;
         std::vector<long long> paymentsCents;
     };
-    const Invoice invoices[] = {{2001, "Open", {}},      {2002, "Void", {}},    {2003, "Paid", {9050}},
-                                {2004, "Open", {2340}},  {2005, "Void", {4000}}};
+    const Invoice invoices[] = {{2001, "Open", {}},     {2002, "Void", {}},          {2003, "Paid", {9050}},
+                                {2004, "Open", {2340}}, {2005, "Void", {4000, 1234}}, {2006, "Void", {1}}};
     const Line lines[] = {{2001, 3, 1999, 0, 0},    {2001, 1, 25000, 1000, 5}, {2002, 1, 588489, 0, 0},
-                          {2003, 2, 4525, 0, 0},    {2004, 10, 1234, 0, 0},    {2005, 1, 10000, 0, 0}};
+                          {2003, 2, 4525, 0, 0},    {2004, 10, 1234, 0, 0},    {2005, 1, 10000, 0, 0},
+                          {2006, 1, 132880, 0, 0}};
     addCustomer(4, "Hughes Farm Shop");
-    long long owedCents = 0;
-    QStringList listed;
+    long long balanceCents = 0;
+    QList<QStringList> listed;
+    const auto money = [](long long cents) { return platform::Format(cents / 100.0, "#,###,##0.00"); };
     for (const Invoice& invoice : invoices) {
         addInvoice(invoice.number, "2024-01-05", 4, invoice.status);
-        long long remaining = 0;
+        const bool voided = QString(invoice.status) == "Void";
+        long long totalCents = 0;
         for (const Line& line : lines) {
             if (line.invoice != invoice.number) continue;
             addInvoiceLine(line.invoice, line.quantity, line.priceCents / 100.0, line.discountCents / 100.0,
                            line.taxPercent / 100.0, QString(), QString(), invoice.status);
             const long long amount = line.quantity * line.priceCents - line.discountCents;
-            remaining += amount + amount * line.taxPercent / 100;  // whole cents in this fixture
+            totalCents += amount + amount * line.taxPercent / 100;  // whole cents in this fixture
         }
+        long long paidCents = 0;
         for (long long cents : invoice.paymentsCents) {
             addPayment(invoice.number, cents / 100.0);
-            remaining -= cents;
+            paidCents += cents;
         }
-        if (QString(invoice.status) == "Void") continue;
-        owedCents += remaining;
-        listed << QString::number(invoice.number);
+        if (voided && paidCents == 0) continue;
+        const long long owedCents = (voided ? 0 : totalCents) - paidCents;
+        balanceCents += owedCents;
+        listed << QStringList{QString::number(invoice.number), "1/5/2024", voided ? "Void: credit" : money(totalCents),
+                              money(paidCents), money(owedCents)};
     }
-    ASSERT_EQ(owedCents, 41197);  // 311.97 + 0.00 + 100.00
-    const QString balance = platform::Format(owedCents / 100.0, "#,###,##0.00");
+    ASSERT_EQ(balanceCents, 35962);  // 311.97 + 0.00 + 100.00 - 52.34 - 0.01
+    const QString balance = money(balanceCents);
 
     ReportWindow* window = lookUp("Hughes Farm Shop", "1/1/2024", "2/1/2024");
     ASSERT_TRUE(window);
-    EXPECT_EQ(column(window, 0), listed);
-    EXPECT_EQ(column(window, 4), (QStringList{"311.97", "0.00", "100.00"}));
+    EXPECT_EQ(rows(window), listed);
     platform::RecordingCanvas canvas;
     window->printOn(canvas);
-    for (const char* voided : {"2002", "2005", "5,884.89"})
-        EXPECT_FALSE(canvas.log.join('|').contains(voided)) << voided;
-    for (const QString& number : listed)
-        EXPECT_TRUE(canvas.log.join('|').contains(" " + number + "|")) << number.toStdString();
+    const QString printed = canvas.log.join('|');
+    for (const char* voidedWithoutPayments : {"2002", "5,884.89"})
+        EXPECT_FALSE(printed.contains(voidedWithoutPayments)) << voidedWithoutPayments;
+    EXPECT_FALSE(printed.contains("1,328.80")) << "a void invoice's total is no bill";
+    for (const QStringList& row : listed)
+        for (const QString& cell : row) EXPECT_TRUE(printed.contains(" " + cell + "|")) << cell.toStdString();
+    EXPECT_TRUE(printed.contains("text 211 161 Void: credit|text 385 161 52.34|text 518 161 -52.34"));
     EXPECT_EQ(canvas.log.mid(canvas.log.size() - 2),
               (QStringList{"text 315 665 Total Balance: ", "text 511 665 " + balance}));
 }
 
-TEST_F(StatementReport, AnEmptyListPrintsTheTotalBoxAlone) {
+// A customer whose invoices owe nothing (paid, or void without payments) has a Total Balance of
+// 0.00, printed as the list adds it up.
+TEST_F(StatementReport, AStatementThatOwesNothingPrintsABalanceOf0) {
+    addCustomer(5, "Paid Up");
+    addInvoice(2101, "2024-01-05", 5, "Paid");
+    addInvoiceLine(2101, 1, 40);
+    addPayment(2101, 40);
+    addCustomer(6, "All Void");
+    addInvoice(2102, "2024-01-05", 6, "Void");
+    addInvoiceLine(2102, 1, 75);
+    for (const char* customer : {"Paid Up", "All Void"}) {
+        SCOPED_TRACE(customer);
+        ReportWindow* window = lookUp(customer, "1/1/2024", "2/1/2024");
+        ASSERT_TRUE(window);
+        EXPECT_EQ(column(window, 4), QString(customer) == "Paid Up" ? QStringList{"0.00"} : QStringList());
+        platform::RecordingCanvas canvas;
+        window->printOn(canvas);
+        EXPECT_EQ(canvas.log.mid(canvas.log.size() - 2),
+                  (QStringList{"text 315 665 Total Balance: ", "text 525 665 0.00"}));
+    }
+}
+
+TEST_F(StatementReport, AnEmptyListPrintsTheTotalBoxWithABalanceOf0) {
     ReportWindow* window = open(reports::showReportStatement, "reportStatement");
     ASSERT_TRUE(window);
     platform::RecordingCanvas canvas;
     window->printOn(canvas);
-    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 3),
-              (QStringList{"line 425 650 425 670", "line 425 670 565 670", "line 565 670 565 650"}));
+    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 6),
+              (QStringList{"line 425 650 425 670", "line 425 670 565 670", "line 565 670 565 650", "font Monaco",
+                           "text 315 665 Total Balance: ", "text 525 665 0.00"}));
     EXPECT_TRUE(canvas.log.contains("text 260 40 to"));
 }
 

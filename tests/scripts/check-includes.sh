@@ -13,7 +13,7 @@ for folder in scripts tests platform db app mainwindow customers catalog invoice
 done
 cp "$checker" "$tree/scripts/check-includes.sh"
 
-# file|line|verdict, empty where the include is allowed.
+# file|line|verdict, empty where the include is allowed; \t in a line is a tab.
 cases=$(cat <<'TABLE'
 platform/files/Open.cpp|#include "db/Database.h"|platform may not include db/Database.h
 platform/Clock.h|#include <QtCore/QDateTime>|
@@ -29,12 +29,29 @@ help/Viewer.cpp|#include "nowhere/Header.h"|
 mainwindow/Window.cpp|#include "reports/Report.h"|
 mainwindow/Window.cpp|#include "app/Startup.h"|
 reports/Report.txt|#include "mainwindow/Window.h"|
+customers/Form.cpp|#include "customers/../catalog/Item.h"|customers may not include customers/../catalog/Item.h
+customers/Form.cpp|#include "customers/./Local.h"|customers may not include customers/./Local.h
+db/Query.cpp|    #include "app/Startup.h"|db may not include app/Startup.h
+platform/Messages.cpp|#include "platform/printjob/PrintDialog.h"|platform may not include platform/printjob/PrintDialog.h
+platform/Messages.cpp|#include "platform/Decimal.h"|
+platform/files/TypedPath.cpp|#include "platform/printjob/WriteFailure.h"|platform/files may not include platform/printjob/WriteFailure.h
+platform/files/TypedPath.cpp|#include "platform/files/FileSteps.h"|
+platform/threads/Serving.cpp|	#include "platform/controls/Controls.h"|platform/threads may not include platform/controls/Controls.h
+platform/menus/Router.cpp|#include "platform/controls/Controls.h"|platform/menus may not include platform/controls/Controls.h
+platform/controls/List.cpp|#include "platform/menus/Router.h"|
+platform/controls/List.cpp|#include "platform/printjob/PageCanvas.h"|platform/controls may not include platform/printjob/PageCanvas.h
+platform/printjob/Dialog.cpp|#include "platform/files/TypedPath.h"|
+platform/printjob/Dialog.cpp|#include "platform/threads/Serving.h"|
+platform/printjob/Dialog.cpp|#include "platform/Messages.h"|
+platform/printjob/Dialog.cpp|#include "platform/files/../controls/Controls.h"|platform may not include platform/files/../controls/Controls.h
+platform/newpart/Thing.cpp|#include "platform/files/TypedPath.h"|platform/newpart may not include platform/files/TypedPath.h
+platform/newpart/Thing.cpp|#include "platform/Conversions.h"|
 TABLE
 )
 expected=()
 while IFS='|' read -r file text verdict; do
   mkdir -p "$tree/$(dirname "$file")"
-  echo "$text" >>"$tree/$file"
+  printf '%b\n' "$text" >>"$tree/$file"
   line=$(wc -l <"$tree/$file")
   [ -z "$verdict" ] || expected+=("$file:$line: $verdict")
 done <<<"$cases"
@@ -49,7 +66,7 @@ fi
 [ "$ran" -eq 1 ] || { echo "exits with $ran where includes are refused, not 1"; status=1; }
 # The table's allowed includes alone pass.
 while IFS='|' read -r file text verdict; do
-  [ -z "$verdict" ] || grep -vxF -- "$text" "$tree/$file" >"$tree/kept" || true
+  [ -z "$verdict" ] || grep -vxF -- "$(printf '%b' "$text")" "$tree/$file" >"$tree/kept" || true
   [ -z "$verdict" ] || mv "$tree/kept" "$tree/$file"
 done <<<"$cases"
 errors=$("$tree/scripts/check-includes.sh" 2>&1) || { echo "refuses allowed includes: $errors"; status=1; }

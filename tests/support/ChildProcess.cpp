@@ -61,6 +61,14 @@ void closeIfOpen(int& fd) {
 
 }  // namespace
 
+QString whyNotPreloadable(const QString& library) {
+    const QString folder = QFileInfo(reachableCopy(library)).path();
+    if (!folder.contains(':') && !folder.contains(';')) return {};
+    return QStringLiteral("a shim is loaded from %1, whose path holds ':' or ';', which the loader cannot take in a "
+                          "search path")
+        .arg(folder);
+}
+
 ChildSetup& ChildSetup::preloading(const QString& library) {
     // Loaded from where any user reaches it, so also by a child run as another user.
     // The loader splits LD_PRELOAD at spaces and colons, with no way to escape them, and

@@ -39,7 +39,8 @@ struct ChildSetup {
         ignoredSignals.append(signal);
         return *this;
     }
-    // With `library` (a full path) preloaded, a shim of the tests' own, from a copy any user reaches.
+    // With `library` (a full path) preloaded, a shim of the tests' own, from a copy any user reaches
+    // (whyNotPreloadable() tells where none can be).
     ChildSetup& preloading(const QString& library);
     // For a server that must not outlive a test process that dies.
     ChildSetup& endingWithTest() {
@@ -90,6 +91,11 @@ private:
     int errorPipe_ = -1;
     ChildEnd end_;
 };
+
+// Why a child cannot preload `library` here, or nothing: the loader splits its search path at ':'
+// and ';' with no way to escape them, so the folder it is loaded from (the temporary folder, see
+// ReachableCopy.h) may hold neither.
+QString whyNotPreloadable(const QString& library);
 
 // Runs the program to its end; killed, and `ended` false, when it takes longer than `milliseconds`.
 ChildEnd runProgram(const QString& program, const QStringList& arguments = {}, const ChildSetup& setup = {},

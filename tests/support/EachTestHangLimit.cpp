@@ -74,7 +74,8 @@ void takeLength(int length) { hungLength = length < 0 ? 0 : std::min(size_t(leng
 
 }  // namespace
 
-EachTestHangLimit::EachTestHangLimit(unsigned seconds) : seconds_(seconds) {
+EachTestHangLimit::EachTestHangLimit(unsigned seconds)
+    : seconds_(std::min(seconds, unsigned(COBALTQUILL_TEST_TIMEOUT) - kStartSeconds - kEndSeconds)) {
     struct sigaction action {};
     action.sa_handler = endHungTest;
     sigemptyset(&action.sa_mask);

@@ -4,13 +4,15 @@
 // names it, instead of the whole run waiting for the suite's own time-out and saying only that
 // the process took too long. The limit is an alarm: no test of such an executable sets one of
 // its own (HangLimit.h). The default is far above the slowest run, under a sanitizer with every
-// CPU busy, and below the suite's time-out.
+// CPU busy; it fits inside ctest's time-out for a test with the process's start-up and the limit
+// after its summary, so that ctest never ends a process before these can say what still runs.
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
 class EachTestHangLimit : public ::testing::EmptyTestEventListener {
 public:
+    // `seconds`, or less where ctest's time-out leaves less.
     explicit EachTestHangLimit(unsigned seconds = 90);
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
@@ -19,6 +21,8 @@ public:
     // processes they started, and the process ends with a failure.
     void OnTestProgramEnd(const ::testing::UnitTest& unit) override;
     static constexpr unsigned kEndSeconds = 20;
+    // What a process takes to start before its test, its private print server among it, at most.
+    static constexpr unsigned kStartSeconds = 25;
 
 private:
     unsigned seconds_;

@@ -33,6 +33,10 @@ inline std::vector<FigureCase> amountCases() {
         {" 1", Marked},
         {"12,5", Marked},
         {"1,0000", Marked},
+        {"0,500", Marked},  // one half with a decimal comma, never five hundred
+        {"00,500", Marked},
+        {"1,500", Stored, 1500},
+        {"0.5", Stored, 0.5},
         {"999999999.99", Stored, 999999999.99},
         {"999,999,999.99", Stored, 999999999.99},
         {"1,000.00", Stored, 1000},

@@ -1,5 +1,7 @@
 #include "Gestures.h"
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTest>
 #include <stdexcept>
@@ -43,6 +45,12 @@ void type(QWidget* field, const QString& text) {
 
 void type(const platform::ControlWindow* window, const char* field, const QString& text) {
     type(controlOf(window, field), text);
+}
+
+void paste(QLineEdit* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void choose(platform::PopupMenu* popup, const QString& entry) {

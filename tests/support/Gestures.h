@@ -4,6 +4,8 @@
 #include "platform/controls/ControlWindow.h"
 #include <QStringList>
 
+class QLineEdit;
+
 namespace testing_support {
 
 // Clicks a button or check box at its centre.
@@ -13,6 +15,9 @@ void click(const platform::ControlWindow* window, const char* control);
 // Replaces the text of a field, single- or multi-line: selects it all, deletes it, types `text`.
 void type(QWidget* field, const QString& text);
 void type(const platform::ControlWindow* window, const char* field, const QString& text);
+// Pastes `text` over what the line field held, as a person does with Ctrl+V: what no key types
+// (a line break, a tab) comes in too.
+void paste(QLineEdit* field, const QString& text);
 
 // Opens the pop-up and clicks its first entry with the text `entry`.
 void choose(platform::PopupMenu* popup, const QString& entry);

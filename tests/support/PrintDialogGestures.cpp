@@ -1,6 +1,7 @@
 #include "PrintDialogGestures.h"
 #include "Gestures.h"
 #include "Waits.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -9,7 +10,6 @@
 #include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,16 +24,19 @@ void typePage(QSpinBox* field, int page) {
     QTest::keyClicks(field, QString::number(page));
 }
 
-// Print (Qt's Ok) or Cancel, below the dialog; a properties window has buttons of its own.
-QPushButton* dialogButton(QPrintDialog* dialog, QDialogButtonBox::StandardButton which) {
+// Print (the button box's Ok) or Cancel, below the dialog; a properties window has buttons of its
+// own.
+QPushButton* dialogButton(platform::PrintDialog* dialog, QDialogButtonBox::StandardButton which) {
     return dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly)->button(which);
 }
 
 }  // namespace
 
-QPrintDialog* shownPrintDialog() {
+platform::PrintDialog* shownPrintDialog() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QPrintDialog*>(window); dialog && dialog->isVisible()) return dialog;
+        if (auto* dialog = qobject_cast<platform::PrintDialog*>(window);
+            dialog && dialog->isVisible() && dialog->printersSettled())
+            return dialog;
     return nullptr;
 }
 
@@ -41,7 +44,7 @@ void clickRadio(QRadioButton* radio) {
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
 }
 
-void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orientation) {
+void choosePaper(platform::PrintDialog* dialog, const QString& paper, const char* orientation) {
     // The properties window holds its own event loop until it closes: it is answered from there.
     QTimer choosing;
     QObject::connect(&choosing, &QTimer::timeout, [&] {
@@ -62,41 +65,41 @@ void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orienta
     click(dialog->findChild<QPushButton*>("properties"));
 }
 
-void typeFrom(QPrintDialog* dialog, int from) {
+void typeFrom(platform::PrintDialog* dialog, int from) {
     clickRadio(dialog->findChild<QRadioButton*>("printRange"));
     typePage(dialog->findChild<QSpinBox*>("from"), from);
 }
 
-void typeRange(QPrintDialog* dialog, int from, int to) {
+void typeRange(platform::PrintDialog* dialog, int from, int to) {
     typeFrom(dialog, from);
     typePage(dialog->findChild<QSpinBox*>("to"), to);
 }
 
-void stepToUpAndBack(QPrintDialog* dialog, int up) {
+void stepToUpAndBack(platform::PrintDialog* dialog, int up) {
     auto* to = dialog->findChild<QSpinBox*>("to");
     for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Up);
     for (int step = 0; step < up; ++step) QTest::keyClick(to, Qt::Key_Down);
 }
 
-void eraseTo(QPrintDialog* dialog) {
+void eraseTo(platform::PrintDialog* dialog) {
     auto* to = dialog->findChild<QSpinBox*>("to");
     to->selectAll();
     QTest::keyClick(to, Qt::Key_Backspace);
 }
 
-void leaveTo(QPrintDialog* dialog) {
+void leaveTo(platform::PrintDialog* dialog) {
     // Left as Qt tells a field the focus went on to the next: the dialog's options, where "to"
     // is, may be folded away, and a field out of sight takes no focus to give up.
     QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(dialog->findChild<QSpinBox*>("to"), &left);
 }
 
-void typePages(QPrintDialog* dialog, const QString& pages) {
+void typePages(platform::PrintDialog* dialog, const QString& pages) {
     clickRadio(dialog->findChild<QRadioButton*>("pagesRadioButton"));
     type(dialog->findChild<QLineEdit*>("pagesLineEdit"), pages);
 }
 
-void choosePrinter(QPrintDialog* dialog, const QString& name) {
+void choosePrinter(platform::PrintDialog* dialog, const QString& name) {
     auto* printers = dialog->findChild<QComboBox*>("printers");
     const int wanted = printers->findText(name);
     const Qt::Key step = printers->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up;
@@ -105,7 +108,7 @@ void choosePrinter(QPrintDialog* dialog, const QString& name) {
     EXPECT_EQ(printers->currentText(), name);
 }
 
-void pickPrinter(QPrintDialog* dialog, const QString& name) {
+void pickPrinter(platform::PrintDialog* dialog, const QString& name) {
     auto* printers = dialog->findChild<QComboBox*>("printers");
     printers->showPopup();
     QAbstractItemView* list = printers->view();
@@ -113,17 +116,21 @@ void pickPrinter(QPrintDialog* dialog, const QString& name) {
     QTest::keyClick(list, Qt::Key_Return);
 }
 
-void pressProperties(QPrintDialog* dialog) { click(dialog->findChild<QPushButton*>("properties")); }
+void pressProperties(platform::PrintDialog* dialog) { click(dialog->findChild<QPushButton*>("properties")); }
 
-void typeFileName(QPrintDialog* dialog, const QString& name) {
+void typeFileName(platform::PrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);
 }
 
-void pressPrint(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
+void pasteFileName(platform::PrintDialog* dialog, const QString& name) {
+    paste(dialog->findChild<QLineEdit*>("filename"), name);
+}
 
-void pressCancel(QPrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }
+void pressPrint(platform::PrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Ok)); }
 
-void pressReturnIn(QPrintDialog* dialog, const char* field) {
+void pressCancel(platform::PrintDialog* dialog) { click(dialogButton(dialog, QDialogButtonBox::Cancel)); }
+
+void pressReturnIn(platform::PrintDialog* dialog, const char* field) {
     QTest::keyClick(dialog->findChild<QSpinBox*>(field), Qt::Key_Return);
 }
 
@@ -142,9 +149,9 @@ MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) {
     timer_.start(10);
 }
 
-PrintDialogAnswer::PrintDialogAnswer(std::function<void(QPrintDialog*)> answer) {
+PrintDialogAnswer::PrintDialogAnswer(std::function<void(platform::PrintDialog*)> answer) {
     QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
-        QPrintDialog* dialog = shownPrintDialog();
+        platform::PrintDialog* dialog = shownPrintDialog();
         if (!dialog) return;
         timer_.stop();
         answer(dialog);

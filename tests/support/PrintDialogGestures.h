@@ -1,5 +1,5 @@
 #pragma once
-// What a person does in Qt's print dialog: the paper chosen in the printer's properties, a range
+// What a person does in the print dialog: the paper chosen in the printer's properties, a range
 // of pages typed, a PDF file's name typed, Print pressed, and the message boxes it shows answered.
 #include <QMessageBox>
 #include <QString>
@@ -7,13 +7,16 @@
 #include <QTimer>
 #include <functional>
 
-class QPrintDialog;
+namespace platform {
+class PrintDialog;
+}  // namespace platform
 class QRadioButton;
 
 namespace testing_support {
 
-// The print dialog on show, or nullptr.
-QPrintDialog* shownPrintDialog();
+// The print dialog on show, once it offers what the print server said of the printers (or that it
+// did not answer), or nullptr.
+platform::PrintDialog* shownPrintDialog();
 
 // Clicks a radio button on its round button: a click on the room right of its label does nothing.
 void clickRadio(QRadioButton* radio);
@@ -21,48 +24,50 @@ void clickRadio(QRadioButton* radio);
 // Chooses a paper by the name the dialog lists it under ("A5", "Letter / ANSI A") and an
 // orientation ("portrait", "landscape"): Properties, the paper, the orientation, OK. Returns once
 // the properties window has closed.
-void choosePaper(QPrintDialog* dialog, const QString& paper, const char* orientation);
+void choosePaper(platform::PrintDialog* dialog, const QString& paper, const char* orientation);
 
 // Chooses "Pages from ... to ..." and types "from" over what its field held, leaving "to" as
 // proposed.
-void typeFrom(QPrintDialog* dialog, int from);
+void typeFrom(platform::PrintDialog* dialog, int from);
 
 // Chooses "Pages from ... to ..." and types both numbers over what their fields held.
-void typeRange(QPrintDialog* dialog, int from, int to);
+void typeRange(platform::PrintDialog* dialog, int from, int to);
 
 // Steps "to" with the arrow keys, up `up` times and then down as many, back to where it was.
-void stepToUpAndBack(QPrintDialog* dialog, int up);
+void stepToUpAndBack(platform::PrintDialog* dialog, int up);
 
 // Erases what "to" holds, leaving the cursor in it.
-void eraseTo(QPrintDialog* dialog);
+void eraseTo(platform::PrintDialog* dialog);
 
 // Leaves "to" as Tab does.
-void leaveTo(QPrintDialog* dialog);
+void leaveTo(platform::PrintDialog* dialog);
 
 // Chooses "Pages" and types the list over what its field held.
-void typePages(QPrintDialog* dialog, const QString& pages);
+void typePages(platform::PrintDialog* dialog, const QString& pages);
 
 // Chooses a printer, or "Print to File (PDF)", by the name the dialog lists it under, stepped to
 // with the arrow keys.
-void choosePrinter(QPrintDialog* dialog, const QString& name);
+void choosePrinter(platform::PrintDialog* dialog, const QString& name);
 
 // Picks a printer by its name in the open list of printers, as a person clicks it there; returns
 // once the dialog took the choice, or refused it.
-void pickPrinter(QPrintDialog* dialog, const QString& name);
+void pickPrinter(platform::PrintDialog* dialog, const QString& name);
 
 // Clicks Properties; returns once the dialog took it.
-void pressProperties(QPrintDialog* dialog);
+void pressProperties(platform::PrintDialog* dialog);
 
 // Types the PDF file's name over what its field held.
-void typeFileName(QPrintDialog* dialog, const QString& name);
+void typeFileName(platform::PrintDialog* dialog, const QString& name);
+// Pastes it there instead.
+void pasteFileName(platform::PrintDialog* dialog, const QString& name);
 
 // Clicks Print; returns once the dialog took it: closed, or open again after saying why not.
-void pressPrint(QPrintDialog* dialog);
-void pressCancel(QPrintDialog* dialog);
+void pressPrint(platform::PrintDialog* dialog);
+void pressCancel(platform::PrintDialog* dialog);
 
 // Presses Return in the field "from" or "to", as a person confirms the dialog from where they
 // typed; returns as pressPrint does.
-void pressReturnIn(QPrintDialog* dialog, const char* field);
+void pressReturnIn(platform::PrintDialog* dialog, const char* field);
 
 // While it lives, reads each message box that shows and answers it with `button` (Escape where it
 // has none), as a person would.
@@ -77,10 +82,10 @@ private:
     QStringList texts_;
 };
 
-// While it lives, answers the print dialog with `answer` once the dialog shows.
+// While it lives, answers the print dialog with `answer` once the dialog shows its printers.
 class PrintDialogAnswer {
 public:
-    explicit PrintDialogAnswer(std::function<void(QPrintDialog*)> answer);
+    explicit PrintDialogAnswer(std::function<void(platform::PrintDialog*)> answer);
 
 private:
     QTimer timer_;

@@ -21,10 +21,11 @@ int main(int argc, char** argv) {
             std::printf("%s: skipped, %s\n", name, whyNot.toUtf8().constData());
             continue;
         }
-        const int calls = pdf_kill::writeSideCalls(scenario);
+        const std::optional<QList<pdf_kill::Call>> made = pdf_kill::writeSideCalls(scenario);
+        const int calls = made ? int(made->size()) : -1;
         std::printf("%s: %d write-side calls\n", name, calls);
         pdf_kill::Figures figures;
-        if (calls < 0) figures.faults << QStringLiteral("the printout did not run");
+        if (!made) figures.faults << QStringLiteral("the printout did not run");
         // Nothing counted is nothing tried: the shim that counts and kills was not loaded.
         if (calls == 0) figures.faults << QStringLiteral("the printout made no write-side call the shim saw");
         for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(scenario, n, figures);

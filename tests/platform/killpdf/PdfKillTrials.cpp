@@ -50,8 +50,8 @@ Cast castOf(Scenario scenario) {
 struct Run {
     bool finished = false;
     bool killed = false;
-    int writes = -1;
-    QStringList told;  // by a start
+    QList<Call> calls;  // counted by the shim
+    QStringList told;   // by a start
 };
 
 // A trial's folders: the printouts', the user's cache (where a file written in place is staged),
@@ -67,6 +67,21 @@ public:
                 ::chown(QFile::encodeName(root_.filePath(folder)).constData(), kPrinter, kPrinter);
         }
         ::chmod(QFile::encodeName(root_.filePath("runtime")).constData(), 0700);
+    }
+    // What the shim told a call was done to: it names files with their links followed.
+    Call::Target targetOf(const QString& path) const {
+        const QString root = QFileInfo(root_.path()).canonicalFilePath();
+        const QString folder = QFileInfo(path).path();
+        const QString name = QFileInfo(path).fileName();
+        const bool held = name.startsWith(".statement.pdf.printing-");
+        using Target = Call::Target;
+        if (path == root + "/printouts/statement.pdf") return Target::TheFile;
+        if (folder == root + "/printouts" && held) return Target::TheFileTriedBeside;
+        if (path == root + "/cache/cobaltquill-printing") return Target::ThePrivateFolder;
+        if (folder != root + "/cache/cobaltquill-printing") return Target::Other;
+        if (held) return Target::TheStagedFile;
+        if (!name.startsWith(".copy-")) return Target::Other;
+        return name.contains(".partial-") ? Target::TheUnplacedRecord : Target::TheRecord;
     }
     QString file() const { return root_.filePath("printouts/statement.pdf"); }
     QString printouts() const { return root_.filePath("printouts"); }
@@ -107,10 +122,13 @@ Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast,
     if (!end.ended) return run;
     const QString output = QString::fromUtf8(end.output);
     run.killed = end.signal != 0;
-    run.finished = end.succeeded() && output.contains("\ndone\n");
-    if (output.startsWith("writes: ")) run.writes = output.section('\n', 0, 0).mid(8).toInt();
-    for (const QString& line : output.split('\n'))
+    run.finished = end.succeeded() && output.split('\n').contains("done");
+    for (const QString& line : output.split('\n')) {
         if (line.startsWith("told: ")) run.told << line.mid(6);
+        if (!line.startsWith("call: ")) continue;
+        const QString call = line.mid(6);
+        run.calls.append({call.section(' ', 0, 0), folders.targetOf(call.section(' ', 1))});
+    }
     return run;
 }
 
@@ -174,9 +192,62 @@ QString changeOfHands(const QString& file, const Cast& cast) {
         .arg(cast.mode, 0, 8);
 }
 
+// What the file holds; empty where there is none.
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+// A new file under the name takes back the inode of the one removed where the file system gives
+// a new file the lowest inode free near its folder, as ext4 does, once the files made first have
+// taken those that other tests freed below it.
+constexpr int kMakingsAgain = 1024;
+
+// The file changed as `meanwhile` says, `another` its new content. False where it could not be;
+// `whySkipped` says so where the file system never gave the inode back.
+bool changeTheFile(const QString& file, Meanwhile meanwhile, const QByteArray& another, QString& whySkipped) {
+    switch (meanwhile) {
+    case Meanwhile::Removed: return QFile::remove(file);
+    // The other file made while the earlier one stands, so that it cannot take its inode.
+    case Meanwhile::Replaced:
+        return writeFile(file + ".new", another) && QFile::remove(file) && QFile::rename(file + ".new", file);
+    case Meanwhile::CopiedOver: return writeFile(file, another);
+    case Meanwhile::MadeAgain: break;
+    }
+    const ino_t inode = inodeOf(file);
+    if (!QFile::remove(file)) return false;
+    QStringList aside;
+    bool madeAgain = false;
+    bool failed = false;
+    for (int making = 0; making < kMakingsAgain && !madeAgain && !failed; ++making) {
+        failed = !writeFile(file, another);
+        madeAgain = !failed && inodeOf(file) == inode;
+        // Another inode: kept aside while the next file is made, which may then take the one freed.
+        if (!madeAgain && !failed) {
+            aside << file + ".aside" + QString::number(making);
+            failed = !QFile::rename(file, aside.last());
+        }
+    }
+    for (const QString& other : aside) QFile::remove(other);
+    if (!madeAgain && !failed)
+        whySkipped = QStringLiteral("the file system never gave a new file the inode of the one removed");
+    return madeAgain;
+}
+
 }  // namespace
 
 QString whyNot(Scenario scenario) {
+    if (const QString why = testing_support::whyNotPreloadable(KILL_SHIM); !why.isEmpty()) return why;
     switch (scenario) {
     case Scenario::Beside: break;
     case Scenario::InPlace:
@@ -191,14 +262,14 @@ QString whyNot(Scenario scenario) {
     return {};
 }
 
-int writeSideCalls(Scenario scenario) {
+std::optional<QList<Call>> writeSideCalls(Scenario scenario) {
     const Cast cast = castOf(scenario);
     const TrialFolders folders(cast);
-    if (!printEarlier(folders, cast)) return -1;
+    if (!printEarlier(folders, cast)) return std::nullopt;
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
     const Run run = runChild(folders.file(), folders, cast, kPages, "New", 0);
-    return run.finished ? run.writes : -1;
+    return run.finished ? std::optional<QList<Call>>(run.calls) : std::nullopt;
 }
 
 void runTrial(Scenario scenario, int n, Figures& figures, Kill kill) {
@@ -246,29 +317,39 @@ void runTrial(Scenario scenario, int n, Figures& figures, Kill kill) {
     }
 }
 
-QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& faults) {
+AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
+    AfterTheChange after;
+    QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
     if (!printEarlier(folders, cast)) {
         faults << QStringLiteral("the earlier PDF could not be printed");
-        return {};
+        return after;
     }
     const QString file = folders.file();
     {
         std::optional<testing_support::ReadOnlyFolder> readOnly;
         makeReadOnly(Scenario::InPlace, folders, readOnly);
-        if (!runChild(file, folders, cast, kPages, "New", n).killed) faults << QStringLiteral("the printout was not killed");
+        if (!runChild(file, folders, cast, kPages, "New", n, true).killed)
+            faults << QStringLiteral("the printout was not killed");
     }
     const QByteArray another = "another file\n";
-    // The other file made while the earlier one stands, so that it cannot take its inode.
-    if (meanwhile == Meanwhile::Replaced) {
-        QFile replacement(file + ".new");
-        if (!replacement.open(QIODevice::WriteOnly) || replacement.write(another) != another.size())
-            faults << QStringLiteral("the file could not be replaced");
+    if (!changeTheFile(file, meanwhile, another, after.whySkipped) && after.whySkipped.isEmpty())
+        faults << QStringLiteral("the file could not be changed");
+    if (!after.whySkipped.isEmpty()) return after;
+    const QByteArray changed = bytesOf(file);
+    const QStringList left = namesIn(folders.privateFolder());
+
+    if (next == Next::PrintoutThenStart) {
+        const Run printed = runChild(folders.next(Scenario::InPlace), folders, cast, 1, "Next");
+        if (!printed.finished) faults << QStringLiteral("the next printout failed");
+        if (bytesOf(file) != changed) faults << QStringLiteral("the next printout changed the file under the name");
+        if (namesIn(folders.privateFolder()) != left)
+            faults << "the next printout left the private folder holding " +
+                          namesIn(folders.privateFolder()).join(", ");
     }
-    QFile::remove(file);
-    if (meanwhile == Meanwhile::Replaced) QFile::rename(file + ".new", file);
     const Run started = runChild({}, folders, cast, 0, {});
+    after.told = started.told;
     if (!started.finished) faults << QStringLiteral("the next start failed");
     const QString kept = folders.privateFolder() + "/statement.pdf";
     if (namesIn(folders.privateFolder()) != QStringList{"statement.pdf"})
@@ -277,13 +358,11 @@ QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& fa
         faults << QStringLiteral("the printout kept is not whole");
     if (!started.told.isEmpty() && !started.told.first().endsWith(" The new printout is kept as " + kept + "."))
         faults << "the user was not told where it is kept: " + started.told.first();
-    QFile left(file);
-    const QByteArray leftContent = left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray();
-    if (meanwhile == Meanwhile::Replaced ? leftContent != another : left.exists())
-        faults << QStringLiteral("the file under the name was changed");
-    if (namesIn(folders.printouts()) != (meanwhile == Meanwhile::Replaced ? QStringList{"statement.pdf"} : QStringList()))
+    if (bytesOf(file) != changed) faults << QStringLiteral("the file under the name was changed");
+    const QStringList expected = meanwhile == Meanwhile::Removed ? QStringList() : QStringList{"statement.pdf"};
+    if (namesIn(folders.printouts()) != expected)
         faults << "the printouts' folder holds " + namesIn(folders.printouts()).join(", ");
-    return started.told;
+    return after;
 }
 
 }  // namespace pdf_kill

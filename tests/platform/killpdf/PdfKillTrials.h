@@ -5,7 +5,9 @@
 // must be the earlier PDF or the new one whole, with the earlier file's owner, group and mode, and
 // nothing else may be left: not in the file's folder, not in the private folder where a file
 // written in place is staged.
+#include <QList>
 #include <QStringList>
+#include <optional>
 
 namespace pdf_kill {
 
@@ -31,14 +33,30 @@ struct Figures {
     QStringList faults;    // what went wrong, a line each
 };
 
-// Whether the scenario's trials can run here, and why not: the in-place trials need, for root, a
-// file system that keeps the immutable mark, so that a folder takes no new file; the trials of
-// other users' files need root, of the system or of a user namespace that maps other ids, and those
-// printed by another user that this user reaches the temporary folder.
+// Whether the scenario's trials can run here, and why not: the shim must load; the in-place trials
+// need, for root, a file system that keeps the immutable mark, so that a folder takes no new file;
+// the trials of other users' files need root, of the system or of a user namespace that maps other
+// ids, and those printed by another user that this user reaches the temporary folder.
 QString whyNot(Scenario scenario);
 
-// The write-side calls of one printout run to its end; -1 when it did not end well.
-int writeSideCalls(Scenario scenario);
+// A write-side call of a printout, as the shim told it: what it did, and to what.
+struct Call {
+    enum class Target {
+        TheFile,
+        TheFileTriedBeside,  // the new file made beside it, to take its place
+        ThePrivateFolder,
+        TheStagedFile,       // the new file, in the private folder, to be copied over the file
+        TheRecord,           // of that copy, in place
+        TheUnplacedRecord,   // under its temporary name
+        Other,
+    };
+    QString action;  // "create", "write", "sync", "truncate", "allocate", "rename", "unlink", ...
+    Target target = Target::Other;
+};
+
+// The write-side calls of one printout run to its end, in their order; nothing where it did not
+// end well.
+std::optional<QList<Call>> writeSideCalls(Scenario scenario);
 
 // Where a write-side call is killed: before it, or, for a write, half-way through it.
 enum class Kill { Before, HalfwayThrough };
@@ -48,13 +66,26 @@ enum class Kill { Before, HalfwayThrough };
 void runTrial(Scenario scenario, int n, Figures& figures, Kill kill = Kill::Before);
 
 // What becomes of the file meanwhile, between a kill inside the copy over it in place and the next
-// start, which then cannot finish the copy.
-enum class Meanwhile { Removed, Replaced };
+// start or printout, which then may not finish the copy.
+enum class Meanwhile {
+    Removed,
+    Replaced,    // by a file made beside it and renamed over it
+    MadeAgain,   // removed, and a new file made under its name, which takes back its inode
+    CopiedOver,  // another file's content written over it where it stands
+};
+// What comes first after the kill: the next start, or the next printout (into another file) and
+// then the next start.
+enum class Next { Start, PrintoutThenStart };
 
-// A printout written in place killed at its n-th write-side call (inside the copy), the file then
-// removed or replaced, and the program started again: what it told the user, a line each. Where
-// the new printout is not kept whole under the file's name in the private folder, or anything
-// else is left or changed, `faults` says so.
-QStringList startAfterTheFileChanged(int n, Meanwhile meanwhile, QStringList& faults);
+struct AfterTheChange {
+    QStringList told;    // by the start, a line each
+    QStringList faults;  // the new printout not kept whole under the file's name in the private
+                         // folder, or anything else left or changed
+    QString whySkipped;  // the file system never gave the inode back
+};
+
+// A printout written in place killed half-way through its n-th write-side call (inside the copy),
+// the file then changed, and the next steps.
+AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next);
 
 }  // namespace pdf_kill

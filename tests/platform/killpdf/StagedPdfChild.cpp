@@ -1,9 +1,10 @@
 // A printout into a PDF file in a process of its own, for the kill trials: "write FILE PAGES
 // WORD" paints PAGES pages reading "WORD<n>" into FILE through a staged PDF, with its
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
-// "writes: N", then "done" when committed, or why it failed where that is known ("failure: ..."),
-// or why it was refused before the first page ("refused: ..."). "start" does what a start of the
-// program does with what printouts left, printing "started", what the user is told ("told: ...") and "done".
+// "writes: N" and what each did ("call: sync /path/of/the/file"), then "done" when committed, or
+// why it failed where that is known ("failure: ..."), or why it was refused before the first page
+// ("refused: ..."). "start" does what a start of the program does with what printouts left,
+// printing "started", what the user is told ("told: ...") and "done".
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +24,12 @@ void callShim(const char* hook) {
 long writesCounted() {
     auto* calls = reinterpret_cast<long (*)()>(::dlsym(RTLD_DEFAULT, "cobaltquill_kill_harness_calls"));
     return calls ? calls() : 0;
+}
+
+// What each call counted did, a line each.
+QStringList callsMade() {
+    auto* made = reinterpret_cast<const char* (*)()>(::dlsym(RTLD_DEFAULT, "cobaltquill_kill_harness_calls_made"));
+    return made ? QString::fromLocal8Bit(made()).split('\n', Qt::SkipEmptyParts) : QStringList();
 }
 
 // A picture no compression shrinks, a new one a page: the file grows fast with few pages, and
@@ -74,6 +81,7 @@ int main(int argc, char** argv) {
     const Ending ending = print(arguments[2], arguments[3].toInt(), arguments[4]);
     callShim("cobaltquill_kill_harness_disarm");
     std::printf("writes: %ld\n", writesCounted());
+    for (const QString& call : callsMade()) std::printf("call: %s\n", call.toLocal8Bit().constData());
     if (ending.printed) std::printf("done\n");
     if (!ending.why.isEmpty())
         std::printf("%s: %s\n", ending.refused ? "refused" : "failure", ending.why.toUtf8().constData());

@@ -1,11 +1,12 @@
 #include "PrintQueueFixture.h"
+#include "PdfText.h"
 #include "Waits.h"
 #include "platform/printjob/PageCanvas.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -50,6 +51,19 @@ QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count) {
     return privateCups().jobs().mid(earlier);
 }
 
+QStringList printersOffered(const platform::PrintDialog* dialog) {
+    const auto* printers = dialog->findChild<QComboBox*>("printers");
+    QStringList names;
+    for (int at = 0; at < printers->count(); ++at) names << printers->itemText(at);
+    return names;
+}
+
+QString printedWords(const QString& pdf) {
+    QStringList words;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
+    return words.join(' ');
+}
+
 QString printoutFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/cobaltquill-printouts";
 }
@@ -59,9 +73,9 @@ void QueueAnswers::msgBox(const QString& text) {
     RecordingMessages::msgBox(text);
 }
 
-bool QueueAnswers::printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {
-    printer.setPrinterName(this->printer);
-    return RecordingMessages::printDialog(printer, parent, pageCount, show);
+bool QueueAnswers::printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {
+    settings.printer = printer;
+    return RecordingMessages::printDialog(settings, parent, pageCount, show);
 }
 
 WhenShown::WhenShown(std::function<bool(const QString&)> due, std::function<void(QWidget&)> act)

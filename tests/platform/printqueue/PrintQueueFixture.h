@@ -4,6 +4,7 @@
 // fixture that skips where no CUPS server runs, begins without a printout folder and leaves the
 // server as it found it.
 #include "PrintQueueEnvironment.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/QueueHandOver.h"
@@ -49,7 +50,7 @@ QString printoutFolder();
 class QueueAnswers : public platform::RecordingMessages {
 public:
     void msgBox(const QString& text) override;
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
+    bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
     QString printer = PrivateCups::kQueue;
 };
 
@@ -66,6 +67,23 @@ private:
 
 // What the progress window shows once every page is written and the printout goes to the queue.
 inline const QString kWaitingText = QStringLiteral("Waiting for the print queue");
+// And while the printout waits for the print server's answer to a question.
+inline const QString kWaitingForTheServer = QStringLiteral("Waiting for the print server");
+
+// What the user is told where the server does not answer as the print dialog opens, and at its
+// Print for a printer.
+inline const QString kOnlyAFile =
+    QStringLiteral("The print server does not answer, so only printing to a PDF file is offered.");
+inline const QString kNotAtPrint = QStringLiteral(
+    "The print server does not answer, so the printout cannot go to a printer now. Choose \"Print to File (PDF)\", "
+    "or press Print again once the server answers.");
+inline const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
+
+// The printers the print dialog offers, as listed.
+QStringList printersOffered(const platform::PrintDialog* dialog);
+
+// The words of a PDF's text, in order.
+QString printedWords(const QString& pdf);
 
 // Acts on the progress window, once, as soon as `due` says so for the text it shows.
 class WhenShown {

@@ -3,20 +3,21 @@
 // told in the server's words, and the file that waits for the queue. Skipped, with a note, where
 // no CUPS server can be started.
 #include "FileSizeLimit.h"
+#include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
+#include "TestFiles.h"
 #include "Waits.h"
 #include "platform/Messages.h"
-#include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrintWorker.h"
-#include "platform/printjob/PrinterQueue.h"
+#include "platform/printjob/PrinterList.h"
 #include "platform/printjob/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -42,8 +43,67 @@ using print_queue::privateCups;
 using print_queue::QueueAnswers;
 using print_queue::SpooledJob;
 
-TEST_F(PrintQueue, QtOffersThePrivateQueue) {
-    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(PrivateCups::kQueue));
+// The printers as the print dialog asks for them, apart from the window thread.
+platform::PrinterList askedPrinters() {
+    const auto list = std::make_shared<platform::PrinterList>();
+    const auto answer = std::make_shared<platform::ServerAnswer>(platform::ServerAnswer::Silent);
+    const std::shared_ptr<platform::ApartWork> work = platform::askServerApart(
+        [list, answer](platform::ApartWork& apart) { *answer = platform::askForPrinters(apart, *list); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
+    EXPECT_EQ(*answer, platform::ServerAnswer::Answered);
+    return *list;
+}
+
+// An environment variable of the test's for the scope of a test.
+class Variable {
+public:
+    Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) { qputenv(name, value); }
+    ~Variable() { qputenv(name_, saved_); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray saved_;
+};
+
+// Asked apart from the window thread, the server describes its queue as the print dialog and the
+// page setup show it, from the queue's own description (its PPD).
+TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
+    const platform::PrinterList list = askedPrinters();
+    const platform::PrinterDescription* queue = list.find(PrivateCups::kQueue);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->type, "Generic CUPS-PDF Printer (w/ options)");
+    QStringList papers;
+    for (const platform::PrinterPaper& paper : queue->papers) papers << paper.size.name();
+    for (const char* paper : {"A4", "A5", "Letter / ANSI A", "Legal"})
+        EXPECT_TRUE(papers.contains(paper)) << paper << " among " << papers.join(", ").toStdString();
+    ASSERT_GE(queue->defaultPaper, 0);
+    EXPECT_EQ(queue->papers[queue->defaultPaper].size.id(), QPageSize::A4);
+    EXPECT_FALSE(queue->twoSided);
+}
+
+// The user's own default printer, as libcups reads it: LPDEST first, then the user's lpoptions,
+// whose instances of a queue are offered as printers of their own.
+TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
+    const QString home = testing_support::freshFolder("home with lpoptions");
+    ASSERT_TRUE(QDir(home).mkpath(".cups"));
+    QFile options(home + "/.cups/lpoptions");
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5\nDefault " + PrivateCups::kQueue + "/draft\n")
+                      .toUtf8());
+    options.close();
+    const Variable homeFolder("HOME", QFile::encodeName(home));
+    {
+        const Variable none("LPDEST", QByteArray());
+        const platform::PrinterList list = askedPrinters();
+        EXPECT_EQ(list.defaultPrinter.toStdString(), (PrivateCups::kQueue + "/draft").toStdString());
+        const platform::PrinterDescription* instance = list.find(PrivateCups::kQueue + "/draft");
+        ASSERT_NE(instance, nullptr);
+        EXPECT_EQ(instance->type, "Generic CUPS-PDF Printer (w/ options)");
+    }
+    const Variable lpdest("LPDEST", PrivateCups::kQueue.toUtf8());
+    EXPECT_EQ(askedPrinters().defaultPrinter.toStdString(), PrivateCups::kQueue.toStdString());
 }
 
 // Each case a test of its own, so that each has the hang limit to itself on a busy machine.
@@ -92,6 +152,36 @@ TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
 
 INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
                          [](const ::testing::TestParamInfo<PagesAndCopies>& info) { return info.param.name; });
+
+// A class of printers names no papers of its own: it is offered as a printer, its Properties offer
+// every paper, and the job goes to the class on the paper chosen.
+TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTakesTheJob) {
+    const QString printerClass = QStringLiteral("Cobaltquill_Class");
+    ASSERT_TRUE(privateCups().addClass(printerClass, PrivateCups::kQueue)) << privateCups().note().toStdString();
+    struct ClassRemoved {
+        QString name;
+        ~ClassRemoved() { privateCups().removeQueue(name); }
+    } const removed{printerClass};
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    recorder.showRealPrintDialog = true;
+    const MessagesScope scope(std::move(answers));
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        testing_support::choosePrinter(dialog, printerClass);
+        testing_support::choosePaper(dialog, "A5", "landscape");
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Through a class", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + printerClass))
+        << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
+    EXPECT_EQ(jobs[0].attribute("media"), QStringList{"A5"});
+    EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+}
 
 TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
     auto answers = std::make_unique<QueueAnswers>();
@@ -146,9 +236,9 @@ QStringList spoolEntries() {
 // for its printers before the dialog, on the GUI thread, and waits for it there.
 class StoppingAnswers : public QueueAnswers {
 public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
+    bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
         stopped.emplace();
-        return QueueAnswers::printDialog(printer, parent, pageCount, show);
+        return QueueAnswers::printDialog(settings, parent, pageCount, show);
     }
     std::optional<StoppedServer> stopped;
 };
@@ -281,32 +371,6 @@ TEST_F(PrintQueue, ThePrintoutWaitsInAPrivateFolderAndOnlyWhatKilledPrintoutsLef
     struct stat folder {};
     ASSERT_EQ(::stat(QFile::encodeName(printoutFolder()).constData(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-}
-
-TEST_F(PrintQueue, QtsOddEvenSwapForARangeFromAnEvenPageIsUndone) {
-    using Parity = platform::QueueChoices::Parity;
-    struct Case {
-        int from;  // 0: every page
-        const char* pageSet;
-        Parity chosen;
-    };
-    // As Qt's dialog leaves them: odd and even swapped where the range starts on an even page.
-    const Case cases[] = {
-        {2, "even", Parity::Odd}, {4, "odd", Parity::Even}, {3, "odd", Parity::Odd}, {0, "even", Parity::Even},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.from);
-        QPrinter printer;
-        printer.setPrinterName(PrivateCups::kQueue);
-        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
-        if (c.from > 0) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(c.from, 6);
-        }
-        platform::setDialogQueueOptions(printer, {"page-set", c.pageSet, "media", "A4"});
-        EXPECT_EQ(platform::takeQueueChoices(printer, true).parity, c.chosen);
-        EXPECT_EQ(platform::dialogQueueOptions(printer), QStringList({"media", "A4"}));
-    }
 }
 
 // As a relay's act kills it: the test recovers the server before its end is seen, and a server

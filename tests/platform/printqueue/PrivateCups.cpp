@@ -109,6 +109,10 @@ bool PrivateCups::addQueue(const QString& name) {
     return run("lpadmin", {"-p", name, "-E", "-v", "file:///dev/null", "-P", kPpd}) && run("cupsdisable", {name});
 }
 
+bool PrivateCups::addClass(const QString& name, const QString& queue) {
+    return run("lpadmin", {"-p", queue, "-c", name}) && run("cupsaccept", {name}) && run("cupsdisable", {name});
+}
+
 bool PrivateCups::removeQueue(const QString& name) { return run("lpadmin", {"-x", name}); }
 
 bool PrivateCups::run(const QString& program, const QStringList& arguments, QByteArray* output) {

@@ -60,6 +60,8 @@ public:
     // A stopped queue of `name` like the test's own, or none.
     bool addQueue(const QString& name);
     bool removeQueue(const QString& name);
+    // A stopped class of printers of `name` holding `queue`; removed as a queue is.
+    bool addClass(const QString& name, const QString& queue);
 
 private:
     bool start();

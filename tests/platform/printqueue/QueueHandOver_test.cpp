@@ -86,8 +86,8 @@ void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; 
 // The recorder's answers, with what happens once the dialog is answered.
 class HappeningAnswers : public QueueAnswers {
 public:
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
-        const bool answered = QueueAnswers::printDialog(printer, parent, pageCount, show);
+    bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
+        const bool answered = QueueAnswers::printDialog(settings, parent, pageCount, show);
         arranged = happens();
         return answered;
     }
@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Failures, QueueFailure, ::testing::ValuesIn(kFailures),
 class HoldingAnswers : public QueueAnswers {
 public:
     explicit HoldingAnswers(ipp_op_t operation) : operation_(operation) {}
-    bool printDialog(QPrinter& printer, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
+    bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override {
         privateCups().relay().holdAnswer(operation_);
-        return QueueAnswers::printDialog(printer, parent, pageCount, show);
+        return QueueAnswers::printDialog(settings, parent, pageCount, show);
     }
 
 private:

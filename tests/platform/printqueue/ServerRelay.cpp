@@ -2,9 +2,11 @@
 #include "HttpFraming.h"
 #include <QFile>
 #include <cerrno>
+#include <algorithm>
 #include <deque>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -69,6 +71,8 @@ bool sendSome(int fd, QByteArray& pending) {
     return sent >= 0 || errno == EAGAIN || errno == EINTR;
 }
 
+using Clock = std::chrono::steady_clock;
+
 void drain(int fd) {
     char bytes[64];
     while (::read(fd, bytes, sizeof bytes) > 0) continue;
@@ -81,7 +85,7 @@ class ServerRelay::Connection {
 public:
     Connection(ServerRelay& relay, int number, int client, int server)
         : relay_(relay), number_(number), client_(client), server_(server),
-          holdingAll_(relay.holdsEveryAnswerOn(number)),
+          holdingAll_(relay.holdsEveryAnswerOn(number)), late_(relay.lateness()),
           requests_(HttpFraming::Side::Requests,
                     {[this](const QByteArray& head) { return requestHead(head); },
                      [this](const char* data, qsizetype size) { requestBody(data, size); }}),
@@ -101,10 +105,19 @@ public:
         waits.push_back(waitFor(server_, serverEnded_, toClient_, toServer_));
     }
 
+    // When the earliest of what is passed late is due; none where nothing is.
+    std::optional<Clock::time_point> nextDue() const {
+        if (lateBytes_.empty()) return std::nullopt;
+        return lateBytes_.front().first;
+    }
+
     // After the wait, with the entries addTo added; false once the connection is over.
     bool step(const pollfd& client, const pollfd& server) {
         if (client.revents & (POLLIN | POLLHUP | POLLERR)) fromClient();
         if (server.revents & (POLLIN | POLLHUP | POLLERR)) fromServer();
+        for (const Clock::time_point now = Clock::now(); !lateBytes_.empty() && lateBytes_.front().first <= now;
+             lateBytes_.pop_front())
+            toClient_.append(lateBytes_.front().second);
         // A side that takes nothing more may still have said something: it is read to its end.
         if (!sendSome(server_, toServer_)) serverTakesNoMore_ = true;
         if (!sendSome(client_, toClient_)) toClient_.clear();
@@ -114,7 +127,7 @@ public:
             ::shutdown(server_, SHUT_WR);
             shutDown_ = true;
         }
-        return !(serverEnded_ && toClient_.isEmpty() && held_.isEmpty());
+        return !(serverEnded_ && toClient_.isEmpty() && held_.isEmpty() && lateBytes_.empty());
     }
 
     // Passes on what was held of an answer.
@@ -156,11 +169,16 @@ private:
             serverEnded_ = true;
             return;
         }
+        QByteArray passed;
         for (const char byte : data) {
             const bool held = holding_ || holdingAll_;
             answers_.feed(&byte, 1);
-            (held ? held_ : toClient_).append(byte);
+            (held ? held_ : passed).append(byte);
         }
+        if (late_.count() == 0)
+            toClient_.append(passed);
+        else if (!passed.isEmpty())
+            lateBytes_.emplace_back(Clock::now() + late_, passed);
     }
 
     bool requestHead(const QByteArray& head) {
@@ -202,6 +220,8 @@ private:
     QByteArray held_;  // of an answer, while holding
     bool holding_ = false;
     bool holdingAll_;
+    std::chrono::milliseconds late_;
+    std::deque<std::pair<Clock::time_point, QByteArray>> lateBytes_;  // with when each is due
     bool clientEnded_ = false;
     bool serverEnded_ = false;  // a server that ended ends the connection once the client has what it said
     bool serverTakesNoMore_ = false;
@@ -241,7 +261,18 @@ void ServerRelay::onRequest(ipp_op_t operation, qint64 bytes, std::function<void
 
 void ServerRelay::forgetAct() {
     onRequest(IPP_OP_CUPS_INVALID, 0, nullptr);
+    answerLate(std::chrono::milliseconds(0));
     letGo();
+}
+
+void ServerRelay::answerLate(std::chrono::milliseconds late) {
+    const std::lock_guard lock(mutex_);
+    late_ = late;
+}
+
+std::chrono::milliseconds ServerRelay::lateness() {
+    const std::lock_guard lock(mutex_);
+    return late_;
 }
 
 int ServerRelay::answers(ipp_op_t operation) {
@@ -319,6 +350,17 @@ void ServerRelay::setListening(bool listening) {
     changed_.wait(lock, [&] { return listeningNow_ == listening; });
 }
 
+// Milliseconds until the earliest of what is passed late is due; -1 where nothing is.
+int ServerRelay::untilDue(const std::vector<std::unique_ptr<Connection>>& connections) {
+    std::optional<Clock::time_point> earliest;
+    for (const auto& connection : connections)
+        if (const std::optional<Clock::time_point> due = connection->nextDue(); due && (!earliest || *due < *earliest))
+            earliest = due;
+    if (!earliest) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*earliest - Clock::now());
+    return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
 void ServerRelay::serve() {
     int listener = -1;
     std::vector<std::unique_ptr<Connection>> connections;
@@ -340,7 +382,7 @@ void ServerRelay::serve() {
         }
         std::vector<pollfd> waits{{wake_[0], POLLIN, 0}, {listener, POLLIN, 0}};
         for (const auto& connection : connections) connection->addTo(waits);
-        if (::poll(waits.data(), nfds_t(waits.size()), -1) < 0) continue;
+        if (::poll(waits.data(), nfds_t(waits.size()), untilDue(connections)) < 0) continue;
         drain(wake_[0]);
         if (takeLetGo())
             for (const auto& connection : connections) connection->letGo();

@@ -4,14 +4,18 @@
 // a test can act on the server at the exact moment a request of a kind reaches it (stop it, kill
 // it), know when the server has answered one, and hold an answer back after its head, as a server
 // slow between the two. Else the bytes are held back only while the other side does not take
-// them, as the kernel holds them between two sockets. Runs on a thread of its own.
+// them, as the kernel holds them between two sockets; or every answer is passed late, as by a
+// server slow to answer. Runs on a thread of its own.
 #include <QString>
+#include <chrono>
 #include <condition_variable>
 #include <cups/ipp.h>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace print_queue {
 
@@ -40,6 +44,10 @@ public:
     // server that takes requests and never answers them.
     void holdEveryAnswer();
     void letGo();
+    // Every byte of an answer on a connection made from now on reaches the client `late` after the
+    // server sent it, as from a server that answers each request that much later; forgetAct()
+    // ends it for later connections.
+    void answerLate(std::chrono::milliseconds late);
     // While closed the socket is gone and connections find no one, as where no print server runs.
     void close();
     void open();
@@ -48,6 +56,7 @@ private:
     class Connection;
 
     void serve();
+    static int untilDue(const std::vector<std::unique_ptr<Connection>>& connections);
     // On the relay's thread, as a request's body grows: the act that is due, taken, or none.
     std::function<void()> takeAct(ipp_op_t operation, qint64 bytes);
     void answered(ipp_op_t operation);
@@ -56,6 +65,7 @@ private:
     bool takeHold(ipp_op_t operation, int connection);
     // Whether every answer on the connection numbered `connection` is held.
     bool holdsEveryAnswerOn(int connection);
+    std::chrono::milliseconds lateness();
     // Once the rest of a held answer is let go, every connection passes what it held.
     bool takeLetGo();
     // The number of a connection just made.
@@ -79,6 +89,7 @@ private:
     ipp_op_t holdOperation_ = IPP_OP_CUPS_INVALID;
     int holdFromConnection_ = 0;  // the first connection whose answer may be held
     int holdAllFromConnection_ = 0;  // the first connection whose every answer is held; 0: none
+    std::chrono::milliseconds late_{0};  // for connections made from now on
     bool holding_ = false;    // an answer's rest is held
     bool lettingGo_ = false;  // for the relay's thread to pass on what is held
     int connectionsMade_ = 0;

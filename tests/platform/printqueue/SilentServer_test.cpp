@@ -1,16 +1,16 @@
-// A print server that does not answer, stopped or taking requests it never answers, met by Print
-// before and in the real print dialog, and by the choice of another printer and Properties in it:
-// the window keeps taking events, says that it waits with Cancel, and then offers a PDF file
-// alone, which prints; quitting ends the printout; once the server answers again, printing to its
-// queues works.
+// A print server that does not answer, stopped or taking requests it never answers, met as the
+// print dialog opens and at its Print: the window keeps taking events, says that it waits with
+// Cancel, and then offers a PDF file alone, which prints; the choice of another printer and its
+// Properties ask it nothing; quitting ends the printout; once the server answers again, printing
+// to its queues works.
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
+#include "platform/printjob/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
@@ -19,26 +19,19 @@ namespace {
 
 using platform::PrintResult;
 using print_queue::CancelWhen;
+using print_queue::kNotAtPrint;
+using print_queue::kOnlyAFile;
+using print_queue::kPdfEntry;
+using print_queue::kWaitingForTheServer;
 using print_queue::MessagesScope;
 using print_queue::numberedPages;
+using print_queue::printedWords;
+using print_queue::printersOffered;
 using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
 
-const QString kWaitingForTheServer = QStringLiteral("Waiting for the print server");
-const QString kOnlyAFile =
-    QStringLiteral("The print server does not answer, so only printing to a PDF file is offered.");
-const QString kNotAtPrint = QStringLiteral(
-    "The print server does not answer, so the printout cannot go to a printer now. Choose \"Print to File (PDF)\", "
-    "or press Print again once the server answers.");
-const QString kNotAtChoice = QStringLiteral(
-    "The print server does not answer, so another printer cannot be chosen now. Choose \"Print to File (PDF)\", "
-    "or choose the printer again once the server answers.");
-const QString kNotAtProperties = QStringLiteral(
-    "The print server does not answer, so the printer's properties cannot be shown now. Choose \"Print to File "
-    "(PDF)\", or press Properties again once the server answers.");
-const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
 const QString kOtherQueue = QStringLiteral("Cobaltquill_Other");
 
 struct Silence {
@@ -97,19 +90,6 @@ public:
     const bool added;
 };
 
-QStringList printersOffered(QPrintDialog* dialog) {
-    auto* printers = dialog->findChild<QComboBox*>("printers");
-    QStringList names;
-    for (int at = 0; at < printers->count(); ++at) names << printers->itemText(at);
-    return names;
-}
-
-QString printedWords(const QString& pdf) {
-    QStringList words;
-    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
-    return words.join(' ');
-}
-
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
     // Qt's own dialog, with the messages recorded.
@@ -124,7 +104,7 @@ protected:
     void printsToTheQueueAgain(QueueAnswers& recorder, const QString& queue = PrivateCups::kQueue) {
         recorder.shown.clear();
         QStringList offered;
-        const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
             offered = printersOffered(dialog);
             testing_support::choosePrinter(dialog, queue);
             testing_support::pressPrint(dialog);
@@ -152,7 +132,7 @@ TEST_P(SilentServer, AtPrintTheWindowWaitsThenOffersAPdfFileAloneWhichPrints) {
     const WaitWatch watch;
     QStringList offered;
     const QString pdf = testing_support::dataHome() + "/silent.pdf";
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         offered = printersOffered(dialog);
         testing_support::typeFileName(dialog, pdf);
         testing_support::pressPrint(dialog);
@@ -173,7 +153,7 @@ TEST_P(SilentServer, CancelWhileWaitingOpensTheDialogWithAPdfFileAlone) {
     Silenced silenced(GetParam());
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
     QStringList offered;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         offered = printersOffered(dialog);
         testing_support::pressCancel(dialog);
     });
@@ -192,7 +172,7 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
     QString toldAtPrint;
     const QString pdf = testing_support::dataHome() + "/afterwards.pdf";
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         // Choosing a printer asks the server on the window thread: chosen while it answers.
         testing_support::choosePrinter(dialog, PrivateCups::kQueue);
         silenced.emplace(GetParam());
@@ -214,23 +194,23 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
     printsToTheQueueAgain(recorder);
 }
 
-// The server goes silent while the dialog is open: another printer chosen, and Properties, wait
-// apart and are refused, the list showing what it showed; Print to File asks no server and prints.
-TEST_P(SilentServer, InTheOpenDialogAnotherPrinterOrPropertiesWaitApartAndAreRefused) {
+// The server goes silent while the dialog is open: another printer chosen, and its Properties,
+// ask it nothing, the printers having been described as the dialog opened; the paper chosen there
+// holds for a PDF file too, which asks no server and prints.
+TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNothing) {
     const OtherQueue other;
     ASSERT_TRUE(other.added) << privateCups().note().toStdString();
     QueueAnswers& recorder = realDialog();
     std::optional<Silenced> silenced;
-    const WaitWatch watch;
-    QString shownAfterRefusal;
+    QString shownAfterChoice;
     QStringList told;
     const QString pdf = testing_support::dataHome() + "/chosen.pdf";
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         testing_support::choosePrinter(dialog, PrivateCups::kQueue);
         silenced.emplace(GetParam());
         testing_support::pickPrinter(dialog, kOtherQueue);
-        shownAfterRefusal = dialog->findChild<QComboBox*>("printers")->currentText();
-        testing_support::pressProperties(dialog);
+        shownAfterChoice = dialog->findChild<QComboBox*>("printers")->currentText();
+        testing_support::choosePaper(dialog, "A5", "landscape");
         told = recorder.shown;
         testing_support::choosePrinter(dialog, kPdfEntry);
         testing_support::typeFileName(dialog, pdf);
@@ -238,12 +218,12 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterOrPropertiesWaitApartAndAreRef
         if (dialog->isVisible()) testing_support::pressCancel(dialog);
     });
     const PrintResult result = platform::printPages("Chosen later", numberedPages(2));
-    EXPECT_EQ(told.join('\n').toStdString(), (kNotAtChoice + '\n' + kNotAtProperties).toStdString());
-    EXPECT_EQ(recorder.shown, told);
-    EXPECT_GT(watch.ticksWhileWaiting, 1);
-    EXPECT_EQ(shownAfterRefusal.toStdString(), PrivateCups::kQueue.toStdString());
+    EXPECT_EQ(told.join('\n').toStdString(), "");
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(shownAfterChoice.toStdString(), kOtherQueue.toStdString());
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
+    EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("595 x 420 pts (A5)"));
     EXPECT_EQ(newJobs().size(), 0);
     ASSERT_TRUE(silenced && silenced->end()) << privateCups().note().toStdString();
     printsToTheQueueAgain(recorder, kOtherQueue);
@@ -264,7 +244,7 @@ TEST_P(SilentServer, QuittingWhileWaitingEndsThePrintout) {
     });
     person.start(1);
     int dialogsShown = 0;
-    const testing_support::PrintDialogAnswer answer([&](QPrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
         ++dialogsShown;
         testing_support::pressCancel(dialog);
     });

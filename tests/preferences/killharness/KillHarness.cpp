@@ -132,6 +132,8 @@ void Figures::add(const Figures& other) {
     faults += other.faults;
 }
 
+QString whyNot() { return testing_support::whyNotPreloadable(KILL_SHIM); }
+
 int writeSideCalls(Operation operation, const Scenario& scenario) {
     const Workspace workspace;
     prepare(workspace, operation, scenario);

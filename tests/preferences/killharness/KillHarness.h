@@ -32,6 +32,9 @@ struct Figures {
     void add(const Figures& other);
 };
 
+// Why the trials cannot run here, or nothing: where the kill shim cannot be preloaded.
+QString whyNot();
+
 // Runs the operation to its end once and says how many write-side calls it made; -1 when it
 // did not run to its end.
 int writeSideCalls(Operation operation, const Scenario& scenario);

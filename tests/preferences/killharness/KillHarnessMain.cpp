@@ -9,6 +9,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     platform::GuardedApplication application(argc, argv);
     using namespace kill_harness;
+    if (const QString why = whyNot(); !why.isEmpty()) {
+        std::printf("backup and restore: skipped, %s\n", why.toUtf8().constData());
+        return 0;
+    }
     Figures all;
     for (const Operation operation : {Operation::Backup, Operation::Restore}) {
         Figures figures;

@@ -3,13 +3,18 @@
 // of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
 // writing to a regular file, flushing, creating, truncating or allocating, renaming, linking,
 // unlinking. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
-// lands while a long write is under way.
+// lands while a long write is under way. Each call counted is told by ..._calls_made(), a line
+// each: what it does ("create", "write", "sync", "truncate", "allocate", "rename", "link",
+// "unlink", "mkdir") and the path it does it to (for a rename or a link, the new name), so that a
+// harness aims at a call by what it does.
 #include <atomic>
 #include <cstdarg>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <mutex>
 #include <signal.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -18,15 +23,28 @@
 namespace {
 
 std::atomic<bool> armed{false};
-std::atomic<long> calls{0};
+std::mutex counting;
+long calls = 0;
+std::string made;  // the calls counted, a line each
 long killAt = 0;
 bool halfway = false;
 
-// Whether this call is the one to kill at.
-bool countsToTheKill() { return armed.load() && calls.fetch_add(1) + 1 == killAt; }
+using preload_shim::modeOf;
+using preload_shim::next;
+using preload_shim::pathOf;
 
-void beforeWriteSideCall() {
-    if (countsToTheKill()) ::kill(::getpid(), SIGKILL);
+// Counts the call and says whether it is the one to kill at; `path` tells the path it acts on.
+template <typename Path>
+bool countsToTheKill(const char* action, Path path) {
+    if (!armed.load()) return false;
+    const std::lock_guard<std::mutex> locked(counting);
+    made += std::string(action) + " " + path() + "\n";
+    return ++calls == killAt;
+}
+
+template <typename Path>
+void beforeWriteSideCall(const char* action, Path path) {
+    if (countsToTheKill(action, path)) ::kill(::getpid(), SIGKILL);
 }
 
 // Writes to pipes, sockets and event descriptors are the event loop's, not the files'. `half`
@@ -34,13 +52,12 @@ void beforeWriteSideCall() {
 template <typename Half>
 void beforeWriteTo(int fd, Half half) {
     struct stat info {};
-    if (!armed.load() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || !countsToTheKill()) return;
+    if (!armed.load() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        !countsToTheKill("write", [fd] { return pathOf(fd); }))
+        return;
     if (halfway) half();
     ::kill(::getpid(), SIGKILL);
 }
-
-using preload_shim::modeOf;
-using preload_shim::next;
 
 bool creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0; }
 
@@ -53,13 +70,23 @@ void cobaltquill_kill_harness_arm() {
     killAt = at ? std::atol(at) : 0;
     const char* half = std::getenv("COBALTQUILL_KILL_HALFWAY");
     halfway = half && half[0] == '1';
+    const std::lock_guard<std::mutex> locked(counting);
     calls = 0;
+    made.clear();
     armed = true;
 }
 
 void cobaltquill_kill_harness_disarm() { armed = false; }
 
-long cobaltquill_kill_harness_calls() { return calls.load(); }
+long cobaltquill_kill_harness_calls() {
+    const std::lock_guard<std::mutex> locked(counting);
+    return calls;
+}
+
+const char* cobaltquill_kill_harness_calls_made() {
+    const std::lock_guard<std::mutex> locked(counting);
+    return made.c_str();
+}
 
 ssize_t write(int fd, const void* data, size_t size) {
     const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
@@ -86,32 +113,32 @@ ssize_t writev(int fd, const struct iovec* vectors, int count) {
 }
 
 int fsync(int fd) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("sync", [&] { return pathOf(fd); });
     return next<int (*)(int)>("fsync")(fd);
 }
 
 int fdatasync(int fd) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("sync", [&] { return pathOf(fd); });
     return next<int (*)(int)>("fdatasync")(fd);
 }
 
 int ftruncate(int fd, off_t length) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("truncate", [&] { return pathOf(fd); });
     return next<int (*)(int, off_t)>("ftruncate")(fd, length);
 }
 
 int ftruncate64(int fd, off64_t length) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("truncate", [&] { return pathOf(fd); });
     return next<int (*)(int, off64_t)>("ftruncate64")(fd, length);
 }
 
 int fallocate(int fd, int mode, off_t offset, off_t length) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("allocate", [&] { return pathOf(fd); });
     return next<int (*)(int, int, off_t, off_t)>("fallocate")(fd, mode, offset, length);
 }
 
 int fallocate64(int fd, int mode, off64_t offset, off64_t length) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("allocate", [&] { return pathOf(fd); });
     return next<int (*)(int, int, off64_t, off64_t)>("fallocate64")(fd, mode, offset, length);
 }
 
@@ -120,7 +147,7 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall();
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(AT_FDCWD, path); });
     return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }
 
@@ -129,7 +156,7 @@ int open64(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall();
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(AT_FDCWD, path); });
     return next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
 }
 
@@ -138,7 +165,7 @@ int openat(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall();
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(folder, path); });
     return next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
 }
 
@@ -147,48 +174,48 @@ int openat64(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall();
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(folder, path); });
     return next<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
 }
 
 int rename(const char* from, const char* to) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("rename", [&] { return pathOf(AT_FDCWD, to); });
     return next<int (*)(const char*, const char*)>("rename")(from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("rename", [&] { return pathOf(toFolder, to); });
     return next<int (*)(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("rename", [&] { return pathOf(toFolder, to); });
     return next<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder,
                                                                                        to, flags);
 }
 
 int link(const char* from, const char* to) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("link", [&] { return pathOf(AT_FDCWD, to); });
     return next<int (*)(const char*, const char*)>("link")(from, to);
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("link", [&] { return pathOf(toFolder, to); });
     return next<int (*)(int, const char*, int, const char*, int)>("linkat")(fromFolder, from, toFolder, to, flags);
 }
 
 int unlink(const char* path) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("unlink", [&] { return pathOf(AT_FDCWD, path); });
     return next<int (*)(const char*)>("unlink")(path);
 }
 
 int unlinkat(int folder, const char* path, int flags) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("unlink", [&] { return pathOf(folder, path); });
     return next<int (*)(int, const char*, int)>("unlinkat")(folder, path, flags);
 }
 
 int mkdir(const char* path, mode_t mode) {
-    beforeWriteSideCall();
+    beforeWriteSideCall("mkdir", [&] { return pathOf(AT_FDCWD, path); });
     return next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
 }
 

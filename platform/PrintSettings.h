@@ -1,0 +1,55 @@
+#pragma once
+// What a printout is printed with: the printer or PDF file, the paper and what the printer cannot
+// print on, and the pages, their order and the copies the print dialog chose. A plain value of the
+// program's own, which asks no print server: the print dialog and the page setup fill it in from
+// what the server said apart (PrinterList.h), and the printout reads it.
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QPageSize>
+#include <QString>
+
+namespace platform {
+
+struct PrintSettings {
+    enum class Parity { All, Odd, Even };
+    enum class Sides { OneSided, LongEdge, ShortEdge };
+
+    // The printout's name: the job's title, the PDF's, and the file's name proposed.
+    QString docName;
+    // The printer's queue ("queue" or "queue/instance"); empty for a PDF file. Before the dialog:
+    // the printer it proposes, the server's default where empty.
+    QString printer;
+    // The PDF file's path, as the dialog checked it.
+    QString outputFile;
+    QPageSize paper = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // In points: what the page setup leaves round a help page's text, and what the printer cannot
+    // print on (nothing for a file).
+    QMarginsF margins{10, 10, 10, 10};
+    QMarginsF unprintable;
+    // The pages asked for, from 1; none: every page. A range to kEveryPageAfter reaches the last.
+    QPageRanges pages;
+    Parity parity = Parity::All;
+    bool lastPageFirst = false;
+    int copies = 1;
+    bool collate = true;
+    Sides sides = Sides::OneSided;
+
+    bool toFile() const { return printer.isEmpty(); }
+    // The printer's queue makes the copies; a PDF file gets them from the program.
+    bool printerMakesCopies() const { return !toFile(); }
+    // The paper in its orientation, with the margins; its origin at the paper's corner.
+    QPageLayout pageLayout() const;
+    // In points, the paper turned as chosen, and the part of it inside the margins.
+    QRectF paperRect() const;
+    QRectF pageRect() const;
+};
+
+// A page number past any printout's last: a range to it reaches the last page of the paper chosen.
+inline constexpr int kEveryPageAfter = 999999;
+
+// Every printout is drawn at this resolution, in device pixels an inch.
+inline constexpr int kPrintResolution = 1200;
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+// Entries of a folder the user is told of once, not again at every start while they stand: a
+// small list in the folder (".named-once", written whole) holds each by its name and inode.
+#include <QStringList>
+
+namespace platform::files {
+
+// Of `entries`, names in `folder`, those not named before; the list then holds `entries` alone.
+QStringList notNamedBefore(int folder, const QStringList& entries);
+
+}  // namespace platform::files

@@ -1,0 +1,254 @@
+// A printout into a PDF file whose steps fail, each in turn: the record of a copy over a file in
+// place and its folder not flushed, the bytes over the file failing part-way, the mode not given
+// to a new file, an attribute not given, the printout not put under its own name, a file system
+// that keeps no birth times. The printout runs in a child in which the fault shim makes the
+// chosen calls fail.
+#include "ChildProcess.h"
+#include "PdfText.h"
+#include "ReadOnlyFolder.h"
+#include "TestFiles.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+namespace staged_pdf_faults {
+namespace {
+
+const QByteArray kEarlier = "the earlier file\n";
+const std::string kNewPages = "New1 New2 New3";
+
+// The calls of a kind on a path that fail, and how (FaultShim.cpp).
+struct Fault {
+    const char* call = "";
+    QString path;  // a pattern, as the shell's
+    const char* error = "EIO";
+    bool halfway = false;
+    bool noBirthTimes = false;
+};
+
+const Fault kNoFault{};
+
+// What a child printed: whether it printed, why not, and what a start told.
+struct Ending {
+    bool printed = false;
+    QString failure;
+    QStringList told;
+    QByteArray output;
+};
+
+// A test's own folders: the printouts', another, and the user's cache.
+class Folders {
+public:
+    explicit Folders(const QString& name) : root_(testing_support::freshFolder(name)) {
+        for (const char* folder : {"printouts", "elsewhere", "cache"}) QDir(root_).mkpath(folder);
+    }
+    QString printouts() const { return root_ + "/printouts"; }
+    QString file() const { return printouts() + "/statement.pdf"; }
+    QString elsewhere() const { return root_ + "/elsewhere"; }
+    QString privateFolder() const { return root_ + "/cache/cobaltquill-printing"; }
+
+    // "write FILE 3 New" or "start", with the fault.
+    Ending run(const QStringList& arguments, const Fault& fault = kNoFault) const {
+        using testing_support::ChildSetup;
+        const ChildSetup setup = ChildSetup()
+                                     .errorsTo(ChildSetup::Errors::Forwarded)
+                                     .variable("XDG_CACHE_HOME", root_ + "/cache")
+                                     .preloading(FAULT_SHIM)
+            .variable("COBALTQUILL_FAIL_CALL", fault.call)
+            .variable("COBALTQUILL_FAIL_PATH", fault.path)
+            .variable("COBALTQUILL_FAIL_ERROR", fault.error)
+            .variable("COBALTQUILL_FAIL_HALFWAY", fault.halfway ? "1" : "0")
+            .variable("COBALTQUILL_NO_BIRTH_TIMES", fault.noBirthTimes ? "1" : "0");
+        const testing_support::ChildEnd end = testing_support::runProgram(STAGED_PDF_CHILD, arguments, setup);
+        Ending ending{end.succeeded() && end.output.split('\n').contains("done"), {}, {}, end.output};
+        for (const QString& line : QString::fromUtf8(end.output).split('\n')) {
+            if (line.startsWith("failure: ")) ending.failure = line.mid(9);
+            if (line.startsWith("told: ")) ending.told << line.mid(6);
+        }
+        return ending;
+    }
+    Ending print(const QString& file, const Fault& fault = kNoFault) const {
+        return run({"write", file, "3", "New"}, fault);
+    }
+    Ending start(const Fault& fault = kNoFault) const { return run({"start"}, fault); }
+
+private:
+    QString root_;
+};
+
+void placeEarlier(const QString& file) {
+    QFile earlier(file);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write(kEarlier);
+}
+
+// The words the PDF reads, a space between.
+std::string pagesOf(const QString& pdf) {
+    QStringList words;
+    for (const testing_support::PdfWord& word : testing_support::pdfWords(pdf)) words << word.text;
+    return words.join(' ').toStdString();
+}
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// What a folder holds, in words for a failure.
+std::string namesOf(const QString& folder) { return testing_support::namesIn(folder).join(", ").toStdString(); }
+
+// The printouts' folder read-only, so that the file is written in place; a printout into it whose
+// copy over the file fails half-way through its bytes, leaving the file part new.
+std::optional<Ending> printFailingPartWay(const Folders& folders, QString& whyNot) {
+    const testing_support::ReadOnlyFolder readOnly(folders.printouts());
+    if (!readOnly.holds()) {
+        whyNot = QStringLiteral("root cannot make a folder that takes no new file here");
+        return std::nullopt;
+    }
+    return folders.print(folders.file(), {"write", "*/printouts/statement.pdf", "EIO", true});
+}
+
+class StagedPdfFaults : public testing::Test {
+protected:
+    void SetUp() override {
+        const QString why = testing_support::whyNotPreloadable(FAULT_SHIM);
+        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+    }
+};
+
+// A step before the first byte goes over the file fails the printout, says why, and leaves the
+// file as it was and nothing else, now and after the next start: the copy's record not flushed, nor
+// its folder, which would leave it unknown on disk; the new file's mode not given it.
+TEST_F(StagedPdfFaults, AStepBeforeTheFirstByteThatFailsLeavesTheFileAsItWasAndNothingElse) {
+    const struct {
+        const char* name;
+        bool inPlace;
+        Fault fault;
+        QString failure;  // %1: the private folder
+    } cases[] = {
+        {"the record not flushed", true, {"sync", "*/.copy-*.partial-*"}, "input/output error in %1."},
+        {"the record's folder not flushed", true, {"sync", "*/cobaltquill-printing"}, "input/output error in %1."},
+        {"the new file's mode not given", false, {"chmod", "*/printouts/.statement.pdf.printing-*", "EPERM"},
+         "operation not permitted."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Folders folders(c.name);
+        placeEarlier(folders.file());
+        Ending printed;
+        {
+            std::optional<testing_support::ReadOnlyFolder> readOnly;
+            if (c.inPlace) readOnly.emplace(folders.printouts());
+            if (readOnly && !readOnly->holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+            printed = folders.print(folders.file(), c.fault);
+        }
+        EXPECT_FALSE(printed.printed) << printed.output.toStdString();
+        EXPECT_EQ(printed.failure.toStdString(),
+                  QString(c.failure).replace("%1", folders.privateFolder()).toStdString());
+        EXPECT_EQ(testing_support::fileBytes(folders.file()), kEarlier);
+        EXPECT_EQ(namesOf(folders.printouts()), "statement.pdf");
+        EXPECT_EQ(namesOf(folders.privateFolder()), "");
+        const Ending started = folders.start();
+        EXPECT_EQ(started.told.join('\n').toStdString(), "");
+        EXPECT_EQ(testing_support::fileBytes(folders.file()), kEarlier);
+    }
+}
+
+// A copy over the file that fails part-way leaves it part new, fails the printout, and is finished
+// by the next start from the printout and its record; also where the next printout came first and
+// could not finish it either.
+TEST_F(StagedPdfFaults, ACopyThatFailsPartWayIsFinishedByTheNextStartEvenWhereTheNextPrintoutCannot) {
+    for (const bool nextPrintoutFirst : {false, true}) {
+        SCOPED_TRACE(nextPrintoutFirst ? "the next printout first" : "the next start first");
+        const Folders folders(nextPrintoutFirst ? "a printout first" : "a start first");
+        placeEarlier(folders.file());
+        QString whyNot;
+        const std::optional<Ending> printed = printFailingPartWay(folders, whyNot);
+        if (!printed) GTEST_SKIP() << whyNot.toStdString();
+        EXPECT_FALSE(printed->printed);
+        EXPECT_EQ(printed->failure.toStdString(), "input/output error.");
+        const QByteArray torn = testing_support::fileBytes(folders.file());
+        EXPECT_NE(torn, kEarlier);
+        EXPECT_NE(pagesOf(folders.file()), kNewPages);
+        EXPECT_EQ(testing_support::namesIn(folders.privateFolder()).size(), 2);
+        if (nextPrintoutFirst) {
+            const Ending next =
+                folders.print(folders.elsewhere() + "/next.pdf", {"write", "*/printouts/statement.pdf", "EIO"});
+            EXPECT_TRUE(next.printed) << next.output.toStdString();
+            EXPECT_EQ(testing_support::fileBytes(folders.file()), torn);
+            EXPECT_EQ(testing_support::namesIn(folders.privateFolder()).size(), 2);
+        }
+        const Ending started = folders.start();
+        EXPECT_EQ(started.told.join('\n').toStdString(), "");
+        EXPECT_EQ(pagesOf(folders.file()), kNewPages);
+        EXPECT_EQ(namesOf(folders.privateFolder()), "");
+    }
+}
+
+// A copy the start cannot finish keeps its printout and tells the user where: over a file system
+// that tells no birth times, which could be another file given the inode back; under its own name
+// where no other printout kept already has it, and hidden still, told so, where it cannot be put
+// there, until the next start.
+TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) {
+    const QString cut = "A printout that was being written over %1 was cut short, and it could not be finished: ";
+    const Folders folders("kept");
+    placeEarlier(folders.file());
+    QString whyNot;
+    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    const QByteArray torn = testing_support::fileBytes(folders.file());
+
+    const Ending unknown = folders.start({"", {}, "EIO", false, true});
+    const QString kept = folders.privateFolder() + "/statement.pdf";
+    EXPECT_EQ(unknown.told.join('\n').toStdString(),
+              (cut.arg(folders.file()) + "it cannot be told whether the file under its name is the one it was "
+                                         "writing, as it left it. The new printout is kept as " + kept + ".")
+                  .toStdString());
+    EXPECT_EQ(testing_support::fileBytes(folders.file()), torn);
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement.pdf");
+    EXPECT_EQ(pagesOf(kept), kNewPages);
+
+    // Another copy over a file of that name, elsewhere, cut short, and the file removed.
+    const Folders other("kept too");
+    placeEarlier(other.file());
+    ASSERT_TRUE(printFailingPartWay(other, whyNot));
+    ASSERT_TRUE(QDir().rename(folders.privateFolder() + "/statement.pdf", other.privateFolder() + "/statement.pdf"));
+    ASSERT_TRUE(QFile::remove(other.file()));
+    const QString removed = cut.arg(other.file()) + "it was removed meanwhile. The new printout is kept as ";
+    const Ending hidden = other.start({"rename", "*/cobaltquill-printing/statement*", "EIO"});
+    ASSERT_EQ(hidden.told.size(), 1);
+    EXPECT_TRUE(hidden.told.first().startsWith(removed + other.privateFolder() + "/.statement.pdf.printing-"))
+        << hidden.told.first().toStdString();
+    EXPECT_EQ(testing_support::namesIn(other.privateFolder()).size(), 3);
+    const Ending clash = other.start();
+    EXPECT_EQ(clash.told.join('\n').toStdString(),
+              (removed + other.privateFolder() + "/statement (2).pdf.").toStdString());
+    EXPECT_EQ(namesOf(other.privateFolder()), "statement (2).pdf, statement.pdf");
+    EXPECT_EQ(pagesOf(other.privateFolder() + "/statement (2).pdf"), kNewPages);
+}
+
+// An attribute the new file cannot be given, which it would lose: the file is written in place,
+// where it keeps it.
+TEST_F(StagedPdfFaults, AFileWhoseAttributeCannotBeGivenToANewFileIsWrittenInPlace) {
+    const Folders folders("attribute not given");
+    placeEarlier(folders.file());
+    const QByteArray file = QFile::encodeName(folders.file());
+    if (::setxattr(file.constData(), "user.cobaltquill.note", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "the test's folder keeps no extended attributes here";
+    const ino_t inode = inodeOf(folders.file());
+    const Ending printed = folders.print(folders.file(), {"setxattr", "user.*", "EOPNOTSUPP"});
+    EXPECT_TRUE(printed.printed) << printed.output.toStdString();
+    EXPECT_EQ(pagesOf(folders.file()), kNewPages);
+    EXPECT_EQ(inodeOf(folders.file()), inode);
+    char note[8] = {};
+    EXPECT_EQ(::getxattr(file.constData(), "user.cobaltquill.note", note, sizeof note), 4);
+    EXPECT_EQ(QByteArray(note), "kept");
+    EXPECT_EQ(namesOf(folders.printouts()), "statement.pdf");
+    EXPECT_EQ(namesOf(folders.privateFolder()), "");
+}
+
+}  // namespace
+}  // namespace staged_pdf_faults
