@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -234,7 +235,9 @@ TEST(RowsWhenNeeded, APopupHoldsItsFirstEntriesUntilTheyAreNeeded) {
         EXPECT_EQ(fills, 1);
         EXPECT_EQ(popup->listCount(), 4);
         EXPECT_EQ(popup->listIndex(), need.chosen);
-        EXPECT_EQ(changes, need.chosen == 0 ? QList<int>() : QList<int>{need.chosen});
+        // As a vector: Qt compares an emptied list with an empty one through memcmp of a null pointer.
+        const std::vector<int> changed(changes.cbegin(), changes.cend());
+        EXPECT_EQ(changed, need.chosen == 0 ? std::vector<int>() : std::vector<int>{need.chosen});
         EXPECT_EQ(fills, 1);
     }
 }
