@@ -1,10 +1,10 @@
 #pragma once
-// A reading apart (ReadingApart.h) whose result is handed to the event thread once it is read,
-// while the window that asked for it goes on answering: the rest of a long list, a report's
-// total. The window may take it at once instead, waiting for it (finish), or give it up (stop):
-// the reading then ends at its next look at `stopped`.
+// A reading apart (ReadingApart.h) whose result is handed to the event thread once it is read
+// (platform/threads/HandBack.h), while the window that asked for it goes on answering: the rest
+// of a long list, a report's total. The window may take it at once instead, waiting for it
+// (finish), or give it up (stop): the reading then ends at its next look at `stopped`.
 #include "db/ReadingApart.h"
-#include <QCoreApplication>
+#include "platform/threads/HandBack.h"
 #include <QPointer>
 #include <atomic>
 #include <functional>
@@ -75,16 +75,13 @@ ReadingLater<Result>::ReadingLater(QObject* context, Read read, std::function<vo
     // The reading thread holds the state weakly: the window's side alone lets go of it, on the
     // event thread.
     const std::weak_ptr<State> weak = state_;
+    platform::HandBack& handBack = platform::HandBack::onWindowThread();
     state_->result = readApart(
         [read = std::move(read), stopped = state_->stopped](Connection& connection) { return read(connection, *stopped); },
-        [weak] {
-            if (QCoreApplication* application = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    application,
-                    [weak] {
-                        if (const std::shared_ptr<State> state = weak.lock(); state && !state->done) handOver(*state);
-                    },
-                    Qt::QueuedConnection);
+        [weak, &handBack] {
+            handBack.post([weak] {
+                if (const std::shared_ptr<State> state = weak.lock(); state && !state->done) handOver(*state);
+            });
         });
 }
 
