@@ -2,6 +2,7 @@
 // The state that tabs and windows share besides the database, and the one registry through
 // which folders that may not include each other reach each other: the main window, the
 // document tabs' views, and the commands of Command.h. Signals tell followers what changed.
+#include "app/ChangedRows.h"
 #include "app/Command.h"
 #include "app/CustomerChoices.h"
 #include "platform/ErrorGuard.h"
@@ -58,15 +59,22 @@ public:
     template <class Signal> void follow(Signal signal, QObject* context, std::function<void()> follower) {
         connect(this, signal, context, [follower = std::move(follower)] { platform::guarded(follower); });
     }
+    // The same for a follower of the customers written.
+    void followCustomers(QObject* context, std::function<void(const ChangedRows&)> follower) {
+        connect(this, &AppState::customersChanged, context, [follower = std::move(follower)](const ChangedRows& written) {
+            platform::guarded([&] { follower(written); });
+        });
+    }
 
 signals:
-    // After a customer save, update or import: every list and pop-up of customers refills.
-    void customersChanged();
+    // After a customer save, update or import: every list and pop-up of customers refreshes the
+    // customers written.
+    void customersChanged(app::ChangedRows customers = {});
     // After an item or a service was made active again elsewhere than on its own tab.
     void itemsChanged();
     void servicesChanged();
     // After a document and its lines were saved: stock and document lists follow.
-    void documentSaved(app::Document document);
+    void documentSaved(app::Document document, app::SavedDocument saved = {});
 
 private:
     AppState() = default;

@@ -20,4 +20,9 @@ std::unique_ptr<db::Connection> connectOrReport(const char* failureMessage) {
     return nullptr;
 }
 
+std::unique_ptr<db::Connection> connectQuietly() {
+    auto connection = std::make_unique<db::Connection>();
+    return connection->connect() ? std::move(connection) : nullptr;
+}
+
 }  // namespace app

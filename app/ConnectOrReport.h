@@ -13,5 +13,8 @@ extern const char* const kConnectAddressBook;  // "There was an error attempting
 
 // Connects, or shows `failureMessage` and returns nullptr.
 std::unique_ptr<db::Connection> connectOrReport(const char* failureMessage = kConnectIssue);
+// Connects, or returns nullptr: for the rows a list reads once it shows, after the refresh that
+// asked for them connected and told of any failure.
+std::unique_ptr<db::Connection> connectQuietly();
 
 }  // namespace app

@@ -2,16 +2,29 @@
 
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include <algorithm>
 
 namespace app {
 
+namespace {
+
+constexpr const char* kLiveCustomers = "select customerID, companyName, companyName is not null from tblCustomers "
+                                       "WHERE customerID > ? AND active = ? ORDER BY companyName";
+constexpr const char* kLiveCustomer = "select customerID, companyName, companyName is not null from tblCustomers "
+                                      "WHERE customerID = ? AND customerID > ? AND active = ?";
+
+template <class Add> void forEachLive(db::Connection& connection, const char* statement, QVariantList parameters, Add add) {
+    parameters << -1 << QStringLiteral("Yes");
+    connection.forEachRow(statement, parameters, [&add](const db::RowReader& row) {
+        add(CustomerChoice{row.field(0).int64Value(), row.string(1)}, row.field(2).integerValue() != 0);
+    });
+}
+
+}  // namespace
+
 QVector<CustomerChoice> customerChoices(db::Connection& connection) {
     QVector<CustomerChoice> customers;
-    connection.forEachRow("select customerID, companyName from tblCustomers "
-                          "WHERE customerID > ? AND active = ? ORDER BY companyName",
-                          {-1, QStringLiteral("Yes")}, [&customers](const db::RowReader& row) {
-                              customers.append({row.field(0).int64Value(), row.string(1)});
-                          });
+    forEachLive(connection, kLiveCustomers, {}, [&customers](CustomerChoice customer, bool) { customers.append(std::move(customer)); });
     return customers;
 }
 
@@ -32,29 +45,101 @@ QVariant CustomerChoicesModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-bool CustomerChoicesModel::refresh() {
-    if (readInSingleReading_) return true;
+QModelIndexList CustomerChoicesModel::match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                                            Qt::MatchFlags flags) const {
+    const bool byKey = role == Qt::UserRole;
+    const bool byIdText = start.column() == kIdColumn && (role == Qt::DisplayRole || role == Qt::EditRole);
+    if (!(byKey || byIdText) || hits != 1 || (flags & ~Qt::MatchCaseSensitive) != Qt::MatchExactly || !start.isValid())
+        return QAbstractTableModel::match(start, role, value, hits, flags);
+    bool whole = false;
+    const long long id = value.toLongLong(&whole);
+    // The ID's text as the model writes it, and nothing else, finds it.
+    if (!whole || (byIdText && value.toString() != QString::number(id))) return {};
+    for (int row = start.row(); row < rows_.size(); ++row)
+        if (rows_[row].id == id) return {index(row, start.column())};
+    return {};
+}
+
+void CustomerChoicesModel::readAll(db::Connection& connection) {
     QVector<CustomerChoice> rows{{0, QStringLiteral("Select...")}};
-    if (read_) {
-        rows += *read_;
-        read_.reset();
-    } else {
-        auto connection = connectOrReport(kConnectIssue);
-        if (!connection) return false;
-        rows += customerChoices(*connection);
-    }
-    readInSingleReading_ = singleReadings_ > 0;
-    if (rows == rows_) return true;
+    QVector<bool> named{true};
+    forEachLive(connection, kLiveCustomers, {}, [&](CustomerChoice customer, bool isNamed) {
+        rows.append(std::move(customer));
+        named.append(isNamed);
+    });
+    read_ = true;
+    if (rows == rows_ && named == named_) return;
     beginResetModel();
     rows_ = std::move(rows);
+    named_ = std::move(named);
     endResetModel();
+}
+
+// Each customer written leaves its row, and comes back where its name now puts it while it is live.
+void CustomerChoicesModel::readAgain(db::Connection& connection, const QList<long long>& ids) {
+    QVector<CustomerChoice> rows = rows_;
+    QVector<bool> named = named_;
+    for (const long long id : ids) {
+        for (qsizetype row = rows.size() - 1; row >= 1; --row)
+            if (rows[row].id == id) {
+                rows.remove(row);
+                named.remove(row);
+            }
+        forEachLive(connection, kLiveCustomer, {id}, [&](CustomerChoice customer, bool isNamed) {
+            const Place place{isNamed, customer.companyName.toUtf8(), customer.id};
+            qsizetype first = 1;
+            qsizetype count = rows.size() - 1;
+            while (count > 0) {
+                const qsizetype step = count / 2;
+                const qsizetype at = first + step;
+                if (Place{named[at], rows[at].companyName.toUtf8(), rows[at].id} < place) {
+                    first = at + 1;
+                    count -= step + 1;
+                } else {
+                    count = step;
+                }
+            }
+            rows.insert(first, std::move(customer));
+            named.insert(first, isNamed);
+        });
+    }
+    if (rows == rows_ && named == named_) return;
+    beginResetModel();
+    rows_ = std::move(rows);
+    named_ = std::move(named);
+    endResetModel();
+}
+
+void CustomerChoicesModel::needed() {
+    if (read_) return;
+    auto connection = connectQuietly();
+    if (connection) readAll(*connection);
+}
+
+bool CustomerChoicesModel::refresh() {
+    if (readInSingleReading_) return true;
+    auto connection = connectOrReport(kConnectIssue);
+    if (!connection) return false;
+    const ChangedRows written = singleReadings_ > 0 ? written_ : ChangedRows{};
+    // Customers never read are read when needed, as they stand then.
+    if (read_) {
+        if (written.any())
+            readAll(*connection);
+        else
+            readAgain(*connection, *written.keys);
+    }
+    readInSingleReading_ = singleReadings_ > 0;
     return true;
+}
+
+CustomerChoicesModel::SingleReading::SingleReading(CustomerChoicesModel& model, ChangedRows written) : model_(model) {
+    if (model_.singleReadings_++ == 0) model_.written_ = std::move(written);
 }
 
 CustomerChoicesModel::SingleReading::~SingleReading() {
     if (--model_.singleReadings_ > 0) return;
     model_.readInSingleReading_ = false;
-    model_.read_.reset();
+    model_.written_ = {};
 }
 
 }  // namespace app

@@ -27,6 +27,10 @@ platform::Decimal stockOnHand(db::Connection& connection, const QString& code) {
                                     {code}));
 }
 
+platform::Decimal stockFromSums(const db::RowReader& row, int position) {
+    return row.decimal(position) - row.decimal(position + 1);
+}
+
 namespace {
 
 using CodeSums = std::vector<std::pair<QByteArray, platform::Decimal>>;

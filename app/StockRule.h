@@ -13,12 +13,23 @@
 
 namespace db {
 class Connection;
+class RowReader;
 }
 
 namespace app {
 
 // Stock on hand of `code`, compared exactly as stored (upper case).
 platform::Decimal stockOnHand(db::Connection& connection, const QString& code);
+
+// The two sums of the stock of the item row `item` of a select from tblInventoryItems, as two of
+// its columns: what came in and what went out, each from the item's own lines, found by its code
+// as stored (an item without a code counts the lines whose code is empty, as the lists' lookup by
+// code does). For a few items of thousands, without a pass over every line.
+inline constexpr const char* kStockSumsOfItem =
+    "(select exactSum(quantity) from tblPurchaseOrderItems where status = 'Filled' and itemID = ifnull(item.itemID, '')), "
+    "(select exactSum(quantity) from tblInvoiceItems where status <> 'Void' and itemID = ifnull(item.itemID, ''))";
+// The stock those two columns give, the first at `position`.
+platform::Decimal stockFromSums(const db::RowReader& row, int position);
 
 // The stock on hand of item codes, looked up by code: for the lists of thousands of items. (Kept
 // in the order of the codes' bytes, as a hash of texts costs more here than a search.)

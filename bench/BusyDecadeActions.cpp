@@ -14,6 +14,7 @@
 #include "mainwindow/MainWindow.h"
 #include "payments/PaymentsWindow.h"
 #include "platform/Messages.h"
+#include "app/StockRule.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
@@ -37,25 +38,12 @@ const char* const kMaxInvoice = "select MAX(invoiceNumber) from tblInvoices";
 const char* const kMinInvoice = "select MIN(invoiceNumber) from tblInvoices";
 const char* const kMaxEstimate = "select MAX(estimateNumber) from tblEstimates";
 const char* const kMinEstimate = "select MIN(estimateNumber) from tblEstimates";
-const char* const kCustomerList =
-    "select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone from tblCustomers "
-    "where customerID > 0 and active = 'Yes' order by companyName";
-const char* const kCustomerChoices =
-    "select customerID, companyName from tblCustomers where customerID > -1 and active = 'Yes' order by companyName";
-const char* const kProjectList =
-    "select p.projectID, p.status, p.projectDate, c.companyName from tblProjects p "
-    "join tblCustomers c on c.customerID = p.customerID where p.active = 'Yes' order by p.projectID";
-const char* const kLiveItems =
-    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems "
-    "where active = 'Yes' order by lineID";
-const char* const kStockIn =
-    "select itemID, exactSum(quantity) from tblPurchaseOrderItems where status = 'Filled' group by itemID";
-const char* const kStockOut =
-    "select itemID, exactSum(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null "
-    "group by itemID";
-const char* const kLiveServices =
-    "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice from tblServices "
-    "where active = 'Yes' order by lineID";
+const char* const kStockIn = "select exactSum(quantity) from tblPurchaseOrderItems where status = 'Filled' and itemID = ?";
+const char* const kStockOut = "select exactSum(quantity) from tblInvoiceItems where status <> 'Void' and itemID = ?";
+const char* const kItemOfCode =
+    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice, lineID from tblInventoryItems "
+    "where itemID <> 'Select Item...' and active = 'Yes' and itemID = ? order by lineID";
+const char* const kNewestCustomer = "(select MAX(customerID) from tblCustomers)";
 
 // A stored document with its lines and its customer's present rate and terms.
 BareQueries documentQueries(const char* headers, const char* lines, const char* number, long long shown) {
@@ -96,30 +84,10 @@ BareQueries newDocumentQueries(const char* headers, const char* lines, const cha
     return steps;
 }
 
-// The statements that the program reads in ranges of document numbers, read here in one.
-const QVariantList kEveryNumber{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
-
-// A report of documents: the customers' names, the documents of `status`, the range of numbers
-// the lines carry, and the totals of the documents of that range. The program reads the totals in
-// parts beside the documents; here they are read in one pass after them.
-BareQueries documentListQueries(const char* documents, const QVariant& status, const char* lineNumbers,
-                                const char* totals, const QVariantList& totalsStatus) {
-    return {{reports::kCustomerNames, {}}, {documents, {status}}, {lineNumbers, {}}, {totals, kEveryNumber + totalsStatus}};
-}
-
-BareQueries invoiceListQueries(const QVariant& status) {
-    return documentListQueries(reports::kInvoiceRows, status, reports::kInvoiceLineNumbers, reports::kInvoiceTotals, {});
-}
-
-BareQueries fewInvoicesQueries(const QString& status) {
-    return documentListQueries(reports::kInvoiceRows, status, reports::kInvoiceLineNumbers,
-                               reports::kInvoiceTotalsOfStatus, {status});
-}
-
-BareQueries estimateListQueries(const QVariant& status) {
-    return documentListQueries(reports::kEstimateRows, status, reports::kEstimateLineNumbers, reports::kEstimateTotals,
-                               {});
-}
+// The first rows a report shows at once, one more telling whether there are more.
+constexpr int kFirstRows = 65;
+const qint64 kLeast = std::numeric_limits<qint64>::min();
+const qint64 kMost = std::numeric_limits<qint64>::max();
 
 struct ReportLaunch {
     const char* name;
@@ -127,7 +95,7 @@ struct ReportLaunch {
     const char* button;  // on the Reports page; nullptr: only the menu reaches it
     app::Command command;
     BareQueries bare;
-    double ratioLimit = 2;
+    bool longList = false;  // lists thousands of rows
 };
 
 // "12.3, 45.6, 7.8"
@@ -140,8 +108,6 @@ std::string spells(const std::vector<double>& milliseconds) {
 // Printing to a PDF file against the same texts written straight to a PDF writer.
 constexpr double kPrintRatioLimit = 1.25;
 
-// The reports that list thousands of rows cost little more than their statements.
-constexpr double kLongListRatioLimit = 1.5;
 constexpr int kLongReportOpenings = 10;
 
 QWidget* topLevel(const char* objectName) {
@@ -181,6 +147,9 @@ public:
                                      "group by description order by COUNT(*) desc, description limit 1")
                          .value(0)
                          .toString();
+        // Nine in ten of the invoices, from the first: as many as the company keeps.
+        invoices_ = database.column("select MAX(invoiceNumber) from tblInvoices").value(0).toLongLong() - kFirst + 1;
+        browsed_ = int(invoices_ * 9 / 10);
     }
 
     QVector<TimedAction> all(const std::shared_ptr<Actions>& self) {
@@ -208,15 +177,18 @@ private:
                     click(&self->window_, "customerSave");
                     settle();
                 },
+                // The customer written, read again for the list, and its projects for theirs.
                 [self]() -> BareQueries {
                     return {{"begin immediate", {}},
                             {"insert into tblCustomers (customerID, companyName, billAddressCity, active, primaryTax, "
                              "postTotalTax) values ((select MAX(customerID) + 1 from tblCustomers), ?, ?, 'Yes', 0, 0)",
                              {self->customerName_ + " (bare)", QStringLiteral("Coeur d'Alene")}},
                             {"commit", {}},
-                            {kCustomerList, {}},
-                            {kCustomerChoices, {}},
-                            {kProjectList, {}}};
+                            {QStringLiteral("select customerID, companyName, billAddressCity, billAddressStateProvince, "
+                                            "customerPhone from tblCustomers where customerID > 0 and active = 'Yes' "
+                                            "and customerID = ") + kNewestCustomer,
+                             {}},
+                            {QStringLiteral("select projectID from tblProjects where customerID = ") + kNewestCustomer, {}}};
                 },
                 [] {}};
     }
@@ -231,7 +203,7 @@ private:
     TimedAction invoiceGoTo(const std::shared_ptr<Actions>& self) {
         return {"Invoice: go to an invoice by number", 7,
                 [self] {
-                    self->invoice_ = kFirst + self->random_.below(45000);
+                    self->invoice_ = kFirst + self->random_.below(self->browsed_);
                     app::state().run(app::Command::ShowGoToInvoice);
                     type(invoices::goToInvoice::ifOpen(), "txtInvoiceNumber", QString::number(self->invoice_));
                 },
@@ -255,7 +227,7 @@ private:
     TimedAction invoiceBrowse(const std::shared_ptr<Actions>& self) {
         return {"Invoice: browse to the one before", 7,
                 [self] {
-                    self->invoice_ = kFirst + 1 + self->random_.below(45000);
+                    self->invoice_ = kFirst + 1 + self->random_.below(self->browsed_);
                     self->loadInvoice(self->invoice_);
                 },
                 [self] {
@@ -302,10 +274,13 @@ private:
                     settle();
                 },
                 [self] {
+                    // The stock of the items on the lines, read again for the Inventory tab.
+                    BareQueries stock;
+                    for (const QString& code : self->documentItems_)
+                        stock << BareStep{kItemOfCode, {code}} << BareStep{kStockIn, {code}} << BareStep{kStockOut, {code}};
                     return newDocumentQueries("tblInvoices", "tblInvoiceItems", "invoiceNumber", "invoiceDate",
                                               self->documentItems_, self->documentServices_) +
-                           BareQueries{{kMaxInvoice, {}}, {kLiveItems, {}}, {kStockIn, {}}, {kStockOut, {}},
-                                       {kProjectList, {}}};
+                           BareQueries{{kMaxInvoice, {}}} + stock;
                 },
                 [] {}};
     }
@@ -411,36 +386,54 @@ private:
                 closePayments};
     }
 
-    static QVector<ReportLaunch> reportLaunches() {
+    // A document report's first rows, and the totals of their numbers.
+    BareQueries firstDocumentQueries(const char* rows, const QVariant& status, const char* totals,
+                                     const QVariantList& totalsStatus) const {
+        const QVariantList first{status, kLeast, kMost, kFirstRows};
+        const QVariantList numbers = database_.column(QString::fromUtf8(rows), first);
+        if (numbers.isEmpty()) return {{rows, first}};
+        return {{rows, first}, {totals, QVariantList{numbers.front(), numbers.back()} + totalsStatus}};
+    }
+
+    // Every row of the Register and every total, in one pass each.
+    static BareQueries registerQueries() {
+        return {{reports::kInvoiceRows, {QVariant(), kLeast, kMost, -1}}, {reports::kInvoiceTotals, {kLeast, kMost}}};
+    }
+
+    // What each report reads before it shows: its first rows.
+    QVector<ReportLaunch> reportLaunches() const {
         using app::Command;
+        const QString paid = QStringLiteral("Paid");
+        const QString open = QStringLiteral("Open");
+        const QString voided = QStringLiteral("Void");
+        const QString invoiced = QStringLiteral("Invoiced");
         return {
             {"Reports: open the Register", "reportRegister", "BevelButton27", Command::ShowReportRegister,
-             invoiceListQueries(QVariant()), kLongListRatioLimit},
+             firstDocumentQueries(reports::kInvoiceRows, QVariant(), reports::kInvoiceTotals, {}), true},
             {"Reports: open Open Invoices", "reportOpenInvoices", "BevelButton26", Command::ShowReportOpenInvoices,
-             fewInvoicesQueries(QStringLiteral("Open")),
-             kLongListRatioLimit},
+             firstDocumentQueries(reports::kInvoiceRows, open, reports::kInvoiceTotalsOfStatus, {open}), true},
             {"Reports: open Paid Invoices", "reportPaidInvoices", "BevelButton25", Command::ShowReportPaidInvoices,
-             invoiceListQueries(QStringLiteral("Paid")), kLongListRatioLimit},
+             firstDocumentQueries(reports::kInvoiceRows, paid, reports::kInvoiceTotals, {}), true},
             {"Reports: open Void Invoices", "reportVoidInvoices", nullptr, Command::ShowReportVoidInvoices,
-             fewInvoicesQueries(QStringLiteral("Void")),
-             kLongListRatioLimit},
+             firstDocumentQueries(reports::kInvoiceRows, voided, reports::kInvoiceTotalsOfStatus, {voided}), true},
             {"Reports: open the Estimate List", "reportEstimateList", "BevelButton22", Command::ShowReportEstimateList,
-             estimateListQueries(QVariant()), kLongListRatioLimit},
+             firstDocumentQueries(reports::kEstimateRows, QVariant(), reports::kEstimateTotals, {}), true},
             {"Reports: open Invoiced Estimates", "reportInvoicedEstimates", "BevelButton28",
-             Command::ShowReportInvoicedEstimates, estimateListQueries(QStringLiteral("Invoiced")),
-             kLongListRatioLimit},
+             Command::ShowReportInvoicedEstimates,
+             firstDocumentQueries(reports::kEstimateRows, invoiced, reports::kEstimateTotals, {}), true},
             {"Reports: open Sales Tax", "reportSalesTax", "BevelButton23", Command::ShowReportSalesTax,
-             {{reports::kInvoiceLineNumbers, {}}, {reports::kOpenInvoiceLines, kEveryNumber}}, kLongListRatioLimit},
+             {{reports::kOpenInvoiceLines, {kLeast, kLeast, kMost, kMost, kFirstRows}}}, true},
             {"Reports: open In Stock", "reportInStock", "BevelButton1", Command::ShowReportInStock,
-             {{reports::kItems, {}}, {kStockIn, {}}, {kStockOut, {}}}, kLongListRatioLimit},
+             {{QString::fromUtf8(reports::kItemsBetween).arg(QString::fromUtf8(app::kStockSumsOfItem)),
+               {kLeast, kMost, kFirstRows}}},
+             true},
             {"Reports: open Inventory Movement", "reportInventoryMovement", "BevelButton29",
-             Command::ShowReportInventoryMovement, {{reports::kItemNames, {}}}},
+             Command::ShowReportInventoryMovement, {{reports::kLinesNamed, {QStringLiteral("Select Item...")}}}},
             {"Reports: open the Customer List", "reportCustomerList", "BevelButton30", Command::ShowReportCustomerList,
-             {{reports::kActiveCustomers, {}}}, kLongListRatioLimit},
+             {{reports::kActiveCustomers, {kLeast, kMost, kFirstRows}}}, true},
             {"Reports: open Customers by Location", "reportCustomerByLocation", "BevelButton31",
-             Command::ShowReportCustomerByLocation, {{reports::kCities, {}}}},
-            {"Reports: open the Statement", "reportStatement", "BevelButton32", Command::ShowReportStatement,
-             {{kCustomerChoices, {}}}},
+             Command::ShowReportCustomerByLocation, {{reports::kFirstCity, {}}}},
+            {"Reports: open the Statement", "reportStatement", "BevelButton32", Command::ShowReportStatement, {}},
         };
     }
 
@@ -457,7 +450,7 @@ private:
     // Each is taken once the program has given back what it freed, a moment after the close; the
     // closes between follow one another at once, as the openings in between are timed.
     TimedAction openReport(const std::shared_ptr<Actions>& self, const ReportLaunch& report) {
-        const bool longReport = report.ratioLimit == kLongListRatioLimit;
+        const bool longReport = report.longList;
         struct Closes {
             int count = 0;
             std::vector<double> residentMib;  // after the first and the last
@@ -477,8 +470,7 @@ private:
                            [report, longReport, closes, residentOnceReturned] {
                                closeTopLevel(report.window);
                                if (longReport && ++closes->count == 1) residentOnceReturned();
-                           },
-                           report.ratioLimit};
+                           }};
         if (!longReport) return action;
         action.afterRuns = residentOnceReturned;
         action.note = [name = std::string(report.name), closes] {
@@ -537,8 +529,8 @@ private:
                     self->canvas_ = std::make_unique<CountingCanvas>();
                     reportWindow("reportRegister").printOn(*self->canvas_);
                 },
-                // Printing reads no database: its yardstick is the statement that gives the printed rows.
-                [] { return invoiceListQueries(QVariant()); },
+                // Its yardstick: the statements that give the printed rows.
+                [self] { return self->registerQueries(); },
                 [self] {
                     self->canvas_.reset();
                     closeTopLevel("reportRegister");
@@ -612,7 +604,7 @@ private:
         if (printFolder_.exists()) return;
         if (!printFolder_.mkpath(QStringLiteral(".")))
             throw std::runtime_error("cannot make " + printFolder_.path().toStdString());
-        for (long long number = kFirst; number < kFirst + kDecadeInvoices; ++number) {
+        for (long long number = kFirst; number < kFirst + invoices_; ++number) {
             QFile invoice(printFolder_.filePath(QStringLiteral("Invoice %1.pdf").arg(number)));
             if (!invoice.open(QIODevice::WriteOnly))
                 throw std::runtime_error("cannot write " + invoice.fileName().toStdString());
@@ -624,7 +616,6 @@ private:
     }
 
     static constexpr long long kFirst = 1001;
-    static constexpr long long kDecadeInvoices = 50000;
 
     mainwindow::MainWindow& window_;
     BareDatabase& database_;
@@ -633,6 +624,8 @@ private:
     QStringList services_;
     QList<long long> unpaid_;
     long long busiestCustomer_ = 0;
+    long long invoices_ = 0;  // numbered from kFirst
+    int browsed_ = 0;
     QString movedItem_;
     QString customerName_;
     int saved_ = 0;
@@ -658,10 +651,9 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
+// The lists and pop-ups of the pages not in front are read once they show.
 BareQueries startupQueries() {
-    return {{kMaxInvoice, {}},   {kMaxEstimate, {}}, {kCustomerList, {}}, {kCustomerChoices, {}},
-            {kProjectList, {}},  {kLiveItems, {}},   {kStockIn, {}},      {kStockOut, {}},
-            {kLiveServices, {}}, {"select tabPreference from tblCompanyData", {}}};
+    return {{kMaxInvoice, {}}, {kMaxEstimate, {}}, {"select tabPreference from tblCompanyData", {}}};
 }
 
 QVector<TimedAction> busyDecadeActions(mainwindow::MainWindow& window, BareDatabase& database,

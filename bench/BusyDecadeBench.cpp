@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +68,9 @@ void installCopy(const QString& database, const QTemporaryDir& home) {
         !QFile::copy(database, db::databaseFilePath()) ||
         !QFile::setPermissions(db::databaseFilePath(), QFile::ReadOwner | QFile::WriteOwner))
         qFatal("cannot copy %s", qPrintable(database));
+    // On the disk before the first action: its first commit would otherwise write the whole copy.
+    QFile copy(db::databaseFilePath());
+    if (!copy.open(QIODevice::ReadOnly) || fsync(copy.handle()) != 0) qFatal("cannot sync %s", qPrintable(copy.fileName()));
 }
 
 // A company of `size` in `home`, made by the program's own first run.

@@ -6,6 +6,8 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
+#include "reports/ReportWindow.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -53,6 +55,9 @@ int runStartupProbe(int argc, char** argv) {
             // Two passes: what the first pass handles (layouts) posts the paints.
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
+            // With every row's key and the total read, as a person who looks at it sees it.
+            for (QWidget* shown : QApplication::topLevelWidgets())
+                if (auto* report = qobject_cast<reports::ReportWindow*>(shown)) report->totalText();
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -10,7 +10,7 @@ inline constexpr const char* kStartupProbeArgument = "--startup-probe";
 // What the probe does once the main window is on screen, before it answers.
 enum class ProbeEnd {
     MainWindow,    // nothing more
-    RegisterOpen,  // opens the Register report, as its button does
+    RegisterOpen,  // opens the Register report, as its button does, and reads its total
 };
 
 // The child's side: starts the program as main() does, and once the main window has opened and

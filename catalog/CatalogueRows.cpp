@@ -1,5 +1,6 @@
 #include "CatalogueRows.h"
 #include "db/Database.h"
+#include <QSet>
 
 namespace catalog {
 namespace {
@@ -7,8 +8,10 @@ namespace {
 // What differs between the two tables.
 struct Table {
     const char* selectByCode;
-    // The list's columns, read by place: code, name, description, unit, cost, price.
+    // The list's columns, read by place: code, name, description, unit, cost, price, key; and
+    // those of the rows with one code.
     const char* selectInState;
+    const char* selectInStateWithCode;
     const char* insertInto;
     const char* code;
     const char* name;
@@ -16,12 +19,16 @@ struct Table {
 };
 
 constexpr Table kItemsTable{"select * FROM [tblInventoryItems] WHERE itemID = ? order by lineID",
-                       "select itemID, itemName, itemDescription, unit, unitCost, unitPrice FROM tblInventoryItems "
-                       "WHERE itemID <> ? and Active = ? order by lineID",
+                       "select itemID, itemName, itemDescription, unit, unitCost, unitPrice, lineID FROM tblInventoryItems "
+                       "WHERE itemID <> ? and Active = ?",
+                       "select itemID, itemName, itemDescription, unit, unitCost, unitPrice, lineID FROM tblInventoryItems "
+                       "WHERE itemID <> ? and Active = ? and itemID = ? order by lineID",
                        "tblInventoryItems", "itemID", "itemName", "itemDescription"};
 constexpr Table kServicesTable{"select * FROM [tblServices] WHERE serviceID = ? order by lineID",
-                          "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice FROM tblServices "
-                          "WHERE serviceID <> ? and active = ? order by lineID",
+                          "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice, lineID FROM tblServices "
+                          "WHERE serviceID <> ? and active = ?",
+                          "select serviceID, serviceName, serviceDescription, unit, unitCost, unitPrice, lineID FROM "
+                          "tblServices WHERE serviceID <> ? and active = ? and serviceID = ? order by lineID",
                           "tblServices", "serviceID", "serviceName", "serviceDescription"};
 
 const Table& tableOf(Catalogue catalogue) { return catalogue == Catalogue::Items ? kItemsTable : kServicesTable; }
@@ -39,17 +46,37 @@ CatalogueEntry entryOf(const db::RecordSet& row, const Table& table) {
 
 }  // namespace
 
-EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
-    const Table& table = tableOf(catalogue);
-    EntryColumns columns;
-    connection.forEachRow(table.selectInState, {placeholderCode(catalogue), state}, [&columns](const db::RowReader& row) {
+namespace {
+
+void appendEntries(db::Connection& connection, const QString& statement, const QVariantList& parameters,
+                   EntryColumns& columns) {
+    connection.forEachRow(statement, parameters, [&columns](const db::RowReader& row) {
         row.appendText(0, columns.codes);
         row.appendText(1, columns.names);
         row.appendText(2, columns.descriptions);
         row.appendText(3, columns.units);
         columns.costs.emplace_back(row.field(4).doubleValue());
         columns.prices.emplace_back(row.field(5).doubleValue());
+        columns.keys.push_back(row.key(6).value_or(0));
     });
+}
+
+}  // namespace
+
+EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state) {
+    const Table& table = tableOf(catalogue);
+    EntryColumns columns;
+    appendEntries(connection, QString::fromUtf8(table.selectInState) + " order by lineID",
+                  {placeholderCode(catalogue), state}, columns);
+    return columns;
+}
+
+EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state,
+                                 const QStringList& codes) {
+    const Table& table = tableOf(catalogue);
+    EntryColumns columns;
+    for (const QString& code : QSet<QString>(codes.begin(), codes.end()))
+        appendEntries(connection, table.selectInStateWithCode, {placeholderCode(catalogue), state, code}, columns);
     return columns;
 }
 

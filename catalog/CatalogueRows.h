@@ -4,6 +4,7 @@
 // unique; an operation on a code acts on its first stored row.
 #include "platform/controls/Utf8Texts.h"
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -29,8 +30,12 @@ struct CatalogueEntry {
 struct EntryColumns {
     platform::Utf8Texts codes, names, descriptions, units;
     std::vector<std::optional<double>> costs, prices;
+    std::vector<qint64> keys;
 };
 EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state);
+// The same of the entries with one of `codes` alone.
+EntryColumns entryColumnsInState(db::Connection& connection, Catalogue catalogue, const QString& state,
+                                 const QStringList& codes);
 
 // The first stored row with `code`, active or not.
 std::optional<CatalogueEntry> entryByCode(db::Connection& connection, Catalogue catalogue, const QString& code);

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListColumn.h"
+#include "platform/controls/ListRows.h"
 #include <cmath>
 
 namespace catalog {
@@ -97,7 +98,12 @@ QString codeDeactivatedMessage(const CatalogueTabKind& kind) {
 }
 
 CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind)
-    : window_(window), kind_(kind) {
+    : window_(window),
+      kind_(kind),
+      list_(
+          this, [&window, &kind] { return window.list(kind.list); },
+          [&kind](db::Connection& connection) { return readListing(connection, kind); },
+          [this](CatalogueListing read) { showList(std::move(read)); }) {
     window.on(platform::handlerName(kind.addButton, "Action"), [this] { addAction(); });
     window.on(platform::handlerName(kind.editButton, "Action"), [this] { editAction(); });
     window.on(platform::handlerName(kind.cancelButton, "Action"), [this] {
@@ -125,8 +131,8 @@ CatalogueTab::CatalogueTab(platform::ControlWindow& window, const CatalogueTabKi
     state.follow(kind.reactivated, this, [this] { listRefresh(); });
     // Invoice lines take stock out.
     if (kind.stockField)
-        connect(&state, &app::AppState::documentSaved, this, [this](app::Document document) {
-            if (document == app::Document::Invoice) platform::guarded([this] { listRefresh(); });
+        connect(&state, &app::AppState::documentSaved, this, [this](app::Document document, const app::SavedDocument& saved) {
+            if (document == app::Document::Invoice) platform::guarded([this, &saved] { listRefresh(saved.itemCodes); });
         });
 }
 
@@ -166,25 +172,54 @@ CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind&
     return listing;
 }
 
-void CatalogueTab::listRefresh(std::optional<CatalogueListing> read) {
-    platform::Listbox* list = window_.list(kind_.list);
-    list->deleteAllRows();
-    if (!read) {
-        auto connection = app::connectOrReport(app::kConnectIssue);
-        if (!connection) return;
-        read = readListing(*connection, kind_);
-    }
-    list->setColumnFormat(kCostColumn, platform::moneyCell);
-    list->setColumnFormat(kPriceColumn, platform::priceCell);
-    list->setColumnFormat(kStockColumn, platform::plainNumberCell);
-    EntryColumns& entries = read->entries;
+CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind, const QStringList& codes) {
+    CatalogueListing listing{entryColumnsInState(connection, kind.catalogue, QStringLiteral("Yes"), codes), {}};
+    if (kind.stockField)
+        for (qsizetype entry = 0; entry < listing.entries.codes.size(); ++entry)
+            listing.stock.emplace_back(app::stockOnHand(connection, listing.entries.codes.text(entry)));
+    return listing;
+}
+
+std::vector<platform::ListColumn> CatalogueTab::listColumns(CatalogueListing read) const {
+    EntryColumns& entries = read.entries;
     std::vector<platform::ListColumn> columns;
     for (platform::Utf8Texts* texts : {&entries.codes, &entries.names, &entries.descriptions, &entries.units})
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.costs)));
     columns.push_back(platform::ListColumn::ofNumbers(std::move(entries.prices)));
-    if (kind_.stockField) columns.push_back(platform::ListColumn::ofDecimals(std::move(read->stock)));
-    list->setValueColumns(std::move(columns));
+    if (kind_.stockField) columns.push_back(platform::ListColumn::ofDecimals(std::move(read.stock)));
+    columns.push_back(platform::ListColumn::ofKeys(std::move(entries.keys)));
+    return columns;
+}
+
+void CatalogueTab::listRefresh(const std::optional<QStringList>& codes) {
+    if (!codes) {
+        list_.refresh({});
+        return;
+    }
+    list_.refresh([&](db::Connection& connection) {
+        const std::vector<platform::ListColumn> read = listColumns(readListing(connection, kind_, *codes));
+        const int keyColumn = int(read.size()) - 1;
+        window_.list(kind_.list)->refreshRows([&](platform::RowsRefresh& rows) {
+            for (int row = rows.count() - 1; row >= 0; --row)
+                if (codes->contains(rows.value(row, 0).toString())) rows.remove(row);
+            for (qsizetype entry = 0; entry < read.front().size(); ++entry) {
+                const long long key = read[std::size_t(keyColumn)].value(entry).toLongLong();
+                rows.insert(rows.placeFor([&](int row) { return rows.value(row, keyColumn).toLongLong() < key; }), read,
+                            entry);
+            }
+        });
+    });
+}
+
+void CatalogueTab::readListAhead() { list_.readAhead(); }
+
+void CatalogueTab::showList(CatalogueListing read) {
+    platform::Listbox* list = window_.list(kind_.list);
+    list->setColumnFormat(kCostColumn, platform::moneyCell);
+    list->setColumnFormat(kPriceColumn, platform::priceCell);
+    list->setColumnFormat(kStockColumn, platform::plainNumberCell);
+    list->setValueColumns(listColumns(std::move(read)));
 }
 
 bool CatalogueTab::saveEntry() {
@@ -292,7 +327,7 @@ void CatalogueTab::deactivate() {
     clearForm();
     window_.button(kind_.addButton)->setEnabled(true);
     window_.button(kind_.editButton)->setEnabled(false);
-    listRefresh();
+    listRefresh(QStringList{typedCode});
     window_.edit(kind_.codeField)->setEnabled(true);
 }
 
@@ -301,11 +336,13 @@ void CatalogueTab::addAction() {
         platform::MsgBox(kind_.codeMissing);
         return;
     }
-    if (saveEntry() || kind_.listRefreshedAfterEveryAttempt) listRefresh();
+    const QString written = code();
+    if (saveEntry() || kind_.listRefreshedAfterEveryAttempt) listRefresh(QStringList{written});
 }
 
 void CatalogueTab::editAction() {
-    if (updateEntry() || kind_.listRefreshedAfterEveryAttempt) listRefresh();
+    const QString written = code();
+    if (updateEntry() || kind_.listRefreshedAfterEveryAttempt) listRefresh(QStringList{written});
 }
 
 void CatalogueTab::deactivateAction() {

@@ -3,6 +3,7 @@
 // entries. One implementation; a CatalogueTabKind names each tab's controls and messages and
 // says where the two differ.
 #include "CatalogueRows.h"
+#include "app/KeptList.h"
 #include "platform/Decimal.h"
 #include <QObject>
 #include <array>
@@ -17,6 +18,7 @@ class Connection;
 }
 namespace platform {
 class ControlWindow;
+class ListColumn;
 }
 
 namespace catalog {
@@ -67,14 +69,19 @@ struct CatalogueListing {
     std::vector<std::optional<platform::Decimal>> stock;  // by entry; empty for services
 };
 CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind);
+// The same of the entries with one of `codes` alone.
+CatalogueListing readListing(db::Connection& connection, const CatalogueTabKind& kind, const QStringList& codes);
 
 class CatalogueTab : public QObject {
     Q_OBJECT
 public:
     CatalogueTab(platform::ControlWindow& window, const CatalogueTabKind& kind);
 
-    // inventoryListRefresh, serviceListRefresh; with `read`, the entries read already.
-    void listRefresh(std::optional<CatalogueListing> read = std::nullopt);
+    // inventoryListRefresh, serviceListRefresh: the entries with `codes` read again; all of them,
+    // once the list shows, for none named.
+    void listRefresh(const std::optional<QStringList>& codes = std::nullopt);
+    // Starts reading the list apart, for when it first shows.
+    void readListAhead();
     // deactivateInventory, deactivateService: the code the form holds, then the form empties.
     void deactivate();
 
@@ -93,9 +100,13 @@ private:
     std::optional<CatalogueEntry> typedEntry() const;
     void clearForm();
     void showAdding();
+    void showList(CatalogueListing read);
+    // The list's columns of `read`, its entries' keys last, unshown.
+    std::vector<platform::ListColumn> listColumns(CatalogueListing read) const;
 
     platform::ControlWindow& window_;
     const CatalogueTabKind& kind_;
+    app::KeptList<CatalogueListing> list_;
 };
 
 }  // namespace catalog

@@ -42,8 +42,9 @@ void DeactivateConfirmation::askFor(CatalogueTab& tab) { tab_ = &tab; }
 
 void DeactivateConfirmation::saveYes_Action() {
     if (tab_) {
+        // The entry deactivated left the list as it went; the list shows as refreshed.
         tab_->deactivate();
-        tab_->listRefresh();
+        tab_->listRefresh(QStringList{});
     }
     close();
 }

@@ -84,7 +84,8 @@ void customerImport::saveCQContact() {
         return;
     }
     connection.reset();
-    announceCustomersChanged();
+    // The customers imported are many: every list reads its customers again.
+    announceCustomersChanged({});
     platform::MsgBox(kImported);
     close();
 }

@@ -6,13 +6,11 @@
 namespace customers {
 
 void refreshCustomerPair(const app::CustomerPair& pair) {
-    const QString chosen = pair.chosenId();
+    // "Select..." is no customer to keep, and finding it needs no customer read.
+    const QString chosen = pair.customerChosen() ? pair.chosenId() : QString();
     if (!pair.refill()) return;
 
-    // No ID's text is empty: with none chosen, there is none to find among thousands.
-    int kept = -1;
-    for (int index = 0; !chosen.isEmpty() && index < pair.ids->listCount() && kept < 0; ++index)
-        if (pair.ids->list(index) == chosen) kept = index;
+    const int kept = pair.indexOfId(chosen);
     if (kept > 0) {
         app::TaxSwitchOff keepDocumentRate;
         pair.ids->setListIndex(kept);
@@ -23,10 +21,10 @@ void refreshCustomerPair(const app::CustomerPair& pair) {
     pair.names->setListIndex(0);
 }
 
-void announceCustomersChanged() {
+void announceCustomersChanged(app::ChangedRows written) {
     app::AppState& state = app::state();
-    const app::CustomerChoicesModel::SingleReading customers(state.customerChoices());
-    emit state.customersChanged();
+    const app::CustomerChoicesModel::SingleReading customers(state.customerChoices(), written);
+    emit state.customersChanged(written);
 }
 
 }  // namespace customers

@@ -1,6 +1,8 @@
 #pragma once
 // Fills the document tabs' paired customer pop-ups (app/CustomerPair.h) with the live customers,
 // and tells every follower when the customers changed.
+#include "app/ChangedRows.h"
+
 namespace app {
 struct CustomerPair;
 }
@@ -13,7 +15,8 @@ namespace customers {
 // Change as a user's choice does. On a failed connection (reported) both pop-ups stay empty.
 void refreshCustomerPair(const app::CustomerPair& pair);
 
-// Raises customersChanged, the customer pop-ups that refill on it sharing one reading.
-void announceCustomersChanged();
+// Raises customersChanged for the customers `written`, the customer pop-ups that refill on it
+// sharing one reading.
+void announceCustomersChanged(app::ChangedRows written);
 
 }  // namespace customers

@@ -37,20 +37,30 @@ constexpr const char* kSecondaryTaxColumn = "postTotalTax";
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kListed = "select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
+                                "FROM tblCustomers WHERE customerID > ? AND +active = ?";
+
+void appendListed(db::Connection& connection, const QString& statement, const QVariantList& parameters,
+                  ListedCustomers& read) {
+    connection.forEachRow(statement, parameters, [&read](const db::RowReader& row) {
+        read.ids.push_back(row.key(0).value_or(0));
+        row.appendText(1, read.companyNames);
+        row.appendText(2, read.cities);
+        row.appendText(3, read.states);
+        row.appendText(4, read.phones);
+    });
+}
+
+}  // namespace
+
 // Read in key order and sorted here as the index on the name would give them (by the name's
 // bytes, as the database orders texts, equal names by key): following the index into the table
 // for every customer costs several times as much.
 ListedCustomers listedCustomers(db::Connection& connection) {
     ListedCustomers read;
-    connection.forEachRow("select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
-                          "FROM tblCustomers WHERE customerID > ? AND +active = ? ORDER BY customerID",
-                          {0, QStringLiteral("Yes")}, [&read](const db::RowReader& row) {
-                              read.ids.push_back(row.key(0).value_or(0));
-                              row.appendText(1, read.companyNames);
-                              row.appendText(2, read.cities);
-                              row.appendText(3, read.states);
-                              row.appendText(4, read.phones);
-                          });
+    appendListed(connection, QString::fromUtf8(kListed) + " ORDER BY customerID", {0, QStringLiteral("Yes")}, read);
     std::vector<qsizetype> order(read.ids.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&names = read.companyNames](qsizetype left, qsizetype right) {
@@ -66,6 +76,13 @@ ListedCustomers listedCustomers(db::Connection& connection) {
     return sorted;
 }
 
+ListedCustomers listedCustomers(db::Connection& connection, const QList<long long>& ids) {
+    ListedCustomers read;
+    for (const long long id : ids)
+        appendListed(connection, QString::fromUtf8(kListed) + " AND customerID = ?", {0, QStringLiteral("Yes"), id}, read);
+    return read;
+}
+
 std::optional<Customer> customerById(db::Connection& connection, const QString& id) {
     const db::RecordSet row = connection.select("SELECT * FROM tblCustomers WHERE customerID = ?", {id});
     if (row.eof()) return std::nullopt;
@@ -76,14 +93,16 @@ std::optional<Customer> customerById(db::Connection& connection, const QString& 
     return customer;
 }
 
-bool insertCustomer(db::Connection& connection, const Customer& customer) {
+std::optional<long long> insertCustomer(db::Connection& connection, const Customer& customer) {
+    const long long key = connection.nextKey("tblCustomers", "customerID");
     db::Record record;
-    record.integerColumn("customerID", connection.nextKey("tblCustomers", "customerID"));
+    record.integerColumn("customerID", key);
     for (const TextColumn& text : kTextColumns) record.column(text.column, customer.*text.member);
     record.doubleColumn(kPrimaryTaxColumn, customer.primaryTax);
     record.doubleColumn(kSecondaryTaxColumn, customer.secondaryTax);
     record.column("active", "Yes");
-    return connection.insertRecord("tblCustomers", record);
+    if (!connection.insertRecord("tblCustomers", record)) return std::nullopt;
+    return key;
 }
 
 bool updateCustomer(db::Connection& connection, const QString& id, const Customer& customer) {

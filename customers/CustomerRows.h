@@ -1,6 +1,7 @@
 #pragma once
 // The rows of tblCustomers that the Customers tab lists, loads, adds and updates.
 #include "platform/controls/Utf8Texts.h"
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -27,13 +28,16 @@ struct ListedCustomers {
     platform::Utf8Texts companyNames, cities, states, phones;
 };
 
-// The Customers tab's list: live customers above the placeholder, by company name.
+// The Customers tab's list: live customers above the placeholder, by company name (by the name's
+// bytes, as the database orders texts, equal names by key).
 ListedCustomers listedCustomers(db::Connection& connection);
+// The same of the customers `ids` alone, those listed.
+ListedCustomers listedCustomers(db::Connection& connection, const QList<long long>& ids);
 
 // Nothing when no customer has the key `id`.
 std::optional<Customer> customerById(db::Connection& connection, const QString& id);
-// A new live customer, keyed MAX(customerID) + 1.
-bool insertCustomer(db::Connection& connection, const Customer& customer);
+// A new live customer, keyed MAX(customerID) + 1: its key, nothing when the write failed.
+std::optional<long long> insertCustomer(db::Connection& connection, const Customer& customer);
 // Writes the edited columns into the stored customer `id`; its other columns (state,
 // address-book ID, notes) stay. False when there is no such customer or the write failed.
 bool updateCustomer(db::Connection& connection, const QString& id, const Customer& customer);

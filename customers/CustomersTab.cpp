@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListColumn.h"
+#include "platform/controls/ListRows.h"
 
 namespace customers {
 
@@ -24,6 +25,10 @@ constexpr const char* kCompanyNameMissing = "You must input a Company Name befor
 constexpr const char* kAdded = "The customer has been successfully added/edited.";
 constexpr const char* kUpdated = "The customer has been successfully added/updated.";
 
+// The list's columns: the key, then the company name.
+constexpr int kIdColumn = 0;
+constexpr int kNameColumn = 1;
+
 template <class Visit> void forEachTextField(Visit visit) {
     for (const TextField& field : kContactFields) visit(field);
     for (const TextField& field : kBillingFields) visit(field);
@@ -32,7 +37,12 @@ template <class Visit> void forEachTextField(Visit visit) {
 
 }  // namespace
 
-CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
+CustomersTab::CustomersTab(platform::ControlWindow& window)
+    : window_(window),
+      list_(
+          this, [&window] { return window.list("customerListBox"); },
+          [](db::Connection& connection) { return listedCustomers(connection); },
+          [this](ListedCustomers read) { showList(std::move(read)); }) {
     window.on("customerSave_Action", [this] { customerSave_Action(); });
     window.on("customerEdit_Action", [this] { customerEdit_Action(); });
     window.on("customerListBox_DoubleClick", [this] { customerListBox_DoubleClick(); });
@@ -44,26 +54,48 @@ CustomersTab::CustomersTab(platform::ControlWindow& window) : window_(window) {
 
     // Each refresh reports its own failure; none of them stops the ones after it.
     app::AppState& state = app::state();
-    state.follow(&app::AppState::customersChanged, this, [this] { customerListRefresh(); });
+    state.followCustomers(this, [this](const app::ChangedRows& written) { customerListRefresh(written); });
     state.follow(&app::AppState::customersChanged, this, [this] { customerPopupRefresh(); });
     state.follow(&app::AppState::customersChanged, this, [this] { estCustomerPopupRefresh(); });
 }
 
 QString CustomersTab::text(const char* field) const { return window_.edit(field)->text(); }
 
-void CustomersTab::customerListRefresh(std::optional<ListedCustomers> read) {
-    platform::Listbox* list = window_.list("customerListBox");
-    list->deleteAllRows();
-    if (!read) {
-        auto connection = app::connectOrReport(app::kConnectIssue);
-        if (!connection) return;
-        read = listedCustomers(*connection);
+void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
+    if (written.any()) {
+        list_.refresh({});
+        return;
     }
+    list_.refresh([&](db::Connection& connection) { placeCustomers(*written.keys, listedCustomers(connection, *written.keys)); });
+}
+
+void CustomersTab::readListAhead() { list_.readAhead(); }
+
+void CustomersTab::showList(ListedCustomers read) {
     std::vector<platform::ListColumn> columns;
-    columns.push_back(platform::ListColumn::ofKeys(std::move(read->ids)));
-    for (platform::Utf8Texts* texts : {&read->companyNames, &read->cities, &read->states, &read->phones})
+    columns.push_back(platform::ListColumn::ofKeys(std::move(read.ids)));
+    for (platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
         columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
-    list->setValueColumns(std::move(columns));
+    window_.list("customerListBox")->setValueColumns(std::move(columns));
+}
+
+void CustomersTab::placeCustomers(const QList<long long>& written, const ListedCustomers& read) {
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofKeys(read.ids));
+    for (const platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
+        columns.push_back(platform::ListColumn::ofUtf8Texts(*texts));
+    window_.list("customerListBox")->refreshRows([&](platform::RowsRefresh& rows) {
+        for (int row = rows.count() - 1; row >= 0; --row)
+            if (written.contains(rows.value(row, kIdColumn).toLongLong())) rows.remove(row);
+        for (qsizetype customer = 0; customer < qsizetype(read.ids.size()); ++customer) {
+            const auto place = std::make_pair(read.companyNames.bytes(customer), qint64(read.ids[std::size_t(customer)]));
+            rows.insert(rows.placeFor([&](int row) {
+                const QByteArray name = rows.value(row, kNameColumn).toString().toUtf8();
+                return std::make_pair(QByteArrayView(name), qint64(rows.value(row, kIdColumn).toLongLong())) < place;
+            }),
+                        columns, customer);
+        }
+    });
 }
 
 void CustomersTab::customerPopupRefresh() {
@@ -106,37 +138,42 @@ std::optional<Customer> CustomersTab::typedCustomer() const {
     return customer;
 }
 
-void CustomersTab::saveCustomer() {
+std::optional<long long> CustomersTab::saveCustomer() {
     const std::optional<Customer> customer = typedCustomer();
-    if (!customer) return;
+    if (!customer) return std::nullopt;
     auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    if (!insertCustomer(*connection, *customer)) {
+    if (!connection) return std::nullopt;
+    const std::optional<long long> key = insertCustomer(*connection, *customer);
+    if (!key) {
         // The typed customer stays in the form, so nothing is lost.
         platform::MsgBox(platform::kUnexpectedErrorText);
-        return;
+        return std::nullopt;
     }
     connection.reset();
     clearForm();
     platform::MsgBox(kAdded);
+    return key;
 }
 
-void CustomersTab::editCustomers() {
+std::optional<long long> CustomersTab::editCustomers() {
     const std::optional<Customer> customer = typedCustomer();
-    if (!customer) return;
+    if (!customer) return std::nullopt;
     auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    if (!updateCustomer(*connection, window_.label("txtCustomeriD")->text(), *customer)) {
+    if (!connection) return std::nullopt;
+    const QString id = window_.label("txtCustomeriD")->text();
+    if (!updateCustomer(*connection, id, *customer)) {
         // The form stays loaded, so the changes can be stored again.
         platform::MsgBox(platform::kUnexpectedErrorText);
-        return;
+        return std::nullopt;
     }
     connection.reset();
     window_.label("txtCustomeriD")->setText(QString());
     clearForm();
     platform::MsgBox(kUpdated);
     showAdding();
-    customerListRefresh();
+    const long long key = id.toLongLong();
+    customerListRefresh(app::ChangedRows::of({key}));
+    return key;
 }
 
 bool CustomersTab::companyNameGiven() const {
@@ -145,17 +182,18 @@ bool CustomersTab::companyNameGiven() const {
     return false;
 }
 
+// A save refused or failed wrote no customer; the lists and pop-ups refresh all the same.
 void CustomersTab::customerSave_Action() {
     if (!companyNameGiven()) return;
-    saveCustomer();
-    announceCustomersChanged();
+    const std::optional<long long> written = saveCustomer();
+    announceCustomersChanged(app::ChangedRows::of(written ? QList<long long>{*written} : QList<long long>{}));
 }
 
 void CustomersTab::customerEdit_Action() {
     // An update must not blank a stored customer's name.
     if (!companyNameGiven()) return;
-    editCustomers();
-    announceCustomersChanged();
+    const std::optional<long long> written = editCustomers();
+    announceCustomersChanged(app::ChangedRows::of(written ? QList<long long>{*written} : QList<long long>{}));
 }
 
 void CustomersTab::customerListBox_DoubleClick() { listCustomerDetails(); }

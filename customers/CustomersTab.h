@@ -3,6 +3,8 @@
 // saves and the address-book import) by refilling its list and the document tabs' customer
 // pop-ups.
 #include "CustomerRows.h"
+#include "app/ChangedRows.h"
+#include "app/KeptList.h"
 #include <QObject>
 
 namespace platform {
@@ -16,14 +18,17 @@ class CustomersTab : public QObject {
 public:
     explicit CustomersTab(platform::ControlWindow& window);
 
-    // With `read`, the customers read already.
-    void customerListRefresh(std::optional<ListedCustomers> read = std::nullopt);
+    // The customers `written` read again; all of them, once the list shows, for none named.
+    void customerListRefresh(const app::ChangedRows& written = {});
+    // Starts reading the list apart, for when it first shows.
+    void readListAhead();
     // The Invoice and the Estimate tab's customer pop-ups.
     void customerPopupRefresh();
     void estCustomerPopupRefresh();
     void listCustomerDetails();
-    void saveCustomer();
-    void editCustomers();
+    // The customer written: its key; nothing when none was.
+    std::optional<long long> saveCustomer();
+    std::optional<long long> editCustomers();
 
     void customerSave_Action();
     void customerEdit_Action();
@@ -40,8 +45,12 @@ private:
     void clearForm();
     void showAdding();
     QString text(const char* field) const;
+    void showList(ListedCustomers read);
+    // Puts each customer read in its place, the customers `written` gone first.
+    void placeCustomers(const QList<long long>& written, const ListedCustomers& read);
 
     platform::ControlWindow& window_;
+    app::KeptList<ListedCustomers> list_;
 };
 
 }  // namespace customers

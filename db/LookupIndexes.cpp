@@ -12,7 +12,8 @@ struct LookupIndex {
 };
 
 // Document totals read a document's line amounts, and stock sums the status and quantity of an
-// item's rows, from the index alone.
+// item's rows, from the index alone. A customer's statement and the projects whose customer
+// changed are found by the customer, and the customers of a city by the city.
 constexpr LookupIndex kIndexes[] = {
     {"idxInvoiceItemsByInvoice", "tblInvoiceItems", "invoiceNumber, quantity, price, discount, primaryTax"},
     {"idxEstimateItemsByEstimate", "tblEstimateItems", "estimateNumber, quantity, price, discount, primaryTax"},
@@ -25,6 +26,9 @@ constexpr LookupIndex kIndexes[] = {
     {"idxInventoryItemsByCode", "tblInventoryItems", "itemID"},
     {"idxServicesByCode", "tblServices", "serviceID"},
     {"idxCustomersByActive", "tblCustomers", "active, companyName"},
+    {"idxInvoicesByCustomer", "tblInvoices", "customerID"},
+    {"idxProjectsByCustomer", "tblProjects", "customerID"},
+    {"idxCustomersByCity", "tblCustomers", "billAddressCity"},
 };
 
 }  // namespace

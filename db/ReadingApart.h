@@ -13,11 +13,13 @@
 
 namespace db {
 
-template <class Read> auto readApart(Read read) {
+// `afterwards`, when given, runs on the reading thread once the future is ready.
+template <class Read> auto readApart(Read read, std::function<void()> afterwards = {}) {
     using Result = std::invoke_result_t<Read&, Connection&>;
     auto promise = std::make_shared<std::promise<Result>>();
     std::future<Result> result = promise->get_future();
-    runOnReadingThread([promise, path = databaseFilePath(), read = std::move(read)]() -> std::function<void()> {
+    runOnReadingThread([promise, path = databaseFilePath(), read = std::move(read),
+                        afterwards = std::move(afterwards)]() -> std::function<void()> {
         try {
             Connection connection;
             // A reading passes over an index once and needs few pages at a time. Its pages are
@@ -27,9 +29,15 @@ template <class Read> auto readApart(Read read) {
             if (!connection.connectForReading(path) || !connection.execute(QStringLiteral("pragma cache_size = -256")))
                 throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
             auto value = std::make_shared<Result>(read(connection));
-            return [promise, value] { promise->set_value(std::move(*value)); };
+            return [promise, value, afterwards] {
+                promise->set_value(std::move(*value));
+                if (afterwards) afterwards();
+            };
         } catch (...) {
-            return [promise, thrown = std::current_exception()] { promise->set_exception(thrown); };
+            return [promise, thrown = std::current_exception(), afterwards] {
+                promise->set_exception(thrown);
+                if (afterwards) afterwards();
+            };
         }
     });
     return result;

@@ -1,5 +1,4 @@
 #include "MainWindow.h"
-#include "EarlyPages.h"
 #include "ReportsTab.h"
 #include "ReportsTabTable.h"
 #include "app/AppState.h"
@@ -24,6 +23,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPointer>
+#include <utility>
 
 namespace mainwindow {
 
@@ -55,42 +55,56 @@ MainWindow::~MainWindow() = default;
 
 MainWindow* MainWindow::instance() {
     if (MainWindow* open = platform::SingleWindow<MainWindow>::ifOpen()) return open;
-    const std::unique_ptr<EarlyPages> early = db::dataFolderExists() ? std::make_unique<EarlyPages>() : nullptr;
     MainWindow* window = platform::SingleWindow<MainWindow>::get();
-    window->openEvent(early.get());
+    window->openEvent();
     window->show();
     return window;
 }
 
-void MainWindow::openEvent(EarlyPages* early) {
+void MainWindow::openEvent() {
     if (db::dataFolderExists()) {
-        refreshAllPages(early);
+        refreshAllPages();
         platform::guarded([this] { checkTabPreference(); });
     }
     centerOnMainScreen();
     app::state().setTaxSwitch(true);
 }
 
-void MainWindow::refreshAllPages() { refreshAllPages(nullptr); }
-
-void MainWindow::refreshAllPages(EarlyPages* early) {
-    const auto taken = [early](auto reading) { return early ? (early->*reading).take() : std::nullopt; };
+// Each page connects, so that a database gone is told page by page; the lists and pop-ups read
+// their rows once they show or are used.
+void MainWindow::refreshAllPages() {
     // The pages' customer pop-ups share one reading of the customers.
-    const app::CustomerChoicesModel::SingleReading customers(app::state().customerChoices(),
-                                                             taken(&EarlyPages::customerChoices));
+    const app::CustomerChoicesModel::SingleReading customers(app::state().customerChoices());
     // Each step reports its own failure; none of them stops the ones after it.
     const std::function<void()> steps[] = {
         [this] { invoiceTab_->newInvoiceNumber(); },
         [this] { estimateTab_->newEstimateNumber(); },
-        [&] { customersTab_->customerListRefresh(taken(&EarlyPages::customerList)); },
+        [this] { customersTab_->customerListRefresh(); },
         [this] { customersTab_->customerPopupRefresh(); },
         [this] { customersTab_->estCustomerPopupRefresh(); },
         [this] { projectsTab_->projectListRefresh(); },
-        [&] { inventoryTab_->listRefresh(taken(&EarlyPages::items)); },
-        [&] { servicesTab_->listRefresh(taken(&EarlyPages::services)); },
+        [this] { inventoryTab_->listRefresh(); },
+        [this] { servicesTab_->listRefresh(); },
         [this] { projectsTab_->ttCustomerRefresh(); },
     };
     for (const auto& step : steps) platform::guarded(step);
+    readListsAhead_ = true;
+}
+
+// Once the window has painted, nothing of it waiting, the lists of the pages not shown yet are
+// read apart, each page taking its list when it first shows.
+void MainWindow::paintEvent(QPaintEvent* event) {
+    ControlWindow::paintEvent(event);
+    if (!std::exchange(readListsAhead_, false)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            customersTab_->readListAhead();
+            inventoryTab_->readListAhead();
+            servicesTab_->readListAhead();
+            projectsTab_->readListAhead();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::checkTabPreference() {

@@ -24,7 +24,6 @@ class ProjectsTab;
 namespace mainwindow {
 
 class ReportsTab;
-struct EarlyPages;
 
 class MainWindow : public platform::ControlWindow {
     Q_OBJECT
@@ -55,13 +54,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // The close box and "Close" ask about the document tabs' unsaved work first.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void openEvent(EarlyPages* early);
-    // With `early`, the longest lists come from its readings where they succeeded.
-    void refreshAllPages(EarlyPages* early);
+    void openEvent();
+    bool readListsAhead_ = false;  // once the window has painted
     void addMenuHandlers();
     void enableMenuItems();
     void selectHelp();

@@ -50,7 +50,7 @@ void ProjectsTab::convertToInvoiceButton_Action() {
     }
     if (!invoiceTab->fillNewInvoice(*conversion)) return;
     clearProjectFields();
-    projectListRefresh();
+    projectListRefresh(app::ChangedRows::of({conversion->fromProject}));
     invoiceTabFocus();
 }
 

@@ -14,14 +14,39 @@ Job jobOf(const db::RecordSet& row) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kListed = "select tblProjects.projectID, tblProjects.status, tblProjects.projectDate, "
+                                "tblCustomers.companyName FROM tblProjects, tblCustomers WHERE tblProjects.active = ? "
+                                "AND tblProjects.customerID = tblCustomers.customerID";
+
+void appendListed(db::Connection& connection, const QString& statement, const QVariantList& parameters,
+                  QVector<ListedProject>& projects) {
+    connection.forEachRow(statement, parameters, [&projects](const db::RowReader& row) {
+        projects.append({row.field(0).int64Value(), row.string(3), row.string(1), row.day(2)});
+    });
+}
+
+}  // namespace
+
 QVector<ListedProject> listedProjects(db::Connection& connection) {
     QVector<ListedProject> projects;
-    connection.forEachRow("select tblProjects.projectID, tblProjects.status, tblProjects.projectDate, "
-                          "tblCustomers.companyName FROM tblProjects, tblCustomers WHERE tblProjects.active = ? "
-                          "AND tblProjects.customerID = tblCustomers.customerID ORDER BY tblProjects.projectID",
-                          {kLive}, [&projects](const db::RowReader& row) {
-                              projects.append({row.field(0).int64Value(), row.string(3), row.string(1), row.day(2)});
-                          });
+    appendListed(connection, QString::fromUtf8(kListed) + " ORDER BY tblProjects.projectID", {kLive}, projects);
+    return projects;
+}
+
+QVector<ListedProject> listedProjects(db::Connection& connection, const QList<long long>& ids) {
+    QVector<ListedProject> projects;
+    for (const long long id : ids)
+        appendListed(connection, QString::fromUtf8(kListed) + " AND tblProjects.projectID = ?", {kLive, id}, projects);
+    return projects;
+}
+
+QList<long long> projectsOfCustomers(db::Connection& connection, const QList<long long>& customerIds) {
+    QList<long long> projects;
+    for (const long long customer : customerIds)
+        connection.forEachRow("select projectID from tblProjects where customerID = ?", {customer},
+                              [&projects](const db::RowReader& row) { projects << row.field(0).int64Value(); });
     return projects;
 }
 

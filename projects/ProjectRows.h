@@ -2,6 +2,7 @@
 // The rows the Projects tab reads: projects with their customers, jobs and the company's
 // default rate.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -35,6 +36,10 @@ struct Job {
 };
 
 QVector<ListedProject> listedProjects(db::Connection& connection);
+// The same of the projects `ids` alone, those listed.
+QVector<ListedProject> listedProjects(db::Connection& connection, const QList<long long>& ids);
+// The projects of the customers `customerIds`.
+QList<long long> projectsOfCustomers(db::Connection& connection, const QList<long long>& customerIds);
 std::optional<StoredProject> projectById(db::Connection& connection, long long id);
 // MAX(projectID) + 1: the numbering seed row of the first run counts.
 long long nextProjectNumber(db::Connection& connection);

@@ -58,7 +58,7 @@ void ProjectsTab::ttStartButton_Action() {
     emptyFields({"ttCode", "ttDescription", "ttStartTime"});
     refreshProjectDetails();
     calculateProjectTotals();
-    projectListRefresh();
+    projectListRefresh(app::ChangedRows::of({started->projectId}));
 }
 
 void ProjectsTab::ttPauseButton_Action() {

@@ -9,13 +9,20 @@
 #include "platform/Conversions.h"
 #include "platform/ErrorGuard.h"
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/ListColumn.h"
+#include "platform/controls/ListRows.h"
 
 namespace projects {
 
 using app::universalMethods::markFieldValidity;
 using app::universalMethods::validateAmount;
 
-ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
+ProjectsTab::ProjectsTab(platform::ControlWindow& window)
+    : window_(window),
+      list_(
+          this, [&window] { return window.list("projectList"); },
+          [](db::Connection& connection) { return listedProjects(connection); },
+          [this](QVector<ListedProject> projects) { showList(projects); }) {
     window.on("projectList_DoubleClick", [this] { projectList_DoubleClick(); });
     window.on("projectList_CellBackgroundPaint", platform::tintEvenRows);
     window.on("projectCustomer_Change", [this] { projectCustomer_Change(); });
@@ -30,11 +37,21 @@ ProjectsTab::ProjectsTab(platform::ControlWindow& window) : window_(window) {
     window.on("ttPauseButton_Action", [this] { ttPauseButton_Action(); });
     window.on("ttClearFields_Action", [this] { ttClearFields_Action(); });
     app::AppState& state = app::state();
-    state.follow(&app::AppState::customersChanged, this, [this] { projectListRefresh(); });
+    // A customer's projects show the customer's name.
+    state.followCustomers(this, [this](const app::ChangedRows& written) {
+        if (written.any()) {
+            projectListRefresh();
+            return;
+        }
+        list_.refresh([&](db::Connection& connection) {
+            const QList<long long> projects = projectsOfCustomers(connection, *written.keys);
+            placeProjects(projects, listedProjects(connection, projects));
+        });
+    });
     state.follow(&app::AppState::customersChanged, this, [this] { ttCustomerRefresh(); });
     // Saving an invoice made from a project marks the project "Invoiced".
-    connect(&state, &app::AppState::documentSaved, this, [this](app::Document document) {
-        if (document == app::Document::Invoice) platform::guarded([this] { projectListRefresh(); });
+    connect(&state, &app::AppState::documentSaved, this, [this](app::Document document, const app::SavedDocument& saved) {
+        if (document == app::Document::Invoice) platform::guarded([this, &saved] { projectListRefresh(saved.projects); });
     });
 }
 
@@ -56,20 +73,48 @@ void ProjectsTab::selectStatus(const QString& status) const {
 
 long long ProjectsTab::shownProjectId() const { return static_cast<long long>(platform::CDbl(text("ttProjectID"))); }
 
-void ProjectsTab::projectListRefresh() {
+void ProjectsTab::projectListRefresh(const app::ChangedRows& written) {
+    if (written.any()) {
+        list_.refresh({});
+        return;
+    }
+    list_.refresh([&](db::Connection& connection) { placeProjects(*written.keys, listedProjects(connection, *written.keys)); });
+}
+
+namespace {
+
+QVariantList projectRow(const ListedProject& project) {
+    return {project.id, project.companyName, project.status,
+            project.projectDate.isValid() ? QVariant(project.projectDate) : QVariant()};
+}
+
+}  // namespace
+
+void ProjectsTab::readListAhead() { list_.readAhead(); }
+
+void ProjectsTab::showList(const QVector<ListedProject>& projects) {
     platform::Listbox* list = window_.list("projectList");
-    list->deleteAllRows();
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    const QVector<ListedProject> projects = listedProjects(*connection);
-    connection.reset();
     list->setColumnFormat(3, platform::shortDateCell);
     QList<QVariantList> rows;
     rows.reserve(projects.size());
-    for (const ListedProject& project : projects)
-        rows.append({project.id, project.companyName, project.status,
-                     project.projectDate.isValid() ? QVariant(project.projectDate) : QVariant()});
+    for (const ListedProject& project : projects) rows.append(projectRow(project));
     list->addValueRows(std::move(rows));
+}
+
+void ProjectsTab::placeProjects(const QList<long long>& written, const QVector<ListedProject>& read) {
+    std::vector<platform::ListColumn> columns(4);
+    for (qsizetype project = 0; project < read.size(); ++project) {
+        const QVariantList row = projectRow(read[project]);
+        for (std::size_t column = 0; column < columns.size(); ++column) columns[column].insert(project, {row[qsizetype(column)]});
+    }
+    window_.list("projectList")->refreshRows([&](platform::RowsRefresh& rows) {
+        for (int row = rows.count() - 1; row >= 0; --row)
+            if (written.contains(rows.value(row, 0).toLongLong())) rows.remove(row);
+        for (qsizetype project = 0; project < read.size(); ++project) {
+            const long long id = read[project].id;
+            rows.insert(rows.placeFor([&](int row) { return rows.value(row, 0).toLongLong() < id; }), columns, project);
+        }
+    });
 }
 
 void ProjectsTab::ttCustomerRefresh() {

@@ -3,7 +3,10 @@
 // project's conversion into a new invoice. Its lists show customers, so it follows every
 // change of them, and every saved invoice, which may be a project's. The timer writes to the
 // database at once and leaves the document tabs' unsaved-changes flags alone.
+#include "app/ChangedRows.h"
+#include "app/KeptList.h"
 #include "app/DocumentTabViews.h"
+#include "projects/ProjectRows.h"
 #include <QObject>
 #include <initializer_list>
 #include <optional>
@@ -25,7 +28,10 @@ class ProjectsTab : public QObject {
 public:
     explicit ProjectsTab(platform::ControlWindow& window);
 
-    void projectListRefresh();
+    // The projects `written` read again; all of them, once the list shows, for none named.
+    void projectListRefresh(const app::ChangedRows& written = {});
+    // Starts reading the list apart, for when it first shows.
+    void readListAhead();
     void ttCustomerRefresh();
     // False when no project was loaded: none selected, none stored under its number, or no
     // connection (reported).
@@ -78,8 +84,12 @@ private:
     void emptyFields(std::initializer_list<const char*> fields) const;
     void selectStatus(const QString& status) const;
     long long shownProjectId() const;
+    void showList(const QVector<ListedProject>& projects);
+    // Puts each project read in its place, the projects `written` gone first.
+    void placeProjects(const QList<long long>& written, const QVector<ListedProject>& read);
 
     platform::ControlWindow& window_;
+    app::KeptList<QVector<ListedProject>> list_;
 };
 
 }  // namespace projects

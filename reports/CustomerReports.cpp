@@ -1,9 +1,12 @@
 // The customer list and the customers of one billing city: the active customers, in the
 // order they were added, with their address and phone.
 #include "app/ConnectOrReport.h"
+#include "app/ReadApartForLater.h"
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListColumn.h"
+#include "db/ReadingLater.h"
+#include "reports/ReadingSource.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
@@ -17,43 +20,76 @@ using K = platform::ControlKind;
 using E = platform::EventKind;
 
 constexpr const char* kNoLocation = "Select Location...";
+constexpr int kCustomerColumns = 5;
 
-void listCustomers(ReportWindow& window, const char* statement, const QVariantList& parameters) {
-    window.setRows({});
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    constexpr int kColumns = 5;
-    std::array<platform::Utf8Texts, kColumns> texts;
-    connection->forEachRow(QString::fromUtf8(statement), parameters, [&texts](const db::RowReader& customer) {
-        for (int column = 0; column < kColumns; ++column) customer.appendText(column, texts[std::size_t(column)]);
+// The customers' texts, and their keys where the statement gives them after the texts.
+platform::RowWindow readCustomers(db::Connection& connection, const char* statement, const QVariantList& parameters) {
+    platform::RowWindow window;
+    std::array<platform::Utf8Texts, kCustomerColumns> texts;
+    connection.forEachRow(QString::fromUtf8(statement), parameters, [&](const db::RowReader& customer) {
+        for (int column = 0; column < kCustomerColumns; ++column)
+            customer.appendText(column, texts[std::size_t(column)]);
+        if (const std::optional<long long> key = customer.key(kCustomerColumns)) window.keys.push_back({*key, 0});
     });
-    connection.reset();
-    std::vector<platform::ListColumn> columns;
-    for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
-    window.reportList()->setValueColumns(std::move(columns));
+    for (platform::Utf8Texts& column : texts) window.columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
+    return window;
 }
 
-void customerListRefresh(ReportWindow& window) { listCustomers(window, kActiveCustomers, {}); }
+class ActiveCustomersSource : public ReadingSource {
+    platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
+                             int most) const override {
+        return readCustomers(connection, kActiveCustomers, {first.major, last.major, most});
+    }
+};
+
+std::vector<platform::RowKey> activeCustomerKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
+    return keysOf(connection, kActiveCustomerKeys, stopped);
+}
+
+void customerListRefresh(ReportWindow& window) {
+    window.setRows({});
+    if (!app::connectOrReport(app::kConnectIssue)) return;
+    window.showRowsOf({std::make_shared<ActiveCustomersSource>(), activeCustomerKeys});
+}
 
 // Choosing the placeholder's entry always shows an empty list.
 void customersOfLocationRefresh(ReportWindow& window) {
     const QString city = window.popup("Location")->text();
-    listCustomers(window, kActiveCustomersOfCity, {city});
-    if (city == QLatin1String(kNoLocation)) window.setRows({});
+    window.setRows({});
+    auto connection = app::connectOrReport(app::kConnectIssue);
+    if (!connection || city == QLatin1String(kNoLocation)) return;
+    window.reportList()->setValueColumns(readCustomers(*connection, kActiveCustomersOfCity, {city}).columns);
 }
 
+// The cities from the `from`th one named on, each as it is stored; those the placeholder and the
+// customers without one leave empty are left out.
+QStringList citiesFrom(db::Connection& connection, qsizetype from) {
+    QStringList cities;
+    qsizetype named = 0;
+    connection.forEachRow(kCities, {}, [&](const db::RowReader& customer) {
+        const QString city = customer.string(0);
+        if (!city.isEmpty() && named++ >= from) cities << city;
+    });
+    return cities;
+}
+
+// Only the first city is read before the window shows; the others are read apart, and shown once
+// the pop-up is opened or read: thousands of customers name thousands of cities.
 void locationRefresh(ReportWindow& window) {
     platform::PopupMenu* location = window.popup("Location");
     location->deleteAllRows();
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
-    QStringList cities;
-    for (db::RecordSet customer = connection->select(kCities); !customer.eof(); customer.moveNext()) {
-        const QString city = customer.field("billAddressCity").stringValue();
-        if (!city.isEmpty()) cities << city;
-    }
+    QString first;
+    connection->forEachRow(kFirstCity, {}, [&first](const db::RowReader& customer) { first = customer.string(0); });
     connection.reset();
-    location->addRows(cities);
+    if (!first.isEmpty()) location->addRow(first);
+    const qsizetype shown = location->QComboBox::count();
+    const auto others = app::readApartForLater<QStringList>(
+        [shown](db::Connection& connection) { return citiesFrom(connection, shown); });
+    location->fillWhenNeeded([location, others] {
+        if (const std::optional<QStringList> read = others()) location->addRows(*read);
+    });
     location->setListIndex(0);
     window.setRows({});
 }

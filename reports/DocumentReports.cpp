@@ -4,7 +4,6 @@
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
 #include "reports/DocumentRows.h"
-#include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
 #include "reports/TotalledControls.h"
@@ -15,16 +14,12 @@ namespace {
 
 // The window total adds the totals as shown; with no row it stays empty.
 void listDocuments(ReportWindow& window, const DocumentList& documents, const QVariant& status) {
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
+    if (!app::connectOrReport(app::kConnectIssue)) return;
     window.setRows({});
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(1, platform::shortDateCell);
     list->setColumnFormat(kDocumentTotalColumn, platform::moneyCell);
-    DocumentColumns read = documentColumns(*connection, documents, status);
-    connection.reset();
-    list->setValueColumns(std::move(read.columns));
-    if (list->listCount() > 0) window.setTotalText(amountText(read.shownSum.value()));
+    window.showRowsOf(documentRows(documents, status));
 }
 
 constexpr auto kInvoiceControls = totalledReportControls("Invoice Number\tDate\tCustomer\tInvoice Total\tStatus");

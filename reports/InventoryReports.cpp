@@ -1,9 +1,12 @@
 // The in-stock report (every inventory item with its stock on hand) and the inventory
 // movement report (the invoice lines that carry the name of the item chosen).
 #include "app/ConnectOrReport.h"
+#include "app/ReadApartForLater.h"
 #include "app/StockRule.h"
 #include "db/Database.h"
 #include "platform/controls/ListColumn.h"
+#include "db/ReadingLater.h"
+#include "reports/ReadingSource.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -19,28 +22,43 @@ using E = platform::EventKind;
 
 constexpr const char* kNoItem = "Select Item...";
 
+constexpr int kStockSums = 6;
+
+class ItemsInStockSource : public ReadingSource {
+    platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
+                             int most) const override {
+        platform::RowWindow window;
+        std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit
+        std::vector<std::optional<double>> costs, prices;
+        std::vector<std::optional<platform::Decimal>> stocks;
+        connection.forEachRow(QString::fromUtf8(kItemsBetween).arg(QString::fromUtf8(app::kStockSumsOfItem)),
+                              {first.major, last.major, most}, [&](const db::RowReader& item) {
+                                  for (int column = 0; column < int(texts.size()); ++column)
+                                      item.appendText(column, texts[std::size_t(column)]);
+                                  costs.emplace_back(item.field(4).doubleValue());
+                                  prices.emplace_back(item.field(5).doubleValue());
+                                  stocks.emplace_back(app::stockFromSums(item, kStockSums));
+                                  window.keys.push_back({item.key(kStockSums + 2).value_or(0), 0});
+                              });
+        for (platform::Utf8Texts& column : texts) window.columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
+        for (auto* numbers : {&costs, &prices}) window.columns.push_back(platform::ListColumn::ofNumbers(std::move(*numbers)));
+        window.columns.push_back(platform::ListColumn::ofDecimals(std::move(stocks)));
+        return window;
+    }
+};
+
+std::vector<platform::RowKey> itemKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
+    return keysOf(connection, kItemKeys, stopped);
+}
+
 void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
+    if (!app::connectOrReport(app::kConnectIssue)) return;
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(4, platform::moneyCell);
     list->setColumnFormat(5, platform::priceCell);
     list->setColumnFormat(6, platform::plainNumberCell);
-    std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit
-    std::vector<std::optional<double>> costs, prices;
-    connection->forEachRow(kItems, {}, [&](const db::RowReader& item) {
-        for (int column = 0; column < int(texts.size()); ++column) item.appendText(column, texts[std::size_t(column)]);
-        costs.emplace_back(item.field(4).doubleValue());
-        prices.emplace_back(item.field(5).doubleValue());
-    });
-    std::vector<std::optional<platform::Decimal>> stocks = app::stockOnHandOf(*connection, texts[0]);
-    connection.reset();
-    std::vector<platform::ListColumn> columns;
-    for (platform::Utf8Texts& column : texts) columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(column)));
-    for (auto* numbers : {&costs, &prices}) columns.push_back(platform::ListColumn::ofNumbers(std::move(*numbers)));
-    columns.push_back(platform::ListColumn::ofDecimals(std::move(stocks)));
-    list->setValueColumns(std::move(columns));
+    window.showRowsOf({std::make_shared<ItemsInStockSource>(), itemKeys, -1, true});
 }
 
 void movementListRefresh(ReportWindow& window) {
@@ -60,17 +78,21 @@ void movementListRefresh(ReportWindow& window) {
     window.setRows(std::move(rows));
 }
 
+// The items' names are read apart as the window opens, and shown once the pop-up is opened or
+// read: a shop keeps thousands.
 void productRefresh(ReportWindow& window) {
     platform::PopupMenu* items = window.popup("inventoryProduct");
     items->deleteAllRows();
     items->addRow(kNoItem);
-    auto connection = app::connectOrReport(app::kConnectIssue);
-    if (!connection) return;
-    QStringList names;
-    for (db::RecordSet item = connection->select(kItemNames); !item.eof(); item.moveNext())
-        names << item.field("itemName").stringValue();
-    connection.reset();
-    items->addRows(names);
+    if (!app::connectOrReport(app::kConnectIssue)) return;
+    const auto names = app::readApartForLater<QStringList>([](db::Connection& connection) {
+        QStringList names;
+        connection.forEachRow(kItemNames, {}, [&names](const db::RowReader& item) { names << item.string(0); });
+        return names;
+    });
+    items->fillWhenNeeded([items, names] {
+        if (const std::optional<QStringList> read = names()) items->addRows(*read);
+    });
     items->setListIndex(0);
     window.setRows({});
 }

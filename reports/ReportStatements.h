@@ -5,20 +5,31 @@
 
 namespace reports {
 
-// Invoice and estimate reports. Every customer's name, for the documents to look theirs up.
-inline constexpr const char* kCustomerNames = "select customerID, companyName from tblCustomers";
-
-// The documents above the numbering seed row, by number, with their customer's key (a document
-// whose customer row is missing is not listed). ?1: the status listed, or NULL for every status.
-inline constexpr const char* kInvoiceRows =
-    "select invoiceNumber, invoiceDate, customerID, status from tblInvoices "
+// Invoice and estimate reports. The documents above the numbering seed row, by number, each with
+// its customer's key (a document whose customer row is missing is not listed). ?1: the status
+// listed, or NULL for every status.
+inline constexpr const char* kInvoiceKeys =
+    "select invoiceNumber, customerID from tblInvoices "
     "where invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
     "and (?1 is null or status = ?1) order by invoiceNumber";
-
-inline constexpr const char* kEstimateRows =
-    "select estimateNumber, estimateDate, customerID, status from tblEstimates "
+inline constexpr const char* kEstimateKeys =
+    "select estimateNumber, customerID from tblEstimates "
     "where estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or status = ?1) order by estimateNumber";
+// Every customer's key, for the documents to find theirs.
+inline constexpr const char* kCustomerKeys = "select customerID from tblCustomers order by customerID";
+
+// The same documents numbered ?2 to ?3, at most ?4 of them (all for -1), with their customer's name.
+inline constexpr const char* kInvoiceRows =
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, i.status "
+    "from tblInvoices i cross join tblCustomers c on c.customerID = i.customerID "
+    "where i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and (?1 is null or i.status = ?1) and i.invoiceNumber between ?2 and ?3 order by i.invoiceNumber limit ?4";
+inline constexpr const char* kEstimateRows =
+    "select e.estimateNumber, e.estimateDate, c.companyName, e.status "
+    "from tblEstimates e cross join tblCustomers c on c.customerID = e.customerID "
+    "where e.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
+    "and (?1 is null or e.status = ?1) and e.estimateNumber between ?2 and ?3 order by e.estimateNumber limit ?4";
 
 // The documents' totals by number, as their lines add up (documentTotal, db/ExactSums.h); a
 // document without lines has none. Those of the documents numbered ?1 to ?2: every document's
@@ -42,30 +53,51 @@ inline constexpr const char* kInvoiceLineNumbers =
 inline constexpr const char* kEstimateLineNumbers =
     "select (select MIN(estimateNumber) from tblEstimateItems), (select MAX(estimateNumber) from tblEstimateItems)";
 
-// Sales tax report: the lines of the open invoices numbered ?1 to ?2. (The cross join keeps the
-// invoices first: the range would otherwise lead the engine to walk every line of it.)
-inline constexpr const char* kOpenInvoiceLines =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax "
+// Sales tax report: the lines of the open invoices (above the numbering seed row, with their
+// customer's row), by invoice and line: their keys, and those from line ?1:?2 to line ?3:?4
+// (invoice number:line key), at most ?5 of them (all for -1), each with its line key last. (The
+// cross join keeps the invoices first: the range would otherwise lead the engine to walk every
+// line of it.)
+inline constexpr const char* kOpenInvoiceLineKeys =
+    "select i.invoiceNumber, l.lineID "
     "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID "
     "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "and i.invoiceNumber between ?1 and ?2 order by i.invoiceNumber, l.lineID";
+    "order by i.invoiceNumber, l.lineID";
+inline constexpr const char* kOpenInvoiceLines =
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax, l.lineID "
+    "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
+    "join tblCustomers c on c.customerID = i.customerID "
+    "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and i.invoiceNumber between ?1 and ?3 and (i.invoiceNumber > ?1 or l.lineID >= ?2) "
+    "and (i.invoiceNumber < ?3 or l.lineID <= ?4) order by i.invoiceNumber, l.lineID limit ?5";
 
-// Customer list and customers by location.
+// Customer list and customers by location: the active customers above the placeholder, by key;
+// for the customer list their keys, and those keyed ?1 to ?2, at most ?3 of them (all for -1).
+// (The index on the state would lead the engine to sort every active customer for a few rows.)
+inline constexpr const char* kActiveCustomerKeys =
+    "select customerID from tblCustomers where customerID > 0 and +active = 'Yes' order by customerID";
 inline constexpr const char* kActiveCustomers =
-    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
-    "from tblCustomers where customerID > 0 and active = 'Yes' order by customerID";
+    "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone, customerID "
+    "from tblCustomers where customerID > 0 and +active = 'Yes' and customerID between ?1 and ?2 "
+    "order by customerID limit ?3";
 inline constexpr const char* kActiveCustomersOfCity =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
     "from tblCustomers where billAddressCity = ? and customerID > 0 and active = 'Yes' order by customerID";
 
 // Every customer's city, the placeholder's "Select Location..." first; neither sorted nor unique.
 inline constexpr const char* kCities = "select billAddressCity from tblCustomers order by customerID";
+// The first of them that is not empty.
+inline constexpr const char* kFirstCity =
+    "select billAddressCity from tblCustomers where ifnull(billAddressCity, '') <> '' order by customerID limit 1";
 
 // In-stock and inventory movement reports.
-// Deactivated items too, in the order they were added.
-inline constexpr const char* kItems =
-    "select itemID, itemName, itemDescription, unit, unitCost, unitPrice from tblInventoryItems order by lineID";
+// Deactivated items too, in the order they were added: their keys, and those keyed ?1 to ?2, at
+// most ?3 of them (all for -1), each with the two sums of its stock (app/StockRule.h), then its key.
+inline constexpr const char* kItemKeys = "select lineID from tblInventoryItems order by lineID";
+inline constexpr const char* kItemsBetween =
+    "select item.itemID, item.itemName, item.itemDescription, item.unit, item.unitCost, item.unitPrice, %1, "
+    "item.lineID from tblInventoryItems item where item.lineID between ?1 and ?2 order by item.lineID limit ?3";
 
 inline constexpr const char* kItemNames = "select itemName from tblInventoryItems order by lineID";
 

@@ -4,6 +4,10 @@
 #include "db/Database.h"
 #include "db/ReadingThreads.h"
 #include "platform/ErrorGuard.h"
+#include "platform/controls/ListCells.h"
+#include "platform/controls/WindowedRows.h"
+#include "reports/ReadingSource.h"
+#include "reports/ReportText.h"
 #include <QCloseEvent>
 #include <QHash>
 
@@ -68,7 +72,55 @@ void ReportWindow::setRows(QList<QVariantList> rows) {
     list->addValueRows(std::move(rows));
 }
 
+void ReportWindow::showRowsOf(SourcedRows rows) {
+    stopReadings();
+    platform::Listbox* list = reportList();
+    // One row more than a block tells a list held whole from a longer one.
+    platform::RowWindow first = rows.source->rowsBetween(kFirstRowKey, kLastRowKey, platform::WindowedRows::kBlock + 1);
+    if (first.keys.size() <= std::size_t(platform::WindowedRows::kBlock)) {
+        list->setValueColumns(std::move(first.columns));
+        if (rows.totalColumn >= 0 && list->listCount() > 0)
+            setTotalText(amountText(columnSum(list->cells(), rows.totalColumn)));
+        return;
+    }
+    sourced_ = std::move(rows);
+    list->showRowsOf(sourced_.source, std::move(first), [this] { keys_.finish(); });
+    keys_ = db::ReadingLater<std::vector<platform::RowKey>>(
+        this, sourced_.keys, [this](std::vector<platform::RowKey> keys) {
+            rowKeysRead(std::make_shared<const std::vector<platform::RowKey>>(std::move(keys)));
+        });
+}
+
+void ReportWindow::rowKeysRead(RowKeys keys) {
+    reportList()->setRowKeys(keys);
+    const std::shared_ptr<const ReadingSource> source = sourced_.source;
+    if (sourced_.totalColumn >= 0 && !keys->empty())
+        total_ = db::ReadingLater<platform::Decimal>(
+            this,
+            [source, keys, column = sourced_.totalColumn](db::Connection&, const std::atomic<bool>& stopped) {
+                return shownSumOf(*source, keys, column, stopped);
+            },
+            [this](platform::Decimal total) { setTotalText(amountText(total)); });
+    if (sourced_.measured)
+        measured_ = db::ReadingLater<MeasuredRows>(
+            this,
+            [source, keys](db::Connection&, const std::atomic<bool>& stopped) {
+                return measuredRowsOf(*source, keys, stopped);
+            },
+            [this](MeasuredRows measured) {
+                reportList()->measureFrom(std::move(measured.rowsByColumn), std::move(measured.cells));
+            });
+}
+
+void ReportWindow::stopReadings() {
+    keys_.stop();
+    total_.stop();
+    measured_.stop();
+}
+
 QString ReportWindow::totalText() const {
+    keys_.finish();
+    total_.finish();
     const platform::Label* total = findChild<platform::Label*>(QStringLiteral("txtTotal"));
     return total ? total->text() : QString();
 }
@@ -95,6 +147,7 @@ ListPrintout ReportWindow::printout() const {
 void ReportWindow::closeEvent(QCloseEvent* event) {
     ControlWindow::closeEvent(event);
     if (!event->isAccepted()) return;
+    stopReadings();
     // Deletion follows later; the next opening makes a new window at once.
     openWindows().remove(&report_);
     // What the list held goes back to the system a moment after the window goes.

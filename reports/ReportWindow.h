@@ -3,10 +3,12 @@
 // "Close" (`PushButton1`), and in most reports a total `txtTotal`. A report is a descriptor:
 // its controls, column alignments, print layout and the operations that fill it. Each
 // report has one window at a time; it is centred and filled once, when it is created.
+#include "db/ReadingLater.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include "reports/PrintLayout.h"
 #include "reports/ReportPrinter.h"
+#include "reports/SourcedRows.h"
 #include <functional>
 
 namespace reports {
@@ -37,7 +39,13 @@ public:
     // Empties the list and fills it with `rows` of raw values, in one pass; the list's column
     // formats make the texts shown.
     void setRows(QList<QVariantList> rows);
-    // The total under the list; empty in a window without one.
+    // Fills the list from a source: its first rows at once, and the others as they are shown
+    // once their keys are read apart, then the total and the rows measured (SourcedRows.h). A
+    // list that the first rows read hold whole is filled at once, total and all. Throws
+    // std::runtime_error when the first rows cannot be read.
+    void showRowsOf(SourcedRows rows);
+    // The total under the list; empty in a window without one. A total being read apart is
+    // waited for.
     QString totalText() const;
     void setTotalText(const QString& text);
 
@@ -59,12 +67,19 @@ protected:
 private:
     explicit ReportWindow(const ReportDescriptor& report);
     void reportList_Open();
+    void rowKeysRead(RowKeys keys);
+    void stopReadings();
 
     const ReportDescriptor& report_;
     // The printout of the list as it stands, drawn apart from the window.
     ListPrintout printout() const;
 
     std::function<PageHeadExtra()> pageHeadExtra_;
+    // The readings apart of a list filled from a source.
+    SourcedRows sourced_;
+    mutable db::ReadingLater<std::vector<platform::RowKey>> keys_;
+    mutable db::ReadingLater<platform::Decimal> total_;
+    db::ReadingLater<MeasuredRows> measured_;
 };
 
 // Show = bring the report's window to the front, creating and filling it when none is open.

@@ -3,21 +3,25 @@
 # on the same busy decade, and prints each action's median per build and its ratio to the first.
 # Nothing is built here: build each commit in a worktree of its own first (scripts/build.sh).
 #
-# scripts/bench-side-by-side.sh [--rounds=N] [--keep=FOLDER] BUILD BUILD... [-- benchmark options]
+# scripts/bench-side-by-side.sh [--rounds=N] [--scale=N] [--keep=FOLDER] BUILD BUILD... [-- benchmark options]
 #   BUILD      a build folder holding bench/busy_decade_bench; the first is the one compared with,
 #              and its generator writes the busy decade where it is missing: give today's first
 #   --rounds   how many times each build runs (5 unless set)
+#   --scale    times them on N busy decades, every count of the decade times N (1 unless set); a
+#              list such as 1,10 times every build on each size in every round
 #   --keep     keeps every run's output in FOLDER, to read again with scripts/bench-medians.sh
 # For example, the Register's and the lists' openings of two commits, five rounds:
 #   scripts/bench-side-by-side.sh build ../speed-21414ff/build -- --benchmark_filter=Reports
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rounds=5
+scale=1
 keep=
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
   --rounds=*) rounds=${1#--rounds=} ;;
+  --scale=*) scale=${1#--scale=} ;;
   --keep=*) keep=${1#--keep=} ;;
   --) shift && break ;;
   *)
@@ -35,16 +39,22 @@ for build in "${builds[@]}"; do
   [ -x "$build/bench/busy_decade_bench" ] || { echo "$build has no bench/busy_decade_bench" >&2; exit 2; }
 done
 
-# The decade scripts/bench.sh keeps, written by the first build's generator when missing.
-seed=${COBALTQUILL_BENCH_SEED:-1}
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/cobaltquill-bench/busy-decade-seed-$seed
-database="$cache/Cobaltquill Data/CobaltquillDatabase.rsd"
-if [ ! -f "$database" ]; then
-  rm -rf "$cache.partial"
-  "${builds[0]}/bench/generate_busy_decade" "$cache.partial" "$seed" >/dev/null
-  mkdir -p "$(dirname "$cache")"
-  mv "$cache.partial" "$cache"
-fi
+# The decades scripts/bench.sh keeps, written by the first build's generator when missing. Each
+# build on each size is a column of its own.
+IFS=, read -r -a scales <<<"$scale"
+databases=()
+columns=()
+labels=()
+for size in "${scales[@]}"; do
+  database=$("$here/busy-decade.sh" "${builds[0]}/bench/generate_busy_decade" "$size")
+  for build in "${builds[@]}"; do
+    databases+=("$database")
+    columns+=("$build")
+    label="$(basename "$(dirname "$build")")/$(basename "$build")"
+    [ ${#scales[@]} -eq 1 ] || label="$label, $size decade$([ "$size" = 1 ] || echo s)"
+    labels+=("$label")
+  done
+done
 
 runs=${keep:-$(mktemp -d)}
 mkdir -p "$runs"
@@ -53,16 +63,14 @@ export XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.U
 trap 'rm -rf "$XDG_RUNTIME_DIR"; [ -n "$keep" ] || rm -rf "$runs"' EXIT
 echo "Machine: $(nproc) CPUs, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 for round in $(seq "$rounds"); do
-  # Every other round runs the builds the other way round, so that none is always first.
-  order=("${!builds[@]}")
+  # Every other round runs the columns the other way round, so that none is always first.
+  order=("${!columns[@]}")
   [ $((round % 2)) -eq 1 ] || order=($(printf '%s\n' "${order[@]}" | sort -rn))
   for index in "${order[@]}"; do
-    echo "round $round of $rounds: ${builds[$index]}" >&2
-    # Named build, then round, so that a build's runs sort together.
+    echo "round $round of $rounds: ${labels[$index]}" >&2
+    # Named column, then round, so that a column's runs sort together.
     output="$runs/$(printf 'build%02d-round%03d' "$index" "$round").txt"
-    "${builds[$index]}/bench/busy_decade_bench" --database="$database" "$@" >"$output" 2>"${output%.txt}.err"
+    "${columns[$index]}/bench/busy_decade_bench" --database="${databases[$index]}" "$@" >"$output" 2>"${output%.txt}.err"
   done
 done
-labels=()
-for build in "${builds[@]}"; do labels+=("$(basename "$(dirname "$build")")/$(basename "$build")"); done
 "$here/bench-medians.sh" "$runs" "${labels[@]}"

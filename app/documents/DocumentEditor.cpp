@@ -220,9 +220,14 @@ std::optional<DocumentHeader> DocumentEditor::typedHeader(bool stored) const {
     return header;
 }
 
-bool DocumentEditor::write(db::Connection& connection, DocumentHeader& header, bool stored) const {
+bool DocumentEditor::write(db::Connection& connection, DocumentHeader& header, bool stored, SavedDocument& saved) const {
     const DocumentTables& tables = page_.kind().tables;
     QVector<DocumentLine> lines = page_.lines().lines();
+    // The stock of the items on its lines as stored, and as saved, changes with it.
+    QStringList codes = stored ? storedItemCodes(connection, tables, header.number) : QStringList();
+    for (const DocumentLine& line : lines)
+        if (!line.itemCode.isEmpty() && !codes.contains(line.itemCode)) codes << line.itemCode;
+    saved = {codes, ChangedRows::of(header.fromProject > 0 ? QList<long long>{header.fromProject} : QList<long long>{})};
     if (stored) {
         // Rows added since the load are inserted, whatever key their cells hold.
         const LineList list = page_.lines();
@@ -241,16 +246,17 @@ std::optional<long long> DocumentEditor::save() {
     const bool stored = page_.shownIsStored(*connection);
     std::optional<DocumentHeader> header = typedHeader(stored);
     if (!header) return std::nullopt;
-    if (!db::inTransaction(*connection, [&] { return write(*connection, *header, stored); })) {
+    SavedDocument saved;
+    if (!db::inTransaction(*connection, [&] { return write(*connection, *header, stored, saved); })) {
         platform::MsgBox(platform::kUnexpectedErrorText);
         return std::nullopt;
     }
     connection.reset();
-    afterSave();
+    afterSave(saved);
     return header->number;
 }
 
-void DocumentEditor::afterSave() {
+void DocumentEditor::afterSave(const SavedDocument& saved) {
     {
         TaxSwitchOff resetting;
         page_.customerPair().selectById(QStringLiteral("0"));
@@ -259,7 +265,7 @@ void DocumentEditor::afterSave() {
     page_.setLabel(page_.controls().fromProject, QString());
     // The customer's order number belongs to the document just saved, not to the next one.
     page_.emptyFields({page_.controls().poNumber});
-    emit state().documentSaved(page_.kind().document);
+    emit state().documentSaved(page_.kind().document, saved);
     newDocument();
     page_.setUnsaved(false);
     // The save button that had the focus is hidden now; the next document starts with its customer.

@@ -2,6 +2,7 @@
 // The document side of a document tab: a new document, loading a stored one, browsing, the
 // status rule, the customer's tax rate, saving (a new document or the changes of a stored one,
 // header and lines in one transaction), and asking before unsaved work is left.
+#include "app/ChangedRows.h"
 #include "app/documents/DocumentPage.h"
 #include <QDateTime>
 #include <functional>
@@ -96,8 +97,9 @@ private:
     // Shows the save-before-new window; its answers lead on to `then` (see askToSaveThen).
     void askThen(std::function<void()> then);
     std::optional<DocumentHeader> typedHeader(bool stored) const;
-    bool write(db::Connection& connection, DocumentHeader& header, bool stored) const;
-    void afterSave();
+    // `saved`: what the save changes besides the document.
+    bool write(db::Connection& connection, DocumentHeader& header, bool stored, SavedDocument& saved) const;
+    void afterSave(const SavedDocument& saved);
 
     DocumentPage page_;
     NewDocumentWrite alsoOnNewSave_;

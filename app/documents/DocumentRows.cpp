@@ -79,6 +79,13 @@ bool insertLine(db::Connection& connection, const DocumentTables& tables, const 
     return connection.insertRecord(tables.lines, record);
 }
 
+QVector<DocumentLine> storedLines(db::Connection& connection, const DocumentTables& tables, long long number) {
+    QVector<DocumentLine> lines;
+    for (db::RecordSet rows = connection.select(tables.selectLines, {number}); !rows.eof(); rows.moveNext())
+        lines.append(lineOf(rows, tables));
+    return lines;
+}
+
 }  // namespace
 
 long long newestNumber(db::Connection& connection, const DocumentTables& tables) {
@@ -97,10 +104,7 @@ std::optional<StoredDocument> storedDocument(db::Connection& connection, const D
                                              long long number) {
     const db::RecordSet header = connection.select(tables.selectHeader, {kLive, number});
     if (header.eof()) return std::nullopt;
-    StoredDocument document{headerOf(header, tables), {}};
-    for (db::RecordSet lines = connection.select(tables.selectLines, {number}); !lines.eof(); lines.moveNext())
-        document.lines.append(lineOf(lines, tables));
-    return document;
+    return StoredDocument{headerOf(header, tables), storedLines(connection, tables, number)};
 }
 
 bool insertDocument(db::Connection& connection, const DocumentTables& tables, const DocumentHeader& header,
@@ -140,6 +144,13 @@ bool updateDocument(db::Connection& connection, const DocumentTables& tables, co
         }
     }
     return true;
+}
+
+QStringList storedItemCodes(db::Connection& connection, const DocumentTables& tables, long long number) {
+    QStringList codes;
+    for (const DocumentLine& line : storedLines(connection, tables, number))
+        if (!line.itemCode.isEmpty() && !codes.contains(line.itemCode)) codes << line.itemCode;
+    return codes;
 }
 
 bool deleteDocumentLine(db::Connection& connection, const DocumentTables& tables, long long number,

@@ -4,6 +4,7 @@
 // transaction.
 #include "app/documents/DocumentLine.h"
 #include <QDateTime>
+#include <QStringList>
 #include <optional>
 
 namespace db {
@@ -65,6 +66,9 @@ bool insertDocument(db::Connection& connection, const DocumentTables& tables, co
 // header.fromEstimate names one. False when the header is missing or a write failed.
 bool updateDocument(db::Connection& connection, const DocumentTables& tables, const DocumentHeader& header,
                     const QVector<DocumentLine>& lines);
+
+// The item codes of document `number`'s stored lines, once each.
+QStringList storedItemCodes(db::Connection& connection, const DocumentTables& tables, long long number);
 
 // Deletes line `lineId` when it belongs to document `number`; any other key deletes nothing.
 bool deleteDocumentLine(db::Connection& connection, const DocumentTables& tables, long long number,

@@ -216,7 +216,8 @@ void LineEntry::remove() {
     page_.showTotals();
     // A stored line is gone from the database already: nothing is left to save for it.
     if (storedLine)
-        emit state().documentSaved(page_.kind().document);
+        emit state().documentSaved(page_.kind().document,
+                                   {line.itemCode.isEmpty() ? QStringList() : QStringList{line.itemCode}, ChangedRows::of({})});
     else
         page_.setUnsaved(true);
 }

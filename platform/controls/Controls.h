@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QKeyEvent;
@@ -124,7 +125,11 @@ private:
 };
 
 // Change fires whenever listIndex() changes, by the user or by code, but never
-// while deleteAllRows() or addRow() runs. A cleared pop-up has index -1.
+// while deleteAllRows() or addRow() runs, nor while its entries are filled. A cleared pop-up has
+// index -1. A pop-up of thousands of entries may hold only its first until they are needed: until
+// it is opened, typed or scrolled into, or code reads or chooses its entries.
+class PopupEntries;
+
 class PopupMenu : public QComboBox, public EventSource {
     Q_OBJECT
 public:
@@ -133,10 +138,14 @@ public:
     // Adds many rows at the end in one step: thousands of entries fill at once.
     void addRows(const QStringList& texts);
     void deleteAllRows();
-    // Shows the rows of a model that other pop-ups show too (its `column`), choosing nothing.
-    // When that model is refilled, the pop-up keeps the entry with the same Qt::UserRole key, or
+    // Runs `fill` once the entries are needed, which adds the entries after those the pop-up
+    // holds; deleteAllRows and setItems drop it.
+    void fillWhenNeeded(std::function<void()> fill);
+    // Shows the rows of a model that other pop-ups show too (its `column`), choosing nothing;
+    // `needed` runs each time its entries are needed, before they are used. When that model is
+    // refilled or its rows change, the pop-up keeps the entry with the same Qt::UserRole key, or
     // none, and raises no Change. Adding or deleting rows gives the pop-up rows of its own again.
-    void showEntriesOf(QAbstractItemModel* entries, int column);
+    void showEntriesOf(QAbstractItemModel* entries, int column, std::function<void()> needed = {});
     int listCount() const { return count(); }
     QString list(int index) const { return itemText(index); }
     int listIndex() const { return currentIndex(); }
@@ -145,11 +154,26 @@ public:
     void selectText(const QString& text) { setListIndex(findText(text, Qt::MatchExactly)); }
     QString text() const;  // the selected item's text, "" with no selection
     void setItems(const QString& joinedByReturn);  // the table's initial items, first one shown
+    // As the combo box's own, with every entry there.
+    int count() const;
+    QString itemText(int index) const;
+    int findText(const QString& text, Qt::MatchFlags flags = Qt::MatchExactly | Qt::MatchCaseSensitive) const;
+    int findData(const QVariant& data, int role = Qt::UserRole,
+                 Qt::MatchFlags flags = Qt::MatchExactly | Qt::MatchCaseSensitive) const;
+    void showPopup() override;
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 private:
     void useOwnEntries();
+    PopupEntries& ownEntries();  // shown, and no shared model's
+    void runFill() const;
+    void needEntries() const;
     bool quiet_ = false;  // set while rows are cleared or added, or the shared entries refilled
     QList<QMetaObject::Connection> sharedEntries_;  // while showing a shared model
     QVariant keptKey_;  // the key of the entry chosen when the shared model began to refill
+    mutable std::function<void()> fill_;  // once, when the entries are first needed
+    std::function<void()> needed_;  // each time, while showing a shared model
 };
 
 // Action fires on a user click only; setValue never raises it.
@@ -204,6 +228,10 @@ QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no pr
 class ListColumn;
 class ListCells;
 class ListRows;
+class RowSource;
+class RowsRefresh;
+struct RowKey;
+struct RowWindow;
 
 // Columns are given as percentages of the list's width, as "fit" or "code" (as wide as the widest
 // text the column holds, refitted when the rows change) or as "rest" (what the others leave), see
@@ -212,6 +240,8 @@ class ListRows;
 // scroll sideways; a person widens or narrows a shown column by dragging its heading's edge.
 // Rows tinted by the CellBackgroundPaint handler. A cell holds a raw value (a text, a number, a
 // date); its column's format makes the text shown when it is shown.
+// A list need not be filled before it is needed (fillWhenNeeded), and a list of hundreds of
+// thousands of rows reads only the rows it shows (showRowsOf); code that reads it sees every row.
 class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
@@ -239,6 +269,23 @@ public:
     void insertRow(int row, const QStringList& cells);
     void removeRow(int row);
     void deleteAllRows();
+    // Runs `fill` now when the list is on screen, or else the first time it shows or its rows
+    // are read or changed; a fill still waiting is replaced, and dropped by deleteAllRows and
+    // setValueColumns. The fill sets the rows as a refill does.
+    void fillWhenNeeded(std::function<void()> fill);
+    // Whether a fill is waiting: rows changed meanwhile need no refresh of their own.
+    bool fillWaiting() const { return bool(fill_); }
+    // Changes rows where they stand (RowsRefresh, ListRows.h), shown as after a refill: no row
+    // selected, the rows' tags and styles gone.
+    void refreshRows(const std::function<void(RowsRefresh&)>& change);
+    // Replaces every row by the rows of `source`: `first`, read at once, show at once; the
+    // others once their keys are given (setRowKeys). Code that reads the list's rows before then
+    // waits for them through `awaitKeys`, which gives them as setRowKeys does.
+    void showRowsOf(std::shared_ptr<const RowSource> source, RowWindow first, std::function<void()> awaitKeys);
+    void setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys);
+    // The rows of a source's list that each column is measured from, as a long list in memory
+    // picks them (ListColumn::rowsToMeasure), with their cells, read otherwise.
+    void measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells);
     int listCount() const;
     QString cell(int row, int column) const;  // the text shown
     QVariant value(int row, int column) const;
@@ -262,9 +309,12 @@ public:
     QColor cellBackground(int row, int column) const;
 protected:
     void resizeEvent(QResizeEvent* event) override;  // the viewport's size
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
+    // The rows code reads: a fill waiting done, a source's keys awaited.
+    void needRows() const;
     int checkedRow(int row) const;  // throws std::out_of_range
     void setColumnCount(int columns);
     void refitColumns();
@@ -277,6 +327,9 @@ private:
     bool applyingWidths_ = false;
     bool refitPending_ = false;
     QList<int> alignments_;
+    // Taken when the rows are first needed, by code that reads them too.
+    mutable std::function<void()> fill_;       // waiting until the rows are needed
+    mutable std::function<void()> awaitKeys_;  // while a source's keys are read
 };
 
 // The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).

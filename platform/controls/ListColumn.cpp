@@ -183,6 +183,64 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
 
 void ListColumn::set(qsizetype row, QVariant value) { values()[row] = std::move(value); }
 
+namespace {
+
+// The place of `text` among the shared texts, added when it is not there yet; -1 for NULL.
+qint32 placeOf(QStringList& texts, const QString& text, bool null) {
+    if (null) return -1;
+    const qsizetype place = texts.indexOf(text);
+    if (place >= 0) return qint32(place);
+    texts.append(text);
+    return qint32(texts.size() - 1);
+}
+
+}  // namespace
+
+template <class Change> void ListColumn::changeFrom(const ListColumn& from, qsizetype fromRow, Change change) {
+    if (cells_.index() != from.cells_.index() || std::holds_alternative<QList<QVariant>>(cells_)) {
+        change(values(), from.value(fromRow));
+        return;
+    }
+    std::visit(Overloaded{[&](Utf8Texts& texts) { change(texts, std::get<Utf8Texts>(from.cells_).bytes(fromRow)); },
+                          [&](SharedTexts& shared) {
+                              const SharedTexts& other = std::get<SharedTexts>(from.cells_);
+                              const qint32 place = other.places[std::size_t(fromRow)];
+                              change(shared.places, placeOf(shared.texts, place < 0 ? QString() : other.texts[place], place < 0));
+                          },
+                          [&](QList<QVariant>&) {},
+                          [&](auto& cells) {
+                              const auto& other = std::get<std::decay_t<decltype(cells)>>(from.cells_);
+                              change(cells, other[std::size_t(fromRow)]);
+                          }},
+               cells_);
+}
+
+void ListColumn::insertFrom(qsizetype row, const ListColumn& from, qsizetype fromRow) {
+    changeFrom(from, fromRow, Overloaded{[row](Utf8Texts& texts, QByteArrayView bytes) { texts.insert(row, bytes); },
+                                         [row](QList<QVariant>& cells, QVariant value) { cells.insert(row, std::move(value)); },
+                                         [row](auto& cells, auto value) { cells.insert(cells.begin() + row, std::move(value)); }});
+}
+
+void ListColumn::setFrom(qsizetype row, const ListColumn& from, qsizetype fromRow) {
+    changeFrom(from, fromRow, Overloaded{[row](Utf8Texts& texts, QByteArrayView bytes) { texts.set(row, bytes); },
+                                         [row](QList<QVariant>& cells, QVariant value) { cells[row] = std::move(value); },
+                                         [row](auto& cells, auto value) { cells[std::size_t(row)] = std::move(value); }});
+}
+
+ListColumn ListColumn::emptyLike() const {
+    return std::visit(Overloaded{[](const SharedTexts& shared) { return ListColumn(Cells(SharedTexts{shared.texts, {}})); },
+                                 [](const auto& cells) { return ListColumn(Cells(std::decay_t<decltype(cells)>())); }},
+                      cells_);
+}
+
+void ListColumn::append(const ListColumn& more) {
+    if (size() == 0) {
+        *this = more;
+        return;
+    }
+    for (qsizetype row = 0; row < more.size(); ++row) insertFrom(size(), more, row);
+}
+
 void ListColumn::remove(qsizetype row) {
     std::visit(Overloaded{[row](QList<QVariant>& cells) { cells.removeAt(row); },
                           [row](Utf8Texts& texts) { texts.remove(row); },

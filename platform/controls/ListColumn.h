@@ -41,6 +41,14 @@ public:
     void insert(qsizetype row, QList<QVariant> values);
     void set(qsizetype row, QVariant value);
     void remove(qsizetype row);
+    // The value of `fromRow` of `from` put in before `row`, or over it: kept compactly where both
+    // columns are of one kind, so that a few rows read again change a long column cheaply.
+    void insertFrom(qsizetype row, const ListColumn& from, qsizetype fromRow);
+    void setFrom(qsizetype row, const ListColumn& from, qsizetype fromRow);
+    // Every row of `more` after these, kept as insertFrom keeps them.
+    void append(const ListColumn& more);
+    // A column of no rows, of this one's kind.
+    ListColumn emptyLike() const;
     // The rows whose texts are likely the widest, found without formatting a cell: every row of a
     // column of at most `most` rows; else `most` rows spread evenly, with the smallest and the
     // largest number, the stored number of the longest decimal past the cents (a price shown with
@@ -56,6 +64,8 @@ private:
                                std::vector<std::optional<Decimal>>, std::vector<QDate>, Utf8Texts, SharedTexts>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
+    // Runs `change` on this column's cells and the value of `fromRow` of `from` as kept there.
+    template <class Change> void changeFrom(const ListColumn& from, qsizetype fromRow, Change change);
 
     Cells cells_;
 };

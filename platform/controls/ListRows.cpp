@@ -1,7 +1,55 @@
 #include "ListRows.h"
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
+
+namespace {
+
+void refuseSingleRows(bool fromSource) {
+    if (fromSource) throw std::logic_error("a list read from a source takes no single row");
+}
+
+}  // namespace
+
+int RowsRefresh::count() const { return rows_.rowCount_; }
+
+QVariant RowsRefresh::value(int row, int column) const { return rows_.value(row, column); }
+
+void RowsRefresh::remove(int row) {
+    for (ListColumn& column : rows_.cells_) column.remove(row);
+    --rows_.rowCount_;
+}
+
+void RowsRefresh::insert(int row, const std::vector<ListColumn>& from, qsizetype fromRow) {
+    for (std::size_t column = 0; column < rows_.cells_.size(); ++column) {
+        if (column < from.size())
+            rows_.cells_[column].insertFrom(row, from[column], fromRow);
+        else
+            rows_.cells_[column].insert(row, {QVariant()});
+    }
+    ++rows_.rowCount_;
+}
+
+int RowsRefresh::placeFor(const std::function<bool(int row)>& before) const {
+    int first = 0;
+    int count = rows_.rowCount_;
+    while (count > 0) {
+        const int step = count / 2;
+        if (before(first + step)) {
+            first += step + 1;
+            count -= step + 1;
+        } else {
+            count = step;
+        }
+    }
+    return first;
+}
+
+void RowsRefresh::replace(int row, const std::vector<ListColumn>& from, qsizetype fromRow) {
+    for (std::size_t column = 0; column < rows_.cells_.size() && column < from.size(); ++column)
+        rows_.cells_[column].setFrom(row, from[column], fromRow);
+}
 
 ListRows::ListRows(std::function<Qt::Alignment(int)> alignment, QObject* parent)
     : QAbstractTableModel(parent), alignment_(std::move(alignment)) {}
@@ -59,6 +107,7 @@ QVariant ListRows::font(int row) const {
 
 void ListRows::insertAt(int row, QList<QVariantList> rows) {
     if (rows.isEmpty()) return;
+    refuseSingleRows(fromSource());
     const auto count = int(rows.size());
     beginInsertRows({}, row, row + count - 1);
     for (std::size_t column = 0; column < cells_.size(); ++column) {
@@ -75,8 +124,11 @@ void ListRows::insertAt(int row, QList<QVariantList> rows) {
 
 void ListRows::setColumns(std::vector<ListColumn> columns) {
     beginResetModel();
+    windowed_.reset();
+    measured_.clear();
     rowCount_ = columns.empty() ? 0 : int(columns.front().size());
-    columns.resize(std::size_t(columns_), ListColumn(rowCount_));
+    // Columns beyond the shown ones are kept, as a value set there is.
+    if (columns.size() < std::size_t(columns_)) columns.resize(std::size_t(columns_), ListColumn(rowCount_));
     cells_ = std::move(columns);
     tags_.clear();
     styles_.clear();
@@ -84,6 +136,7 @@ void ListRows::setColumns(std::vector<ListColumn> columns) {
 }
 
 void ListRows::removeAt(int row) {
+    refuseSingleRows(fromSource());
     beginRemoveRows({}, row, row);
     for (ListColumn& column : cells_) column.remove(row);
     --rowCount_;
@@ -94,6 +147,8 @@ void ListRows::removeAt(int row) {
 
 void ListRows::clearRows() {
     beginResetModel();
+    windowed_.reset();
+    measured_.clear();
     cells_.assign(cells_.size(), ListColumn());
     rowCount_ = 0;
     tags_.clear();
@@ -101,8 +156,59 @@ void ListRows::clearRows() {
     endResetModel();
 }
 
+void ListRows::refresh(const std::function<void(RowsRefresh&)>& change) {
+    refuseSingleRows(fromSource());
+    beginResetModel();
+    RowsRefresh rows(*this);
+    change(rows);
+    tags_.clear();
+    styles_.clear();
+    endResetModel();
+}
+
+void ListRows::setSource(std::shared_ptr<const RowSource> source, RowWindow first) {
+    beginResetModel();
+    cells_.assign(cells_.size(), ListColumn());
+    windowed_ = std::make_unique<WindowedRows>(std::move(source), std::move(first));
+    rowCount_ = windowed_->count();
+    measured_.clear();
+    tags_.clear();
+    styles_.clear();
+    endResetModel();
+}
+
+void ListRows::setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys) {
+    if (!windowed_) return;
+    const int known = rowCount_;
+    const auto count = int(keys->size());
+    if (count >= known && windowed_->setKeys(keys)) {
+        if (count == known) return;
+        beginInsertRows({}, known, count - 1);
+        rowCount_ = count;
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    windowed_->setKeys(std::move(keys));
+    rowCount_ = windowed_->count();
+    measured_.clear();
+    endResetModel();
+}
+
+void ListRows::measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells) {
+    if (!windowed_) return;
+    for (auto& [row, values] : cells) windowed_->keep(row, std::move(values));
+    measured_ = std::move(rowsByColumn);
+}
+
 QVariant ListRows::value(int row, int column) const {
+    if (windowed_) return windowed_->value(row, column);
     return column >= 0 && std::size_t(column) < cells_.size() ? cells_[std::size_t(column)].value(row) : QVariant();
+}
+
+ListCells ListRows::cells() const {
+    if (windowed_) return {windowed_->source(), windowed_->keys(), formats_};
+    return {cells_, formats_, rowCount_};
 }
 
 QString ListRows::cell(int row, int column) const { return cellText(value(row, column), formats_.value(column)); }
@@ -111,8 +217,7 @@ QList<int> ListRows::longestCells(int column, int count) const {
     constexpr qsizetype kRowsMade = 1000;
     if (column < 0 || std::size_t(column) >= cells_.size()) return {};
     std::vector<std::pair<qsizetype, int>> lengths;  // text length, row
-    for (const qsizetype row : cells_[std::size_t(column)].rowsToMeasure(kRowsMade))
-        lengths.emplace_back(cell(int(row), column).size(), int(row));
+    for (const qsizetype row : rowsToMeasure(column, kRowsMade)) lengths.emplace_back(cell(int(row), column).size(), int(row));
     const auto kept = lengths.begin() + std::min<qsizetype>(count, qsizetype(lengths.size()));
     std::partial_sort(lengths.begin(), kept, lengths.end(), [](const auto& one, const auto& other) {
         return one.first > other.first;
@@ -122,8 +227,20 @@ QList<int> ListRows::longestCells(int column, int count) const {
     return rows;
 }
 
+// A source's list is measured from the rows given for it, else from the rows shown at first.
+std::vector<qsizetype> ListRows::rowsToMeasure(int column, qsizetype most) const {
+    if (!windowed_) return cells_[std::size_t(column)].rowsToMeasure(most);
+    std::vector<qsizetype> rows;
+    if (std::size_t(column) < measured_.size())
+        rows.assign(measured_[std::size_t(column)].begin(), measured_[std::size_t(column)].end());
+    else
+        for (int row = 0; row < std::min(rowCount_, WindowedRows::kBlock); ++row) rows.push_back(row);
+    return rows;
+}
+
 void ListRows::setValue(int row, int column, const QVariant& value) {
     if (column < 0) return;
+    refuseSingleRows(fromSource());
     if (cells_.size() <= std::size_t(column)) cells_.resize(std::size_t(column) + 1, ListColumn(rowCount_));
     cells_[std::size_t(column)].set(row, value);
     if (column < columns_) emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});

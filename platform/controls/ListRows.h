@@ -3,16 +3,42 @@
 // with the row's tag and style. A cell's text is made from its value when the view asks for it,
 // by its column's format, so a list of tens of thousands of rows costs little more than its values
 // and formats only the rows on screen. Alignment comes from the list's columns, never from a cell.
+// A list of hundreds of thousands of rows keeps only their keys and reads the rows it shows from a
+// row source (RowSource.h, WindowedRows.h).
 #include "CellFormat.h"
 #include "ListCells.h"
 #include "ListColumn.h"
+#include "WindowedRows.h"
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 namespace platform {
+
+class ListRows;
+
+// Rows changed where they stand (ListRows::refresh): a few rows read again, put in, replaced or
+// taken out of a long list without reading the others.
+class RowsRefresh {
+public:
+    int count() const;
+    QVariant value(int row, int column) const;
+    void remove(int row);
+    // Row `fromRow` of `from`, columns of raw values read as the list's own are, put in before
+    // `row`, or over it.
+    void insert(int row, const std::vector<ListColumn>& from, qsizetype fromRow);
+    void replace(int row, const std::vector<ListColumn>& from, qsizetype fromRow);
+    // Where a row goes in rows kept in order: the first row that `before` does not place ahead of it.
+    int placeFor(const std::function<bool(int row)>& before) const;
+
+private:
+    friend class ListRows;
+    explicit RowsRefresh(ListRows& rows) : rows_(rows) {}
+    ListRows& rows_;
+};
 
 class ListRows : public QAbstractTableModel {
     Q_OBJECT
@@ -34,17 +60,30 @@ public:
     // Cells beyond the last column are dropped.
     void insertAt(int row, QList<QVariantList> rows);
     // Replaces every row by the rows of `columns`, all of one length; columns beyond the last
-    // are dropped.
+    // shown are kept unshown.
     void setColumns(std::vector<ListColumn> columns);
     void removeAt(int row);
     void clearRows();
+    // Runs `change` on the rows, and the view sees them as after a refill: one reset, no
+    // selection, no tags or styles.
+    void refresh(const std::function<void(RowsRefresh&)>& change);
+    // Replaces every row by the rows of `source`, of which `first` are known and shown at once;
+    // the others follow with their keys (setRowKeys). Such a list takes no single row.
+    void setSource(std::shared_ptr<const RowSource> source, RowWindow first);
+    // Every row's key of the source shown: the rows known so far, when they are the first of
+    // them, stay as they are.
+    void setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys);
+    // The rows of a source's list that each column is measured from, as a long list in memory
+    // picks them (ListColumn::rowsToMeasure), with their cells, read otherwise.
+    void measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells);
+    bool fromSource() const { return bool(windowed_); }
     QVariant value(int row, int column) const;  // NULL beyond the row's cells
     QString cell(int row, int column) const;
     // Up to `count` rows whose texts in `column` are the longest, longest first, made from a
     // bounded number of the column's rows however long the list is.
     QList<int> longestCells(int column, int count) const;
     // The values and formats as they stand, to be read apart from the list.
-    ListCells cells() const { return {cells_, formats_, rowCount_}; }
+    ListCells cells() const;
     void setValue(int row, int column, const QVariant& value);
     void setTag(int row, const QVariant& tag);
     QVariant tag(int row) const { return tags_.value(row); }
@@ -53,10 +92,12 @@ public:
     bool italic(int row) const { return styles_.value(row) & kItalic; }
 
 private:
+    friend class RowsRefresh;
     static constexpr quint8 kStyled = 1;
     static constexpr quint8 kBold = 2;
     static constexpr quint8 kItalic = 4;
     QVariant font(int row) const;
+    std::vector<qsizetype> rowsToMeasure(int column, qsizetype most) const;
 
     std::function<Qt::Alignment(int)> alignment_;
     // At least the shown columns; a value set beyond them is kept in a column of its own.
@@ -68,6 +109,8 @@ private:
     QStringList headings_;
     QList<CellFormat> formats_;
     int columns_ = 1;  // a list without headings shows one column
+    std::unique_ptr<WindowedRows> windowed_;  // set: the rows come from a source
+    std::vector<std::vector<int>> measured_;   // a source's rows to measure each column from
 };
 
 }  // namespace platform

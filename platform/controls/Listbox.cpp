@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "ListRows.h"
+#include "RowSource.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -196,13 +198,54 @@ void Listbox::setColumnAlignment(int column, int code) {
 
 int Listbox::columnAlignment(int column) const { return alignments_.value(column, 0); }
 
+void Listbox::needRows() const {
+    if (fill_) std::exchange(fill_, {})();
+    if (awaitKeys_) std::exchange(awaitKeys_, {})();
+}
+
+void Listbox::fillWhenNeeded(std::function<void()> fill) {
+    awaitKeys_ = {};
+    fill_ = std::move(fill);
+    if (isVisible()) needRows();
+}
+
+void Listbox::showEvent(QShowEvent* event) {
+    // The rows are filled before the view lays them out.
+    if (fill_) std::exchange(fill_, {})();
+    QTreeView::showEvent(event);
+}
+
+void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
+    needRows();
+    rows_->refresh(change);
+}
+
+void Listbox::showRowsOf(std::shared_ptr<const RowSource> source, RowWindow first, std::function<void()> awaitKeys) {
+    fill_ = {};
+    awaitKeys_ = std::move(awaitKeys);
+    rows_->setSource(std::move(source), std::move(first));
+}
+
+void Listbox::setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys) {
+    awaitKeys_ = {};
+    rows_->setRowKeys(std::move(keys));
+}
+
+void Listbox::measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells) {
+    rows_->measureFrom(std::move(rowsByColumn), std::move(cells));
+    refitSoon();
+}
+
 int Listbox::checkedRow(int row) const {
     if (row < 0 || row >= listCount())
         throw std::out_of_range("list " + objectName().toStdString() + ": no row " + std::to_string(row));
     return row;
 }
 
-int Listbox::listCount() const { return rows_->rowCount(); }
+int Listbox::listCount() const {
+    needRows();
+    return rows_->rowCount();
+}
 
 void Listbox::setColumnFormat(int column, CellFormat format) { rows_->setColumnFormat(column, format); }
 
@@ -217,7 +260,11 @@ void Listbox::addRows(const QList<QStringList>& rows) {
 
 void Listbox::addValueRows(QList<QVariantList> rows) { rows_->insertAt(listCount(), std::move(rows)); }
 
-void Listbox::setValueColumns(std::vector<ListColumn> columns) { rows_->setColumns(std::move(columns)); }
+void Listbox::setValueColumns(std::vector<ListColumn> columns) {
+    fill_ = {};
+    awaitKeys_ = {};
+    rows_->setColumns(std::move(columns));
+}
 
 void Listbox::insertRow(int row, const QStringList& cells) {
     rows_->insertAt(std::clamp(row, 0, listCount()), {valuesOf(cells)});
@@ -225,17 +272,25 @@ void Listbox::insertRow(int row, const QStringList& cells) {
 
 void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 
-void Listbox::deleteAllRows() { rows_->clearRows(); }
+void Listbox::deleteAllRows() {
+    fill_ = {};
+    awaitKeys_ = {};
+    rows_->clearRows();
+}
 
 QString Listbox::cell(int row, int column) const { return rows_->cell(checkedRow(row), column); }
 
 QVariant Listbox::value(int row, int column) const { return rows_->value(checkedRow(row), column); }
 
-ListCells Listbox::cells() const { return rows_->cells(); }
+ListCells Listbox::cells() const {
+    needRows();
+    return rows_->cells();
+}
 
 void Listbox::setCell(int row, int column, const QString& text) { rows_->setValue(checkedRow(row), column, text); }
 
 int Listbox::listIndex() const {
+    needRows();
     int first = -1;
     for (const QModelIndex& index : selectionModel()->selectedRows())
         if (first < 0 || index.row() < first) first = index.row();
@@ -243,6 +298,7 @@ int Listbox::listIndex() const {
 }
 
 void Listbox::setListIndex(int row) {
+    needRows();
     if (row < 0) {
         clearSelection();
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);

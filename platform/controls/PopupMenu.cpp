@@ -1,41 +1,100 @@
 #include "Controls.h"
-#include <QStandardItemModel>
+#include "PopupEntries.h"
+#include <utility>
 
 namespace platform {
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent) {
+    setModel(new PopupEntries(this));
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!quiet_) raiseEvent({.kind = EventKind::Change});
     });
 }
 
+PopupEntries& PopupMenu::ownEntries() {
+    useOwnEntries();
+    return *static_cast<PopupEntries*>(model());
+}
+
 void PopupMenu::addRow(const QString& text) {
+    runFill();
     useOwnEntries();
     // A combo box selects the first row added to it; the pop-up keeps its index.
     const int index = currentIndex();
     quiet_ = true;
-    addItem(text);
+    ownEntries().append({text});
     setCurrentIndex(index);
     quiet_ = false;
 }
 
 void PopupMenu::addRows(const QStringList& texts) {
+    runFill();
     useOwnEntries();
     const int index = currentIndex();
     quiet_ = true;
-    addItems(texts);
+    ownEntries().append(texts);
     setCurrentIndex(index);
     quiet_ = false;
 }
 
 void PopupMenu::deleteAllRows() {
+    fill_ = {};
     quiet_ = true;
-    if (sharedEntries_.isEmpty()) clear();
-    useOwnEntries();
+    ownEntries().clear();
     quiet_ = false;
 }
 
-void PopupMenu::showEntriesOf(QAbstractItemModel* entries, int column) {
+void PopupMenu::fillWhenNeeded(std::function<void()> fill) { fill_ = std::move(fill); }
+
+void PopupMenu::runFill() const {
+    if (fill_) std::exchange(fill_, {})();
+}
+
+void PopupMenu::needEntries() const {
+    runFill();
+    if (needed_) needed_();
+}
+
+int PopupMenu::count() const {
+    needEntries();
+    return QComboBox::count();
+}
+
+QString PopupMenu::itemText(int index) const {
+    needEntries();
+    return QComboBox::itemText(index);
+}
+
+// The entries held are the first of all: one found among them is found first among all.
+int PopupMenu::findText(const QString& text, Qt::MatchFlags flags) const {
+    if (const int held = QComboBox::findText(text, flags); held >= 0) return held;
+    needEntries();
+    return QComboBox::findText(text, flags);
+}
+
+int PopupMenu::findData(const QVariant& data, int role, Qt::MatchFlags flags) const {
+    if (const int held = QComboBox::findData(data, role, flags); held >= 0) return held;
+    needEntries();
+    return QComboBox::findData(data, role, flags);
+}
+
+void PopupMenu::showPopup() {
+    needEntries();
+    QComboBox::showPopup();
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent* event) {
+    needEntries();
+    QComboBox::keyPressEvent(event);
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* event) {
+    needEntries();
+    QComboBox::wheelEvent(event);
+}
+
+void PopupMenu::showEntriesOf(QAbstractItemModel* entries, int column, std::function<void()> needed) {
+    fill_ = {};
     quiet_ = true;
     if (model() != entries) {
         useOwnEntries();
@@ -51,6 +110,7 @@ void PopupMenu::showEntriesOf(QAbstractItemModel* entries, int column) {
     }
     setModelColumn(column);
     setCurrentIndex(-1);
+    needed_ = std::move(needed);
     quiet_ = false;
 }
 
@@ -61,21 +121,26 @@ void PopupMenu::useOwnEntries() {
     quiet_ = true;
     for (const QMetaObject::Connection& connection : sharedEntries_) disconnect(connection);
     sharedEntries_.clear();
-    setModel(new QStandardItemModel(0, 1, this));
+    needed_ = {};
+    setModel(new PopupEntries(this));
     setModelColumn(0);
     quiet_ = wasQuiet;
 }
 
-void PopupMenu::setListIndex(int index) { setCurrentIndex(index); }
+// The entries the pop-up holds are the first of all it offers: choosing among them needs no more.
+void PopupMenu::setListIndex(int index) {
+    if (index >= QComboBox::count()) needEntries();
+    setCurrentIndex(index);
+}
 
 QString PopupMenu::text() const { return currentIndex() < 0 ? QString() : currentText(); }
 
 void PopupMenu::setItems(const QString& joinedByReturn) {
-    useOwnEntries();
+    fill_ = {};
     quiet_ = true;
-    clear();
-    if (!joinedByReturn.isEmpty()) addItems(joinedByReturn.split(QLatin1Char('\r')));
-    setCurrentIndex(count() > 0 ? 0 : -1);
+    ownEntries().clear();
+    if (!joinedByReturn.isEmpty()) ownEntries().append(joinedByReturn.split(QLatin1Char('\r')));
+    setCurrentIndex(QComboBox::count() > 0 ? 0 : -1);
     quiet_ = false;
 }
 

@@ -17,6 +17,9 @@ public:
     QByteArrayView bytes(qsizetype index) const;
     QString text(qsizetype index) const { return QString::fromUtf8(bytes(index)); }
     void remove(qsizetype index) { spans_.erase(spans_.begin() + index); }
+    // A text put in before `index`, or over the one there: a few changes to a long column.
+    void insert(qsizetype index, QByteArrayView utf8);
+    void set(qsizetype index, QByteArrayView utf8);
     // The texts at `indexes`, in that order, sharing this buffer.
     Utf8Texts picked(const std::vector<qsizetype>& indexes) const;
 
@@ -25,6 +28,7 @@ private:
         qsizetype start;
         qsizetype length;
     };
+    Span added(QByteArrayView utf8);  // appended to the buffer
     QByteArray buffer_;
     std::vector<Span> spans_;
 };
