@@ -38,7 +38,6 @@ using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
 
-
 // Counts the ticks of a timer of the window thread while the server is held (stopped, or its
 // answer not yet come): a window thread waiting on the server would take none.
 class HeldWatch {
