@@ -107,7 +107,10 @@ void WaitsWithoutEnd::watch(const std::shared_ptr<Watch>& watch, int socket, con
     std::unique_lock lock(watch->mutex);
     while (!watch->over) {
         if (work.cancelled()) {
-            ::shutdown(socket, SHUT_RDWR);
+            // The reading side alone: a request libcups has not sent yet still goes, and its
+            // answer ends at once. With the writing side shut too, the request would fail to go,
+            // and libcups would connect again and wait without end for a server that never answers.
+            ::shutdown(socket, SHUT_RD);
             return;
         }
         watch->changed.wait_for(lock, kLook);

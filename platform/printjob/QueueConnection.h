@@ -63,7 +63,7 @@ private:
 // wait that ends after the connection's timeout whatever the timeout callback says, so that a
 // short timeout, for a look at Cancel, would take a server slow between an answer's head and its
 // message for one that stopped answering. While this lives, the connection's waits have no end of
-// their own, and a thread of its own looks at the work instead: Cancel shuts the connection down,
+// their own, and a thread of its own looks at the work instead: Cancel shuts the connection's reading side,
 // which ends any wait on it at once. Afterwards the waits look at Cancel themselves again.
 class WaitsWithoutEnd {
 public:
