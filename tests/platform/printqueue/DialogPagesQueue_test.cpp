@@ -64,7 +64,7 @@ TEST_P(DialogPagesQueue, AreAppliedOnce) {
     // The free-form pages are to be offered; a page set may be left out, and then every page
     // prints.
     bool offered = true;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(print_queue::PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
         auto* pagesChoice = dialog->findChild<QRadioButton*>("pagesRadioButton");
         auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
         if (*c.pages) {
@@ -118,7 +118,7 @@ TEST_F(PrintQueue, AListOfPagesTheDialogCannotReadIsRefusedAndTheDialogStaysOpen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pages);
         recorder.shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer(testing_support::offering(print_queue::PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
             testing_support::typePages(dialog, c.pages);
             testing_support::pressPrint(dialog);
             EXPECT_EQ(recorder.shown.join('\n').toStdString(),
@@ -139,7 +139,7 @@ TEST_F(PrintQueue, AListMendedAfterItsRefusalPrintsWhatItSaysToTheQueueAndToAFil
     std::optional<MessagesScope> scope;
     QueueAnswers& recorder = realDialogAnswers(scope);
     {
-        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        const testing_support::PrintDialogAnswer answer(testing_support::offering(print_queue::PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
             testing_support::typePages(dialog, "2,4,");
             testing_support::pressPrint(dialog);
             if (!dialog->isVisible()) return;
@@ -155,7 +155,7 @@ TEST_F(PrintQueue, AListMendedAfterItsRefusalPrintsWhatItSaysToTheQueueAndToAFil
     }
     recorder.shown.clear();
     const QString pdf = testing_support::dataHome() + "/mended.pdf";
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(print_queue::PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
         testing_support::typePages(dialog, "3,");
         testing_support::choosePrinter(dialog, "Print to File (PDF)");
         testing_support::typeFileName(dialog, pdf);

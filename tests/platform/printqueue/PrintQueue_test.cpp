@@ -2,7 +2,7 @@
 // copies that reach it, Cancel leaving no job, even while the server itself is stopped, a refusal
 // told in the server's words, and the file that waits for the queue. Skipped, with a note, where
 // no CUPS server can be started.
-#include "FileSizeLimit.h"
+#include "FullDevice.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -68,19 +69,25 @@ private:
 };
 
 // Asked apart from the window thread, the server describes its queue as the print dialog and the
-// page setup show it, from the queue's own description (its PPD).
+// page setup show it, from the queue's own description (its PPD): its papers by the PPD's names,
+// each as a job names it, its own options, and the job options the server takes.
 TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
     const platform::PrinterList list = askedPrinters();
     const platform::PrinterDescription* queue = list.find(PrivateCups::kQueue);
     ASSERT_NE(queue, nullptr);
     EXPECT_EQ(queue->type, "Generic CUPS-PDF Printer (w/ options)");
     QStringList papers;
-    for (const platform::PrinterPaper& paper : queue->papers) papers << paper.size.name();
-    for (const char* paper : {"A4", "A5", "Letter / ANSI A", "Legal"})
+    for (const platform::PrinterPaper& paper : queue->papers) papers << paper.name + "=" + paper.media;
+    for (const char* paper : {"A4=A4", "A5=A5", "US Letter=Letter", "ANSI A=AnsiA", "US Legal=Legal"})
         EXPECT_TRUE(papers.contains(paper)) << paper << " among " << papers.join(", ").toStdString();
     ASSERT_GE(queue->defaultPaper, 0);
     EXPECT_EQ(queue->papers[queue->defaultPaper].size.id(), QPageSize::A4);
     EXPECT_FALSE(queue->twoSided);
+    QStringList own;
+    for (const platform::PrinterOption& option : queue->ownOptions) own << option.text;
+    EXPECT_TRUE(own.contains("Output Resolution")) << own.join(", ").toStdString();
+    ASSERT_NE(queue->jobOption("number-up"), nullptr);
+    EXPECT_EQ(queue->jobOption("number-up")->choices.size(), 6);
 }
 
 // The user's own default printer, as libcups reads it: LPDEST first, then the user's lpoptions,
@@ -166,7 +173,7 @@ TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTakesTheJob) {
     QueueAnswers& recorder = *answers;
     recorder.showRealPrintDialog = true;
     const MessagesScope scope(std::move(answers));
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(printerClass), [&](platform::PrintDialog* dialog) {
         testing_support::choosePrinter(dialog, printerClass);
         testing_support::choosePaper(dialog, "A5", "landscape");
         testing_support::pressPrint(dialog);
@@ -328,18 +335,27 @@ TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {
     EXPECT_EQ(newJobs().size(), 0);
 }
 
+// Numbered pages whose waiting file's disk fills up as the third is drawn.
+class FillingUp : public platform::PagedPrintout {
+public:
+    int countPages(QSizeF, platform::ApartWork&) const override { return 40; }
+    void drawPage(int page, PageCanvas& canvas) const override {
+        if (page == 2) filledUp = testing_support::fillUpFilesUnder(printoutFolder() + "/printout-");
+        canvas.drawString(QStringLiteral("Page%1").arg(page + 1), 25, 110);
+    }
+    mutable std::atomic<int> filledUp{0};
+};
+
 TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
     auto answers = std::make_unique<QueueAnswers>();
     QueueAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    PrintResult result = PrintResult::Printed;
-    {
-        const testing_support::FileSizeLimit limit(4096);
-        result = platform::printPages("Cut short", numberedPages(40));
-    }
+    const FillingUp pages;
+    const PrintResult result = platform::printPages("Cut short", pages);
+    EXPECT_EQ(pages.filledUp.load(), 1);
     EXPECT_EQ(recorder.shown.join('\n').toStdString(),
-              "The printout could not be printed: the file would be larger than allowed.");
+              ("The printout could not be printed: the disk holding " + printoutFolder() + " is full.").toStdString());
     EXPECT_EQ(result, PrintResult::Failed);
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_EQ(spoolEntries(), QStringList());
