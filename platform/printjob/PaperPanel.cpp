@@ -145,7 +145,8 @@ void PaperPanel::showMeasures() {
 void PaperPanel::setLeastMargins() {
     if (margins_.isEmpty()) return;
     PrintSettings turned;
-    if (!customChosen() && paper_->currentIndex() >= 0) turned.unprintable = papers_[paper_->currentIndex()].unprintable;
+    if (!customChosen() && paper_->currentIndex() >= 0)
+        turned.unprintable = papers_[paper_->currentIndex()].unprintable;
     turned.orientation = orientation();
     const QMarginsF least = turned.unprintableOnPage();
     const double lowest[] = {least.left(), least.top(), least.right(), least.bottom()};

@@ -87,7 +87,8 @@ PrinterOption keywordOption(const char* keyword, const char* text, const QByteAr
                             std::initializer_list<Words> words, const QByteArray& chosen) {
     PrinterOption option{keyword, QString::fromLatin1(text), {}, {}, chosen};
     for (const Words& word : words)
-        if (supported.contains(word.keyword)) option.choices << PrinterChoice{word.keyword, QString::fromLatin1(word.text)};
+        if (supported.contains(word.keyword))
+            option.choices << PrinterChoice{word.keyword, QString::fromLatin1(word.text)};
     for (const QByteArray& value : supported)
         if (option.indexOf(value) < 0) option.choices << PrinterChoice{value, wordsFor(value.constData(), words)};
     return option;
@@ -143,7 +144,8 @@ void readJobOptions(const Attributes& attributes, PrinterDescription& printer) {
     if (const QByteArrayList banners = keywords(attributes.value("job-sheets-supported")); !banners.isEmpty()) {
         QByteArrayList chosen = keywords(attributes.value("job-sheets-default"));
         while (chosen.size() < 2) chosen << "none";
-        printer.jobOptions << keywordOption("job-sheets", "Banner Pages", banners, kBanners, chosen.mid(0, 2).join(','));
+        printer.jobOptions << keywordOption("job-sheets", "Banner Pages", banners, kBanners,
+                                            chosen.mid(0, 2).join(','));
     }
     if (attributes.contains("job-priority-supported"))
         printer.defaultPriority = std::clamp(integers(attributes.value("job-priority-default")).value(0, 50), 1, 100);

@@ -34,15 +34,18 @@ QByteArray askForPpd(http_t* http, const QString& queue) {
     return answer.data();
 }
 
+// A step of the question's own done: the time it took is no silence of the server's.
+bool goneOn(ApartWork& work) { return work.beginStep(work.step() + 1); }
+
 // Each queue's own papers and options, from its PPD. A class has none of its own: its jobs go to
 // whichever of its printers is free.
 ServerAnswer describeFromPpds(http_t* http, ApartWork& work, PrinterList& list) {
     for (PrinterDescription& printer : list.printers) {
         if (printer.isClass) continue;
         const QByteArray ppd = askForPpd(http, printer.name);
-        if (!work.beginStep(work.step() + 1)) return ServerAnswer::Silent;
-        if (httpGetState(http) != HTTP_STATE_WAITING) return ServerAnswer::Silent;
+        if (!goneOn(work) || httpGetState(http) != HTTP_STATE_WAITING) return ServerAnswer::Silent;
         describeFromPpd(ppd, printer);
+        if (!goneOn(work)) return ServerAnswer::Silent;
     }
     return ServerAnswer::Answered;
 }
@@ -65,11 +68,16 @@ int PrinterOption::indexOf(const QByteArray& value) const {
     return -1;
 }
 
+// Of two names for one size ("ANSI A", "US Letter"), the printer's own paper, else the one a job
+// names as Qt keys the paper ("Letter").
 const PrinterPaper* PrinterDescription::paperLike(const QPageSize& paper) const {
+    const PrinterPaper* own = defaultPaper >= 0 ? &papers[defaultPaper] : nullptr;
+    if (own && samePaper(own->size, paper)) return own;
+    const PrinterPaper* like = nullptr;
     for (const PrinterPaper& offered : papers)
-        if (samePaper(offered.size, paper)) return &offered;
-    if (defaultPaper >= 0) return &papers[defaultPaper];
-    return papers.isEmpty() ? nullptr : &papers.front();
+        if (samePaper(offered.size, paper) && (!like || offered.media == paper.key().toUtf8())) like = &offered;
+    if (like) return like;
+    return own ? own : papers.isEmpty() ? nullptr : &papers.front();
 }
 
 const PrinterOption* PrinterDescription::jobOption(const QByteArray& keyword) const {
@@ -90,6 +98,8 @@ const PrinterDescription* PrinterList::find(const QString& name) const {
 }
 
 ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
+    // Begun: the wait for the server starts now, not while the question waited for the thread.
+    if (!goneOn(work)) return ServerAnswer::Silent;
     // A question libcups would ask again through a connection of its own would wait without end.
     const OwnConnectionsOnly only;
     QueueConnection connection(only.server(), work);
@@ -99,7 +109,7 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
                   nullptr, kPrinterAttributes.data());
     const QueueAnswer answer = askServer(connection.http(), request, "/");
     ippDelete(request);
-    if (!answer.isWhole() || !work.beginStep(1)) return ServerAnswer::Silent;
+    if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
     PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
     if (describeFromPpds(connection.http(), work, described) != ServerAnswer::Answered) return ServerAnswer::Silent;
     applyUsersDefaults(readUsersPrinterDefaults(), described);
@@ -108,6 +118,7 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
 }
 
 ServerAnswer askWhetherServerAnswers(ApartWork& work) {
+    if (!goneOn(work)) return ServerAnswer::Silent;
     const OwnConnectionsOnly only;
     QueueConnection connection(only.server(), work);
     if (!connection.http()) return work.cancelled() ? ServerAnswer::Silent : ServerAnswer::Unreachable;

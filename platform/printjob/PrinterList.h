@@ -66,7 +66,7 @@ struct PrinterDescription {
     QList<PrinterOption> ownOptions;
     QList<PrinterOption> jobOptions;
     int defaultPriority = 0;  // of a job, 1 to 100; 0: it takes none
-    // The paper of the same size as `paper`, or the printer's own, or none.
+    // The paper of the same size as `paper`, or the printer's own, or the first, or none.
     const PrinterPaper* paperLike(const QPageSize& paper) const;
     // The job option named so, or none.
     const PrinterOption* jobOption(const QByteArray& keyword) const;
@@ -86,8 +86,8 @@ enum class ServerAnswer { Answered, Unreachable, Silent };
 
 // On a thread apart from the window's: the printers, each with its papers, its own options and
 // the job options it takes, and the default (the user's own, as libcups reads it from LPDEST,
-// PRINTER and lpoptions, else the server's). Each answer begins a step of `work`, so that a slow
-// server that answers is told from a silent one. Unreachable: no server could be reached at all,
+// PRINTER and lpoptions, else the server's). Its start and each answer begin a step of `work`, so
+// that a slow server that answers is told from a silent one. Unreachable: no server could be reached at all,
 // so none is offered; Silent: no answer came before `work` was cancelled.
 ServerAnswer askForPrinters(ApartWork& work, PrinterList& list);
 

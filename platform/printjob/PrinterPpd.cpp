@@ -27,7 +27,8 @@ bool chosenInTheDialog(const char* keyword) {
 }
 
 // The server's own colour and quality, where the PPD words them itself.
-constexpr const char* kWordedByThePpd[][2] = {{"print-color-mode", "ColorModel"}, {"print-quality", "cupsPrintQuality"}};
+constexpr const char* kWordedByThePpd[][2] = {{"print-color-mode", "ColorModel"},
+                                               {"print-quality", "cupsPrintQuality"}};
 
 struct PpdClose {
     void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
@@ -67,8 +68,8 @@ QList<PrinterPaper> papersOf(ppd_file_t* ppd, int& defaultPaper) {
         const QString name = wordsOf(choice ? choice->text : nullptr, size.name);
         if (sizes && qstrcmp(sizes->defchoice, size.name) == 0) defaultPaper = int(papers.size());
         // A PPD rounds a standard paper to whole points: it is that paper.
-        papers << PrinterPaper{name,
-                               QPageSize(QSizeF(size.width, size.length), QPageSize::Point, name, QPageSize::FuzzyMatch),
+        const QPageSize paper(QSizeF(size.width, size.length), QPageSize::Point, name, QPageSize::FuzzyMatch);
+        papers << PrinterPaper{name, paper,
                                QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom),
                                QByteArray(size.name)};
     }

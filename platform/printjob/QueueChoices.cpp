@@ -19,7 +19,8 @@ QList<QPair<QByteArray, QByteArray>> queueOptionsFor(const PrinterDescription& p
                 options.append({option.keyword, shown});
     if (const int priority = shownPriority(printer, choices); priority > 0)
         options.append({"job-priority", QByteArray::number(priority)});
-    if (const QByteArray billing = choices.value("job-billing"); !billing.isEmpty()) options.append({"job-billing", billing});
+    if (const QByteArray billing = choices.value("job-billing"); !billing.isEmpty())
+        options.append({"job-billing", billing});
     return options;
 }
 

@@ -26,7 +26,8 @@ void readOptionsFile(const QString& path, QString& userDefault, UsersPrinterDefa
         if (name.contains('/') && !defaults.instances.contains(name)) defaults.instances << name;
         cups_option_t* options = nullptr;
         const int count = optionsAt < 0 ? 0 : cupsParseOptions(rest.mid(optionsAt + 1).constData(), 0, &options);
-        for (int at = 0; at < count; ++at) defaults.options[name].append(qMakePair(QByteArray(options[at].name), QByteArray(options[at].value)));
+        for (int at = 0; at < count; ++at)
+            defaults.options[name].append(qMakePair(QByteArray(options[at].name), QByteArray(options[at].value)));
         cupsFreeOptions(count, options);
     }
 }

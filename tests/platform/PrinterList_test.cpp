@@ -151,7 +151,8 @@ TEST(PrinterList, WordsTheJobOptionsTheServerTakesForEachPrinter) {
     } jobOptions[] = {
         {"number-up", {"1=1", "2=2", "4=4"}, "1"},
         {"number-up-layout",
-         {"Left to Right, Top to Bottom=lrtb", "Bottom to Top, Left to Right=btlr", "Top to Bottom, Left to Right=tblr"},
+         {"Left to Right, Top to Bottom=lrtb", "Bottom to Top, Left to Right=btlr",
+          "Top to Bottom, Left to Right=tblr"},
          "lrtb"},
         {"job-hold-until",
          {"Print Immediately=no-hold", "Hold Indefinitely=indefinite", "Evening (18:00 to 05:59)=evening"},
@@ -190,7 +191,8 @@ TEST(PrinterList, APpdNamesThePrintersPapersAndOptionsItself) {
     QFile file(QStringLiteral(TRAY_LASER_PPD));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ipp_t* answer = ippNew();
-    addPrinter(answer, "Laser", 0, "two-sided-long-edge", {Paper{21000, 29700, 0, 0, 0, 0}}, Paper{21000, 29700, 0, 0, 0, 0});
+    const Paper a4{21000, 29700, 0, 0, 0, 0};
+    addPrinter(answer, "Laser", 0, "two-sided-long-edge", {a4}, a4);
     addJobOptions(answer);
     platform::PrinterDescription printer = platform::readPrinters(answer).printers.value(0);
     ippDelete(answer);
@@ -209,8 +211,9 @@ TEST(PrinterList, APpdNamesThePrintersPapersAndOptionsItself) {
 
     QStringList options;
     for (const platform::PrinterOption& option : printer.ownOptions)
-        options << QStringLiteral("%1/%2 (%3) %4: %5").arg(option.group, option.text, QString::fromLatin1(option.keyword),
-                                                         QString::fromLatin1(option.chosen), textsOf(option).join(", "));
+        options << QStringLiteral("%1/%2 (%3) %4: %5")
+                       .arg(option.group, option.text, QString::fromLatin1(option.keyword),
+                            QString::fromLatin1(option.chosen), textsOf(option).join(", "));
     EXPECT_EQ(options.join('\n').toStdString(),
               "General/Paper Source (InputSlot) Tray1: Tray 1=Tray1, Tray 2=Tray2, Manual Feed=Manual\n"
               "Print Quality/Color Mode (ColorModel) RGB: Grayscale=Gray, Color=RGB\n"

@@ -12,13 +12,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 using platform::PrintResult;
 using print_queue::kPdfEntry;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::PrintQueue;
@@ -28,19 +26,12 @@ using print_queue::QueueAnswers;
 
 class KeysWhileAsking : public PrintQueue {
 protected:
-    // The real dialog, with the private queue proposed and the messages recorded; the server's
-    // answers held back from now on.
+    // The real dialog, the server's answers held back from now on.
     QueueAnswers& realDialogWithAnswersHeld() {
-        auto answers = std::make_unique<QueueAnswers>();
-        QueueAnswers& recorder = *answers;
-        recorder.showRealPrintDialog = true;
-        scope_.emplace(std::move(answers));
+        QueueAnswers& recorder = realDialogs();
         privateCups().relay().holdEveryAnswer();
         return recorder;
     }
-
-private:
-    std::optional<MessagesScope> scope_;
 };
 
 QString chosenPrinter(platform::PrintDialog* dialog) {

@@ -16,9 +16,11 @@
 #include "platform/printjob/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -82,6 +84,8 @@ TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
         EXPECT_TRUE(papers.contains(paper)) << paper << " among " << papers.join(", ").toStdString();
     ASSERT_GE(queue->defaultPaper, 0);
     EXPECT_EQ(queue->papers[queue->defaultPaper].size.id(), QPageSize::A4);
+    // Of its two names for Letter, the one a job gives it as Qt does.
+    EXPECT_EQ(queue->paperLike(QPageSize(QPageSize::Letter))->name.toStdString(), "US Letter");
     EXPECT_FALSE(queue->twoSided);
     QStringList own;
     for (const platform::PrinterOption& option : queue->ownOptions) own << option.text;
@@ -160,34 +164,46 @@ TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
 INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
                          [](const ::testing::TestParamInfo<PagesAndCopies>& info) { return info.param.name; });
 
-// A class of printers names no papers of its own: it is offered as a printer, its Properties offer
-// every paper, and the job goes to the class on the paper chosen.
-TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTakesTheJob) {
+// A class of printers names no papers or options of its own: it is offered as a printer, its
+// Properties offer every paper and the job options the server takes, and the job goes to the
+// class on the paper chosen, with the job options chosen.
+TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTheJobOptionsAndTakesTheJob) {
     const QString printerClass = QStringLiteral("Cobaltquill_Class");
     ASSERT_TRUE(privateCups().addClass(printerClass, PrivateCups::kQueue)) << privateCups().note().toStdString();
     struct ClassRemoved {
         QString name;
         ~ClassRemoved() { privateCups().removeQueue(name); }
     } const removed{printerClass};
-    auto answers = std::make_unique<QueueAnswers>();
-    QueueAnswers& recorder = *answers;
-    recorder.showRealPrintDialog = true;
-    const MessagesScope scope(std::move(answers));
-    const testing_support::PrintDialogAnswer answer(testing_support::offering(printerClass), [&](platform::PrintDialog* dialog) {
-        testing_support::choosePrinter(dialog, printerClass);
-        testing_support::choosePaper(dialog, "A5", "landscape");
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
+    QueueAnswers& recorder = realDialogs();
+    QStringList tabs;
+    int papers = 0;
+    const testing_support::PrintDialogAnswer answer(
+        testing_support::offering(printerClass), [&](platform::PrintDialog* dialog) {
+            testing_support::choosePrinter(dialog, printerClass);
+            testing_support::choosePaper(dialog, "A5", "landscape");
+            testing_support::inProperties(dialog, [&](QWidget* properties) {
+                auto* tabWidget = properties->findChild<QTabWidget*>("propertiesTabs");
+                for (int at = 0; at < tabWidget->count(); ++at) tabs << tabWidget->tabText(at);
+                papers = properties->findChild<QComboBox*>("pageSizeCombo")->count();
+                testing_support::chooseEntry(testing_support::labelledDropDown(properties, "Pages per sheet"), "2");
+                testing_support::chooseEntry(properties->findChild<QComboBox*>("endBannerPageCombo"), "Confidential");
+            });
+            testing_support::pressPrint(dialog);
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
     const PrintResult result = platform::printPages("Through a class", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(tabs, (QStringList{"Page", "Job Options"}));
+    EXPECT_EQ(papers, platform::aFile().papers.size());
     ASSERT_EQ(result, PrintResult::Printed);
     const QList<SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + printerClass))
         << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
     EXPECT_EQ(jobs[0].attribute("media"), QStringList{"A5"});
-    EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+    EXPECT_EQ(jobs[0].attribute("number-up"), QStringList{"2"});
+    EXPECT_EQ(jobs[0].attribute("job-sheets"), (QStringList{"none", "confidential"}));
+    EXPECT_EQ(jobs[0].documentPages(), QList<int>({1, 2}));
 }
 
 TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {

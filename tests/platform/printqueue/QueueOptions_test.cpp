@@ -1,8 +1,7 @@
 // A queue whose PPD offers trays, colour and quality, and papers of its own names: its Properties
 // show each of its own options as a labelled drop-down of its own choices, its papers by their
 // names, and the job options the server takes; the job carries each choice, and a page turned
-// sideways keeps out of what the printer cannot print on, turned with it. A class of printers
-// offers the job options and every paper, and no options of its own.
+// sideways keeps out of what the printer cannot print on, turned with it.
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
@@ -13,12 +12,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 using platform::PrintResult;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::PrintQueue;
 using print_queue::privateCups;
@@ -28,39 +25,14 @@ using testing_support::chooseEntry;
 using testing_support::entries;
 using testing_support::labelledDropDown;
 
-// A queue or class for the length of a test, however it ends.
-class AddedPrinter {
-public:
-    AddedPrinter(const QString& name, bool added) : name_(name), added_(added) {}
-    ~AddedPrinter() { privateCups().removeQueue(name_); }
-    bool added() const { return added_; }
-
-private:
-    QString name_;
-    bool added_;
-};
-
-class QueueOptions : public PrintQueue {
-protected:
-    // The real dialog, with the messages recorded.
-    QueueAnswers& realDialog() {
-        auto answers = std::make_unique<QueueAnswers>();
-        QueueAnswers& recorder = *answers;
-        recorder.showRealPrintDialog = true;
-        scope_.emplace(std::move(answers));
-        return recorder;
-    }
-
-private:
-    std::optional<MessagesScope> scope_;
-};
+using QueueOptions = PrintQueue;
 
 const QString kTrayLaser = QStringLiteral("Cobaltquill_Tray_Laser");
 
 TEST_F(QueueOptions, AQueuesOwnOptionsAreOfferedByItsOwnNamesAndTheJobCarriesEachChoice) {
-    const AddedPrinter queue(kTrayLaser, privateCups().addQueue(kTrayLaser, QStringLiteral(TRAY_LASER_PPD)));
-    ASSERT_TRUE(queue.added()) << privateCups().note().toStdString();
-    QueueAnswers& recorder = realDialog();
+    const print_queue::AddedQueue queue(kTrayLaser, QStringLiteral(TRAY_LASER_PPD));
+    ASSERT_TRUE(queue.added) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialogs();
     QMap<QString, QStringList> offered;
     QStringList tabs;
     QStringList papers;
@@ -118,39 +90,6 @@ TEST_F(QueueOptions, AQueuesOwnOptionsAreOfferedByItsOwnNamesAndTheJobCarriesEac
     ASSERT_FALSE(words.isEmpty());
     EXPECT_NEAR(words[0].xMin, 25 + (36 - 20), 1);
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {job.document()}).contains("737 x 522 pts"));
-}
-
-// A class names no papers or options of its own: every paper, and the job options the server
-// takes, which the job carries.
-TEST_F(QueueOptions, AClassOffersEveryPaperAndTheJobOptionsAndNoOptionsOfItsOwn) {
-    const QString printerClass = QStringLiteral("Cobaltquill_Options_Class");
-    const AddedPrinter added(printerClass, privateCups().addClass(printerClass, print_queue::PrivateCups::kQueue));
-    ASSERT_TRUE(added.added()) << privateCups().note().toStdString();
-    QueueAnswers& recorder = realDialog();
-    QStringList tabs;
-    int papers = 0;
-    const testing_support::PrintDialogAnswer answer(testing_support::offering(printerClass),
-                                                    [&](platform::PrintDialog* dialog) {
-        testing_support::choosePrinter(dialog, printerClass);
-        testing_support::inProperties(dialog, [&](QWidget* properties) {
-            auto* tabWidget = properties->findChild<QTabWidget*>("propertiesTabs");
-            for (int at = 0; at < tabWidget->count(); ++at) tabs << tabWidget->tabText(at);
-            papers = properties->findChild<QComboBox*>("pageSizeCombo")->count();
-            chooseEntry(labelledDropDown(properties, "Pages per sheet"), "2");
-            chooseEntry(properties->findChild<QComboBox*>("startBannerPageCombo"), "Confidential");
-        });
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
-    const PrintResult result = platform::printPages("Through a class", numberedPages(2));
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
-    EXPECT_EQ(tabs, (QStringList{"Page", "Job Options"}));
-    EXPECT_EQ(papers, platform::aFile().papers.size());
-    ASSERT_EQ(result, PrintResult::Printed);
-    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
-    ASSERT_EQ(jobs.size(), 1);
-    EXPECT_EQ(jobs[0].attribute("number-up"), QStringList{"2"});
-    EXPECT_EQ(jobs[0].attribute("job-sheets"), (QStringList{"confidential", "none"}));
 }
 
 }  // namespace

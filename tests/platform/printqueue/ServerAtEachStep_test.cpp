@@ -8,6 +8,7 @@
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
+#include "ShownProgressWindows.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
 #include <QApplication>
@@ -30,7 +31,6 @@ using print_queue::kNotAtPrint;
 using print_queue::kPdfEntry;
 using print_queue::kWaitingForTheServer;
 using print_queue::kWaitingText;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::printersOffered;
@@ -67,34 +67,7 @@ private:
     std::atomic<bool> stopped_{false};
 };
 
-// Counts the progress windows shown while it lives, each as it shows.
-class ShownWindows : public QObject {
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    ~ShownWindows() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == "printProgress") ++count;
-        return false;
-    }
-};
-
-class ServerAtEachStep : public PrintQueue {
-protected:
-    // The real dialogs, with the messages recorded.
-    QueueAnswers& realDialogs() {
-        auto answers = std::make_unique<QueueAnswers>();
-        QueueAnswers& recorder = *answers;
-        recorder.showRealPrintDialog = true;
-        scope_.emplace(std::move(answers));
-        return recorder;
-    }
-
-private:
-    std::optional<MessagesScope> scope_;
-};
+using ServerAtEachStep = PrintQueue;
 
 // Every answer two seconds late: at each step (the printers as the dialog opens, the server at
 // Print, the hand-over to the queue) a window says that the printout waits, with Cancel; the
@@ -102,7 +75,7 @@ private:
 TEST_F(ServerAtEachStep, ASlowServerIsWaitedForWithAWindowAndTheJobReachesItsQueue) {
     QueueAnswers& recorder = realDialogs();
     privateCups().relay().answerLate(2s);
-    const ShownWindows waitingWindows;
+    const testing_support::ShownProgressWindows waitingWindows;
     QStringList offered;
     const testing_support::PrintDialogAnswer answer(testing_support::offering(PrivateCups::kQueue),
                                                     [&](platform::PrintDialog* dialog) {
@@ -127,7 +100,8 @@ TEST_F(ServerAtEachStep, StoppedAtPrintTheDialogSaysWhyAndStaysOpen) {
     QueueAnswers& recorder = realDialogs();
     HeldServer server;
     std::optional<StoppedAt> stopped;
-    const CancelWhen canceller([&server](const QString& shown) { return server.held && shown == kWaitingForTheServer; });
+    const CancelWhen canceller(
+        [&server](const QString& shown) { return server.held && shown == kWaitingForTheServer; });
     QString toldAtPrint;
     bool stayedOpen = false;
     QString chosenAfter;

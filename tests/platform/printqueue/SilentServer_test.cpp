@@ -27,7 +27,6 @@ using print_queue::kNotAtPrint;
 using print_queue::kOnlyAFile;
 using print_queue::kPdfEntry;
 using print_queue::kWaitingForTheServer;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::printersOffered;
@@ -78,24 +77,8 @@ QWidget* waitingWindow() {
     return nullptr;
 }
 
-// A second queue for the length of a test, however it ends.
-class OtherQueue {
-public:
-    OtherQueue() : added(privateCups().addQueue(kOtherQueue)) {}
-    ~OtherQueue() { privateCups().removeQueue(kOtherQueue); }
-    const bool added;
-};
-
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
-    // The real dialog, with the messages recorded.
-    QueueAnswers& realDialog() {
-        auto answers = std::make_unique<QueueAnswers>();
-        QueueAnswers& recorder = *answers;
-        recorder.showRealPrintDialog = true;
-        scope_.emplace(std::move(answers));
-        return recorder;
-    }
     // Once the server answers again, the dialog offers its queue, and a printout reaches it.
     void printsToTheQueueAgain(QueueAnswers& recorder, const QString& queue = PrivateCups::kQueue) {
         recorder.shown.clear();
@@ -116,15 +99,12 @@ protected:
         EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + queue))
             << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
     }
-
-private:
-    std::optional<MessagesScope> scope_;
 };
 
 // While the window beside it says that the server is waited for, the dialog takes what is typed;
 // once the server was given up, it offers a PDF file alone, which prints.
 TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAloneWhichPrints) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     Silenced silenced(GetParam());
     const QString pdf = testing_support::dataHome() + "/silent.pdf";
     QString typedWhileWaiting;
@@ -153,7 +133,7 @@ TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAlon
 // Cancel in the window beside the dialog stops the wait: the user is told, and a PDF file alone
 // is offered.
 TEST_P(SilentServer, CancelWhileWaitingLeavesTheDialogWithAPdfFileAlone) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     Silenced silenced(GetParam());
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
     QStringList offered;
@@ -171,7 +151,7 @@ TEST_P(SilentServer, CancelWhileWaitingLeavesTheDialogWithAPdfFileAlone) {
 
 // A dialog that gave up the server offers its printers once it answers again, and prints there.
 TEST_P(SilentServer, ADialogThatGaveUpOffersThePrintersOnceTheServerAnswersAgain) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     Silenced silenced(GetParam());
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
     bool answersAgain = false;
@@ -205,7 +185,7 @@ const EndingGesture kEndingGestures[] = {
 };
 
 TEST_P(SilentServer, EscapeOrClosingTheDialogWhileWaitingEndsThePrintoutAtOnce) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     Silenced silenced(GetParam());
     for (const EndingGesture& gesture : kEndingGestures) {
         SCOPED_TRACE(gesture.name);
@@ -227,9 +207,10 @@ TEST_P(SilentServer, EscapeOrClosingTheDialogWhileWaitingEndsThePrintoutAtOnce) 
 // The server goes silent while the dialog is open: Print for its queue waits apart, with Cancel,
 // and leaves the dialog open for a PDF file.
 TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysOpenForAFile) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
-    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
+    // At Print: on a busy machine the printers may be waited for as the dialog opens too.
+    const CancelWhen canceller([&silenced](const QString& shown) { return silenced && shown == kWaitingForTheServer; });
     QString toldAtPrint;
     const QString pdf = testing_support::dataHome() + "/afterwards.pdf";
     const testing_support::PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
@@ -257,9 +238,9 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
 // ask it nothing, the printers having been described as the dialog opened; the paper chosen there
 // holds for a PDF file too, which asks no server and prints.
 TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNothing) {
-    const OtherQueue other;
+    const print_queue::AddedQueue other(kOtherQueue);
     ASSERT_TRUE(other.added) << privateCups().note().toStdString();
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
     QString shownAfterChoice;
     QStringList told;
@@ -290,7 +271,7 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNo
 
 // Quitting while the dialog waits for the server ends the printout at once, the wait not sat out.
 TEST_P(SilentServer, QuittingWhileWaitingEndsThePrintout) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     const Silenced silenced(GetParam());
     bool quitAsked = false;
     QTimer person;
