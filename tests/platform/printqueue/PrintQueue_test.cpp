@@ -95,13 +95,15 @@ TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
 }
 
 // The user's own default printer, as libcups reads it: LPDEST first, then the user's lpoptions,
-// whose instances of a queue are offered as printers of their own.
+// whose instances of a queue are offered as printers of their own, each with the options set for
+// it there shown as chosen.
 TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
     const QString home = testing_support::freshFolder("home with lpoptions");
     ASSERT_TRUE(QDir(home).mkpath(".cups"));
     QFile options(home + "/.cups/lpoptions");
     ASSERT_TRUE(options.open(QIODevice::WriteOnly));
-    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5\nDefault " + PrivateCups::kQueue + "/draft\n")
+    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5 number-up=2 job-priority=20\nDefault " +
+                   PrivateCups::kQueue + "/draft\n")
                       .toUtf8());
     options.close();
     const Variable homeFolder("HOME", QFile::encodeName(home));
@@ -112,6 +114,9 @@ TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
         const platform::PrinterDescription* instance = list.find(PrivateCups::kQueue + "/draft");
         ASSERT_NE(instance, nullptr);
         EXPECT_EQ(instance->type, "Generic CUPS-PDF Printer (w/ options)");
+        EXPECT_EQ(instance->jobOption("number-up")->chosen, "2");
+        EXPECT_EQ(instance->defaultPriority, 20);
+        EXPECT_EQ(list.find(PrivateCups::kQueue)->jobOption("number-up")->chosen, "1");
     }
     const Variable lpdest("LPDEST", PrivateCups::kQueue.toUtf8());
     EXPECT_EQ(askedPrinters().defaultPrinter.toStdString(), PrivateCups::kQueue.toStdString());
