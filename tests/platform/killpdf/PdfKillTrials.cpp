@@ -86,6 +86,26 @@ public:
         if (!name.startsWith(".copy-")) return Target::Other;
         return name.contains(".partial-") ? Target::TheUnplacedRecord : Target::TheRecord;
     }
+    // The shim's pattern of the paths a call to `target` acts on.
+    QString patternOf(Call::Target target) const {
+        QString root = QFileInfo(root_.path()).canonicalFilePath();
+        for (const char* special : {"\\", "*", "?", "["}) root.replace(special, QStringLiteral("\\") + special);
+        const QString inPrivate = root + "/cache/cobaltquill-printing/";
+        using Target = Call::Target;
+        switch (target) {
+        case Target::TheFile: return root + "/printouts/statement.pdf";
+        case Target::ThePrintoutsFolder: return root + "/printouts";
+        case Target::TheStagedFileBeside: return root + "/printouts/.statement.pdf.printing-*";
+        case Target::ThePrivateFolder: return root + "/cache/cobaltquill-printing";
+        case Target::TheBesideRecord: return inPrivate + ".statement.pdf.beside-*";
+        case Target::TheStagedFile: return inPrivate + ".statement.pdf.printing-*";
+        // Its suffix's 13 digits and letters, and nothing after them.
+        case Target::TheRecord: return inPrivate + ".copy-" + QString(13, '?');
+        case Target::TheUnplacedRecord: return inPrivate + ".copy-*.partial-*";
+        case Target::Other: break;
+        }
+        return {};
+    }
     QString file() const { return root_.filePath("printouts/statement.pdf"); }
     QString printouts() const { return root_.filePath("printouts"); }
     QString elsewhere() const { return root_.filePath("elsewhere"); }
@@ -108,17 +128,21 @@ const QStringList kStart{"start"};
 QStringList startThenPrint(const QString& next) { return kStart + printing(next, 1, "Next"); }
 
 // Runs the child with `arguments`, as the user the cast names. With `killAt` the shim is
-// preloaded: above 0 it kills just before that write-side call, at 0 it only counts them.
-// `halfway`: a write killed at goes half-way first.
+// preloaded, and kills where it says or only counts the calls. `halfway`: a write killed at goes
+// half-way first.
 Run runChild(const QStringList& arguments, const TrialFolders& folders, const Cast& cast,
-             std::optional<int> killAt = std::nullopt, bool halfway = false) {
+             const std::optional<KillPoint>& killAt = std::nullopt, bool halfway = false) {
     using testing_support::ChildSetup;
     ChildSetup setup = ChildSetup()
                            .errorsTo(ChildSetup::Errors::Forwarded)
                            .variable("XDG_CACHE_HOME", folders.cache())
                            .variable("XDG_RUNTIME_DIR", folders.runtime());
     if (killAt) {
-        setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
+        QStringList steps;
+        for (const Step& step : killAt->steps) steps << step.action + ' ' + folders.patternOf(step.target);
+        setup.preloading(KILL_SHIM)
+            .variable("COBALTQUILL_KILL_AT", QString::number(killAt->call))
+            .variable("COBALTQUILL_KILL_AT_STEPS", steps.join('\n'));
         if (halfway) setup.variable("COBALTQUILL_KILL_HALFWAY", "1");
     }
     const testing_support::ChildEnd end =
@@ -283,13 +307,20 @@ std::optional<QList<Call>> writeSideCalls(Scenario scenario) {
     if (!printEarlier(folders, cast)) return std::nullopt;
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
-    const Run run = runChild(printing(folders.file(), kPages, "New"), folders, cast, 0);
+    const Run run = runChild(printing(folders.file(), kPages, "New"), folders, cast, KillPoint());
     return run.finished ? std::optional<QList<Call>>(run.calls) : std::nullopt;
 }
 
-QList<Call> runTrial(Scenario scenario, std::optional<int> n, Figures& figures, Kill kill) {
+// The trial's name for a fault.
+QString trialAt(const KillPoint& at) {
+    if (at.call > 0) return QStringLiteral("killed at write %1").arg(at.call);
+    if (at.steps.isEmpty()) return QStringLiteral("not killed");
+    return QStringLiteral("killed at the %1 step aimed at").arg(at.steps.last().action);
+}
+
+QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, Kill kill) {
     ++figures.trials;
-    const QString trial = n ? QStringLiteral("killed at write %1").arg(*n) : QStringLiteral("not killed");
+    const QString trial = trialAt(at);
     const Cast cast = castOf(scenario);
     const TrialFolders folders(cast);
     if (!printEarlier(folders, cast)) {
@@ -300,8 +331,7 @@ QList<Call> runTrial(Scenario scenario, std::optional<int> n, Figures& figures, 
     {
         std::optional<testing_support::ReadOnlyFolder> readOnly;
         makeReadOnly(scenario, folders, readOnly);
-        killed = runChild(printing(folders.file(), kPages, "New"), folders, cast, n.value_or(0),
-                          kill == Kill::HalfwayThrough);
+        killed = runChild(printing(folders.file(), kPages, "New"), folders, cast, at, kill == Kill::HalfwayThrough);
     }
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
@@ -337,7 +367,7 @@ QList<Call> runTrial(Scenario scenario, std::optional<int> n, Figures& figures, 
     return killed.finished ? killed.calls : QList<Call>();
 }
 
-AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
+AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, Next next) {
     AfterTheChange after;
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
@@ -350,7 +380,7 @@ AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
     {
         std::optional<testing_support::ReadOnlyFolder> readOnly;
         makeReadOnly(Scenario::InPlace, folders, readOnly);
-        if (!runChild(printing(file, kPages, "New"), folders, cast, n, true).killed)
+        if (!runChild(printing(file, kPages, "New"), folders, cast, at, true).killed)
             faults << QStringLiteral("the printout was not killed");
     }
     const QByteArray another = "another file\n";

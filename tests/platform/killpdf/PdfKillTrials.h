@@ -57,6 +57,21 @@ struct Call {
     Target target = Target::Other;
 };
 
+// A step of a printout: a call that does `action` ("sync") to `target`.
+struct Step {
+    QString action;
+    Call::Target target = Call::Target::Other;
+};
+
+// Where a printout is killed: just before its n-th write-side call (`call` above 0; run to its end
+// where it makes fewer), or just before the call that does the last of `steps`, each the first
+// call after the one before that does it, as the shim finds them; with neither, nowhere, its calls
+// only counted.
+struct KillPoint {
+    int call = 0;
+    QList<Step> steps;
+};
+
 // The pages of the new printout, each its own block of noise: enough for its file to go out in
 // several writes.
 constexpr int kPages = 16;
@@ -68,10 +83,9 @@ std::optional<QList<Call>> writeSideCalls(Scenario scenario);
 // Where a write-side call is killed: before it, or, for a write, half-way through it.
 enum class Kill { Before, HalfwayThrough };
 
-// One trial: the printout killed at its n-th write-side call (run to its end when it makes fewer,
-// or with none, its calls only counted), then the next start and printout, and the checks. The
+// One trial: the printout killed at `at`, then the next start and printout, and the checks. The
 // calls of a printout that ran to its end.
-QList<Call> runTrial(Scenario scenario, std::optional<int> n, Figures& figures, Kill kill = Kill::Before);
+QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, Kill kill = Kill::Before);
 
 // What becomes of the file meanwhile, between a kill inside the copy over it in place and the next
 // start or printout, which then may not finish the copy.
@@ -92,8 +106,8 @@ struct AfterTheChange {
     QString whySkipped;  // the file system never gave the inode back
 };
 
-// A printout written in place killed half-way through its n-th write-side call (inside the copy),
-// the file then changed, and the next steps.
-AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next);
+// A printout written in place killed half-way through the write at `at` (inside the copy), the
+// file then changed, and the next steps.
+AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, Next next);
 
 }  // namespace pdf_kill
