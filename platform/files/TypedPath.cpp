@@ -11,6 +11,11 @@ namespace platform::files {
 
 namespace {
 
+// What a message shows of a part of a name, in characters: the longest whole, and either end of a
+// longer one.
+constexpr qsizetype kLongestShownPart = 64;
+constexpr qsizetype kShownPartEnd = 30;
+
 // The home folder of `user` ("" for this user's), without a closing "/"; nothing where the
 // system knows no such user.
 std::optional<QString> typedHomeFolder(const QString& user) {
@@ -74,10 +79,16 @@ QString unwrittenCharactersInWords(const QString& name) {
 }
 
 QString shownName(const QString& name) {
-    QString shown;
-    for (const char32_t c : codePoints(name))
-        if (!isUnwritten(c)) shown += QString::fromUcs4(&c, 1);
-    return shown;
+    QStringList parts;
+    for (const QString& part : name.split(QLatin1Char('/'))) {
+        QList<char32_t> shown;
+        for (const char32_t c : codePoints(part))
+            if (!isUnwritten(c)) shown << c;
+        if (shown.size() > kLongestShownPart)
+            shown = shown.first(kShownPartEnd) + QList<char32_t>{U'\u2026'} + shown.last(kShownPartEnd);
+        parts << QString::fromUcs4(shown.constData(), shown.size());
+    }
+    return parts.join(QLatin1Char('/'));
 }
 
 QString typedPath(const QString& typed) {

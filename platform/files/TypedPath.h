@@ -21,7 +21,9 @@ bool holdsUnwrittenCharacter(const QString& name);
 // "the character U+202E", the last two joined by "and".
 QString unwrittenCharactersInWords(const QString& name);
 
-// The name without those characters, to name it to the user beside the words that tell them.
+// The name as a message names it to the user: without those characters, which words tell, and
+// each of its parts that is longer than a message's line (a name of 255 letters) cut in the
+// middle ("nnnn…nnnn.pdf"), as a line breaks only between words.
 QString shownName(const QString& name);
 
 }  // namespace platform::files

@@ -146,16 +146,18 @@ QString folderFailureReason(int error, const QString& path) {
 
 QString privateFolderReason(const files::PrivateFolder& folder) {
     if (!folder.anotherUsers()) return folderFailureReason(folder.error(), folder.path());
+    const QString privateFolder = QDir::toNativeSeparators(folder.path());
     const QString inTheWay = QDir::toNativeSeparators(folder.anotherUsers()->folder);
     const QString owner = files::userName(folder.anotherUsers()->owner);
-    const QString where = inTheWay == QDir::toNativeSeparators(folder.path())
-                              ? QStringLiteral("it is prepared in the folder %1, which is %2's, not yours")
-                                    .arg(inTheWay, owner)
-                              : QStringLiteral("it is prepared in the folder %1, which cannot be made in %2, as that "
-                                               "folder is %3's, not yours")
-                                    .arg(QDir::toNativeSeparators(folder.path()), inTheWay, owner);
-    return QStringLiteral("%1; make it yours (sudo chown -R %2: %3) and print again.")
-        .arg(where, files::userName(::geteuid()), quotedForTheShell(inTheWay));
+    const QString fix = QStringLiteral("(sudo chown -R %1: %2) and print again.")
+                            .arg(files::userName(::geteuid()), quotedForTheShell(inTheWay));
+    if (inTheWay == privateFolder)
+        return QStringLiteral("the folder %1, where printouts into files are prepared, is %2's, not yours; make it "
+                              "yours %3")
+            .arg(privateFolder, owner, fix);
+    return QStringLiteral("the folder %1, where printouts into files are prepared, cannot be made in %2, which is "
+                          "%3's, not yours; make that folder yours %4")
+        .arg(privateFolder, inTheWay, owner, fix);
 }
 
 QString notAFileReason(bool folder) {

@@ -214,19 +214,22 @@ TEST(PrintDialogFileName, ANameHoldingACharacterThatIsNotWhatItShowsIsRefusedAnd
 }
 
 // A name longer than its folder takes is refused in the dialog, which stays open, before any page
-// is printed, as any other name no file can be written under; the longest it takes is printed.
+// is printed, as any other name no file can be written under; the longest it takes is printed. The
+// message shows so long a name cut in the middle, as no line of it could hold it whole.
 TEST(PrintDialogFileName, ANameLongerThanItsFolderTakesIsRefusedAndTheDialogStaysOpen) {
+    const QString euro(QChar(0x20ac));
     const struct {
         const char* name;
         QString fileName;
+        QString shown;       // in the message
         const char* reason;  // empty where printed
     } cases[] = {
-        {"256 bytes", QString(252, 'n') + ".pdf",
+        {"256 bytes", QString(252, 'n') + ".pdf", QString(30, 'n') + "\u2026" + QString(26, 'n') + ".pdf",
          "its name is too long for its folder, which takes names of at most 255 bytes; this one takes 256."},
-        {"86 characters of three bytes", QString(86, QChar(0x20ac)),
+        {"86 characters of three bytes", euro.repeated(86), euro.repeated(30) + "\u2026" + euro.repeated(30),
          "its name is too long for its folder, which takes names of at most 255 bytes; this one takes 258."},
-        {"255 bytes", QString(251, 'n') + ".pdf", ""},
-        {"85 characters of three bytes", QString(85, QChar(0x20ac)), ""},
+        {"255 bytes", QString(251, 'n') + ".pdf", {}, ""},
+        {"85 characters of three bytes", euro.repeated(85), {}, ""},
     };
     recorder().showRealPrintDialog = true;
     for (const auto& c : cases) {
@@ -246,7 +249,9 @@ TEST(PrintDialogFileName, ANameLongerThanItsFolderTakesIsRefusedAndTheDialogStay
                   refused ? PrintResult::Cancelled : PrintResult::Printed);
         EXPECT_EQ(stayedOpen, refused);
         EXPECT_EQ(recorder().shown.join('\n').toStdString(),
-                  refused ? ("The printout could not be written to " + file + ": " + c.reason).toStdString() : "");
+                  refused ? ("The printout could not be written to " + folder + '/' + c.shown + ": " + c.reason)
+                                .toStdString()
+                          : "");
         EXPECT_EQ(testing_support::namesIn(folder), refused ? QStringList() : QStringList{c.fileName});
     }
 }

@@ -94,9 +94,9 @@ TEST(StagedPdfPrivateFolder, AUsersPrintoutWhereRootMadeTheCacheFolderSaysWhoseI
     const QStringList printing{"write", root.filePath("printouts/statement.pdf"), "1", "New"};
     const testing_support::ChildEnd end =
         testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, printing), setup);
-    const QString refusal = "refused: it is prepared in the folder " + cache +
-                            "/cobaltquill-printing, which cannot be made in " + cache +
-                            ", as that folder is root's, not yours; make it yours (sudo chown -R " +
+    const QString refusal = "refused: the folder " + cache +
+                            "/cobaltquill-printing, where printouts into files are prepared, cannot be made in " +
+                            cache + ", which is root's, not yours; make that folder yours (sudo chown -R " +
                             QString::number(other_users::kPrinter) + ": '" + cache + "') and print again.";
     EXPECT_TRUE(QString::fromUtf8(end.output).split('\n').contains(refusal)) << end.output.toStdString();
     EXPECT_EQ(namesIn(cache), QStringList());

@@ -299,7 +299,7 @@ TEST_F(StagedPdfTest, IsNotReadyWhereThePrivateFolderIsAnotherUsersAndSaysWhatTo
             platform::StagedPdf staged(target);
             EXPECT_FALSE(staged.isReady());
             EXPECT_EQ(staged.failure().toStdString(),
-                      ("it is prepared in the folder " + privateFolder() + ", which is " +
+                      ("the folder " + privateFolder() + ", where printouts into files are prepared, is " +
                        userName(statOf(privateFolder()).st_uid) + "'s, not yours; make it yours (sudo chown -R " +
                        userName(::geteuid()) + ": '" + privateFolder() + "') and print again.")
                           .toStdString());
