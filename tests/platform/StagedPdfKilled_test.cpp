@@ -126,9 +126,12 @@ bool holdsInItsOrder(const QList<Call>& calls, std::span<const NamedStep> steps)
 }
 
 // The trial killed at its point: no fault, and a kill. Not killed, its calls only counted: no
-// fault, every step in its order, and the pages written in three writes or more.
+// fault, every step in its order, and the pages written in three writes or more. Skipped where
+// the scenario cannot run here.
 void runAimedTrial(Scenario scenario, const AimedPoint& point, std::span<const NamedStep> steps, Target staged,
                    pdf_kill::Kill kill = pdf_kill::Kill::Before) {
+    const QString whyNot = pdf_kill::whyNot(scenario);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     pdf_kill::Figures figures;
     const QList<Call> calls = pdf_kill::runTrial(scenario, {0, point.steps}, figures, kill);
     EXPECT_TRUE(figures.faults.isEmpty()) << figures.faults.join('\n').toStdString();
@@ -153,8 +156,6 @@ const std::vector<AimedPoint> kBesidePoints =
 class StagedPdfKilled : public ::testing::TestWithParam<AimedPoint> {};
 
 TEST_P(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::Beside);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     runAimedTrial(Scenario::Beside, GetParam(), kBesideSteps, Target::TheStagedFileBeside);
 }
 
@@ -165,8 +166,6 @@ const std::vector<AimedPoint> kInPlacePoints = pointsOf(kCopySteps, {amongThePag
 class StagedPdfKilledInPlace : public ::testing::TestWithParam<AimedPoint> {};
 
 TEST_P(StagedPdfKilledInPlace, LeavesTheEarlierFileWholeUntilTheNewOneIsAndNothingElse) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     runAimedTrial(Scenario::InPlace, GetParam(), kCopySteps, Target::TheStagedFile);
 }
 
@@ -185,8 +184,6 @@ class StagedPdfKilledOverAnotherOwnersFile : public ::testing::TestWithParam<std
 TEST_P(StagedPdfKilledOverAnotherOwnersFile, LeavesTheFileWholeWithItsOwnerGroupAndModeAndNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     const auto [scenario, point] = GetParam();
-    const QString whyNot = pdf_kill::whyNot(scenario);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     runAimedTrial(scenario, point, kBesideSteps, Target::TheStagedFileBeside);
 }
 
@@ -210,8 +207,6 @@ class StagedPdfKilledOverAFileNotToBeGiven : public ::testing::TestWithParam<Aim
 
 TEST_P(StagedPdfKilledOverAFileNotToBeGiven, WritesItInPlaceWithItsOwnerGroupAndModeAndLeavesNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
-    const QString whyNot = pdf_kill::whyNot(Scenario::FileNotToBeGiven);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     runAimedTrial(Scenario::FileNotToBeGiven, GetParam(), kCopySteps, Target::TheStagedFile);
 }
 
@@ -229,21 +224,15 @@ void killHalfwayThrough(Scenario scenario, std::span<const NamedStep> steps, Tar
 }
 
 TEST(StagedPdfKilledHalfwayThrough, TheRecordOfAFileStagedBesideNamesNothingAndTheNextStartRemovesIt) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::Beside);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     killHalfwayThrough(Scenario::Beside, kBesideSteps, Target::TheStagedFileBeside, {"BesideRecordWritten"});
 }
 
 TEST(StagedPdfKilledHalfwayThroughTheCopy, InPlaceTheNextStartFinishesIt) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     killHalfwayThrough(Scenario::InPlace, kCopySteps, Target::TheStagedFile, {"RecordWritten", "BytesWrittenOver"});
 }
 
 TEST(StagedPdfKilledHalfwayThroughTheCopy, OverAFileNotToBeGivenTheNextStartFinishesIt) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
-    const QString whyNot = pdf_kill::whyNot(Scenario::FileNotToBeGiven);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     killHalfwayThrough(Scenario::FileNotToBeGiven, kCopySteps, Target::TheStagedFile,
                        {"RecordWritten", "BytesWrittenOver"});
 }
