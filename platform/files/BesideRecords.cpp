@@ -6,15 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::files {
 
 namespace {
 
-const QString kRecordMarker = QStringLiteral(".beside-");
+const QString kBesideMarker = QStringLiteral(".beside-");
 const QByteArray kBesideFirstLine = "beside\n";
 constexpr int kBesideAttempts = 16;
 // The first line, a path and its end.
@@ -57,7 +55,7 @@ BesideRecord::~BesideRecord() {
 
 // Made and held, then written whole and put on disk, its folder too.
 bool BesideRecord::make(const QString& name, const QString& path) {
-    fd_ = files::createHeld(records_, name, kRecordMarker, 0600, name_);
+    fd_ = files::createHeld(records_, name, kBesideMarker, 0600, name_);
     const QByteArray text = kBesideFirstLine + native(path) + '\0';
     return fd_ >= 0 && writeAll(fd_, text.constData(), text.size()) && ::fsync(fd_) == 0 && flushFolder(records_);
 }
@@ -95,7 +93,7 @@ void BesideRecord::remove() {
 QStringList clearBesideRecords(int records, const QString& marker) {
     QStringList strangers;
     for (const QString& entry : entryNames(records)) {
-        if (!isHeldName(entry, kRecordMarker)) continue;
+        if (!isHeldName(entry, kBesideMarker)) continue;
         if (!isOwnRegularFile(records, entry)) {
             strangers << entry;
             continue;
