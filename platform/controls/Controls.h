@@ -271,8 +271,13 @@ public:
     void deleteAllRows();
     // Runs `fill` now when the list is on screen, or else the first time it shows or its rows
     // are read or changed; a fill still waiting is replaced, and dropped by deleteAllRows and
-    // setValueColumns. The fill sets the rows as a refill does.
+    // setValueColumns. The fill sets the rows as a refill does, or has them read apart
+    // (awaitRows).
     void fillWhenNeeded(std::function<void()> fill);
+    // The rows come once read apart: the list shows without them meanwhile, and code that reads
+    // its rows before then waits for them through `await`, which sets them. Dropped as rows are
+    // set or emptied, or a fill is asked for.
+    void awaitRows(std::function<void()> await);
     // Whether a fill is waiting: rows changed meanwhile need no refresh of their own.
     bool fillWaiting() const { return bool(fill_); }
     // Changes rows where they stand (RowsRefresh, ListRows.h), shown as after a refill: no row
@@ -329,7 +334,7 @@ private:
     QList<int> alignments_;
     // Taken when the rows are first needed, by code that reads them too.
     mutable std::function<void()> fill_;       // waiting until the rows are needed
-    mutable std::function<void()> awaitKeys_;  // while a source's keys are read
+    mutable std::function<void()> awaitRows_;  // while the rows, or a source's keys, are read apart
 };
 
 // The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).

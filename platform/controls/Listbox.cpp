@@ -200,17 +200,20 @@ int Listbox::columnAlignment(int column) const { return alignments_.value(column
 
 void Listbox::needRows() const {
     if (fill_) std::exchange(fill_, {})();
-    if (awaitKeys_) std::exchange(awaitKeys_, {})();
+    if (awaitRows_) std::exchange(awaitRows_, {})();
 }
 
 void Listbox::fillWhenNeeded(std::function<void()> fill) {
-    awaitKeys_ = {};
+    awaitRows_ = {};
     fill_ = std::move(fill);
-    if (isVisible()) needRows();
+    // The list on screen shows now what the fill sets, and the rest as it comes.
+    if (isVisible()) std::exchange(fill_, {})();
 }
 
+void Listbox::awaitRows(std::function<void()> await) { awaitRows_ = std::move(await); }
+
 void Listbox::showEvent(QShowEvent* event) {
-    // The rows are filled before the view lays them out.
+    // The rows are filled before the view lays them out, or follow once read apart.
     if (fill_) std::exchange(fill_, {})();
     QTreeView::showEvent(event);
 }
@@ -222,12 +225,12 @@ void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
 
 void Listbox::showRowsOf(std::shared_ptr<const RowSource> source, RowWindow first, std::function<void()> awaitKeys) {
     fill_ = {};
-    awaitKeys_ = std::move(awaitKeys);
+    awaitRows_ = std::move(awaitKeys);
     rows_->setSource(std::move(source), std::move(first));
 }
 
 void Listbox::setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys) {
-    awaitKeys_ = {};
+    awaitRows_ = {};
     rows_->setRowKeys(std::move(keys));
 }
 
@@ -262,7 +265,7 @@ void Listbox::addValueRows(QList<QVariantList> rows) { rows_->insertAt(listCount
 
 void Listbox::setValueColumns(std::vector<ListColumn> columns) {
     fill_ = {};
-    awaitKeys_ = {};
+    awaitRows_ = {};
     rows_->setColumns(std::move(columns));
 }
 
@@ -274,7 +277,7 @@ void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 
 void Listbox::deleteAllRows() {
     fill_ = {};
-    awaitKeys_ = {};
+    awaitRows_ = {};
     rows_->clearRows();
 }
 
