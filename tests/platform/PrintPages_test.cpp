@@ -214,8 +214,8 @@ TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
 }
 
 TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
-    // A folder that is not there, and a file that may grow no further part-way (a limit on the
-    // file size): ten pages take some 12 kB, the limit stops them within the first few.
+    // A folder that is not there, and a file that may grow no further part-way: ten pages take
+    // some 12 kB, the limit stops them within the first few.
     const QString missing = testing_support::dataHome() + "/missing/out.pdf";
     recorder().printAnswers << missing;
     EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
@@ -226,7 +226,7 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     const QString folder = testing_support::freshFolder("full");
     recorder().printAnswers << folder + "/full.pdf";
     {
-        const testing_support::FileSizeLimit limit(4000);
+        const testing_support::FileSizeLimit limit(folder + "/*", 4000);
         EXPECT_EQ(platform::printPages("Full", numberedPages(10)), PrintResult::Failed);
     }
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder +

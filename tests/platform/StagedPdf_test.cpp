@@ -167,7 +167,7 @@ TEST_F(StagedPdfTest, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWrite
             // The middle fails, the end would fit: a file that grows past the limit fails its
             // writes, and the trailer after them is written at a smaller offset by no one.
             {
-                const testing_support::FileSizeLimit limit(100000);
+                const testing_support::FileSizeLimit limit(folder + "/*", 100000);
                 staged.device().write("%PDF-1.4\n");
                 staged.device().write(QByteArray(300000, 'x'));
             }
@@ -208,9 +208,10 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
             if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
             platform::StagedPdf staged(target);
             ASSERT_TRUE(staged.isReady());
-            // A disk that fills up while the pages are written, or only once they all are.
+            // A disk that fills up while the pages are written (beside the folder, which takes no
+            // new file), or only once they all are, as they are copied in.
             std::optional<testing_support::FileSizeLimit> full;
-            if (c.ending == Ending::DiskFullWhileWriting) full.emplace(100000);
+            if (c.ending == Ending::DiskFullWhileWriting) full.emplace(privateFolder() + "/*", 100000);
             if (c.ending == Ending::Committed || c.ending == Ending::Cancelled) {
                 paintPdf(staged, 3);
             } else {
@@ -219,7 +220,7 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
             }
             // Every page is written, and the old file is as it was.
             EXPECT_EQ(testing_support::fileBytes(target), kOld);
-            if (c.ending == Ending::DiskFullAtTheCopy) full.emplace(100000);
+            if (c.ending == Ending::DiskFullAtTheCopy) full.emplace(folder + "/*", 100000);
             if (c.ending != Ending::Cancelled) {
                 EXPECT_EQ(staged.commit(), c.ending == Ending::Committed);
             }
