@@ -4,7 +4,7 @@
 # Both take root: root goes ahead, anyone else through sudo where sudo can be used. Where it cannot,
 # it names what is missing and the one command that installs it as root, and fails.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev sqlite3
+packages=(g++ lld cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3-dev sqlite3
   qt6-image-formats-plugins qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-declarative-dev libuchardet-dev libcups2-dev
   fonts-liberation2 fonts-dejavu-core googletest libgtest-dev libgmock-dev poppler-utils
