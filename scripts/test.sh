@@ -29,8 +29,10 @@ elif [ "${1:-}" = "--thread" ]; then
   reports=$(mktemp -d)
   export TSAN_OPTIONS="log_path='$reports/report' halt_on_error=0 exitcode=0 second_deadlock_stack=1"
   # The papers' test lays seven printouts out on twelve papers through the one print thread that
-  # the other printing tests watch here already; it would be a quarter of this run.
-  skipped=(--exclude-regex 'EveryPaper\.')
+  # the other printing tests watch here already; it would be a quarter of this run. The suites
+  # that start no thread would be two fifths of it, with nothing to find.
+  threadFree=$(grep -v '^#' tests/thread-free-suites.txt | paste -sd '|')
+  skipped=(--exclude-regex "^(EveryPaper|$threadFree)\\.")
 fi
 scripts/setup.sh
 scripts/build.sh "$@"

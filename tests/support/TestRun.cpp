@@ -1,5 +1,6 @@
 #include "TestRun.h"
 #include "TestEnvironment.h"
+#include "ThreadFreeSuites.h"
 #include "platform/ErrorGuard.h"
 #include <QLocale>
 #include <gmock/gmock.h>
@@ -11,9 +12,13 @@ int runTests(int argc, char** argv, const std::function<void()>& beforeTests) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ::testing::InitGoogleMock(&argc, argv);
     platform::GuardedApplication app(argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironmentListener);
+    ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
+    listeners.Append(new FreshEnvironmentListener);
+    auto* threadFree = new ThreadFreeSuites;
+    listeners.Append(threadFree);
     if (beforeTests) beforeTests();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    return failed != 0 || threadFree->broken() ? 1 : 0;
 }
 
 }  // namespace testing_support
