@@ -2,10 +2,9 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "db/DocumentArithmetic.h"
-#include "db/ReadingLater.h"
 #include "platform/controls/Controls.h"
 #include "platform/Conversions.h"
-#include "platform/controls/ListColumn.h"
+#include "platform/controls/InternedTexts.h"
 #include "reports/ReadingSource.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
@@ -21,13 +20,15 @@ namespace {
 
 constexpr int kTaxColumn = 3;
 
-class TaxLinesSource : public ReadingSource {
-    platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
-                             int most) const override {
-        platform::RowWindow window;
+// The customers' names repeat: each is kept once. The taxes are shown to the cent, and kept so.
+class TaxLinesSource : public TwoKeysSource {
+public:
+    TaxLinesSource() : TwoKeysSource(kInvoiceNumbers) {}
+    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most) const override {
+        RowWindow window;
         std::vector<qint64> numbers;
         std::vector<QDate> days;
-        platform::Utf8Texts customers;
+        platform::InternedTexts customers;
         std::vector<std::optional<platform::Decimal>> taxes;
         std::vector<std::optional<double>> rates;
         connection.forEachRow(kOpenInvoiceLines, {first.major, first.minor, last.major, last.minor, most},
@@ -43,16 +44,12 @@ class TaxLinesSource : public ReadingSource {
                               });
         window.columns.push_back(platform::ListColumn::ofKeys(std::move(numbers)));
         window.columns.push_back(platform::ListColumn::ofDays(std::move(days)));
-        window.columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(customers)));
-        window.columns.push_back(platform::ListColumn::ofDecimals(std::move(taxes)));
+        window.columns.push_back(customers.take());
+        window.columns.push_back(platform::ListColumn::ofCents(taxes));
         window.columns.push_back(platform::ListColumn::ofNumbers(std::move(rates)));
         return window;
     }
 };
-
-std::vector<platform::RowKey> taxLineKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    return keysOf(connection, kOpenInvoiceLineKeys, stopped, true);
-}
 
 // The window total adds the taxes as shown, in the list's order; with no row it stays empty.
 void listTaxedInvoices(ReportWindow& window) {
@@ -62,7 +59,7 @@ void listTaxedInvoices(ReportWindow& window) {
     list->setColumnFormat(1, platform::shortDateCell);
     list->setColumnFormat(kTaxColumn, platform::moneyCell);
     list->setColumnFormat(4, platform::plainNumberCell);
-    window.showRowsOf({std::make_shared<TaxLinesSource>(), taxLineKeys, kTaxColumn});
+    window.showRowsOf({std::make_shared<TaxLinesSource>(), kTaxColumn});
 }
 
 constexpr auto kSalesTaxReportControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");

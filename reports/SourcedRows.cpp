@@ -1,130 +1,127 @@
 #include "reports/SourcedRows.h"
-#include "reports/ReadingSource.h"
 #include "db/Database.h"
+#include "db/OneMoment.h"
 #include "db/ReadingApart.h"
 #include "db/ReadingLater.h"
-#include "reports/ReportText.h"
-#include "platform/controls/ListCells.h"
+#include "reports/ReadingSource.h"
 #include <algorithm>
 #include <future>
-#include <set>
 
 namespace reports {
 
 namespace {
 
-// Rows read at a time; the parts of a long list read beside each other.
-constexpr std::size_t kStretch = 4096;
-constexpr std::size_t kParts = 6;
+// Rows read in one read transaction: a commit waits for no more than a stretch. The parts of a
+// long list read beside each other, and how often they are read again when commits come between
+// their stretches before the whole list is read in one transaction, which commits wait for.
+constexpr int kStretch = 4096;
+constexpr int kParts = 6;
+constexpr int kTriesInParts = 3;
 
 void throwIfStopped(const std::atomic<bool>& stopped) {
     if (stopped.load(std::memory_order_relaxed)) throw db::ReadingStopped{};
 }
 
-// The keys of `keys` from `first` on, `count` of them, each stretch's rows read through
-// `connection` and handed to `read` with their keys.
-template <class Read>
-void forEachStretch(const ReadingSource& source, db::Connection& connection, const RowKeys& keys, std::size_t first,
-                    std::size_t count, const std::atomic<bool>& stopped, Read read) {
-    for (std::size_t start = first; start < first + count; start += kStretch) {
-        throwIfStopped(stopped);
-        const std::span<const platform::RowKey> stretch = std::span(*keys).subspan(start, std::min(kStretch, first + count - start));
-        read(platform::columnsOf(source.read(connection, stretch.front(), stretch.back(), -1), stretch), stretch.size());
-    }
+void append(ReadRows& rows, std::vector<platform::ListColumn> columns, int count) {
+    if (rows.columns.empty())
+        rows.columns = std::move(columns);
+    else
+        for (std::size_t column = 0; column < rows.columns.size() && column < columns.size(); ++column)
+            rows.columns[column].append(columns[column]);
+    rows.count += count;
 }
 
-// Parts of about as many rows each, read on reading threads of their own beside each other, each
-// through a connection of its own; each part's result.
-template <class Part, class Read>
-std::vector<Part> readInParts(const RowKeys& keys, const std::atomic<bool>& stopped, Read read) {
-    std::vector<std::future<Part>> parts;
-    const std::size_t rows = keys->size();
-    for (std::size_t part = 0; part < kParts; ++part) {
-        const std::size_t first = rows * part / kParts;
-        const std::size_t end = rows * (part + 1) / kParts;
-        if (first < end)
-            parts.push_back(db::readApart(
-                [&read, first, end](db::Connection& connection) { return read(connection, first, end - first); }));
+// The rows from `first` to `last`, at most `most` of them (all for -1), in one read transaction.
+ReadRows readAtOnce(const ReadingSource& source, db::Connection& connection, RowKey first, RowKey last, int most) {
+    db::AtMoment<RowWindow> read =
+        db::readAtOneMoment(connection, [&] { return source.read(connection, first, last, most); });
+    ReadRows rows;
+    append(rows, std::move(read.value.columns), int(read.value.keys.size()));
+    rows.moment = read.moment;
+    return rows;
+}
+
+// The rows from `first` to `last`, a stretch at a time; at the first stretch that read another
+// moment than the first, the reading ends with no moment.
+ReadRows readStretches(const ReadingSource& source, db::Connection& connection, RowKey first, RowKey last,
+                       const std::atomic<bool>& stopped) {
+    ReadRows rows;
+    bool begun = false;
+    for (std::optional<RowKey> from = first; from && *from <= last;) {
+        throwIfStopped(stopped);
+        db::AtMoment<RowWindow> stretch =
+            db::readAtOneMoment(connection, [&] { return source.read(connection, *from, last, kStretch); });
+        if (!std::exchange(begun, true)) rows.moment = stretch.moment;
+        if (!stretch.moment || stretch.moment != rows.moment) return {};
+        const auto count = int(stretch.value.keys.size());
+        from = count == kStretch ? source.after(stretch.value.keys.back()) : std::nullopt;
+        append(rows, std::move(stretch.value.columns), count);
     }
-    std::vector<Part> results;
+    return rows;
+}
+
+// The key ranges of the parts: about as many first keys each, the first and the last open-ended.
+std::vector<std::pair<RowKey, RowKey>> partsOf(const ReadingSource& source, db::Connection& connection) {
+    const std::optional<std::pair<qint64, qint64>> keys = source.firstKeys(connection);
+    std::vector<std::pair<RowKey, RowKey>> parts;
+    RowKey from = kFirstRowKey;
+    if (keys && keys->first < keys->second) {
+        const __int128 span = __int128(keys->second) - keys->first + 1;
+        for (int part = 1; part < kParts; ++part) {
+            const auto boundary = qint64(keys->first + span * part / kParts);
+            if (boundary <= from.major) continue;
+            parts.push_back({from, {boundary - 1, kLastRowKey.minor}});
+            from = {boundary, kFirstRowKey.minor};
+        }
+    }
+    parts.push_back({from, kLastRowKey});
+    return parts;
+}
+
+// Each part read on a reading thread of its own, through a connection of its own; joined in order
+// when every part read the same moment, else nothing.
+std::optional<ReadRows> readInParts(const ReadingSource& source, const std::vector<std::pair<RowKey, RowKey>>& parts,
+                                    const std::atomic<bool>& stopped) {
+    std::vector<std::future<ReadRows>> reading;
+    for (const auto& [first, last] : parts)
+        reading.push_back(db::readApart([&source, &stopped, first, last](db::Connection& connection) {
+            return readStretches(source, connection, first, last, stopped);
+        }));
+    std::vector<ReadRows> read;
     // Every part is waited for, so that none outlives what it reads.
     std::exception_ptr failed;
-    for (auto& part : parts) {
+    for (auto& part : reading) {
         try {
-            results.push_back(part.get());
+            read.push_back(part.get());
         } catch (...) {
             failed = std::current_exception();
         }
     }
     if (failed) std::rethrow_exception(failed);
     throwIfStopped(stopped);
-    return results;
+    ReadRows joined;
+    for (ReadRows& part : read) {
+        if (!part.moment || (joined.moment && part.moment != joined.moment)) return std::nullopt;
+        joined.moment = part.moment;
+        append(joined, std::move(part.columns), part.count);
+    }
+    return joined;
 }
 
 }  // namespace
 
-std::vector<platform::RowKey> keysOf(db::Connection& connection, const char* select, const std::atomic<bool>& stopped,
-                                     bool twoKeys) {
-    std::vector<platform::RowKey> keys;
-    connection.forEachRow(QString::fromUtf8(select), {}, [&](const db::RowReader& row) {
-        throwIfStopped(stopped);
-        keys.push_back({row.key(0).value_or(0), twoKeys ? row.key(1).value_or(0) : 0});
-    });
-    return keys;
+ReadRows firstRowsOf(const ReadingSource& source, int most) {
+    db::Connection connection;
+    if (!connection.connectForReading(db::databaseFilePath()))
+        throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
+    return readAtOnce(source, connection, kFirstRowKey, kLastRowKey, most);
 }
 
-platform::Decimal shownSumOf(const ReadingSource& source, const RowKeys& keys, int column,
-                             const std::atomic<bool>& stopped) {
-    const auto sums = readInParts<platform::Decimal>(keys, stopped, [&](db::Connection& connection, std::size_t first,
-                                                                        std::size_t count) {
-        platform::Decimal sum;
-        for (std::size_t start = first; start < first + count; start += kStretch) {
-            throwIfStopped(stopped);
-            const std::span<const platform::RowKey> stretch =
-                std::span(*keys).subspan(start, std::min(kStretch, first + count - start));
-            const platform::RowWindow read = source.readColumn(connection, stretch.front(), stretch.back(), column);
-            sum += columnSum(platform::ListCells(platform::columnsOf(read, stretch), {}, int(stretch.size())), 0);
-        }
-        return sum;
-    });
-    platform::Decimal total;
-    for (const platform::Decimal& sum : sums) total += sum;
-    return total;
-}
-
-MeasuredRows measuredRowsOf(const ReadingSource& source, const RowKeys& keys, const std::atomic<bool>& stopped) {
-    // The whole list's columns, kept as a list in memory keeps them, then measured as it measures.
-    const auto parts = readInParts<std::vector<platform::ListColumn>>(
-        keys, stopped, [&](db::Connection& connection, std::size_t first, std::size_t count) {
-            std::vector<platform::ListColumn> columns;
-            forEachStretch(source, connection, keys, first, count, stopped,
-                           [&](std::vector<platform::ListColumn> read, std::size_t) {
-                               columns.resize(std::max(columns.size(), read.size()));
-                               for (std::size_t at = 0; at < read.size(); ++at) columns[at].append(read[at]);
-                           });
-            return columns;
-        });
-    std::vector<platform::ListColumn> columns;
-    for (const auto& part : parts) {
-        columns.resize(std::max(columns.size(), part.size()));
-        for (std::size_t at = 0; at < part.size(); ++at) columns[at].append(part[at]);
-    }
-    constexpr qsizetype kRowsMade = 1000;
-    MeasuredRows measured;
-    std::set<int> rows;
-    for (const platform::ListColumn& column : columns) {
-        std::vector<int>& picked = measured.rowsByColumn.emplace_back();
-        for (const qsizetype row : column.rowsToMeasure(kRowsMade)) {
-            picked.push_back(int(row));
-            rows.insert(int(row));
-        }
-    }
-    for (const int row : rows) {
-        QVariantList cells;
-        for (const platform::ListColumn& column : columns) cells.append(row < column.size() ? column.value(row) : QVariant());
-        measured.cells.emplace_back(row, std::move(cells));
-    }
-    return measured;
+ReadRows everyRowOf(const ReadingSource& source, db::Connection& connection, const std::atomic<bool>& stopped) {
+    const std::vector<std::pair<RowKey, RowKey>> parts = partsOf(source, connection);
+    for (int tried = 0; tried < kTriesInParts; ++tried)
+        if (std::optional<ReadRows> rows = readInParts(source, parts, stopped)) return std::move(*rows);
+    return readAtOnce(source, connection, kFirstRowKey, kLastRowKey, -1);
 }
 
 }  // namespace reports

@@ -1,6 +1,5 @@
 #include "Controls.h"
 #include "ListRows.h"
-#include "RowSource.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -200,11 +199,11 @@ int Listbox::columnAlignment(int column) const { return alignments_.value(column
 
 void Listbox::needRows() const {
     if (fill_) std::exchange(fill_, {})();
-    if (awaitKeys_) std::exchange(awaitKeys_, {})();
+    if (awaitRest_) std::exchange(awaitRest_, {})();
 }
 
 void Listbox::fillWhenNeeded(std::function<void()> fill) {
-    awaitKeys_ = {};
+    awaitRest_ = {};
     fill_ = std::move(fill);
     if (isVisible()) needRows();
 }
@@ -220,20 +219,14 @@ void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
     rows_->refresh(change);
 }
 
-void Listbox::showRowsOf(std::shared_ptr<const RowSource> source, RowWindow first, std::function<void()> awaitKeys) {
-    fill_ = {};
-    awaitKeys_ = std::move(awaitKeys);
-    rows_->setSource(std::move(source), std::move(first));
+void Listbox::showFirstRows(std::vector<ListColumn> first, std::function<void()> awaitRest) {
+    setValueColumns(std::move(first));
+    awaitRest_ = std::move(awaitRest);
 }
 
-void Listbox::setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys) {
-    awaitKeys_ = {};
-    rows_->setRowKeys(std::move(keys));
-}
-
-void Listbox::measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells) {
-    rows_->measureFrom(std::move(rowsByColumn), std::move(cells));
-    refitSoon();
+void Listbox::showRestOf(std::vector<ListColumn> columns) {
+    awaitRest_ = {};
+    rows_->extendTo(std::move(columns));
 }
 
 int Listbox::checkedRow(int row) const {
@@ -262,7 +255,7 @@ void Listbox::addValueRows(QList<QVariantList> rows) { rows_->insertAt(listCount
 
 void Listbox::setValueColumns(std::vector<ListColumn> columns) {
     fill_ = {};
-    awaitKeys_ = {};
+    awaitRest_ = {};
     rows_->setColumns(std::move(columns));
 }
 
@@ -274,7 +267,7 @@ void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 
 void Listbox::deleteAllRows() {
     fill_ = {};
-    awaitKeys_ = {};
+    awaitRest_ = {};
     rows_->clearRows();
 }
 
