@@ -4,8 +4,8 @@
 #include "db/ReadingApart.h"
 #include "db/ReadingLater.h"
 #include "reports/ReadingSource.h"
-#include <algorithm>
 #include <future>
+#include <utility>
 
 namespace reports {
 

@@ -1,8 +1,9 @@
 #pragma once
 // One column of a list's raw values. A column of thousands of rows of one kind is kept compactly,
-// without a QVariant per cell: keys, numbers, days, texts (as UTF-8), or texts taken from a few
-// shared ones (a status, a customer's name). Any other values, and every value inserted or set
-// later, are kept as QVariants: a compact column turns into one of QVariants at its first change.
+// without a QVariant per cell: keys, numbers, exact figures, amounts in whole cents, days, texts
+// (as UTF-8), or texts taken from a few shared ones (a status, a customer's name). Any other
+// values, and every value inserted or set later, are kept as QVariants: a compact column turns
+// into one of QVariants at its first change.
 #include "Utf8Texts.h"
 #include "platform/Decimal.h"
 #include <QDate>

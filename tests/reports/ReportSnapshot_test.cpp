@@ -143,6 +143,7 @@ const Report kReports[] = {
     {reports::showReportInStock, "reportInStock", -1},
     {reports::showReportInventoryMovement, "reportInventoryMovement", -1, false},
     {reports::showReportCustomerList, "reportCustomerList", -1},
+    {reports::showReportCustomerByLocation, "reportCustomerByLocation", -1},
     {reports::showReportEstimateList, "reportEstimateList", 3},
     {reports::showReportInvoicedEstimates, "reportInvoicedEstimates", 3},
 };
@@ -185,7 +186,7 @@ protected:
     }
 
     // Each report opened as a person opens it, with every row read: the statement of a customer
-    // looked up, the movement of an item chosen.
+    // looked up, the movement of an item chosen, the customers of a city chosen.
     reports::ReportWindow* opened(const Report& report) {
         reports::ReportWindow* window = open(report.show, report.name);
         if (!window) return nullptr;
@@ -196,6 +197,7 @@ protected:
             click(window, "PushButton2");
         }
         if (qstrcmp(report.name, "reportInventoryMovement") == 0) choose(window, "inventoryProduct", "Item 1");
+        if (qstrcmp(report.name, "reportCustomerByLocation") == 0) choose(window, "Location", "City 1");
         window->totalText();
         return window;
     }
