@@ -497,11 +497,13 @@ private:
         return action;
     }
 
+    // Opened, and once its rows are all read, as for a person who waits for the window to fill.
     void openReportUntimed(const char* objectName) {
         for (const ReportLaunch& report : reportLaunches())
             if (qstrcmp(report.window, objectName) == 0) {
                 showPage(app::ReportsPage);
                 launch(report);
+                reportWindow(objectName).reportList()->listCount();
                 settle();
             }
     }
@@ -618,7 +620,6 @@ private:
                     closeTopLevel("reportRegister");
                     self->openReportUntimed("reportRegister");
                     self->middleRow_ = reportWindow("reportRegister").reportList()->listCount() / 2;
-                    settle();
                 },
                 [] {
                     QScrollBar* bar = reportWindow("reportRegister").reportList()->verticalScrollBar();
