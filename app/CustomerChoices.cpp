@@ -1,6 +1,7 @@
 #include "app/CustomerChoices.h"
 
 #include "app/ConnectOrReport.h"
+#include "app/CustomerOrder.h"
 #include "db/Database.h"
 #include <algorithm>
 
@@ -16,7 +17,7 @@ constexpr const char* kLiveCustomer = "select customerID, companyName, companyNa
 template <class Add> void forEachLive(db::Connection& connection, const char* statement, QVariantList parameters, Add add) {
     parameters << -1 << QStringLiteral("Yes");
     connection.forEachRow(statement, parameters, [&add](const db::RowReader& row) {
-        add(CustomerChoice{row.field(0).int64Value(), row.string(1)}, row.field(2).integerValue() != 0);
+        add(CustomerChoice{row.field(0).int64Value(), row.string(1), row.field(2).integerValue() != 0});
     });
 }
 
@@ -24,7 +25,7 @@ template <class Add> void forEachLive(db::Connection& connection, const char* st
 
 QVector<CustomerChoice> customerChoices(db::Connection& connection) {
     QVector<CustomerChoice> customers;
-    forEachLive(connection, kLiveCustomers, {}, [&customers](CustomerChoice customer, bool) { customers.append(std::move(customer)); });
+    forEachLive(connection, kLiveCustomers, {}, [&customers](CustomerChoice customer) { customers.append(std::move(customer)); });
     return customers;
 }
 
@@ -62,51 +63,34 @@ QModelIndexList CustomerChoicesModel::match(const QModelIndex& start, int role, 
 
 void CustomerChoicesModel::readAll(db::Connection& connection) {
     QVector<CustomerChoice> rows{{0, QStringLiteral("Select...")}};
-    QVector<bool> named{true};
-    forEachLive(connection, kLiveCustomers, {}, [&](CustomerChoice customer, bool isNamed) {
-        rows.append(std::move(customer));
-        named.append(isNamed);
-    });
+    forEachLive(connection, kLiveCustomers, {}, [&rows](CustomerChoice customer) { rows.append(std::move(customer)); });
     read_ = true;
-    if (rows == rows_ && named == named_) return;
+    if (rows == rows_) return;
     beginResetModel();
     rows_ = std::move(rows);
-    named_ = std::move(named);
     endResetModel();
 }
 
 // Each customer written leaves its row, and comes back where its name now puts it while it is live.
 void CustomerChoicesModel::readAgain(db::Connection& connection, const QList<long long>& ids) {
     QVector<CustomerChoice> rows = rows_;
-    QVector<bool> named = named_;
     for (const long long id : ids) {
-        for (qsizetype row = rows.size() - 1; row >= 1; --row)
-            if (rows[row].id == id) {
-                rows.remove(row);
-                named.remove(row);
-            }
-        forEachLive(connection, kLiveCustomer, {id}, [&](CustomerChoice customer, bool isNamed) {
-            const Place place{isNamed, customer.companyName.toUtf8(), customer.id};
-            qsizetype first = 1;
-            qsizetype count = rows.size() - 1;
-            while (count > 0) {
-                const qsizetype step = count / 2;
-                const qsizetype at = first + step;
-                if (Place{named[at], rows[at].companyName.toUtf8(), rows[at].id} < place) {
-                    first = at + 1;
-                    count -= step + 1;
-                } else {
-                    count = step;
-                }
-            }
-            rows.insert(first, std::move(customer));
-            named.insert(first, isNamed);
+        // "Select..." stays first.
+        rows.erase(std::remove_if(rows.begin() + 1, rows.end(), [id](const CustomerChoice& row) { return row.id == id; }),
+                   rows.end());
+        forEachLive(connection, kLiveCustomer, {id}, [&rows](CustomerChoice customer) {
+            const QByteArray name = customer.companyName.toUtf8();
+            const CustomerPlace place{customer.named, name, customer.id};
+            const auto at = std::partition_point(rows.begin() + 1, rows.end(), [&place](const CustomerChoice& row) {
+                const QByteArray rowName = row.companyName.toUtf8();
+                return CustomerPlace{row.named, rowName, row.id} < place;
+            });
+            rows.insert(at, std::move(customer));
         });
     }
-    if (rows == rows_ && named == named_) return;
+    if (rows == rows_) return;
     beginResetModel();
     rows_ = std::move(rows);
-    named_ = std::move(named);
     endResetModel();
 }
 

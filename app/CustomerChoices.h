@@ -3,10 +3,8 @@
 // pop-up of the main window shows.
 #include "app/ChangedRows.h"
 #include <QAbstractTableModel>
-#include <QByteArray>
 #include <QString>
 #include <QVector>
-#include <tuple>
 
 namespace db {
 class Connection;
@@ -17,6 +15,7 @@ namespace app {
 struct CustomerChoice {
     long long id = 0;
     QString companyName;
+    bool named = true;  // the stored name is not NULL
     bool operator==(const CustomerChoice&) const = default;
 };
 
@@ -61,21 +60,10 @@ public:
     };
 
 private:
-    // A customer's place: unnamed ones first, then by the name's bytes and the key, as the
-    // database orders them.
-    struct Place {
-        bool named;
-        QByteArray name;
-        long long id;
-        bool operator<(const Place& other) const {
-            return std::tie(named, name, id) < std::tie(other.named, other.name, other.id);
-        }
-    };
     void readAll(db::Connection& connection);
     void readAgain(db::Connection& connection, const QList<long long>& ids);
 
     QVector<CustomerChoice> rows_{{0, QStringLiteral("Select...")}};
-    QVector<bool> named_{true};  // by row: the stored name is not NULL
     bool read_ = false;
     ChangedRows written_;  // within a SingleReading
     int singleReadings_ = 0;

@@ -1,20 +1,19 @@
 #pragma once
-// A page's list kept as it was read: every row read once the list first shows (from what was read
-// ahead, app/ReadAhead.h, where that is still current), and after that only the rows a change
-// wrote, read again and put in their place. Each refresh connects first, so that a database gone
-// is told by the step that met it, and the list then shows empty.
+// A page's list kept as it was read: every row read apart once the list first shows (or ahead,
+// app/ReadAhead.h) and shown as soon as it is in, and after that only the rows a change wrote,
+// read again and put in their place. Each refresh connects first, so that a database gone is told
+// by the step that met it, and the list then shows empty.
 #include "app/ConnectOrReport.h"
 #include "app/ReadAhead.h"
 #include "platform/ErrorGuard.h"
 #include "platform/controls/Controls.h"
 #include <functional>
-#include <optional>
 
 namespace app {
 
 template <class Rows> class KeptList {
 public:
-    // `read` reads every row, on any thread; `show` fills the list with them.
+    // `read` reads every row, on a reading thread; `show` fills the list with them.
     KeptList(QObject* context, std::function<platform::Listbox*()> list, std::function<Rows(db::Connection&)> read,
              std::function<void(Rows)> show)
         : context_(context), list_(std::move(list)), read_(std::move(read)), show_(std::move(show)) {}
@@ -45,16 +44,16 @@ public:
 
 private:
     void fill() {
-        list_()->deleteAllRows();
+        platform::Listbox* list = list_();
+        list->deleteAllRows();
         filled_ = false;
-        std::optional<Rows> rows = ahead_.take();
-        if (!rows) {
-            auto connection = connectQuietly();
-            if (!connection) return;
-            rows = read_(*connection);
-        }
-        show_(std::move(*rows));
-        filled_ = true;
+        ahead_.start(context_, read_);
+        ahead_.showWhenRead([this](Rows rows) {
+            list_()->awaitRows({});
+            show_(std::move(rows));
+            filled_ = true;
+        });
+        if (ahead_.awaited()) list->awaitRows([this] { ahead_.finish(); });
     }
 
     QObject* context_;

@@ -1,9 +1,10 @@
 #pragma once
-// A page's list read apart once the main window has painted, ahead of the first showing of its
-// page, so that the window shows without waiting for it and the page shows at once: the page takes
-// it then, waiting for it if it is not in yet. A reading that anything was committed after, or a
-// change to the rows drops, is not taken: the page reads its rows as they stand.
+// A page's list read apart: ahead of the first showing of its page, once the main window has
+// painted, or as the page shows. The window never waits for it: the page shows at once, and its
+// list once the rows are handed back. Rows that anything was committed after since they were
+// asked for are not shown: they are read again, as they stand then.
 #include "db/ChangeCounter.h"
+#include "db/Database.h"
 #include "db/ReadingLater.h"
 #include <functional>
 #include <optional>
@@ -13,37 +14,62 @@ namespace app {
 
 template <class Rows> class ReadAhead {
 public:
+    // Starts reading every row apart, unless a reading is out or in already.
     void start(QObject* context, std::function<Rows(db::Connection&)> read) {
-        read_.reset();
-        reading_ = db::ReadingLater<Read>(
-            context,
-            [read = std::move(read), path = db::databaseFilePath().toStdString()](db::Connection& connection,
-                                                                                  const std::atomic<bool>&) {
-                // Counted before the reading: a commit during it tells as one after.
-                const std::optional<quint32> counted = db::changeCounter(QString::fromStdString(path));
-                return Read{counted, read(connection)};
-            },
-            [this](Read read) { read_ = std::move(read); });
+        if (reading_.waiting() || rows_) return;
+        context_ = context;
+        read_ = std::move(read);
+        readAgain();
     }
-    // What was read ahead, once, while nothing was committed since; nothing otherwise.
-    std::optional<Rows> take() {
-        reading_.finish();
-        std::optional<Read> read = std::exchange(read_, std::nullopt);
-        if (!read || !read->counted || read->counted != db::changeCounter(db::databaseFilePath())) return std::nullopt;
-        return std::move(read->rows);
+    // `show` takes the rows once they are read, at once when they are in already; nothing when
+    // the reading fails. Rows no longer current are read again first.
+    void showWhenRead(std::function<void(Rows)> show) {
+        show_ = std::move(show);
+        showWhatCame();
     }
+    // The rows are still to be shown.
+    bool awaited() const { return bool(show_); }
+    // For code that needs the rows now: waits for them, and shows them.
+    void finish() {
+        while (show_ && reading_.waiting()) reading_.finish();
+    }
+    // No reading out, none kept, none awaited.
     void drop() {
         reading_.stop();
-        read_.reset();
+        rows_.reset();
+        show_ = {};
     }
 
 private:
-    struct Read {
-        std::optional<quint32> counted;
-        Rows rows;
-    };
-    db::ReadingLater<Read> reading_;
-    std::optional<Read> read_;
+    void readAgain() {
+        rows_.reset();
+        // Counted before the reading is asked for: a commit during it tells as one after.
+        counted_ = db::changeCounter(db::databaseFilePath());
+        reading_ = db::ReadingLater<Rows>(
+            context_, [read = read_](db::Connection& connection, const std::atomic<bool>&) { return read(connection); },
+            [this](Rows rows) {
+                rows_ = std::move(rows);
+                showWhatCame();
+            },
+            [this] { show_ = {}; });
+    }
+    void showWhatCame() {
+        if (!show_ || !rows_) return;
+        // Where the file cannot be read now as then, nothing tells of a commit.
+        if (counted_ != db::changeCounter(db::databaseFilePath())) {
+            readAgain();
+            return;
+        }
+        std::optional<Rows> rows = std::exchange(rows_, std::nullopt);
+        std::exchange(show_, {})(std::move(*rows));
+    }
+
+    QObject* context_ = nullptr;
+    std::function<Rows(db::Connection&)> read_;
+    db::ReadingLater<Rows> reading_;
+    std::optional<quint32> counted_;  // as the reading out was asked for
+    std::optional<Rows> rows_;        // read, and not shown yet
+    std::function<void(Rows)> show_;
 };
 
 }  // namespace app

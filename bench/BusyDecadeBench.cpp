@@ -26,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -123,6 +124,51 @@ void registerLongListsStartup(const QString& executable, const QString& longList
         ->Unit(benchmark::kMillisecond);
 }
 
+// The Inventory tab's list: its items, and the stock of each from the filled and the invoiced lines.
+bench::BareQueries inventoryListQueries() {
+    return {{"select itemID, itemName, itemDescription, unit, unitCost, unitPrice, lineID from tblInventoryItems "
+             "where itemID <> 'Select Item...' and active = 'Yes' order by lineID",
+             {}},
+            {"select itemID, exactSum(quantity) from tblPurchaseOrderItems where status = 'Filled' and itemID is not null "
+             "group by itemID",
+             {}},
+            {"select itemID, exactSum(quantity) from tblInvoiceItems where status <> 'Void' and itemID is not null "
+             "group by itemID",
+             {}}};
+}
+
+// A new start each run, the tab clicked the moment the main window shows; the note tells how long
+// the window's event loop was held at the most meanwhile.
+void registerInventoryClick(const QString& executable, const QString& home, bench::BareDatabase& database,
+                            bench::TableReporter& reporter) {
+    auto longestBusy = std::make_shared<std::vector<double>>();
+    benchmark::RegisterBenchmark(
+        "Inventory: the tab clicked the moment the main window shows, until its rows show",
+        [executable, home, &database, longestBusy](benchmark::State& state) {
+            double bare = 0;
+            for (auto _ : state) {
+                const bench::StartupRun run = bench::timeStartup(executable, home, bench::ProbeEnd::InventoryClicked);
+                state.SetIterationTime(run.clickToRowsMs / 1000);
+                longestBusy->push_back(run.longestBusyMs);
+                bare += database.time(inventoryListQueries());
+            }
+            setCounters(state, bare / static_cast<double>(state.iterations()), kActionLimitMs, 0);
+        })
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(repetitions(5))
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+    reporter.addNote([longestBusy] {
+        std::vector<double> runs = *longestBusy;
+        if (runs.empty()) return std::string();
+        std::sort(runs.begin(), runs.end());
+        return "Inventory tab clicked the moment the main window shows: the window busy at most " +
+               std::to_string(std::lround(runs[runs.size() / 2])) + " ms at a time (median of " +
+               std::to_string(runs.size()) + " runs, at most " + std::to_string(std::lround(runs.back())) + " ms).";
+    });
+}
+
 // What the actions showed, on standard error: a refusal there means an action did not do its work.
 void reportMessages(const std::string& action, platform::RecordingMessages& messages) {
     if (messages.shown.isEmpty()) return;
@@ -208,6 +254,7 @@ int main(int argc, char** argv) {
     registerStartup(executable, home.path(), bare);
     registerLongListsStartup(executable, longLists.path(), newCompany.path());
     bench::TableReporter reporter;
+    registerInventoryClick(executable, home.path(), bare, reporter);
     const QString printFolder = home.filePath(QStringLiteral("Documents"));
     for (const bench::TimedAction& action : bench::busyDecadeActions(*window, bare, printFolder)) {
         registerAction(action, bare, messages.recorder());

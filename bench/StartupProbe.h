@@ -9,18 +9,23 @@ inline constexpr const char* kStartupProbeArgument = "--startup-probe";
 
 // What the probe does once the main window is on screen, before it answers.
 enum class ProbeEnd {
-    MainWindow,    // nothing more
-    RegisterOpen,  // opens the Register report, as its button does, and reads its total
+    MainWindow,        // nothing more
+    RegisterOpen,      // opens the Register report, as its button does, and reads its total
+    InventoryClicked,  // clicks the Inventory tab at once and waits until its rows show
 };
 
 // The child's side: starts the program as main() does, and once the main window has opened and
-// painted (and the Register is open, when asked), writes "ready <peak KiB>" to standard output
-// and ends at once.
+// painted (and the Register is open, or the Inventory tab's rows show, when asked), writes
+// "ready <peak KiB> <click to rows ms> <longest busy ms>" to standard output and ends at once.
 int runStartupProbe(int argc, char** argv);
 
 struct StartupRun {
     double seconds = 0;
     long peakKib = 0;  // the child's peak resident memory
+    // From the click on the Inventory tab until its rows show, and the longest the window's event
+    // loop was held meanwhile.
+    double clickToRowsMs = 0;
+    double longestBusyMs = 0;
 };
 
 // Launches `executable` as a probe on the data folder of `configHome` (as $XDG_CONFIG_HOME; the

@@ -1,4 +1,5 @@
 #include "CustomerRows.h"
+#include "app/CustomerOrder.h"
 #include "db/Database.h"
 #include <algorithm>
 #include <numeric>
@@ -39,8 +40,8 @@ constexpr const char* kSecondaryTaxColumn = "postTotalTax";
 
 namespace {
 
-constexpr const char* kListed = "select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone "
-                                "FROM tblCustomers WHERE customerID > ? AND +active = ?";
+constexpr const char* kListed = "select customerID, companyName, billAddressCity, billAddressStateProvince, customerPhone, "
+                                "companyName is not null FROM tblCustomers WHERE customerID > ? AND +active = ?";
 
 void appendListed(db::Connection& connection, const QString& statement, const QVariantList& parameters,
                   ListedCustomers& read) {
@@ -50,25 +51,31 @@ void appendListed(db::Connection& connection, const QString& statement, const QV
         row.appendText(2, read.cities);
         row.appendText(3, read.states);
         row.appendText(4, read.phones);
+        read.named.push_back(row.field(5).integerValue());
     });
 }
 
 }  // namespace
 
-// Read in key order and sorted here as the index on the name would give them (by the name's
-// bytes, as the database orders texts, equal names by key): following the index into the table
-// for every customer costs several times as much.
+// Read in key order and sorted here as the index on the name would give them: following the
+// index into the table for every customer costs several times as much.
 ListedCustomers listedCustomers(db::Connection& connection) {
     ListedCustomers read;
     appendListed(connection, QString::fromUtf8(kListed) + " ORDER BY customerID", {0, QStringLiteral("Yes")}, read);
     std::vector<qsizetype> order(read.ids.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&names = read.companyNames](qsizetype left, qsizetype right) {
-        return names.bytes(left) < names.bytes(right);
-    });
+    const auto placeOf = [&read](qsizetype row) {
+        const auto at = std::size_t(row);
+        return app::CustomerPlace{read.named[at] != 0, read.companyNames.bytes(row), read.ids[at]};
+    };
+    std::sort(order.begin(), order.end(), [&placeOf](qsizetype left, qsizetype right) { return placeOf(left) < placeOf(right); });
     ListedCustomers sorted;
     sorted.ids.reserve(order.size());
-    for (const qsizetype row : order) sorted.ids.push_back(read.ids[std::size_t(row)]);
+    sorted.named.reserve(order.size());
+    for (const qsizetype row : order) {
+        sorted.ids.push_back(read.ids[std::size_t(row)]);
+        sorted.named.push_back(read.named[std::size_t(row)]);
+    }
     sorted.companyNames = read.companyNames.picked(order);
     sorted.cities = read.cities.picked(order);
     sorted.states = read.states.picked(order);

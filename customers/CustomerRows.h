@@ -26,10 +26,11 @@ struct Customer {
 struct ListedCustomers {
     std::vector<qint64> ids;
     platform::Utf8Texts companyNames, cities, states, phones;
+    std::vector<qint64> named;  // 1 where the stored name is not NULL
 };
 
-// The Customers tab's list: live customers above the placeholder, by company name (by the name's
-// bytes, as the database orders texts, equal names by key).
+// The Customers tab's list: live customers above the placeholder, by company name
+// (app/CustomerOrder.h).
 ListedCustomers listedCustomers(db::Connection& connection);
 // The same of the customers `ids` alone, those listed.
 ListedCustomers listedCustomers(db::Connection& connection, const QList<long long>& ids);

@@ -4,6 +4,7 @@
 #include "CustomerPopups.h"
 #include "app/AppState.h"
 #include "app/ConnectOrReport.h"
+#include "app/CustomerOrder.h"
 #include "app/DocumentTabViews.h"
 #include "app/TypedNumber.h"
 #include "app/Validators.h"
@@ -25,9 +26,20 @@ constexpr const char* kCompanyNameMissing = "You must input a Company Name befor
 constexpr const char* kAdded = "The customer has been successfully added/edited.";
 constexpr const char* kUpdated = "The customer has been successfully added/updated.";
 
-// The list's columns: the key, then the company name.
+// The list's columns: the key, then the company name; past the shown ones, whether it is named.
 constexpr int kIdColumn = 0;
 constexpr int kNameColumn = 1;
+constexpr int kNamedColumn = 5;
+
+// The list's columns of `read`.
+std::vector<platform::ListColumn> listColumns(ListedCustomers read) {
+    std::vector<platform::ListColumn> columns;
+    columns.push_back(platform::ListColumn::ofKeys(std::move(read.ids)));
+    for (platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
+        columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
+    columns.push_back(platform::ListColumn::ofKeys(std::move(read.named)));
+    return columns;
+}
 
 template <class Visit> void forEachTextField(Visit visit) {
     for (const TextField& field : kContactFields) visit(field);
@@ -71,27 +83,20 @@ void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
 
 void CustomersTab::readListAhead() { list_.readAhead(); }
 
-void CustomersTab::showList(ListedCustomers read) {
-    std::vector<platform::ListColumn> columns;
-    columns.push_back(platform::ListColumn::ofKeys(std::move(read.ids)));
-    for (platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
-        columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(*texts)));
-    window_.list("customerListBox")->setValueColumns(std::move(columns));
-}
+void CustomersTab::showList(ListedCustomers read) { window_.list("customerListBox")->setValueColumns(listColumns(std::move(read))); }
 
 void CustomersTab::placeCustomers(const QList<long long>& written, const ListedCustomers& read) {
-    std::vector<platform::ListColumn> columns;
-    columns.push_back(platform::ListColumn::ofKeys(read.ids));
-    for (const platform::Utf8Texts* texts : {&read.companyNames, &read.cities, &read.states, &read.phones})
-        columns.push_back(platform::ListColumn::ofUtf8Texts(*texts));
+    const std::vector<platform::ListColumn> columns = listColumns(read);
     window_.list("customerListBox")->refreshRows([&](platform::RowsRefresh& rows) {
         for (int row = rows.count() - 1; row >= 0; --row)
             if (written.contains(rows.value(row, kIdColumn).toLongLong())) rows.remove(row);
         for (qsizetype customer = 0; customer < qsizetype(read.ids.size()); ++customer) {
-            const auto place = std::make_pair(read.companyNames.bytes(customer), qint64(read.ids[std::size_t(customer)]));
+            const auto at = std::size_t(customer);
+            const app::CustomerPlace place{read.named[at] != 0, read.companyNames.bytes(customer), read.ids[at]};
             rows.insert(rows.placeFor([&](int row) {
                 const QByteArray name = rows.value(row, kNameColumn).toString().toUtf8();
-                return std::make_pair(QByteArrayView(name), qint64(rows.value(row, kIdColumn).toLongLong())) < place;
+                return app::CustomerPlace{rows.value(row, kNamedColumn).toLongLong() != 0, name,
+                                          rows.value(row, kIdColumn).toLongLong()} < place;
             }),
                         columns, customer);
         }

@@ -19,8 +19,10 @@ template <class Result> class ReadingLater {
 public:
     ReadingLater() = default;
     // Starts `read(connection, stopped)` on a reading thread; once it has read, `then` takes the
-    // result on the event thread while `context` lives. A reading that failed hands nothing over.
-    template <class Read> ReadingLater(QObject* context, Read read, std::function<void(Result)> then);
+    // result on the event thread while `context` lives. A reading that failed hands nothing over:
+    // `failed`, where given, is told instead.
+    template <class Read>
+    ReadingLater(QObject* context, Read read, std::function<void(Result)> then, std::function<void()> failed = {});
     ~ReadingLater() { stop(); }
     ReadingLater(ReadingLater&&) noexcept = default;
     ReadingLater& operator=(ReadingLater&& other) noexcept {
@@ -31,7 +33,8 @@ public:
 
     // On the event thread: waits for the reading and hands it over now, unless it was already.
     void finish() {
-        if (state_ && !state_->done) handOver(*state_);
+        // Held here: what takes the result may start another reading in this one's place.
+        if (const std::shared_ptr<State> state = state_; state && !state->done) handOver(*state);
     }
     // Nothing is handed over any more, and the reading gives up.
     void stop() {
@@ -46,6 +49,7 @@ private:
     struct State {
         QPointer<QObject> context;
         std::function<void(Result)> then;
+        std::function<void()> failed;
         std::future<Result> result;
         std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
         bool done = false;
@@ -58,6 +62,7 @@ private:
         try {
             read.emplace(state.result.get());
         } catch (...) {
+            if (state.failed) state.failed();
             return;
         }
         state.then(std::move(*read));
@@ -68,10 +73,12 @@ private:
 
 template <class Result>
 template <class Read>
-ReadingLater<Result>::ReadingLater(QObject* context, Read read, std::function<void(Result)> then)
+ReadingLater<Result>::ReadingLater(QObject* context, Read read, std::function<void(Result)> then,
+                                   std::function<void()> failed)
     : state_(std::make_shared<State>()) {
     state_->context = context;
     state_->then = std::move(then);
+    state_->failed = std::move(failed);
     // The reading thread holds the state weakly: the window's side alone lets go of it, on the
     // event thread.
     const std::weak_ptr<State> weak = state_;

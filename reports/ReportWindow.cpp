@@ -76,13 +76,13 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
     // A screenful or two show at once; one row more tells a list held whole from a longer one.
     constexpr int kFirstRows = 64;
     ReadRows first = firstRowsOf(*rows.source, kFirstRows + 1);
+    list->setValueColumns(std::move(first.columns));
     if (first.count <= kFirstRows) {
-        list->setValueColumns(std::move(first.columns));
         if (rows.totalColumn >= 0 && list->listCount() > 0)
             setTotalText(amountText(columnSum(list->cells(), rows.totalColumn)));
         return;
     }
-    list->showFirstRows(std::move(first.columns), [this] { everyRow_.finish(); });
+    list->awaitRows([this] { everyRow_.finish(); });
     everyRow_ = db::ReadingLater<EveryRow>(
         this,
         [source = rows.source, column = rows.totalColumn](db::Connection& connection, const std::atomic<bool>& stopped) {

@@ -238,8 +238,8 @@ class RowsRefresh;
 // Rows tinted by the CellBackgroundPaint handler. A cell holds a raw value (a text, a number, a
 // date); its column's format makes the text shown when it is shown.
 // A list need not be filled before it is needed (fillWhenNeeded), and a list of hundreds of
-// thousands of rows shows its first rows before the rest are read (showFirstRows); code that reads
-// it sees every row.
+// thousands of rows shows its first rows before the rest are read (awaitRows, showRestOf); code
+// that reads it sees every row.
 class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
@@ -269,19 +269,20 @@ public:
     void deleteAllRows();
     // Runs `fill` now when the list is on screen, or else the first time it shows or its rows
     // are read or changed; a fill still waiting is replaced, and dropped by deleteAllRows and
-    // setValueColumns. The fill sets the rows as a refill does.
+    // setValueColumns. The fill sets the rows as a refill does, or has them read apart
+    // (awaitRows).
     void fillWhenNeeded(std::function<void()> fill);
+    // The rows, or the rest of them (showRestOf), come once read apart: the list shows the rows it
+    // holds meanwhile, and code that reads its rows before then waits for them through `await`,
+    // which sets them. Dropped as rows are set or emptied, or a fill is asked for.
+    void awaitRows(std::function<void()> await);
     // Whether a fill is waiting: rows changed meanwhile need no refresh of their own.
     bool fillWaiting() const { return bool(fill_); }
     // Changes rows where they stand (RowsRefresh, ListRows.h), shown as after a refill: no row
     // selected, the rows' tags and styles gone.
     void refreshRows(const std::function<void(RowsRefresh&)>& change);
-    // Replaces every row by the first rows of a long list (these columns, all of one length),
-    // shown at once; the others follow (showRestOf). Code that reads the list's rows before then
-    // waits for them through `awaitRest`, which gives them as showRestOf does.
-    void showFirstRows(std::vector<ListColumn> first, std::function<void()> awaitRest);
-    // Every row of the list begun by showFirstRows, the first of them as shown: the others are
-    // added after them, the view keeping the rows it shows and its selection.
+    // Every row of a long list whose rows held now are the first of them, all of one length: the
+    // others are added after them, the view keeping the rows it shows and its selection.
     void showRestOf(std::vector<ListColumn> columns);
     int listCount() const;
     QString cell(int row, int column) const;  // the text shown
@@ -326,7 +327,7 @@ private:
     QList<int> alignments_;
     // Taken when the rows are first needed, by code that reads them too.
     mutable std::function<void()> fill_;       // waiting until the rows are needed
-    mutable std::function<void()> awaitRest_;  // while the rest of a long list is read
+    mutable std::function<void()> awaitRows_;  // while the rows, or the rest of a long list, are read apart
 };
 
 // The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).

@@ -1,5 +1,6 @@
 #include "ListRows.h"
 #include <algorithm>
+#include <ranges>
 
 namespace platform {
 
@@ -23,18 +24,8 @@ void RowsRefresh::insert(int row, const std::vector<ListColumn>& from, qsizetype
 }
 
 int RowsRefresh::placeFor(const std::function<bool(int row)>& before) const {
-    int first = 0;
-    int count = rows_.rowCount_;
-    while (count > 0) {
-        const int step = count / 2;
-        if (before(first + step)) {
-            first += step + 1;
-            count -= step + 1;
-        } else {
-            count = step;
-        }
-    }
-    return first;
+    const auto rows = std::views::iota(0, rows_.rowCount_);
+    return *std::ranges::partition_point(rows, before);
 }
 
 void RowsRefresh::replace(int row, const std::vector<ListColumn>& from, qsizetype fromRow) {

@@ -199,17 +199,20 @@ int Listbox::columnAlignment(int column) const { return alignments_.value(column
 
 void Listbox::needRows() const {
     if (fill_) std::exchange(fill_, {})();
-    if (awaitRest_) std::exchange(awaitRest_, {})();
+    if (awaitRows_) std::exchange(awaitRows_, {})();
 }
 
 void Listbox::fillWhenNeeded(std::function<void()> fill) {
-    awaitRest_ = {};
+    awaitRows_ = {};
     fill_ = std::move(fill);
-    if (isVisible()) needRows();
+    // The list on screen shows now what the fill sets, and the rest as it comes.
+    if (isVisible()) std::exchange(fill_, {})();
 }
 
+void Listbox::awaitRows(std::function<void()> await) { awaitRows_ = std::move(await); }
+
 void Listbox::showEvent(QShowEvent* event) {
-    // The rows are filled before the view lays them out.
+    // The rows are filled before the view lays them out, or follow once read apart.
     if (fill_) std::exchange(fill_, {})();
     QTreeView::showEvent(event);
 }
@@ -219,13 +222,8 @@ void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
     rows_->refresh(change);
 }
 
-void Listbox::showFirstRows(std::vector<ListColumn> first, std::function<void()> awaitRest) {
-    setValueColumns(std::move(first));
-    awaitRest_ = std::move(awaitRest);
-}
-
 void Listbox::showRestOf(std::vector<ListColumn> columns) {
-    awaitRest_ = {};
+    awaitRows_ = {};
     rows_->extendTo(std::move(columns));
 }
 
@@ -255,7 +253,7 @@ void Listbox::addValueRows(QList<QVariantList> rows) { rows_->insertAt(listCount
 
 void Listbox::setValueColumns(std::vector<ListColumn> columns) {
     fill_ = {};
-    awaitRest_ = {};
+    awaitRows_ = {};
     rows_->setColumns(std::move(columns));
 }
 
@@ -267,7 +265,7 @@ void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 
 void Listbox::deleteAllRows() {
     fill_ = {};
-    awaitRest_ = {};
+    awaitRows_ = {};
     rows_->clearRows();
 }
 

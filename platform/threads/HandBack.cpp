@@ -25,12 +25,28 @@ void HandBack::watch() {
     watcher_ = new QSocketNotifier(wakeUp_, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(watcher_, &QSocketNotifier::activated, watcher_, [this] { runHandedBack(); });
     // A test's application may end and another begin: the next one watches anew.
-    QObject::connect(watcher_, &QObject::destroyed, [this] { watcher_ = nullptr; });
+    QObject::connect(watcher_, &QObject::destroyed, [this] { unwatch(); });
+    const std::lock_guard lock(mutex_);
+    watched_ = true;
+}
+
+void HandBack::unwatch() {
+    watcher_ = nullptr;
+    std::deque<std::function<void()>> dropped;
+    {
+        const std::lock_guard lock(mutex_);
+        watched_ = false;
+        dropped.swap(work_);
+    }
+    takeWakeUps();
+    // What the work holds goes here, outside the lock.
+    dropped.clear();
 }
 
 void HandBack::post(std::function<void()> work) {
     {
         const std::lock_guard lock(mutex_);
+        if (!watched_) return;
         work_.push_back(std::move(work));
     }
     const std::uint64_t one = 1;
@@ -38,9 +54,13 @@ void HandBack::post(std::function<void()> work) {
     [[maybe_unused]] const ssize_t written = ::write(wakeUp_, &one, sizeof one);
 }
 
-void HandBack::runHandedBack() {
+void HandBack::takeWakeUps() {
     std::uint64_t count = 0;
     [[maybe_unused]] const ssize_t read = ::read(wakeUp_, &count, sizeof count);
+}
+
+void HandBack::runHandedBack() {
+    takeWakeUps();
     std::deque<std::function<void()>> work;
     {
         const std::lock_guard lock(mutex_);

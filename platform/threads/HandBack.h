@@ -17,17 +17,24 @@ public:
     // watched from then on while the application lives.
     static HandBack& onWindowThread();
 
-    // From any thread. Work handed back once the application has ended never runs.
+    // From any thread. Work belongs to the application watching as it is handed: what that one
+    // has not run when it ends is dropped then, and work handed while none watches is dropped at
+    // once; none runs under a later application.
     void post(std::function<void()> work);
 
 private:
     HandBack();
     void watch();
     void runHandedBack();
+    // As the application ends, on its window thread.
+    void unwatch();
+    // What the window thread has been woken for, read back.
+    void takeWakeUps();
 
     int wakeUp_ = -1;                         // the eventfd
     QSocketNotifier* watcher_ = nullptr;      // the window thread's, a child of the application
     std::mutex mutex_;
+    bool watched_ = false;                    // under mutex_
     std::deque<std::function<void()>> work_;  // under mutex_
 };
 

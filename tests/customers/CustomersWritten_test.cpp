@@ -88,5 +88,18 @@ TEST_F(CustomersWritten, AnUpdatedCustomerMovesWithItsNameInEveryListAndPopup) {
     EXPECT_TRUE(shown().contains(kUpdated));
 }
 
+// An unnamed customer after an empty name by key: the database puts it first all the same.
+TEST_F(CustomersWritten, EveryListAndPopupOrdersTheCustomersAsTheDatabaseOrdersTheirNames) {
+    execute("insert into tblCustomers(customerID, companyName, active) values (12, NULL, 'Yes')");
+    readAgain();
+    QStringList byDatabase;
+    for (const QVariant& key : testing_support::query("select customerID from tblCustomers where customerID > 0 "
+                                                      "and active = 'Yes' order by companyName, customerID"))
+        byDatabase << key.toString();
+    EXPECT_EQ(column(window->list("customerListBox"), 0), byDatabase);
+    for (const char* popup : {"customerID", "estCustomerID", "projectCustomerID"})
+        EXPECT_EQ(items(window->popup(popup)).mid(1), byDatabase) << popup;
+}
+
 }  // namespace
 }  // namespace customers_testing

@@ -65,6 +65,42 @@ TEST(RowsWhenNeeded, AListOnScreenFillsAtOnceAndAFillWaitingGoesWithTheRows) {
     EXPECT_EQ(fills, 1);
 }
 
+// A fill that has its rows read apart leaves the list on screen without them until they come;
+// code that reads the rows before then waits for them, and rows set, emptied or refilled end
+// the wait.
+TEST(RowsWhenNeeded, AListWhoseRowsAreReadApartShowsWithoutThemAndCodeThatReadsThemWaits) {
+    int waits = 0;
+    const auto fillLater = [&waits](platform::Listbox& list) {
+        list.fillWhenNeeded([&] {
+            list.awaitRows([&] {
+                ++waits;
+                list.addRows({{"first"}, {"second"}});
+            });
+        });
+    };
+    platform::Listbox list;
+    fillLater(list);
+    list.show();
+    EXPECT_EQ(list.model()->rowCount(), 0);
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(shownRows(list), (QStringList{"first", "second"}));
+    EXPECT_EQ(waits, 1);
+
+    const std::function<void(platform::Listbox&)> ends[] = {
+        [](platform::Listbox& list) { list.setValueColumns({ListColumn::ofKeys({7})}); },
+        [](platform::Listbox& list) { list.deleteAllRows(); },
+        [](platform::Listbox& list) { list.fillWhenNeeded([] {}); },
+    };
+    for (const auto& end : ends) {
+        platform::Listbox other;
+        other.show();
+        fillLater(other);
+        end(other);
+        other.listCount();
+        EXPECT_EQ(waits, 1);
+    }
+}
+
 // Rows read again put in, replaced and taken out where they stand, each column keeping its kind,
 // show as a refill with the same rows does: no row selected, no tag left.
 TEST(RowsWhenNeeded, RowsChangedWhereTheyStandShowAsARefillOfThemDoes) {
@@ -136,7 +172,8 @@ TEST(RowsWhenNeeded, ALongListShowsItsFirstRowsAtOnceAndTheRestAfterThem) {
         list.setHeadings("Key\tTwice");
         list.resize(300, 200);
         int awaited = 0;
-        list.showFirstRows(numberedRows(kFirst), [&] {
+        list.setValueColumns(numberedRows(kFirst));
+        list.awaitRows([&] {
             ++awaited;
             list.showRestOf(numberedRows(kRows));
         });
