@@ -42,8 +42,8 @@ void startUp() {
         makeLookupIndexes();
     }
     // A printout killed on its way to a printer's queue, or while prepared in private to be
-    // written over a file in place, may have left its file behind; one killed as it was written
-    // over a file is finished now, or the user is told where it is kept.
+    // written over a file in place or beside it, may have left its file behind; one killed as it
+    // was written over a file is finished now, or the user is told where it is kept.
     platform::sweepQueueSpool();
     const QStringList unfinishedPrintouts = platform::sweepStagedPdfs();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();

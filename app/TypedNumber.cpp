@@ -10,10 +10,16 @@ namespace {
 
 using Verdict = TypedNumber::Verdict;
 
-// What its field reads: what the field's own check passes, or nothing typed where that is 0.
-bool hasNumberForm(const QString& text, NumberForm form, EmptyField empty) {
-    if (text.isEmpty()) return empty == EmptyField::Zero;
+// What its field reads: what the field's own check passes, or nothing typed, which is 0.
+bool hasNumberForm(const QString& text, NumberForm form) {
+    if (text.isEmpty()) return true;
     return form == NumberForm::Rate ? universalMethods::validateTax(text) : universalMethods::validateAmount(text);
+}
+
+// How a figure of the form is written, to follow "Please enter it ".
+QString howWritten(NumberForm form) {
+    return form == NumberForm::Rate ? QStringLiteral("as a fraction, such as 0.06.")
+                                    : QStringLiteral("in digits with at most one point, such as 12.5.");
 }
 
 }  // namespace
@@ -21,7 +27,8 @@ bool hasNumberForm(const QString& text, NumberForm form, EmptyField empty) {
 QString largestAmountText() { return platform::Format(kLargestAmount, "#,###,##0.00"); }
 
 TypedNumber readTypedNumber(const QString& text, NumberForm form, EmptyField empty) {
-    if (!hasNumberForm(text, form, empty)) return {Verdict::NotANumber, {}};
+    if (text.isEmpty() && empty == EmptyField::NoFigure) return {Verdict::Missing, {}};
+    if (!hasNumberForm(text, form)) return {Verdict::NotANumber, {}};
     // Digits and grouping commas: CDec has no decimal for them only past the largest double.
     const std::optional<platform::Decimal> figure = platform::CDec(text);
     if (!figure || *figure > platform::Decimal::ofStored(kLargestAmount)) return {Verdict::TooLarge, {}};
@@ -33,10 +40,9 @@ TypedNumber readTypedNumber(const QString& text, NumberForm form, EmptyField emp
 QString refusalOf(const TypedNumber& number, NumberForm form, const QString& field) {
     switch (number.verdict) {
     case Verdict::Accepted: return {};
-    case Verdict::NotANumber:
-        return form == NumberForm::Rate
-                   ? QStringLiteral("Please enter the %1 as a fraction, such as 0.06.").arg(field)
-                   : QStringLiteral("Please enter the %1 in digits with at most one point, such as 12.5.").arg(field);
+    case Verdict::NotANumber: return QStringLiteral("Please enter the %1 %2").arg(field, howWritten(form));
+    case Verdict::Missing:
+        return QStringLiteral("The %1 is missing. Please enter it %2").arg(field, howWritten(form));
     case Verdict::TooLarge: return QStringLiteral("Please enter a %1 of at most %2.").arg(field, largestAmountText());
     case Verdict::TooSmall:
         return QStringLiteral("Please enter a %1 of at least %2, or 0.")

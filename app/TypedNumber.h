@@ -26,7 +26,7 @@ enum class NumberForm {
 };
 
 // What an empty field stands for: 0 (an opening stock left empty), or no figure at all (a
-// count erased from a stock loaded, which is refused as a text the field cannot read).
+// count erased from a stock loaded, which is refused as missing).
 enum class EmptyField {
     Zero,
     NoFigure,
@@ -35,7 +35,8 @@ enum class EmptyField {
 struct TypedNumber {
     enum class Verdict {
         Accepted,
-        NotANumber,  // the field's check marks it red, or it is empty where that is no figure
+        NotANumber,  // the field's check marks it red
+        Missing,     // empty where that is no figure
         TooLarge,    // more than kLargestAmount
         TooSmall,    // other than 0, but less than kSmallestFigureText
     };
@@ -50,7 +51,7 @@ TypedNumber readTypedNumber(const QString& text, NumberForm form, EmptyField emp
 
 // What tells a person that `number` is refused, naming its field ("price"): "Please enter the
 // price in digits with at most one point, such as 12.5.", "Please enter a price of at most
-// 999,999,999.99." and so on; empty when accepted.
+// 999,999,999.99.", "The count in stock is missing. ..." and so on; empty when accepted.
 QString refusalOf(const TypedNumber& number, NumberForm form, const QString& field);
 
 // The number typed into a field; nothing, after the message that refuses it by the name `field`.

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
         }
         arguments.remove(scaleAt, 2);
     }
-    if (arguments.size() < 2 || arguments.size() > 3) return usage(argv[0]);
+    // "--help" or any other option is no folder to write a company into.
+    const bool optionLeft = std::any_of(arguments.cbegin() + 1, arguments.cend(),
+                                        [](const QString& argument) { return argument.startsWith(u'-'); });
+    if (optionLeft || arguments.size() < 2 || arguments.size() > 3) return usage(argv[0]);
     bool seedRead = true;
     const quint64 seed = arguments.size() == 3 ? arguments[2].toULongLong(&seedRead) : 1;
     if (!seedRead) {

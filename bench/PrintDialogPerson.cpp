@@ -16,7 +16,6 @@ namespace bench {
 namespace {
 
 constexpr int kLookingOverMs = 3000;
-constexpr int kLookMs = 10;
 
 // Answered inside the dialog's event loop, which takes no exception: a dialog other than the one
 // known stops the benchmark.
@@ -49,18 +48,11 @@ bool PrintDialogPerson::eventFilter(QObject* watched, QEvent* event) {
     auto* dialog = qobject_cast<platform::PrintDialog*>(watched);
     if (dialog && event->type() == QEvent::Show) {
         shown_.start();
-        // Answered from the dialog's own event loop, once it has shown.
-        QTimer::singleShot(0, dialog, [this, dialog] { answerOnceSettled(dialog); });
+        // Answered from the dialog's own event loop, once it has shown: it takes what is typed
+        // while it asks for the printers, and keeps the choice a person made meanwhile.
+        QTimer::singleShot(0, dialog, [this, dialog] { answer(dialog); });
     }
     return false;
-}
-
-// A person reads the dialog once it offers what the print server said of the printers.
-void PrintDialogPerson::answerOnceSettled(platform::PrintDialog* dialog) {
-    if (dialog->printersSettled())
-        answer(dialog);
-    else
-        QTimer::singleShot(kLookMs, dialog, [this, dialog] { answerOnceSettled(dialog); });
 }
 
 void PrintDialogPerson::answer(platform::PrintDialog* dialog) {

@@ -30,7 +30,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void answerOnceSettled(platform::PrintDialog* dialog);
     void answer(platform::PrintDialog* dialog);
 
     QByteArray home_;  // the one it stands in for

@@ -177,7 +177,8 @@ private:
     QImage helppic;
     QSize vid;            // natural size of the movie on show; empty until known
     int mediaRequest_ = 0;  // counts the items loaded, so a movie or sound knows when it came too late
-    std::optional<QPageLayout> PrintSettings;
+    // The page setup kept from the window's first print; none until then.
+    std::optional<QPageLayout> PrintSettings_;
 
     bool dragging_ = false;
     int crntMouseX = 0;

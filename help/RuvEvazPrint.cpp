@@ -155,17 +155,17 @@ bool RuvEvaz::PrintConfig(platform::PrintSettings& settings, const platform::Pri
     const platform::PrinterDescription* printer = printers.find(printers.defaultPrinter);
     if (!printer) return true;
     settings.printer = printer->name;
-    if (PrintSettings) {
-        settings.paper = PrintSettings->pageSize();
-        settings.orientation = PrintSettings->orientation();
-        settings.margins = PrintSettings->margins(QPageLayout::Point);
+    if (PrintSettings_) {
+        settings.paper = PrintSettings_->pageSize();
+        settings.orientation = PrintSettings_->orientation();
+        settings.margins = PrintSettings_->margins(QPageLayout::Point);
         return true;
     }
     const auto pageSetup = [printer](platform::PrintSettings& shownFor, QWidget* parent) {
         return platform::showPageSetup(shownFor, *printer, parent);
     };
     if (!platform::messages().pageSetupDialog(settings, this, pageSetup)) return false;
-    PrintSettings = settings.pageLayout();
+    PrintSettings_ = settings.pageLayout();
     return true;
 }
 

@@ -10,4 +10,9 @@ QRectF PrintSettings::paperRect() const { return pageLayout().fullRect(QPageLayo
 
 QRectF PrintSettings::pageRect() const { return pageLayout().paintRect(QPageLayout::Point); }
 
+QMarginsF PrintSettings::unprintableOnPage() const {
+    if (orientation == QPageLayout::Portrait) return unprintable;
+    return QMarginsF(unprintable.bottom(), unprintable.left(), unprintable.top(), unprintable.right());
+}
+
 }  // namespace platform

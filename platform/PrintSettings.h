@@ -1,12 +1,16 @@
 #pragma once
 // What a printout is printed with: the printer or PDF file, the paper and what the printer cannot
-// print on, and the pages, their order and the copies the print dialog chose. A plain value of the
+// print on, the pages, their order and the copies the print dialog chose, and what the printer's
+// queue applies for it (the printer's own options, pages per sheet, ...). A plain value of the
 // program's own, which asks no print server: the print dialog and the page setup fill it in from
 // what the server said apart (PrinterList.h), and the printout reads it.
+#include <QByteArray>
+#include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPageSize>
+#include <QPair>
 #include <QString>
 
 namespace platform {
@@ -23,9 +27,11 @@ struct PrintSettings {
     // The PDF file's path, as the dialog checked it.
     QString outputFile;
     QPageSize paper = QPageSize(QPageSize::A4);
+    // The paper as the printer's queue names it ("16K", "Env10"); empty: as Qt keys it.
+    QByteArray media;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     // In points: what the page setup leaves round a help page's text, and what the printer cannot
-    // print on (nothing for a file).
+    // print on (nothing for a file), as the server tells it, on the paper upright.
     QMarginsF margins{10, 10, 10, 10};
     QMarginsF unprintable;
     // The pages asked for, from 1; none: every page. A range to kEveryPageAfter reaches the last.
@@ -35,6 +41,9 @@ struct PrintSettings {
     int copies = 1;
     bool collate = true;
     Sides sides = Sides::OneSided;
+    // For a printer: the choices its queue applies itself, as CUPS names them ("InputSlot",
+    // "Tray2"), each once.
+    QList<QPair<QByteArray, QByteArray>> queueOptions;
 
     bool toFile() const { return printer.isEmpty(); }
     // The printer's queue makes the copies; a PDF file gets them from the program.
@@ -44,6 +53,9 @@ struct PrintSettings {
     // In points, the paper turned as chosen, and the part of it inside the margins.
     QRectF paperRect() const;
     QRectF pageRect() const;
+    // What the printer cannot print on, turned with the page: a landscape page is the paper
+    // turned a quarter anticlockwise, as a queue turns it, so that its top is the paper's left.
+    QMarginsF unprintableOnPage() const;
 };
 
 // A page number past any printout's last: a range to it reaches the last page of the paper chosen.

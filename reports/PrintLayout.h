@@ -52,6 +52,8 @@ struct TotalBox {
     int sumColumn;                       // for ColumnSum
     int valueRight;                      // the value's right edge
     bool measuredOnPlainNumber = false;  // the value's x counts the characters of Str(total), not of the drawn text
+    // Set: a total below 0, owed to whom the printout is for, is its amount followed by this word.
+    const char* owedWord = nullptr;
 };
 
 struct PrintLayout {

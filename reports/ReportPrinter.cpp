@@ -99,7 +99,9 @@ void drawTotalBox(platform::PageCanvas& canvas, const PrintedList& printed, cons
     canvas.drawLine(right, page.boxBottom(), right, page.frameBottom());
     const platform::Decimal total = box.source == TotalSource::TotalLabel ? shownAmount(printed.totalLabel)
                                                                         : columnSum(printed.rows, box.sumColumn);
-    const QString value = amountText(total);
+    const QString value = box.owedWord && total.sign() < 0
+                              ? amountText(-total) + QLatin1Char(' ') + QString::fromUtf8(box.owedWord)
+                              : amountText(total);
     canvas.setTextFont(box.font);
     const double labelX = page.x(box.label.x);
     drawInRoom(canvas, box.label.text, labelX, page.boxBaseline(), {labelX, platform::endBeforeRule(left)});

@@ -137,8 +137,10 @@ constexpr PrintText kStatementHeadings[] = {
 constexpr RowStep kStatementRowSteps[] = {
     useFont("Monaco"), cellAt(0, 25), cellRightAt(1, 150), cellRightAt(2, 295), cellRightAt(3, 420),
     cellRightAt(4, 560)};
-// What remains is summed from the list as shown; a statement that lists nothing owes 0.00.
-constexpr TotalBox kStatementTotal{425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553};
+// What remains is summed from the list as shown; a statement that lists nothing owes 0.00, and one
+// whose customer paid more than they owe says that much is their credit.
+constexpr TotalBox kStatementTotal{
+    425, 565, "Monaco", {"Total Balance: ", 315}, TotalSource::ColumnSum, 4, 553, false, "credit"};
 constexpr PrintLayout kStatementPrint{{"Customer Statement", 165}, kStatementHeadings, kStatementSeparators, kStatementRowSteps, &kStatementTotal};
 
 // Its window carries the open invoices' title; "Customer Statement" is the printout's.

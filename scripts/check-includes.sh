@@ -4,7 +4,8 @@
 # Inside platform its own files come first, then the folders that build only on them, then those
 # that build on some of these: platform <- files, threads, addressbook, menus <- controls (menus),
 # printjob (files, threads). An include names its folder from the top: a path through "." or ".."
-# could name any folder.
+# could name any folder. A quoted include is looked for beside the file first, as the compiler
+# does: "printjob/PrintDialog.h" in platform/Messages.cpp is platform/printjob/PrintDialog.h.
 # One grep and one awk over every folder: a process per include would take minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,9 +44,12 @@ platformRules=$(for part in "${platformParts[@]}"; do echo "$part=$part $(platfo
 # An include names a project folder where its first part is a folder here (as "..").
 present=(. .. */)
 present=("${present[@]%/}")
+# Every folder of the checked folders, for the quoted includes found beside the file.
+subfolders=$(find "${folders[@]}" -type d 2>/dev/null || true)
 
 { grep -rnE '^[[:space:]]*#[[:space:]]*include' "${folders[@]}" --include='*.h' --include='*.cpp' || true; } |
-    awk -v rules="$rules" -v platformRules="$platformRules" -v present="$(printf '%s\n' "${present[@]}")" '
+    awk -v rules="$rules" -v platformRules="$platformRules" -v present="$(printf '%s\n' "${present[@]}")" \
+        -v subfolders="$subfolders" '
     function readRules(text, into,    lines, i, at) {
         split(text, lines, "\n")
         for (i in lines) {
@@ -67,6 +71,8 @@ present=("${present[@]%/}")
         readRules(platformRules, platformPermitted)
         split(present, names, "\n")
         for (i in names) folder[names[i]] = 1
+        split(subfolders, names, "\n")
+        for (i in names) subfolder[names[i]] = 1
         status = 0
     }
     {
@@ -78,9 +84,16 @@ present=("${present[@]%/}")
             included = substr(text, 1, RLENGTH - 1)
             sub(/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]/, "", included)
         }
-        # Same-folder includes carry no folder; anything with one names a project folder.
+        # Same-folder includes carry no folder; anything with one names a project folder, or one
+        # beside the file where a quoted include finds it there.
         if (index(included, "/") == 0) next
         top = substr(included, 1, index(included, "/") - 1)
+        resolved = included
+        besideFile = substr(file, 1, match(file, /\/[^\/]*$/) - 1) "/" top
+        if (text ~ /include[[:space:]]*"/ && top != "." && top != ".." && besideFile in subfolder) {
+            resolved = substr(besideFile, 1, length(besideFile) - length(top)) included
+            top = substr(resolved, 1, index(resolved, "/") - 1)
+        }
         if (!(top in folder)) next
         own = substr(file, 1, index(file, "/") - 1)
         if (index(permitted[own], " " top " ") == 0 || ("/" included "/") ~ /\/\.\.?\//) {
@@ -90,6 +103,6 @@ present=("${present[@]%/}")
         if (own != "platform") next
         part = platformPart(file)
         mayInclude = part in platformPermitted ? platformPermitted[part] : " " part " platform "
-        if (index(mayInclude, " " platformPart(included) " ") == 0) refuse(part)
+        if (index(mayInclude, " " platformPart(resolved) " ") == 0) refuse(part)
     }
     END { exit status }'

@@ -36,7 +36,9 @@ scripts/setup.sh
 scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 status=0
-ctest --test-dir "$folder" --output-on-failure -j "$(nproc)" "${skipped[@]}" || status=$?
+# Most tests wait more than they compute (for the disk, a child, a print server): three at a time
+# for each CPU keep the CPUs busy.
+ctest --test-dir "$folder" --output-on-failure -j "$((3 * $(nproc)))" "${skipped[@]}" || status=$?
 if [ "${1:-}" = "--thread" ]; then scripts/thread-reports.sh "$reports" || status=1; fi
 # ctest names the tests it skipped; why each was skipped is in its log. Told, not judged.
 scripts/skipped-tests.sh "$folder/Testing/Temporary/LastTest.log" || true

@@ -3,6 +3,7 @@
 #include "platform/files/HeldNames.h"
 #include "platform/files/RegularFile.h"
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <sys/stat.h>
@@ -64,16 +65,18 @@ bool parseRecord(const QByteArray& text, CopyRecord& record) {
            record.target.startsWith(QLatin1Char('/'));
 }
 
-// The whole of what `from` holds, from its start.
-bool copyAll(int from, int to) {
+// What `from` holds from `at` on, `size` bytes or up to its end where that is none.
+bool copyPart(int from, int to, off_t at, std::optional<off_t> size = std::nullopt) {
     std::array<char, 1 << 16> buffer{};
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), at);
+    for (off_t done = 0; !size || done < *size;) {
+        const size_t wanted = size ? size_t(std::min<off_t>(off_t(buffer.size()), *size - done)) : buffer.size();
+        const ssize_t got = ::pread(from, buffer.data(), wanted, at + done);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return got == 0;
+        if (got <= 0) return got == 0 && !size;
         if (!writeAll(to, buffer.data(), got)) return false;
-        at += got;
+        done += got;
     }
+    return true;
 }
 
 }  // namespace
@@ -106,7 +109,7 @@ bool writeCopyRecord(int folder, const QString& staged, const QString& path, int
     const QByteArray text = recordText(record);
     const bool written = writeWhole(folder, copyRecordName(staged), [&](int fd) {
         return writeAll(fd, text.constData(), text.size()) &&
-               (!record.earlierSize || copyAll(earlier.descriptor(), fd));
+               (!record.earlierSize || copyPart(earlier.descriptor(), fd, 0));
     });
     if (written && flushFolder(folder)) return true;
     // Not known to be on disk, it names nothing: the copy does not begin.
@@ -137,6 +140,17 @@ RecordFound readCopyRecord(int folder, const QString& staged, CopyRecord& record
 
 bool removeCopyRecord(int folder, const QString& staged) {
     return removeIfPresent(folder, copyRecordName(staged)) && flushFolder(folder);
+}
+
+bool writeEarlierContent(int folder, const QString& staged, const CopyRecord& record, int recordFile,
+                         QString& written) {
+    if (!record.earlierSize) return false;
+    const int fd = createUnique(folder, copyRecordName(staged) + kUnplacedMark, written);
+    if (fd < 0) return false;
+    const bool copied = copyPart(recordFile, fd, record.earlierAt, *record.earlierSize) && ::fsync(fd) == 0;
+    if (::close(fd) == 0 && copied) return true;
+    removeIfPresent(folder, written);
+    return false;
 }
 
 }  // namespace platform::files

@@ -52,4 +52,11 @@ RecordFound readCopyRecord(int folder, const QString& staged, CopyRecord& record
 // Made durable: the copy it names is on disk already.
 bool removeCopyRecord(int folder, const QString& staged);
 
+// The earlier content the record, open as `recordFile`, holds, written into a file of its own in
+// `folder` and flushed, under a name taken for a record that never got into place (so that what a
+// kill leaves of it goes with the record): true with `written` its name; false, nothing left,
+// where it could not be.
+bool writeEarlierContent(int folder, const QString& staged, const CopyRecord& record, int recordFile,
+                         QString& written);
+
 }  // namespace platform::files

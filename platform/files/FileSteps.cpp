@@ -13,6 +13,8 @@ namespace platform::files {
 namespace {
 
 constexpr int kNameAttempts = 16;
+// Where the folder does not tell.
+constexpr long kUsualNameMax = 255;
 
 QString randomSuffix() { return QString::number(QRandomGenerator::global()->generate64(), 36); }
 
@@ -91,6 +93,16 @@ bool takeOwner(int fd, uid_t owner, gid_t group) {
 }
 
 bool mayBeOwn(uid_t owner) { return owner == ::geteuid() || ::geteuid() == 0; }
+
+bool isOwnRegularFile(int folder, const QString& name) {
+    struct stat info {};
+    return lstatIn(folder, name, info) && S_ISREG(info.st_mode) && mayBeOwn(info.st_uid);
+}
+
+long longestName(int folder) {
+    const long max = ::fpathconf(folder, _PC_NAME_MAX);
+    return max > 0 ? max : kUsualNameMax;
+}
 
 bool hasSuffixAfter(const QString& name, const QString& prefix) {
     if (!name.startsWith(prefix) || name.size() == prefix.size()) return false;

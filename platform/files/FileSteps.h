@@ -43,6 +43,11 @@ bool takeOwner(int fd, uid_t owner, gid_t group);
 // Whether a file of `owner` may be one this user made, as far as can be told: root's files take the
 // owner of the files they replace.
 bool mayBeOwn(uid_t owner);
+// Whether `name` is a regular file that may be one this user made; not followed where a link.
+bool isOwnRegularFile(int folder, const QString& name);
+
+// The most bytes a name in the folder may take.
+long longestName(int folder);
 
 // Whether `name` is `prefix` followed by such a suffix.
 bool hasSuffixAfter(const QString& name, const QString& prefix);

@@ -4,7 +4,7 @@
 // is this user's or the folder owner's, so that another user's link there cannot send a write to
 // a file of this user's. The rule holds for a link anywhere in the path, a folder's as the file's.
 // A path that ends as a folder's does, in "/" (or "/.", "/.."), names a folder, as the kernel
-// takes it, and never a file; one that holds a control character names none.
+// takes it, and never a file; one that holds a character that is not what it shows names none.
 #include <QString>
 #include <optional>
 
@@ -14,18 +14,18 @@ namespace platform::files {
 // followed, or a path that names no file.
 struct FollowedPath {
     enum class Refusal {
-        NoName,            // an empty path
-        FolderName,        // a path that ends in "/", "/." or "/..": a folder's
-        ControlCharacter,  // a path that holds a line break, a tab or another (TypedPath.h)
-        AnotherUsersLink,  // another user's link in a sticky folder everyone may write to
-        TooManyLinks,      // more than the kernel follows
+        NoName,              // an empty path
+        FolderName,          // a path that ends in "/", "/." or "/..": a folder's
+        UnwrittenCharacter,  // a path that holds a line break, a tab or another (TypedPath.h)
+        AnotherUsersLink,    // another user's link in a sticky folder everyone may write to
+        TooManyLinks,        // more than the kernel follows
         UnreadableLink,
         None,
     };
     // The absolute path the links lead to, itself without links; nothing where refused.
     std::optional<QString> path;
     Refusal refusal = Refusal::NoName;
-    QString link;  // the link not followed, as reached
+    QString link;  // the link not followed, as reached; the path, where it holds such a character
 };
 
 // The path's links followed as many as the kernel follows (the path itself where it holds none).

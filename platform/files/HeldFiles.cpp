@@ -26,17 +26,21 @@ bool stillNamed(int folder, const QString& name, int fd) {
 
 }  // namespace
 
+int createAndHold(int folder, const QString& held, int mode) {
+    const int fd = createNew(folder, held, mode);
+    if (fd < 0 || (lockWithoutWaiting(fd) && stillNamed(folder, held, fd))) return fd;
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+}
+
 int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QString candidate = heldName(folder, name, marker);
-        const int fd = createNew(folder, candidate, mode);
+        const int fd = createAndHold(folder, candidate, mode);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return -1;
-        if (lockWithoutWaiting(fd) && stillNamed(folder, candidate, fd)) {
-            created = candidate;
-            return fd;
-        }
-        ::close(fd);
+        if (fd >= 0) created = candidate;
+        return fd;
     }
     return -1;
 }

@@ -10,6 +10,10 @@ namespace platform::files {
 // A new file in `folder` under a held name for `name`, made with `mode` less the umask, opened
 // for writing and locked; -1 on failure.
 int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created);
+// The new file `held` in `folder`, made and held so; -1 on failure, errno EEXIST where anything
+// stood under that name or something took the file away before it was held: another name is to
+// be tried.
+int createAndHold(int folder, const QString& held, int mode);
 
 // Opens to read, and locks, the regular file of this user (of any user, for root, whose files take
 // the owner of the files they replace) under `name` in `folder`, a held name that no one holds

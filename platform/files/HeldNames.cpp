@@ -1,7 +1,6 @@
 #include "platform/files/HeldNames.h"
 #include "platform/files/FileSteps.h"
 #include <QRandomGenerator>
-#include <unistd.h>
 
 namespace platform::files {
 
@@ -9,8 +8,6 @@ namespace {
 
 constexpr int kBase = 36;
 constexpr qsizetype kSuffixLength = 13;  // 2^64 - 1 is "3w5e11264sgsf"
-// Where the folder does not tell.
-constexpr long kUsualNameMax = 255;
 
 QString fixedLengthSuffix() {
     return QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), int(kSuffixLength), kBase, QLatin1Char('0'));
@@ -27,16 +24,11 @@ bool isSuffix(QStringView text) {
     return fits;
 }
 
-long nameMax(int folder) {
-    const long max = ::fpathconf(folder, _PC_NAME_MAX);
-    return max > 0 ? max : kUsualNameMax;
-}
-
 }  // namespace
 
 QString heldName(int folder, const QString& name, const QString& marker) {
     const QString tail = marker + fixedLengthSuffix();
-    const qsizetype room = nameMax(folder) - native(QLatin1Char('.') + tail).size();
+    const qsizetype room = longestName(folder) - native(QLatin1Char('.') + tail).size();
     QString kept = name;
     while (kept.size() > 1 && native(kept).size() > room) {
         kept.chop(1);

@@ -1,5 +1,6 @@
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/UserNames.h"
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
@@ -13,6 +14,29 @@ namespace {
 
 constexpr mode_t kPrivate = 0700;
 
+// The nearest folder of `path` that stands, `path` itself first, and what stands there.
+QString nearestStanding(const QString& path, struct stat& info) {
+    QString at = path;
+    while (::stat(native(at).constData(), &info) != 0 && errno == ENOENT && QFileInfo(at).path() != at)
+        at = QFileInfo(at).path();
+    return at;
+}
+
+// Whether a folder of `owner` is another user's, in which no folder of this user's is made: root's
+// hold everyone's (/home, /tmp).
+bool isAnotherUsers(uid_t owner) { return owner != ::geteuid() && owner != 0; }
+
+// The user's cache: this user's own where the one the environment names is another user's.
+QString cacheFolder() {
+    const QString named = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (named.isEmpty()) return named;
+    struct stat info {};
+    nearestStanding(named, info);
+    if (!isAnotherUsers(info.st_uid)) return named;
+    const std::optional<QString> home = homeFolderOf(::geteuid());
+    return home ? *home + QStringLiteral("/.cache") : named;
+}
+
 // Makes the folder and any missing folder above it the user's alone, as the cache folder itself
 // is to be made.
 bool makePrivatePath(const QString& path) {
@@ -25,14 +49,33 @@ bool makePrivatePath(const QString& path) {
 }  // namespace
 
 PrivateFolder::PrivateFolder(const QString& name, Making making) {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString cache = cacheFolder();
     if (cache.isEmpty()) {
         error_ = ENOENT;
         return;
     }
     path_ = cache + QLatin1Char('/') + name;
-    if (making == Making::IfMissing && !makePrivatePath(path_)) {
-        error_ = errno;
+    struct stat standing {};
+    if (::lstat(native(path_).constData(), &standing) != 0 && errno == ENOENT && making == Making::IfMissing) make();
+    if (error_ == 0) open();
+}
+
+void PrivateFolder::make() {
+    if (makePrivatePath(path_)) return;
+    error_ = errno;
+    // A folder no folder of this user's may be made in, as it is another user's.
+    struct stat info {};
+    const QString in = nearestStanding(path_, info);
+    if ((error_ == EACCES || error_ == EPERM) && in != path_ && info.st_uid != ::geteuid())
+        anotherUsers_ = AnotherUsers{in, info.st_uid};
+}
+
+void PrivateFolder::open() {
+    // Looked at first: a folder of another user's that this user may not even open says whose it is.
+    struct stat info {};
+    if (::lstat(native(path_).constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid != ::geteuid()) {
+        error_ = EPERM;
+        anotherUsers_ = AnotherUsers{path_, info.st_uid};
         return;
     }
     const int fd = ::open(native(path_).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -40,14 +83,11 @@ PrivateFolder::PrivateFolder(const QString& name, Making making) {
         error_ = errno;
         return;
     }
-    struct stat info {};
-    const bool ours = ::fstat(fd, &info) == 0 && info.st_uid == ::geteuid();
-    if (!ours || ((info.st_mode & 077) != 0 && ::fchmod(fd, kPrivate) != 0)) {
-        error_ = EPERM;
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
+    if (::fstat(fd, &info) != 0) error_ = errno;
+    else if (info.st_uid != ::geteuid()) anotherUsers_ = AnotherUsers{path_, info.st_uid};
+    if (error_ == 0 && (anotherUsers_ || ((info.st_mode & 077) != 0 && ::fchmod(fd, kPrivate) != 0))) error_ = EPERM;
+    if (error_ == 0) fd_ = fd;
+    else ::close(fd);
 }
 
 PrivateFolder::~PrivateFolder() {

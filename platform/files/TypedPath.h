@@ -11,12 +11,19 @@ namespace platform::files {
 // the home folder. Nothing typed stays empty: it names no file.
 QString typedPath(const QString& typed);
 
-// Whether a name holds a control character: a line break or a tab pasted with it, or one inside.
-// No file is written under such a name, which shows where it is typed as one without.
-bool holdsControlCharacter(const QString& name);
+// Whether a name holds a character that is not what it shows: a control character (a line break
+// or a tab pasted with it, or one inside), a format character, which shows as nothing or turns the
+// text after it around ("invoice-" U+202E "fdp.exe" shows as "invoice-exe.pdf"), a line or
+// paragraph separator, or half a character (a lone surrogate). No file is written under such a name.
+bool holdsUnwrittenCharacter(const QString& name);
 
-// The name with each control character in it shown as its picture ("statement.pdf\n" as
-// "statement.pdf␊"), to name it to the user.
+// Those characters of the name in words, each kind once, in their order: "a line break", "a tab",
+// "the character U+202E", the last two joined by "and".
+QString unwrittenCharactersInWords(const QString& name);
+
+// The name as a message names it to the user: without those characters, which words tell, and
+// each of its parts that is longer than a message's line (a name of 255 letters) cut in the
+// middle ("nnnn…nnnn.pdf"), as a line breaks only between words.
 QString shownName(const QString& name);
 
 }  // namespace platform::files

@@ -4,7 +4,6 @@
 #include "platform/files/HeldFiles.h"
 #include "platform/files/HeldNames.h"
 #include "platform/files/LeftByTheCopy.h"
-#include "platform/files/NamedOnce.h"
 #include "platform/files/Overwrite.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/SettledFolder.h"
@@ -57,7 +56,7 @@ std::optional<UnfinishedCopy::Why> whyNotLeftSo(int folder, const QString& name,
 // The copy of `staged`, open as `source`, carried over the file its record names. Empty when done.
 std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int source, const CopyRecord& record,
                                      int recordFile) {
-    UnfinishedCopy unfinished{record.target, {}, Why::Failed, 0};
+    UnfinishedCopy unfinished{record.target, {}, Why::Failed, 0, false, {}};
     const QFileInfo path(record.target);
     const SettledFolder targetFolder(path.path(), SettledFolder::Links::Refused);
     if (!targetFolder.isOpen()) {
@@ -105,17 +104,32 @@ bool keepUnderOwnName(int folder, const QString& staged, const QString& own, QSt
     return false;
 }
 
-bool isOwnRegularFile(int folder, const QString& name) {
-    struct stat info {};
-    return ::fstatat(folder, native(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
-           mayBeOwn(info.st_uid);
+// "statement (earlier).pdf" for "statement.pdf".
+QString earlierName(const QString& own) {
+    const QFileInfo name(own);
+    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
+    return name.fileName().chopped(suffix.size()) + QStringLiteral(" (earlier)") + suffix;
+}
+
+// Where the file under its name may be as the copy left it: its earlier content, where the record
+// holds it, kept under a name of its own before the printout leaves its held name. False where
+// it could not be.
+bool keepEarlierContent(int folder, const QString& staged, const CopyRecord& record, const RegularFile& recordFile,
+                        UnfinishedCopy& left) {
+    left.mayBeDamaged = left.why == Why::CannotTell || left.why == Why::Failed;
+    if (!left.mayBeDamaged || !record.earlierSize) return true;
+    QString written;
+    if (!writeEarlierContent(folder, staged, record, recordFile.descriptor(), written)) return false;
+    if (keepUnderOwnName(folder, written, earlierName(record.target), left.earlierKept)) return true;
+    removeIfPresent(folder, written);
+    return false;
 }
 
 // The copy of the printout `staged`, open as `source`, whose record stands: finished, or what the
 // user is to be told of it. `record` is read, damaged, or none of this program's.
 std::optional<UnfinishedCopy> finishRecorded(int folder, const QString& staged, int source, RecordFound found,
                                              const CopyRecord& record, const RegularFile& recordFile) {
-    if (found != RecordFound::Read) return UnfinishedCopy{{}, {}, Why::RecordUnreadable, 0};
+    if (found != RecordFound::Read) return UnfinishedCopy{{}, {}, Why::RecordUnreadable, 0, false, {}};
     return finish(folder, staged, source, record, recordFile.descriptor());
 }
 
@@ -158,7 +172,9 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
             continue;
         }
         const QString own = found == RecordFound::Read ? record.target : nameOfHeld(staged, marker);
-        if (keepUnderOwnName(folder, staged, own, left->kept)) {
+        const bool earlierKept =
+            found != RecordFound::Read || keepEarlierContent(folder, staged, record, *recordFile, *left);
+        if (earlierKept && keepUnderOwnName(folder, staged, own, left->kept)) {
             if (found != RecordFound::NotOurs) removeCopyRecord(folder, staged);
         } else {
             // Hidden still, and named as it is; the next start tries again.
@@ -177,7 +193,7 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
         if (!printout) removeIfPresent(folder, entry);
     }
     removeAbandoned(folder, marker, spared);
-    if (unfinished == Unfinished::KeptForTheUser) swept.strangers = notNamedBefore(folder, strangers);
+    if (unfinished == Unfinished::KeptForTheUser) swept.strangers = strangers;
     return swept;
 }
 

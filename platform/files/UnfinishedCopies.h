@@ -24,13 +24,18 @@ struct UnfinishedCopy {
                    // where it could not be put there (a clash, a failure), until the next start
     Why why = Why::Failed;
     int error = 0;
+    // The file under the target's name may be as the copy left it, part new (CannotTell, Failed):
+    // its earlier content is then kept too, under the name here, next to `kept` ("statement
+    // (earlier).pdf"); empty where the record held none, as the user may not read the file.
+    bool mayBeDamaged = false;
+    QString earlierKept;
 };
 
 enum class Unfinished { KeptForTheUser, LeftForLater };
 
 // What the user is to be told of: the copies that could not be finished, and the entries named as
 // staged copies or their records that are none of this program's (not regular files of this
-// user's: a link, a folder, a FIFO), which are left as they are and named once.
+// user's: a link, a folder, a FIFO), which are left as they are.
 struct Swept {
     std::vector<UnfinishedCopy> kept;
     QStringList strangers;
@@ -39,8 +44,7 @@ struct Swept {
 // Finishes the copies in `folder` whose staged copies under held names with `marker` no one holds
 // locked, and removes what else such copies left. With KeptForTheUser a copy that cannot be
 // finished has its staged copy put under the file's own name in `folder` (or a free one made from
-// it), out of hiding, and the strangers not named before are named; both are returned. With
-// LeftForLater nothing is.
+// it), out of hiding, and both it and the strangers are returned. With LeftForLater nothing is.
 Swept finishCopies(int folder, const QString& marker, Unfinished unfinished);
 
 }  // namespace platform::files

@@ -30,7 +30,7 @@ public:
     int pageCount() const override { return counted_; }
     // Counted again only when the paper and margins chosen ask for another page.
     Fitting fitTo(const PrintSettings& settings, QWidget* parent) override {
-        const QSizeF page = pages_.pageFor(pageRoom(settings.paperRect().size(), settings.unprintable));
+        const QSizeF page = pages_.pageFor(pageRoom(settings.paperRect().size(), settings.unprintableOnPage()));
         if (page.isEmpty()) return Fitting::PaperTooSmall;
         return page == page_ || count(page, parent) ? Fitting::Fitted : Fitting::Cancelled;
     }

@@ -40,6 +40,10 @@ PdfDestination::PdfDestination(const files::FollowedPath& file)
 void PdfDestination::lookUnderTheName() {
     const int folder = folder_.descriptor();
     const QByteArray name = files::native(name_);
+    if (name.size() > files::longestName(folder)) {
+        refusal_ = nameTooLongReason(name.size(), files::longestName(folder));
+        return;
+    }
     struct stat existing {};
     // The links were followed by their rule: a link under the name now was put there since.
     if (::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {

@@ -5,7 +5,10 @@
 #include "platform/printjob/PageSetupDialog.h"
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/PrintServerCheck.h"
+#include "platform/printjob/PrinterProperties.h"
+#include "platform/printjob/PrinterQuestion.h"
 #include "platform/printjob/WriteFailure.h"
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +26,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -74,11 +76,14 @@ PrintDialog::PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount
     options_->hide();
     layout->addWidget(options_);
     layout->addLayout(buildButtonRow());
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // It may be made larger, to show a long path whole.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     followTo();
     printerChosen();
 }
+
+PrintDialog::~PrintDialog() = default;
 
 // "Options >>" unfolds the options; Print is the button Return presses.
 QLayout* PrintDialog::buildButtonRow() {
@@ -88,7 +93,7 @@ QLayout* PrintDialog::buildButtonRow() {
     connect(fold_, &QPushButton::clicked, this, [this] {
         options_->setVisible(!options_->isVisible());
         fold_->setText(options_->isVisible() ? QStringLiteral("&Options <<") : QStringLiteral("&Options >>"));
-        adjustSize();
+        fitOptions();
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Print"));
@@ -134,7 +139,6 @@ QGroupBox* PrintDialog::buildPrinterBox() {
     grid->addLayout(fileRow, 3, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     connect(printerList_, &QComboBox::currentIndexChanged, this, &PrintDialog::printerChosen);
-    connect(printerList_, &QComboBox::activated, this, [this] { printerTouched_ = true; });
     connect(properties_, &QPushButton::clicked, this, &PrintDialog::showProperties);
     connect(fileBrowser_, &QToolButton::clicked, this, &PrintDialog::browse);
     giveFileCompleter(file_);
@@ -226,34 +230,50 @@ QWidget* PrintDialog::buildOptionsTab() {
     return tab;
 }
 
-int PrintDialog::exec() {
-    if (asksForPrinters_)
-        QTimer::singleShot(0, this, &PrintDialog::askForPrinters);
-    else
-        offer(printers_);
-    return QDialog::exec();
+// Unfolded or folded, the dialog is as high as it needs, and keeps the width it was given.
+void PrintDialog::fitOptions() {
+    layout()->activate();
+    resize(std::max(width(), minimumSizeHint().width()), sizeHint().height());
 }
 
-// As the dialog shows: where the server is slow, a window over it says so, with Cancel.
-void PrintDialog::askForPrinters() {
-    const std::optional<PrinterList> list = printersAsked(this, settings_.docName);
-    if (list) {
-        offer(*list);
+int PrintDialog::exec() {
+    if (asksForPrinters_) {
+        question_ = std::make_unique<PrinterQuestion>(this, settings_.docName);
+        // Taken after the input that came with the answer: a key pressed while the dialog showed
+        // a PDF file alone acts on it.
+        connect(
+            question_.get(), &PrinterQuestion::answered, this,
+            [this] {
+                if (question_) offer(question_->printers());
+            },
+            Qt::QueuedConnection);
+        connect(question_.get(), &PrinterQuestion::gaveUp, this, [this] { tell_(printServerSilentAtOpening()); },
+                Qt::QueuedConnection);
+        qApp->installEventFilter(this);
+        question_->ask();
     } else {
-        tell_(printServerSilentAtOpening());
-        settled_ = true;
+        offer(printers_);
     }
+    const int result = QDialog::exec();
+    qApp->removeEventFilter(this);
+    question_.reset();
+    return result;
+}
+
+bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool pressed = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
+    if (pressed && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) userActed_ = true;
+    return false;
 }
 
 // Each printer before the PDF file; the printer proposed, else the default, is chosen unless the
-// user chose already.
+// user did anything already.
 void PrintDialog::offer(const PrinterList& list) {
     printers_ = list;
     for (qsizetype at = 0; at < list.printers.size(); ++at)
         printerList_->insertItem(int(at), list.printers[at].name, list.printers[at].name);
     const QString proposed = list.find(settings_.printer) ? settings_.printer : list.defaultPrinter;
-    if (!printerTouched_ && !proposed.isEmpty()) printerList_->setCurrentIndex(printerList_->findData(proposed));
-    settled_ = true;
+    if (!userActed_ && !proposed.isEmpty()) printerList_->setCurrentIndex(printerList_->findData(proposed));
 }
 
 const PrinterDescription* PrintDialog::chosenPrinter() const {
@@ -274,15 +294,18 @@ void PrintDialog::printerChosen() {
         side->setEnabled(sides_->id(side) == int(PrintSettings::Sides::OneSided) || (printer && printer->twoSided));
     if (!sides_->checkedButton()->isEnabled()) sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
     chosen_.unprintable = {};
-    if (const PrinterPaper* paper = printer ? printer->paperLike(chosen_.paper) : nullptr) {
-        chosen_.paper = paper->size;
-        chosen_.unprintable = paper->unprintable;
-    }
+    chosen_.media.clear();
+    if (const PrinterPaper* paper = printer ? printer->paperLike(chosen_.paper) : nullptr) choosePaper(chosen_, *paper);
 }
 
 void PrintDialog::showProperties() {
-    PageSetupDialog properties(chosen_, chosenPrinter(), PageSetupDialog::Shows::PaperAndOrientation, this);
-    properties.exec();
+    if (const PrinterDescription* printer = chosenPrinter()) {
+        PrinterProperties properties(chosen_, *printer, queueChoices_[printer->name], this);
+        properties.exec();
+    } else {
+        PageSetupDialog properties(chosen_, aFile(), PageSetupDialog::Shows::PaperAndOrientation, this);
+        properties.exec();
+    }
 }
 
 void PrintDialog::browse() {
@@ -354,8 +377,11 @@ void PrintDialog::fillIn() {
     settings_.printer = printer ? printer->name : QString();
     settings_.outputFile = printer ? QString() : destination_;
     settings_.paper = chosen_.paper;
+    settings_.media = chosen_.media;
     settings_.orientation = chosen_.orientation;
     settings_.unprintable = chosen_.unprintable;
+    settings_.queueOptions.clear();
+    if (printer) settings_.queueOptions = queueOptionsFor(*printer, queueChoices_.value(printer->name));
     settings_.pages = QPageRanges();
     if (proposedTo_ > 0 && range_->isChecked()) {
         const int last = toLeftAlone() ? kEveryPageAfter : to_->value();

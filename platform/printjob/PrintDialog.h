@@ -1,17 +1,22 @@
 #pragma once
 // The program's own print dialog, built of Qt's widgets as Qt's print dialog lays them out: the
-// printer or "Print to File (PDF)" with its Properties (the paper and its orientation), the PDF
-// file's name, the pages (all, from ... to ..., or a list), the odd or even pages, the copies,
-// collated, in reverse, and two-sided printing. Unlike Qt's dialog it never talks to the print
-// server on the window thread: it shows at once with a PDF file, and asks the server for the
-// printers apart (PrintServerCheck.h), each with what Properties offers of it, waiting with a
-// window and Cancel where the server is slow; at Print for a printer it asks whether the server
-// answers. What is typed is judged by the program's rules before anything is opened.
+// printer or "Print to File (PDF)" with its Properties (the paper and its orientation, and for a
+// printer all it offers by its own names: PrinterProperties.h), the PDF file's name, the pages
+// (all, from ... to ..., or a list), the odd or even pages, the copies, collated, in reverse, and
+// two-sided printing. Unlike Qt's dialog it never talks to the print server on the window thread:
+// it shows at once with a PDF file, and asks the server for the printers apart
+// (PrinterQuestion.h) while it takes its input; at Print for a printer it asks whether the server
+// answers (PrintServerCheck.h). A key or a click acts on what the dialog showed when it was
+// pressed: printers that come later are added to the list, and chosen only where the user has
+// done nothing yet. What is typed is judged by the program's rules before anything is opened.
 #include "platform/Messages.h"
 #include "platform/PrintSettings.h"
 #include "platform/printjob/PrinterList.h"
+#include "platform/printjob/QueueChoices.h"
 #include <QDialog>
+#include <QMap>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -29,6 +34,8 @@ class QToolButton;
 
 namespace platform {
 
+class PrinterQuestion;
+
 // How the dialog tells the user why it refuses a choice: the program's message box.
 using PrintDialogTell = std::function<void(const QString&)>;
 
@@ -40,13 +47,16 @@ public:
     // server did not answer then); otherwise the dialog asks as it opens.
     PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, PrintDialogTell tell,
                 std::optional<PrinterList> known = std::nullopt);
+    ~PrintDialog() override;
 
-    // Whether the printers were asked for and the answer, or its absence, is shown.
-    bool printersSettled() const { return settled_; }
-
+    // Ends when the dialog does; so does asking for the printers.
     int exec() override;
     // Print, or Return: the choices judged, and the settings filled in where they hold.
     void accept() override;
+
+protected:
+    // Notes that the user pressed something in the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QGroupBox* buildPrinterBox();
@@ -54,8 +64,8 @@ private:
     QGroupBox* buildOutputBox(QWidget* tab);
     QWidget* buildOptionsTab();
     QLayout* buildButtonRow();
-    void askForPrinters();
     void offer(const PrinterList& list);
+    void fitOptions();
     void printerChosen();
     void showProperties();
     void browse();
@@ -70,13 +80,15 @@ private:
 
     PrintSettings& settings_;
     PrintSettings chosen_;  // the paper and orientation chosen in Properties, until Print
+    // What was chosen in each printer's Properties for its queue, by printer.
+    QMap<QString, QueueChoices> queueChoices_;
     PrintDialogTell tell_;
     int proposedTo_;
     PrinterList printers_;
     bool asksForPrinters_;
-    bool settled_ = false;
-    // The user chose a printer before the printers came: the answer does not change it.
-    bool printerTouched_ = false;
+    std::unique_ptr<PrinterQuestion> question_;  // while the printers are asked
+    // The user pressed something in the dialog before the printers came: the choice shown stays.
+    bool userActed_ = false;
 
     QComboBox* printerList_;
     QPushButton* properties_;

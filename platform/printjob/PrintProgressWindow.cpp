@@ -13,8 +13,25 @@ namespace {
 
 // The event loop is held no longer than this at a time while the work runs.
 constexpr int kProgressLookMs = 20;
-// Work done within this time shows no window, as QProgressDialog's minimum duration.
-constexpr qint64 kShowAfterMs = 500;
+
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -36,7 +53,18 @@ PrintProgressWindow::PrintProgressWindow(QWidget* parent, const QString& title, 
 
 void PrintProgressWindow::reject() {
     if (followed_) followed_->cancel();
+    emit cancelled();
 }
+
+void PrintProgressWindow::showBeside() {
+    text_->setText(status_());
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+}
+
+// Until the window shows, what is pressed anywhere goes nowhere.
+bool PrintProgressWindow::eventFilter(QObject*, QEvent* event) { return !isVisible() && isInput(event->type()); }
 
 void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
     followed_ = work;
@@ -50,11 +78,10 @@ void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
     });
     looking.start(kProgressLookMs);
     // Events are taken one wake-up at a time rather than by an event loop: once the application
-    // is asked to quit, every event loop returns at once, and Cancel would go unheard. Until the
-    // window shows, the user's input waits for it, as it would for a modal window.
-    while (!work->isDone())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
-                                        (isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
+    // is asked to quit, every event loop returns at once, and Cancel would go unheard.
+    qApp->installEventFilter(this);
+    while (!work->isDone()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    qApp->removeEventFilter(this);
     looking.stop();
     hide();
     followed_.reset();

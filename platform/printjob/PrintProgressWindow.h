@@ -1,7 +1,8 @@
 #pragma once
 // The window that shows how long work apart stands ("Printing page 12 of 1,613") with Cancel.
-// It holds the other windows' input while it shows, as the print dialog before it did, but lets
-// them paint.
+// Following work, it takes the other windows' input while it shows, as the print dialog before it
+// did, but lets them paint; before it shows, what is pressed goes nowhere, as for a window held by
+// a modal one, rather than waiting to reach a window that will have changed by then.
 #include "platform/printjob/ApartWork.h"
 #include <QDialog>
 #include <functional>
@@ -24,9 +25,21 @@ public:
     // lasts longer than half a second; Cancel cancels it. What the work threw is thrown here.
     void follow(const std::shared_ptr<ApartWork>& work);
 
+    // Shows the status at once, over its parent, which keeps the keyboard; for work the caller
+    // follows itself.
+    void showBeside();
+
+    // Work that lasts longer than this shows the window.
+    static constexpr qint64 kShowAfterMs = 500;
+
+signals:
+    // Cancel, Escape, or the window closed.
+    void cancelled();
+
 protected:
     // Escape and closing the window cancel; the window goes when the work has stopped.
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<QString()> status_;

@@ -70,7 +70,7 @@ PrintResult print(PrintSettings& settings, Printout& printout, QWidget* parent, 
     {
         QPdfWriter writer(&target->device());
         setUpFor(writer, settings);
-        const QMarginsF unprintable = settings.unprintable;
+        const QMarginsF unprintable = settings.unprintableOnPage();
         const std::shared_ptr<ApartWork> work = runApart([&](ApartWork& apart) {
             target->prepare();
             ending->painted = paintChosenPages(writer, unprintable, pages, printout, *target, apart);

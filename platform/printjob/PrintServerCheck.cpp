@@ -6,6 +6,13 @@
 
 namespace platform {
 
+namespace {
+
+// How often a question's server is looked at.
+constexpr int kSilenceLookMs = 100;
+
+}  // namespace
+
 QString printServerSilentAtOpening() {
     return QStringLiteral("The print server does not answer, so only printing to a PDF file is offered.");
 }
@@ -15,16 +22,28 @@ QString printServerSilentAtPrint() {
                           "\"Print to File (PDF)\", or press Print again once the server answers.");
 }
 
+ServerSilence::ServerSilence(const ApartWork& work) : work_(work), answers_(work.step()) { sinceAnswer_.start(); }
+
+bool ServerSilence::tooLong() {
+    if (const int answers = work_.step(); answers != answers_) {
+        answers_ = answers;
+        sinceAnswer_.restart();
+    }
+    return sinceAnswer_.elapsed() >= kPrintServerWaitMs;
+}
+
 ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question) {
     // Told through the heap, which the hand-over at the question's end publishes, not through
     // this frame.
     const auto answer = std::make_shared<ServerAnswer>(ServerAnswer::Silent);
     const std::shared_ptr<ApartWork> work = askServerApart(
         [answer, question = std::move(question)](ApartWork& apart) { *answer = question(apart); });
+    ServerSilence silence(*work);
     QTimer givingUp;
-    givingUp.setSingleShot(true);
-    QObject::connect(&givingUp, &QTimer::timeout, [&work] { work->cancel(); });
-    givingUp.start(kPrintServerWaitMs);
+    QObject::connect(&givingUp, &QTimer::timeout, [&] {
+        if (silence.tooLong()) work->cancel();
+    });
+    givingUp.start(kSilenceLookMs);
     PrintProgressWindow window(parent, title.isEmpty() ? QStringLiteral("Printing") : title,
                                [] { return QStringLiteral("Waiting for the print server"); });
     window.follow(work);

@@ -2,9 +2,10 @@
 // The window thread never talks to the print server: libcups waits for a stopped or silent server
 // without end. Each question to it is asked on the thread of the server's questions, over a
 // connection of the program's own, while the window takes its events; after a moment a window
-// says that the printout waits for the server, with Cancel, and a server that has not answered
-// within kPrintServerWaitMs is given up.
+// says that the printout waits for the server, with Cancel, and a server that has given no answer
+// for kPrintServerWaitMs is given up.
 #include "platform/printjob/PrinterList.h"
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,7 +14,7 @@ class QWidget;
 
 namespace platform {
 
-// How long the program waits for the print server before it goes on without it.
+// How long the program waits for an answer of the print server before it goes on without it.
 inline constexpr int kPrintServerWaitMs = 5000;
 
 // What the user is told where the server does not answer: as the print dialog opens, and at its
@@ -21,9 +22,22 @@ inline constexpr int kPrintServerWaitMs = 5000;
 QString printServerSilentAtOpening();
 QString printServerSilentAtPrint();
 
+// Whether a question's server has been silent too long: each answer it gives (a step the question
+// begins) starts the wait anew, so that a slow server that answers is waited for.
+class ServerSilence {
+public:
+    explicit ServerSilence(const ApartWork& work);
+    bool tooLong();
+
+private:
+    const ApartWork& work_;
+    int answers_;
+    QElapsedTimer sinceAnswer_;
+};
+
 // Asks `question` apart, the events taken meanwhile; after a moment a window named `title` says
-// "Waiting for the print server", with Cancel. Silent where no answer came within
-// kPrintServerWaitMs, or the user stopped waiting.
+// "Waiting for the print server", with Cancel. Silent where the server stayed silent too long,
+// or the user stopped waiting.
 ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question);
 
 // The printers, asked so; none where no server can be reached, and nothing where it is silent.

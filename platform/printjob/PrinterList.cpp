@@ -1,126 +1,94 @@
 #include "platform/printjob/PrinterList.h"
+#include "platform/printjob/PrinterAttributes.h"
+#include "platform/printjob/PrinterPpd.h"
 #include "platform/printjob/QueueAnswer.h"
 #include "platform/printjob/QueueConnection.h"
-#include <QDir>
-#include <QFile>
-#include <QSizeF>
-#include <algorithm>
-#include <array>
-#include <optional>
+#include "platform/printjob/UsersPrinterDefaults.h"
+#include <QHash>
 
 namespace platform {
 
 namespace {
 
-// IPP gives lengths in hundredths of a millimetre.
-double pointsOf(int hundredthsOfMm) { return hundredthsOfMm / 100.0 * 72.0 / 25.4; }
-
-int integerIn(ipp_t* collection, const char* name) {
-    return ippGetInteger(ippFindAttribute(collection, name, IPP_TAG_INTEGER), 0);
-}
-
-// A media-col collection: its size and margins; none where its size is a range (custom sizes).
-std::optional<PrinterPaper> paperOf(ipp_t* media) {
-    ipp_t* size = ippGetCollection(ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
-    const int width = integerIn(size, "x-dimension");
-    const int length = integerIn(size, "y-dimension");
-    if (width <= 0 || length <= 0) return std::nullopt;
-    const QPageSize paper(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter, QString(),
-                          QPageSize::FuzzyMatch);
-    return PrinterPaper{paper, QMarginsF(pointsOf(integerIn(media, "media-left-margin")),
-                                         pointsOf(integerIn(media, "media-top-margin")),
-                                         pointsOf(integerIn(media, "media-right-margin")),
-                                         pointsOf(integerIn(media, "media-bottom-margin")))};
-}
-
-bool sameSize(const QPageSize& one, const QPageSize& other) {
-    return one.isEquivalentTo(other) || one.sizePoints() == other.sizePoints();
-}
-
-// One printer's attributes, from `at` to the end of its group.
-ipp_attribute_t* readPrinter(ipp_t* answer, ipp_attribute_t* at, PrinterDescription& printer, bool& isDefault) {
-    std::optional<PrinterPaper> defaultPaper;
-    for (; at && ippGetGroupTag(at) == IPP_TAG_PRINTER && ippGetName(at); at = ippNextAttribute(answer)) {
-        const QByteArray name = ippGetName(at);
-        if (name == "printer-name") printer.name = QString::fromUtf8(ippGetString(at, 0, nullptr));
-        if (name == "printer-location") printer.location = QString::fromUtf8(ippGetString(at, 0, nullptr));
-        if (name == "printer-make-and-model") printer.type = QString::fromUtf8(ippGetString(at, 0, nullptr));
-        if (name == "printer-type") isDefault = (ippGetInteger(at, 0) & CUPS_PRINTER_DEFAULT) != 0;
-        if (name == "sides-supported")
-            for (int value = 0; value < ippGetCount(at); ++value)
-                printer.twoSided = printer.twoSided || qstrcmp(ippGetString(at, value, nullptr), "one-sided") != 0;
-        if (name == "media-col-default") defaultPaper = paperOf(ippGetCollection(at, 0));
-        if (name == "media-col-database") {
-            for (int value = 0; value < ippGetCount(at); ++value) {
-                const std::optional<PrinterPaper> paper = paperOf(ippGetCollection(at, value));
-                // The same size from another tray or of another kind is listed once.
-                if (paper && std::none_of(printer.papers.begin(), printer.papers.end(), [&](const PrinterPaper& known) {
-                        return sameSize(known.size, paper->size);
-                    }))
-                    printer.papers << *paper;
-            }
-        }
+PrinterDescription describeAFile() {
+    PrinterDescription file;
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        if (QPageSize::PageSizeId(id) == QPageSize::Custom) continue;
+        const QPageSize paper{QPageSize::PageSizeId(id)};
+        file.papers << PrinterPaper{paper.name(), paper, {}, {}};
     }
-    for (qsizetype index = 0; defaultPaper && index < printer.papers.size(); ++index)
-        if (sameSize(printer.papers[index].size, defaultPaper->size)) printer.defaultPaper = int(index);
-    return at;
+    file.takesCustomPaper = true;
+    return file;
 }
 
-// The user's own default and the instances of queues named in an lpoptions file, as libcups reads
-// them: "Default queue[/instance] ..." and "Dest queue/instance ...".
-void readOptionsFile(const QString& path, QString& userDefault, QStringList& instances) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    while (!file.atEnd()) {
-        const QStringList words = QString::fromUtf8(file.readLine()).simplified().split(' ');
-        if (words.size() < 2) continue;
-        const QString keyword = words[0].toLower();
-        if (keyword == QLatin1String("default")) userDefault = words[1];
-        if ((keyword == QLatin1String("default") || keyword == QLatin1String("dest")) && words[1].contains('/'))
-            instances << words[1];
+// A queue's PPD, as the server holds it; empty where it has none, or sent none whole.
+QByteArray askForPpd(http_t* http, const QString& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.toUtf8().constData());
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PPD);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    const QueueAnswer answer = askServer(http, request, "/");
+    ippDelete(request);
+    if (!answer.isWhole() || answer.headStatus() != HTTP_STATUS_OK || answer.status() != IPP_STATUS_OK) return {};
+    return answer.data();
+}
+
+// A step of the question's own done: the time it took is no silence of the server's.
+bool goneOn(ApartWork& work) { return work.beginStep(work.step() + 1); }
+
+// Each queue's own papers and options, from its PPD. A class has none of its own: its jobs go to
+// whichever of its printers is free.
+ServerAnswer describeFromPpds(http_t* http, ApartWork& work, PrinterList& list) {
+    for (PrinterDescription& printer : list.printers) {
+        if (printer.isClass) continue;
+        const QByteArray ppd = askForPpd(http, printer.name);
+        if (!goneOn(work) || httpGetState(http) != HTTP_STATE_WAITING) return ServerAnswer::Silent;
+        describeFromPpd(ppd, printer);
+        if (!goneOn(work)) return ServerAnswer::Silent;
     }
+    return ServerAnswer::Answered;
 }
-
-// LPDEST, then PRINTER (but "lp", which means none), then the user's lpoptions, then the system's.
-QString usersDefault(QStringList& instances) {
-    QString fromFiles;
-    // libcups's own folder, as it finds it.
-    readOptionsFile(qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups")) + QStringLiteral("/lpoptions"),
-                    fromFiles, instances);
-    readOptionsFile(QDir::homePath() + QStringLiteral("/.cups/lpoptions"), fromFiles, instances);
-    for (const char* variable : {"LPDEST", "PRINTER"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty() && value != QLatin1String("lp")) return value;
-    }
-    return fromFiles;
-}
-
-// Each instance named is the queue's own description under its name.
-void addInstances(PrinterList& list, const QStringList& instances) {
-    for (const QString& instance : instances) {
-        const PrinterDescription* queue = list.find(instance.section('/', 0, 0));
-        if (!queue || list.find(instance)) continue;
-        PrinterDescription described = *queue;
-        described.name = instance;
-        list.printers << described;
-    }
-}
-
-void sortByName(PrinterList& list) {
-    std::sort(list.printers.begin(), list.printers.end(),
-              [](const PrinterDescription& one, const PrinterDescription& other) { return one.name < other.name; });
-}
-
-constexpr std::array kAsked{"printer-name",   "printer-type",       "printer-location", "printer-make-and-model",
-                            "sides-supported", "media-col-default", "media-col-database"};
 
 }  // namespace
 
+bool samePaper(const QPageSize& one, const QPageSize& other) {
+    return one.isEquivalentTo(other) || one.sizePoints() == other.sizePoints();
+}
+
+void choosePaper(PrintSettings& settings, const PrinterPaper& paper) {
+    settings.paper = paper.size;
+    settings.unprintable = paper.unprintable;
+    settings.media = paper.media;
+}
+
+int PrinterOption::indexOf(const QByteArray& value) const {
+    for (qsizetype at = 0; at < choices.size(); ++at)
+        if (choices[at].value == value) return int(at);
+    return -1;
+}
+
+// Of two names for one size ("ANSI A", "US Letter"), the printer's own paper, else the one a job
+// names as Qt keys the paper ("Letter").
 const PrinterPaper* PrinterDescription::paperLike(const QPageSize& paper) const {
+    const PrinterPaper* own = defaultPaper >= 0 ? &papers[defaultPaper] : nullptr;
+    if (own && samePaper(own->size, paper)) return own;
+    const PrinterPaper* like = nullptr;
     for (const PrinterPaper& offered : papers)
-        if (sameSize(offered.size, paper)) return &offered;
-    if (defaultPaper >= 0) return &papers[defaultPaper];
-    return papers.isEmpty() ? nullptr : &papers.front();
+        if (samePaper(offered.size, paper) && (!like || offered.media == paper.key().toUtf8())) like = &offered;
+    if (like) return like;
+    return own ? own : papers.isEmpty() ? nullptr : &papers.front();
+}
+
+const PrinterOption* PrinterDescription::jobOption(const QByteArray& keyword) const {
+    for (const PrinterOption& option : jobOptions)
+        if (option.keyword == keyword) return &option;
+    return nullptr;
+}
+
+const PrinterDescription& aFile() {
+    static const PrinterDescription file = describeAFile();
+    return file;
 }
 
 const PrinterDescription* PrinterList::find(const QString& name) const {
@@ -129,45 +97,28 @@ const PrinterDescription* PrinterList::find(const QString& name) const {
     return nullptr;
 }
 
-PrinterList readPrinters(ipp_t* answer) {
-    PrinterList list;
-    for (ipp_attribute_t* at = ippFirstAttribute(answer); at;) {
-        if (ippGetGroupTag(at) != IPP_TAG_PRINTER || !ippGetName(at)) {
-            at = ippNextAttribute(answer);
-            continue;
-        }
-        PrinterDescription printer;
-        bool isDefault = false;
-        at = readPrinter(answer, at, printer, isDefault);
-        if (printer.name.isEmpty()) continue;
-        if (isDefault) list.defaultPrinter = printer.name;
-        list.printers << printer;
-    }
-    sortByName(list);
-    return list;
-}
-
 ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
+    // Begun: the wait for the server starts now, not while the question waited for the thread.
+    if (!goneOn(work)) return ServerAnswer::Silent;
     // A question libcups would ask again through a connection of its own would wait without end.
     const OwnConnectionsOnly only;
     QueueConnection connection(only.server(), work);
     if (!connection.http()) return work.cancelled() ? ServerAnswer::Silent : ServerAnswer::Unreachable;
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(kAsked.size()), nullptr,
-                  kAsked.data());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(kPrinterAttributes.size()),
+                  nullptr, kPrinterAttributes.data());
     const QueueAnswer answer = askServer(connection.http(), request, "/");
     ippDelete(request);
-    if (!answer.isWhole()) return ServerAnswer::Silent;
-    list = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
-    QStringList instances;
-    const QString userDefault = usersDefault(instances);
-    addInstances(list, instances);
-    sortByName(list);
-    if (list.find(userDefault)) list.defaultPrinter = userDefault;
+    if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
+    PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
+    if (describeFromPpds(connection.http(), work, described) != ServerAnswer::Answered) return ServerAnswer::Silent;
+    applyUsersDefaults(readUsersPrinterDefaults(), described);
+    list = described;
     return ServerAnswer::Answered;
 }
 
 ServerAnswer askWhetherServerAnswers(ApartWork& work) {
+    if (!goneOn(work)) return ServerAnswer::Silent;
     const OwnConnectionsOnly only;
     QueueConnection connection(only.server(), work);
     if (!connection.http()) return work.cancelled() ? ServerAnswer::Silent : ServerAnswer::Unreachable;

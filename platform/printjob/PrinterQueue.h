@@ -1,6 +1,6 @@
 #pragma once
 // A job for a printer's CUPS queue: every choice of the print dialog that the queue applies
-// itself, as Qt's own printing sends them.
+// itself, as Qt's own printing sends them, the printer's own options among them.
 #include "platform/PrintSettings.h"
 #include <QByteArray>
 #include <QList>

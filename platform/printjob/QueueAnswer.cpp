@@ -34,7 +34,7 @@ QueueAnswer::QueueAnswer(http_t* http, http_status_t sent)
 QueueAnswer::~QueueAnswer() { ippDelete(message_); }
 
 QueueAnswer::QueueAnswer(QueueAnswer&& other) noexcept
-    : http_(other.http_), status_(other.status_), bytes_(std::move(other.bytes_)),
+    : http_(other.http_), status_(other.status_), bytes_(std::move(other.bytes_)), data_(std::move(other.data_)),
       message_(std::exchange(other.message_, nullptr)), whole_(other.whole_) {}
 
 bool QueueAnswer::read() {
@@ -49,9 +49,10 @@ bool QueueAnswer::read() {
         // A message that cannot be read is no answer, as for libcups.
         if (state == IPP_STATE_ERROR) {
             status_ = HTTP_STATUS_ERROR;
-            break;
+            return true;
         }
     }
+    data_ = bytes_.mid(bytes.at);
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     int integer(const char* name) const;
     // The answer's IPP message, once whole; null where it has none.
     ipp_t* message() const { return message_; }
+    // What follows the message (a PPD the server sends), once whole.
+    QByteArray data() const { return data_; }
 
 private:
     bool readHead();
@@ -46,6 +48,7 @@ private:
     http_t* http_;
     http_status_t status_;  // HTTP_STATUS_CONTINUE until the head is read
     QByteArray bytes_;      // of the message, as they come
+    QByteArray data_;
     ipp_t* message_ = nullptr;
     bool whole_ = false;
 };

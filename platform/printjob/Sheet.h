@@ -14,7 +14,7 @@ struct Sheet {
     QPagedPaintDevice& device;
     double resolution;      // device pixels an inch
     QSizeF paper;           // in points
-    QMarginsF unprintable;  // in points: what the printer cannot print on; nothing for a file
+    QMarginsF unprintable;  // in points, on the page as turned: what the printer cannot print on; nothing for a file
 };
 
 }  // namespace platform

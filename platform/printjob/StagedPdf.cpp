@@ -1,10 +1,12 @@
 #include "platform/printjob/StagedPdf.h"
 #include "platform/printjob/BatchedSink.h"
 #include "platform/printjob/WriteFailure.h"
+#include "platform/files/BesideRecords.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/CopyRecord.h"
 #include "platform/files/HeldFiles.h"
 #include "platform/files/KeptAttributes.h"
+#include "platform/files/NamedOnce.h"
 #include "platform/files/Overwrite.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/RegularFile.h"
@@ -13,6 +15,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,21 +44,30 @@ QString unfinishedReason(const files::UnfinishedCopy& copy) {
     return fileRefusalReason(copy.error);
 }
 
-files::Swept finishPrivateCopies(files::Unfinished unfinished, QString& folderPath) {
-    const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
-    folderPath = folder.path();
-    return folder.isOpen() ? files::finishCopies(folder.descriptor(), kMarker, unfinished) : files::Swept();
+QString unfinishedCopyTextOf(const files::UnfinishedCopy& copy, const QString& folder) {
+    const QString in = folder + QLatin1Char('/');
+    std::optional<MaybeDamaged> damaged;
+    if (copy.mayBeDamaged) damaged = MaybeDamaged{copy.earlierKept.isEmpty() ? QString() : in + copy.earlierKept};
+    return unfinishedCopyText(copy.target, unfinishedReason(copy), in + copy.kept, damaged);
+}
+
+// Whether a file may be made in the folder: where not, a file there is written over in place, and
+// none is recorded as made beside it.
+bool takesNewFile(const SettledFolder& folder) {
+    return ::faccessat(folder.descriptor(), ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
 
 QStringList sweepStagedPdfs() {
-    QString folder;
+    const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
+    if (!folder.isOpen()) return {};
     QStringList texts;
-    const files::Swept swept = finishPrivateCopies(files::Unfinished::KeptForTheUser, folder);
-    for (const files::UnfinishedCopy& copy : swept.kept)
-        texts << unfinishedCopyText(copy.target, unfinishedReason(copy), folder + QLatin1Char('/') + copy.kept);
-    for (const QString& stranger : swept.strangers) texts << notAPrintoutText(folder + QLatin1Char('/') + stranger);
+    const QStringList besideStrangers = files::clearBesideRecords(folder.descriptor(), kMarker);
+    const files::Swept swept = files::finishCopies(folder.descriptor(), kMarker, files::Unfinished::KeptForTheUser);
+    for (const files::UnfinishedCopy& copy : swept.kept) texts << unfinishedCopyTextOf(copy, folder.path());
+    for (const QString& stranger : files::notNamedBefore(folder.descriptor(), swept.strangers + besideStrangers))
+        texts << notAPrintoutText(folder.path() + QLatin1Char('/') + stranger);
     return texts;
 }
 
@@ -67,11 +79,8 @@ StagedPdf::StagedPdf(const QString& target) : destination_(target) {
 
 void StagedPdf::stage() {
     const bool exists = destination_.exists();
-    // A new file is made as any of the user's, under the umask; over an existing one it is the
-    // owner's only until it takes on that file's mode as it is committed. Its owner and group are
-    // taken at once, as where they cannot be the file is written in place.
-    fd_ = files::createHeld(destination_.folder().descriptor(), destination_.name(), kMarker, exists ? 0600 : 0666,
-                            staged_);
+    // Made, and recorded first, only in a folder that takes it: else the file is written in place.
+    if (takesNewFile(destination_.folder()) && !stageBeside(exists)) return;
     if (fd_ >= 0 && exists && !files::takeOwner(fd_, destination_.owner(), destination_.group())) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::OwnerNotToBeKept);
@@ -89,11 +98,31 @@ void StagedPdf::stage() {
     }
 }
 
+// A new file is made as any of the user's, under the umask; over an existing one it is the owner's
+// only until it takes on that file's mode as it is committed. The private folder records it
+// first, so that what a kill leaves of it is found. False, why said, where it cannot be recorded.
+bool StagedPdf::stageBeside(bool exists) {
+    if (!openPrivateFolder()) return false;
+    besideRecord_ = std::make_unique<files::BesideRecord>(private_->descriptor());
+    fd_ = besideRecord_->createHeld(destination_.folder(), destination_.name(), kMarker, exists ? 0600 : 0666, staged_);
+    if (fd_ >= 0 || !besideRecord_->recordFailed()) return true;
+    refusal_ = writeFailureReason(errno, private_->path());
+    return false;
+}
+
+bool StagedPdf::openPrivateFolder() {
+    if (!private_)
+        private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
+    if (!private_->isOpen()) refusal_ = privateFolderReason(*private_);
+    return private_->isOpen();
+}
+
 void StagedPdf::dropStagedBeside() {
     files::removeIfPresent(destination_.folder().descriptor(), staged_);
     staged_.clear();
     ::close(fd_);
     fd_ = -1;
+    besideRecord_->remove();
 }
 
 // A folder that takes no new file may still hold a file that can be written, and a file whose
@@ -122,16 +151,14 @@ void StagedPdf::stageForInPlace(InPlaceBecause because) {
         refusal_ = roomRefusalReason(errno, because);
         return;
     }
-    private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
-    if (!private_->isOpen()) {
-        refusal_ = folderFailureReason(private_->error(), private_->path());
-        return;
-    }
+    if (!openPrivateFolder()) return;
     fd_ = files::createHeld(private_->descriptor(), destination_.name(), kMarker, 0600, staged_);
     if (fd_ < 0) refusal_ = newFileRefusalReason(errno, private_->path());
 }
 
-int StagedPdf::stagingFolder() const { return private_ ? private_->descriptor() : destination_.folder().descriptor(); }
+int StagedPdf::stagingFolder() const {
+    return inPlace_ ? private_->descriptor() : destination_.folder().descriptor();
+}
 
 StagedPdf::~StagedPdf() {
     // The room taken past the target's end goes back unless the new file now fills it.
@@ -142,14 +169,16 @@ StagedPdf::~StagedPdf() {
     // A copy over the target that failed part-way is finished by the next start.
     if (!staged_.isEmpty() && !copyBegun_) files::removeIfPresent(stagingFolder(), staged_);
     if (fd_ >= 0) ::close(fd_);
+    // Once the file made beside the target is gone, or in place.
+    if (besideRecord_) besideRecord_->remove();
 }
 
 bool StagedPdf::isReady() const { return fd_ >= 0; }
 
 void StagedPdf::clearLeftovers() {
     if (destination_.folder().isOpen()) files::removeAbandoned(destination_.folder().descriptor(), kMarker);
-    QString folder;
-    finishPrivateCopies(files::Unfinished::LeftForLater, folder);
+    if (private_ && private_->isOpen())
+        files::finishCopies(private_->descriptor(), kMarker, files::Unfinished::LeftForLater);
 }
 
 QIODevice& StagedPdf::device() { return *sink_; }
@@ -166,6 +195,7 @@ bool StagedPdf::commit() {
             return commitFailed();
         staged_.clear();
         files::flushFolder(destination_.folder().descriptor());
+        besideRecord_->remove();
     }
     committed_ = true;
     return true;
@@ -206,7 +236,7 @@ bool StagedPdf::writeFailed() const { return sink_->failure() != 0; }
 QString StagedPdf::failure() const {
     if (!isReady()) return refusal_;
     if (writeFailed())
-        return writeFailureReason(sink_->failure(), private_ && !sink_->roomFailed() ? private_->path() : QString());
+        return writeFailureReason(sink_->failure(), inPlace_ && !sink_->roomFailed() ? private_->path() : QString());
     return commitError_ != 0 ? writeFailureReason(commitError_, commitFolder_) : QString();
 }
 

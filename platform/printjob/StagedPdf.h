@@ -11,8 +11,9 @@
 // leaves the target as it was, or, where the copy over it failed part-way, is finished at the next
 // start; a killed one leaves it as it was, or whole new once the next printout or start has
 // finished its copy over that very file as it left it (CopyRecord.h), else the printout is kept
-// and the user told. What a killed printout left is cleared by the next printout, and in the
-// private folder at start-up too.
+// and the user told. A file staged beside its target is recorded in the private folder before it
+// is made (BesideRecords.h): what a killed printout left there, or in the private folder, is
+// cleared at the next start; the next printout into that folder clears it too.
 #include "platform/printjob/PdfDestination.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QString>
@@ -23,6 +24,7 @@
 class QIODevice;
 
 namespace platform::files {
+class BesideRecord;
 class PrivateFolder;
 }
 
@@ -60,6 +62,9 @@ private:
     // Opens the file to write: staged beside the target, or in the private folder when the
     // target is written in place.
     void stage();
+    bool stageBeside(bool exists);
+    // False, the refusal said, where it cannot be had.
+    bool openPrivateFolder();
     // Removes the file made beside the target, which could not take on the target's owner and group.
     void dropStagedBeside();
     void stageForInPlace(InPlaceBecause because);
@@ -69,7 +74,9 @@ private:
     bool commitFailed();
 
     PdfDestination destination_;
-    std::unique_ptr<files::PrivateFolder> private_;  // where a file written in place is staged
+    // Where a file written in place is staged, and a file staged beside its target recorded.
+    std::unique_ptr<files::PrivateFolder> private_;
+    std::unique_ptr<files::BesideRecord> besideRecord_;
     QString staged_;    // the staged file's name in its folder while it has one of its own
     int fd_ = -1;       // the staged file
     std::unique_ptr<RegularFile> inPlace_;  // the target, written over at the end
@@ -83,9 +90,11 @@ private:
 };
 
 // At start-up: finishes the copies over files in place that printouts killed part-way left, and
-// removes what else they left in the private folder, and nothing else. A copy that cannot be
-// finished keeps its printout there under the file's name, and what is named as the program's
-// there but is not is left alone: what the user is to be told of each, the latter once.
+// removes what else they left in the private folder, and the files staged beside their targets it
+// records, and nothing else. A copy that cannot be finished keeps its printout there under the
+// file's name (and, where the file may be left part new, the file's earlier content beside it),
+// and what is named as the program's there but is not is left alone: what the user is to be told
+// of each, the latter once.
 QStringList sweepStagedPdfs();
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/printjob/WriteFailure.h"
+#include "platform/files/PrivateFolder.h"
 #include "platform/files/TypedPath.h"
+#include "platform/files/UserNames.h"
 #include <QDir>
 #include <cerrno>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform {
 
@@ -26,6 +29,11 @@ QString noRoomAside(InPlaceBecause because) {
     case InPlaceBecause::OtherNames: why = QStringLiteral("it has other names, which a new file would not take"); break;
     }
     return why + QStringLiteral(", and its disk cannot set room aside to write over it safely.");
+}
+
+// A path in single quotes, for a shell command the user may copy.
+QString quotedForTheShell(const QString& path) {
+    return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
 }
 
 }  // namespace
@@ -65,11 +73,19 @@ QString roomRefusalReason(int error, InPlaceBecause because) {
     return error == EOPNOTSUPP ? noRoomAside(because) : writeFailureReason(error, {});
 }
 
-QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept) {
-    return QStringLiteral("A printout that was being written over %1 was cut short, and it could not be finished: "
-                          "%2 The new printout is kept as %3.")
-        .arg(file.isEmpty() ? QStringLiteral("a file") : QDir::toNativeSeparators(file), reason,
-             QDir::toNativeSeparators(kept));
+QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept,
+                           const std::optional<MaybeDamaged>& damaged) {
+    const QString cut =
+        QStringLiteral("A printout that was being written over %1 was cut short, and it could not be finished: %2")
+            .arg(file.isEmpty() ? QStringLiteral("a file") : QDir::toNativeSeparators(file), reason);
+    const QString newKept = QStringLiteral("The new printout is kept as %1").arg(QDir::toNativeSeparators(kept));
+    if (!damaged) return cut + QLatin1Char(' ') + newKept + QLatin1Char('.');
+    if (damaged->earlierKept.isEmpty())
+        return cut + QStringLiteral(" The file under its name may be damaged, and its earlier content could not be "
+                                    "kept, as you may not read it. ") +
+               newKept + QLatin1Char('.');
+    return cut + QStringLiteral(" The file under its name may be damaged. ") + newKept +
+           QStringLiteral(", and the file as it was before as %1.").arg(QDir::toNativeSeparators(damaged->earlierKept));
 }
 
 QString notAPrintoutText(const QString& path) {
@@ -98,14 +114,21 @@ QString noFileReason(const files::FollowedPath& followed) {
         return QStringLiteral("the link %1 was made by another user in a folder everyone may write to, and is not "
                               "followed.")
             .arg(link);
-    case files::FollowedPath::Refusal::ControlCharacter:
-        return QStringLiteral("its name holds a line break, a tab or another control character.");
+    case files::FollowedPath::Refusal::UnwrittenCharacter:
+        return QStringLiteral("its name holds %1.").arg(files::unwrittenCharactersInWords(followed.link));
     case files::FollowedPath::Refusal::TooManyLinks: return QStringLiteral("its path goes through too many links.");
     case files::FollowedPath::Refusal::UnreadableLink: return QStringLiteral("the link %1 cannot be read.").arg(link);
     case files::FollowedPath::Refusal::NoName:
     case files::FollowedPath::Refusal::None: break;
     }
     return QStringLiteral("no file was named.");
+}
+
+QString nameTooLongReason(qsizetype bytes, long longest) {
+    return QStringLiteral(
+               "its name is too long for its folder, which takes names of at most %1 bytes; this one takes %2.")
+        .arg(longest)
+        .arg(bytes);
 }
 
 QString folderFailureReason(int error, const QString& path) {
@@ -116,8 +139,25 @@ QString folderFailureReason(int error, const QString& path) {
     case ELOOP: return QStringLiteral("%1 is a link, not a folder.").arg(folder);
     case EACCES: return QStringLiteral("you may not open the folder %1.").arg(folder);
     case EPERM: return QStringLiteral("the folder %1 is another user's.").arg(folder);
+    case ENAMETOOLONG: return QStringLiteral("the name of a folder on the way to %1 is too long.").arg(folder);
     default: return writeFailureReason(error, path);
     }
+}
+
+QString privateFolderReason(const files::PrivateFolder& folder) {
+    if (!folder.anotherUsers()) return folderFailureReason(folder.error(), folder.path());
+    const QString privateFolder = QDir::toNativeSeparators(folder.path());
+    const QString inTheWay = QDir::toNativeSeparators(folder.anotherUsers()->folder);
+    const QString owner = files::userName(folder.anotherUsers()->owner);
+    const QString fix = QStringLiteral("(sudo chown -R %1: %2) and print again.")
+                            .arg(files::userName(::geteuid()), quotedForTheShell(inTheWay));
+    if (inTheWay == privateFolder)
+        return QStringLiteral("the folder %1, where printouts into files are prepared, is %2's, not yours; make it "
+                              "yours %3")
+            .arg(privateFolder, owner, fix);
+    return QStringLiteral("the folder %1, where printouts into files are prepared, cannot be made in %2, which is "
+                          "%3's, not yours; make that folder yours %4")
+        .arg(privateFolder, inTheWay, owner, fix);
 }
 
 QString notAFileReason(bool folder) {

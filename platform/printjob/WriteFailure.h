@@ -5,6 +5,11 @@
 // a file written over in place is prepared in, the queue's folder); empty for the file's own.
 #include "platform/files/FollowedLinks.h"
 #include <QString>
+#include <optional>
+
+namespace platform::files {
+class PrivateFolder;
+}
 
 namespace platform {
 
@@ -26,10 +31,16 @@ enum class InPlaceBecause {
 // where it stands.
 QString roomRefusalReason(int error, InPlaceBecause because);
 
+// A file under its name that may be left part new by a copy cut short: where its earlier content
+// is kept, empty where it could not be, as the user may not read the file.
+struct MaybeDamaged {
+    QString earlierKept;
+};
 // A printout cut short while it was written over `file` in place (empty where that cannot be
 // read), which could not be finished later for `reason` (one of the reasons below): where the new
-// printout is kept instead.
-QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept);
+// printout is kept instead, and where the file may be damaged, so.
+QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept,
+                           const std::optional<MaybeDamaged>& damaged = std::nullopt);
 // `path` is named as a printout waiting to be finished, but is none of the program's.
 QString notAPrintoutText(const QString& path);
 // Another file stands under the name of a file that was being written over in place.
@@ -43,8 +54,13 @@ QString copyRecordUnreadableReason();
 
 // Why the path leads to no file: it names none or a folder, or a link on it is not followed.
 QString noFileReason(const files::FollowedPath& followed);
+// A file's name of `bytes` bytes where its folder takes at most `longest`.
+QString nameTooLongReason(qsizetype bytes, long longest);
 // `error`: the errno of opening the folder at `folder`.
 QString folderFailureReason(int error, const QString& folder);
+// Why the private folder a printout is prepared in cannot be had: another user's folder, named
+// with its owner and what to do, or the folder failure.
+QString privateFolderReason(const files::PrivateFolder& folder);
 // What stands under the file's name is not a regular file: a folder, or a FIFO or a device.
 QString notAFileReason(bool folder);
 // `error`: the errno of opening the file under its name to write it.

@@ -1,5 +1,5 @@
 // Start-up removes what a printout killed on its way to a printer's queue, or while prepared to be
-// written over a file in place, left, and nothing else.
+// written over a file in place or beside it, left, and nothing else.
 #include "CacheHome.h"
 #include "FakeMainWindow.h"
 #include "TestEnvironment.h"
@@ -51,6 +51,37 @@ TEST(StartupSweep, RemovesWhatAPrintoutKilledWhileWritingInPlaceLeftAndNothingEl
     QStringList expected = kept;
     expected.sort();
     EXPECT_EQ(filesIn(folder), expected);
+}
+
+// A file staged beside the user's, recorded in the private folder: removed with its record, and a
+// record whose file went already, or that names a file of another kind, goes alone.
+TEST(StartupSweep, RemovesAFileAKilledPrintoutStagedBesideTheUsersFileAndItsRecord) {
+    const app_testing::LinkedApplication application;
+    const testing_support::CacheHome cache(cachePath());
+    const QString records = cachePath() + "/cobaltquill-printing";
+    const QString printouts = testing_support::dataHome() + "/printouts";
+    const QString staged = ".statement.pdf.printing-0123456789abc";
+    makePrivateFolder(printouts, {"statement.pdf", staged, ".notes.printing-draft"});
+    const struct {
+        const char* record;
+        QByteArray names;
+    } recorded[] = {
+        {".statement.pdf.beside-0123456789abc", "beside\n" + QFile::encodeName(printouts + '/' + staged) + '\0'},
+        {".gone.pdf.beside-0123456789abd",
+         "beside\n" + QFile::encodeName(printouts + "/.gone.pdf.printing-0000000000000") + '\0'},
+        {".notes.beside-0123456789abe", "beside\n" + QFile::encodeName(printouts + "/.notes.printing-draft") + '\0'},
+        {".cut.pdf.beside-0123456789abf", "beside\n"},
+    };
+    makePrivateFolder(records, {});
+    for (const auto& record : recorded) {
+        QFile file(records + '/' + record.record);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(record.names);
+    }
+    app::startUp();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(filesIn(printouts), (QStringList{".notes.printing-draft", "statement.pdf"}));
+    EXPECT_EQ(filesIn(records), QStringList());
 }
 
 }  // namespace

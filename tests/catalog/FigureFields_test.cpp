@@ -90,7 +90,7 @@ TEST_F(FigureFields, UpdateOnTheInventoryTabTakesEachFigureAsTheTableSays) {
         // A count erased is no count, as it would write the whole stock off; an empty cost or price is 0.
         const Outcome erasedCountIsNone = [](const FormField& field, const FigureCase& c) {
             const bool erasedCount = c.typed.isEmpty() && QLatin1String(field.field) == "txtInStock";
-            return erasedCount ? FigureOutcome::Marked : c.outcome;
+            return erasedCount ? FigureOutcome::Missing : c.outcome;
         };
         tryEveryCase(
             field, prepare,

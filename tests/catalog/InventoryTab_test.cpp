@@ -80,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CorrectionCase{"Same", QString("7"), std::nullopt, "7"},
                       CorrectionCase{"Untouched", std::nullopt, std::nullopt, "7"},
                       CorrectionCase{"Zero", QString("0"), -7.0, "0"},
-                      // An erased count is no count: it would write the whole stock off.
+                      // An erased count is no count: it would write the whole stock off. The
+                      // refusal says what is wrong.
                       CorrectionCase{"Emptied", QString(""), std::nullopt, "7",
-                                     {"Please enter the count in stock in digits with at most one point, such as 12.5."}},
+                                     {"The count in stock is missing. Please enter it in digits with at most one "
+                                      "point, such as 12.5."}},
                       // Read as the decimal typed, not the double nearest it.
                       CorrectionCase{"ATinyFraction", QString("7.00000000000000001"), 1e-17, "7.00000000000000001"},
                       // Grouped as amounts are shown.

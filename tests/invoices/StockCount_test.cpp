@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StockCount,
                                            CountCase{"TheStockNow", QString("7.5"), {}, "7.5"},
                                            CountCase{"Zero", QString("0"), {-7.5}, "0"},
                                            CountCase{"Emptied", QString(""), {}, "7.5",
-                                                     {"Please enter the count in stock in digits with at most "
-                                                      "one point, such as 12.5."}},
+                                                     {"The count in stock is missing. Please enter it in digits "
+                                                      "with at most one point, such as 12.5."}},
                                            CountCase{"Untouched", std::nullopt, {}, "7.5"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -93,7 +93,9 @@ TEST_F(StatementCredit, WhatWasPaidOnAVoidedInvoiceIsTheCustomersCreditOnScreenA
                                money(-paidCents)))
         << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(QString::number(owed) + " " + today + " 100.00 0.00 100.00"));
-    EXPECT_EQ(lines.last(), "Total Balance: " + money(balanceCents));
+    // More paid than owed: the balance is the customer's credit, and says so.
+    ASSERT_LT(balanceCents, 0);
+    EXPECT_EQ(lines.last(), "Total Balance: " + money(-balanceCents) + " credit");
     EXPECT_FALSE(lines.join(' ').contains("1,328.80")) << "a void invoice's total is no bill";
     const QStringList clashes = testing_support::pdfClashes(pdf, canvas);
     EXPECT_TRUE(clashes.isEmpty()) << clashes.join('\n').toStdString();

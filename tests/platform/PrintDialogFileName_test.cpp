@@ -3,6 +3,7 @@
 // reads the program's reason, and the dialog stays open. A file standing there is written over
 // once the user says so.
 #include "AnotherUsersFile.h"
+#include "CacheHome.h"
 #include "HangLimit.h"
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
@@ -37,16 +38,20 @@ QStringList printedWords(const QString& pdf) {
     return printed;
 }
 
-// The user's home folder is a folder of the test's own while this lives.
+// The user's home folder is a folder of the test's own while this lives, and the cache, where
+// printouts are prepared, one beside it.
 class HomeFolder {
 public:
-    explicit HomeFolder(const QString& path) : saved_(qgetenv("HOME")) { qputenv("HOME", path.toUtf8()); }
+    explicit HomeFolder(const QString& path) : saved_(qgetenv("HOME")), cache_(path + " cache") {
+        qputenv("HOME", path.toUtf8());
+    }
     ~HomeFolder() { qputenv("HOME", saved_); }
     HomeFolder(const HomeFolder&) = delete;
     HomeFolder& operator=(const HomeFolder&) = delete;
 
 private:
     QByteArray saved_;
+    testing_support::CacheHome cache_;
 };
 
 // A name without its folder is in the home folder, as Qt takes it, and so is one that begins with
@@ -153,17 +158,38 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "");
 }
 
-// A name pasted with what no key types and the field does not show: refused with the printout's
-// reason, which shows it, the dialog left open, and nothing made.
-TEST(PrintDialogFileName, ANameHoldingAControlCharacterIsRefusedAndTheDialogStaysOpen) {
+// A name pasted with what no key types and the field does not show, or that shows other than it
+// is: refused with the printout's reason, which names the character in words and shows the name
+// without it, the dialog left open, and nothing made. A case for each kind: control characters
+// (C0, DEL, C1), format characters (in the first plane and past it), line and paragraph
+// separators, and half a character.
+TEST(PrintDialogFileName, ANameHoldingACharacterThatIsNotWhatItShowsIsRefusedAndTheDialogStaysOpen) {
     const struct {
         const char* name;
         QString pasted;
-        QString shown;
+        const char* shown;
+        const char* named;
     } cases[] = {
-        {"a line break after it", "statement.pdf\n", "statement.pdf\u240a"},
-        {"a tab inside", "state\tment.pdf", "state\u2409ment.pdf"},
-        {"a line break inside", "state\nment.pdf", "state\u240ament.pdf"},
+        {"a line break after it", "statement.pdf\n", "statement.pdf", "a line break"},
+        {"a tab inside", "state\tment.pdf", "statement.pdf", "a tab"},
+        {"a line break inside", "state\nment.pdf", "statement.pdf", "a line break"},
+        {"a carriage return and a line break", "statement.pdf\r\n", "statement.pdf", "a line break"},
+        {"another control character", "state\x01ment.pdf", "statement.pdf", "the character U+0001"},
+        {"delete", "state\x7fment.pdf", "statement.pdf", "the character U+007F"},
+        {"a control character past delete", QStringLiteral("state\u009bment.pdf"), "statement.pdf",
+         "the character U+009B"},
+        {"a next line", QStringLiteral("statement.pdf\u0085"), "statement.pdf", "a line break"},
+        {"a right-to-left override", QStringLiteral("invoice-\u202efdp.exe"), "invoice-fdp.exe",
+         "the character U+202E"},
+        {"a zero-width space", QStringLiteral("state\u200bment.pdf"), "statement.pdf", "the character U+200B"},
+        {"a byte order mark", QStringLiteral("\ufeffstatement.pdf"), "statement.pdf", "the character U+FEFF"},
+        {"a format character past the first plane", QStringLiteral("statement\U000e0001.pdf"), "statement.pdf",
+         "the character U+E0001"},
+        {"a line separator", QStringLiteral("state\u2028ment.pdf"), "statement.pdf", "a line break"},
+        {"a paragraph separator", QStringLiteral("statement.pdf\u2029"), "statement.pdf", "a line break"},
+        {"half a character", "state" + QString(QChar(0xd800)) + "ment.pdf", "statement.pdf", "the character U+D800"},
+        {"several", QStringLiteral("state\tment\n.pdf\u202e\t"), "statement.pdf",
+         "a tab, a line break and the character U+202E"},
     };
     recorder().showRealPrintDialog = true;
     for (const auto& c : cases) {
@@ -180,10 +206,53 @@ TEST(PrintDialogFileName, ANameHoldingAControlCharacterIsRefusedAndTheDialogStay
         EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(recorder().shown.join('\n').toStdString(),
-                  ("The printout could not be written to " + folder + '/' + c.shown +
-                   ": its name holds a line break, a tab or another control character.")
+                  ("The printout could not be written to " + folder + '/' + c.shown + ": its name holds " + c.named +
+                   '.')
                       .toStdString());
         EXPECT_EQ(testing_support::namesIn(folder).join(", ").toStdString(), "");
+    }
+}
+
+// A name longer than its folder takes is refused in the dialog, which stays open, before any page
+// is printed, as any other name no file can be written under; the longest it takes is printed. The
+// message shows so long a name cut in the middle, as no line of it could hold it whole.
+TEST(PrintDialogFileName, ANameLongerThanItsFolderTakesIsRefusedAndTheDialogStaysOpen) {
+    const QString euro(QChar(0x20ac));
+    const struct {
+        const char* name;
+        QString fileName;
+        QString shown;       // in the message
+        const char* reason;  // empty where printed
+    } cases[] = {
+        {"256 bytes", QString(252, 'n') + ".pdf", QString(30, 'n') + "\u2026" + QString(26, 'n') + ".pdf",
+         "its name is too long for its folder, which takes names of at most 255 bytes; this one takes 256."},
+        {"86 characters of three bytes", euro.repeated(86), euro.repeated(30) + "\u2026" + euro.repeated(30),
+         "its name is too long for its folder, which takes names of at most 255 bytes; this one takes 258."},
+        {"255 bytes", QString(251, 'n') + ".pdf", {}, ""},
+        {"85 characters of three bytes", euro.repeated(85), {}, ""},
+    };
+    recorder().showRealPrintDialog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder().shown.clear();
+        const QString folder = testing_support::freshFolder(c.name);
+        const QString file = folder + '/' + c.fileName;
+        const bool refused = std::string(c.reason).size() > 0;
+        bool stayedOpen = false;
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+            testing_support::pasteFileName(dialog, file);
+            testing_support::pressPrint(dialog);
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen) testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()),
+                  refused ? PrintResult::Cancelled : PrintResult::Printed);
+        EXPECT_EQ(stayedOpen, refused);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(),
+                  refused ? ("The printout could not be written to " + folder + '/' + c.shown + ": " + c.reason)
+                                .toStdString()
+                          : "");
+        EXPECT_EQ(testing_support::namesIn(folder), refused ? QStringList() : QStringList{c.fileName});
     }
 }
 

@@ -135,7 +135,7 @@ TEST(PrintFullDisk, TheDiskFillingUpStopsThePrintoutAtTheFirstFailedWriteAndSays
             // The page in hand when the disk filled up, and the next, whose writes fail.
             EXPECT_LE(pages.drawn.load(), kFilledAt + 2);
         }
-        EXPECT_EQ(recorder().shown, QStringList{fullDiskMessage(folders, c.staged)});
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(), fullDiskMessage(folders, c.staged).toStdString());
         expectLeftAsItWas(folders, c.staged);
     }
 }
@@ -166,7 +166,7 @@ TEST(PrintFullDisk, AFullDiskStopsThePrintoutAtItsFirstWriteAndSaysWhichDisk) {
             EXPECT_EQ(platform::printPages("Statement", pages), PrintResult::Failed);
             // The first page, whose writes fail, and the next, in hand when they did.
             EXPECT_LE(pages.drawn.load(), 2);
-            EXPECT_EQ(recorder().shown, QStringList{fullDiskMessage(folders, c.staged)});
+            EXPECT_EQ(recorder().shown.join('\n').toStdString(), fullDiskMessage(folders, c.staged).toStdString());
             expectLeftAsItWas(folders, c.staged);
         }
     }

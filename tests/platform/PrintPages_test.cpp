@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PdfText.h"
+#include "ShownProgressWindows.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "Waits.h"
@@ -213,8 +214,8 @@ TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {
 }
 
 TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
-    // A folder that is not there, and a file that may grow no further part-way (a limit on the
-    // file size): ten pages take some 12 kB, the limit stops them within the first few.
+    // A folder that is not there, and a file that may grow no further part-way: ten pages take
+    // some 12 kB, the limit stops them within the first few.
     const QString missing = testing_support::dataHome() + "/missing/out.pdf";
     recorder().printAnswers << missing;
     EXPECT_EQ(platform::printPages("Missing", numberedPages(2)), PrintResult::Failed);
@@ -225,7 +226,7 @@ TEST(PrintPages, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNothing) {
     const QString folder = testing_support::freshFolder("full");
     recorder().printAnswers << folder + "/full.pdf";
     {
-        const testing_support::FileSizeLimit limit(4000);
+        const testing_support::FileSizeLimit limit(folder + "/*", 4000);
         EXPECT_EQ(platform::printPages("Full", numberedPages(10)), PrintResult::Failed);
     }
     EXPECT_EQ(recorder().shown, QStringList{"The printout could not be written to " + folder +
@@ -256,20 +257,6 @@ TEST(PrintPages, PagesAQueueWouldPickArePickedFromThePrintoutItself) {
     }
 }
 
-// Counts the progress windows shown while it lives.
-class ShownWindows : public QObject {
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    ~ShownWindows() override { qApp->removeEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == "printProgress") ++count;
-        return false;
-    }
-};
-
 TEST(PrintPages, APrintoutDoneWithinHalfASecondShowsNoWindow) {
     // Each page takes a tenth of a second on the worker, counted and then printed, long enough for
     // the window to look at the work a few times. A trial the machine held up past the half
@@ -281,7 +268,7 @@ TEST(PrintPages, APrintoutDoneWithinHalfASecondShowsNoWindow) {
     int quickTrials = 0;
     for (int trial = 0; trial < 10 && quickTrials == 0; ++trial) {
         recorder().printAnswers << testing_support::dataHome() + QStringLiteral("/quick%1.pdf").arg(trial);
-        const ShownWindows shown;
+        const testing_support::ShownProgressWindows shown;
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(platform::printPages("Quick", slowPage), PrintResult::Printed);

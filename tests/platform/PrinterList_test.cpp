@@ -1,7 +1,10 @@
 // What the print dialog takes from the print server's description of its printers: each printer's
 // name, location and make, the papers it takes, each once, with what it cannot print on in points,
-// its own paper, whether it prints on both sides, and the server's default.
-#include "platform/printjob/PrinterList.h"
+// its own paper, whether it prints on both sides, the job options the server takes, worded, and
+// the server's default; and what a printer's PPD says of it by its own names.
+#include "platform/printjob/PrinterAttributes.h"
+#include "platform/printjob/PrinterPpd.h"
+#include <QFile>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +56,37 @@ void addPrinter(ipp_t* answer, const char* name, int type, const char* sides, co
     ippDelete(own);
 }
 
+void addKeywords(ipp_t* answer, const char* name, ipp_tag_t tag, const QList<const char*>& values) {
+    ippAddStrings(answer, IPP_TAG_PRINTER, tag, name, int(values.size()), nullptr, values.data());
+}
+
+void addIntegers(ipp_t* answer, const char* name, ipp_tag_t tag, const QList<int>& values) {
+    ippAddIntegers(answer, IPP_TAG_PRINTER, tag, name, int(values.size()), values.data());
+}
+
+// What the server says a printer takes of a job, as CUPS says it.
+void addJobOptions(ipp_t* answer) {
+    addIntegers(answer, "number-up-supported", IPP_TAG_INTEGER, {1, 2, 4});
+    addIntegers(answer, "number-up-default", IPP_TAG_INTEGER, {1});
+    addKeywords(answer, "number-up-layout-supported", IPP_TAG_KEYWORD, {"btlr", "lrtb", "tblr"});
+    addKeywords(answer, "job-sheets-supported", IPP_TAG_NAME, {"none", "classified", "standard", "house"});
+    addKeywords(answer, "job-sheets-default", IPP_TAG_NAME, {"standard", "none"});
+    addKeywords(answer, "job-hold-until-supported", IPP_TAG_KEYWORD, {"no-hold", "indefinite", "evening"});
+    addKeywords(answer, "job-hold-until-default", IPP_TAG_KEYWORD, {"no-hold"});
+    addIntegers(answer, "job-priority-supported", IPP_TAG_INTEGER, {100});
+    addIntegers(answer, "job-priority-default", IPP_TAG_INTEGER, {50});
+    addKeywords(answer, "print-color-mode-supported", IPP_TAG_KEYWORD, {"monochrome", "color"});
+    addKeywords(answer, "print-color-mode-default", IPP_TAG_KEYWORD, {"color"});
+    addIntegers(answer, "print-quality-supported", IPP_TAG_ENUM, {3, 4, 5});
+    addIntegers(answer, "print-quality-default", IPP_TAG_ENUM, {4});
+}
+
+QStringList textsOf(const platform::PrinterOption& option) {
+    QStringList texts;
+    for (const platform::PrinterChoice& choice : option.choices) texts << choice.text + "=" + choice.value;
+    return texts;
+}
+
 TEST(PrinterList, TakesEachPrintersPapersOnceInPointsItsOwnPaperItsSidesAndTheDefault) {
     const Paper a4{21000, 29700, 0, 0, 0, 0};
     const Paper letter{21590, 27940, 635, 1270, 635, 1270};
@@ -93,6 +127,103 @@ TEST(PrinterList, TakesEachPrintersPapersOnceInPointsItsOwnPaperItsSidesAndTheDe
     // A paper it takes is kept; another gives way to its own.
     EXPECT_EQ(alpha->paperLike(QPageSize(QPageSize::A4))->size.id(), QPageSize::A4);
     EXPECT_EQ(alpha->paperLike(QPageSize(QPageSize::Letter))->size.id(), QPageSize::A5);
+}
+
+// Each job option in the words of Qt's dialog, in its order, and those it has no words for as the
+// server names them; colour and quality as the printer's own; a class as such.
+TEST(PrinterList, WordsTheJobOptionsTheServerTakesForEachPrinter) {
+    ipp_t* answer = ippNew();
+    addPrinter(answer, "Office", 0, "one-sided", {Paper{21000, 29700, 0, 0, 0, 0}}, Paper{21000, 29700, 0, 0, 0, 0});
+    addJobOptions(answer);
+    ippAddSeparator(answer);
+    ippAddString(answer, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-name", nullptr, "Pool");
+    ippAddInteger(answer, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-type", CUPS_PRINTER_CLASS);
+    const platform::PrinterList list = platform::readPrinters(answer);
+    ippDelete(answer);
+
+    const platform::PrinterDescription* office = list.find("Office");
+    ASSERT_NE(office, nullptr);
+    EXPECT_FALSE(office->isClass);
+    const struct {
+        const char* keyword;
+        QStringList choices;
+        const char* chosen;
+    } jobOptions[] = {
+        {"number-up", {"1=1", "2=2", "4=4"}, "1"},
+        {"number-up-layout",
+         {"Left to Right, Top to Bottom=lrtb", "Bottom to Top, Left to Right=btlr",
+          "Top to Bottom, Left to Right=tblr"},
+         "lrtb"},
+        {"job-hold-until",
+         {"Print Immediately=no-hold", "Hold Indefinitely=indefinite", "Evening (18:00 to 05:59)=evening"},
+         "no-hold"},
+        {"job-sheets", {"None=none", "Standard=standard", "Classified=classified", "house=house"}, "standard,none"},
+    };
+    for (const auto& expected : jobOptions) {
+        SCOPED_TRACE(expected.keyword);
+        const platform::PrinterOption* option = office->jobOption(expected.keyword);
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(textsOf(*option), expected.choices);
+        EXPECT_EQ(option->chosen, expected.chosen);
+    }
+    EXPECT_EQ(office->defaultPriority, 50);
+    ASSERT_EQ(office->ownOptions.size(), 2);
+    EXPECT_EQ(office->ownOptions[0].text, "Color Mode");
+    EXPECT_EQ(textsOf(office->ownOptions[0]), (QStringList{"Grayscale=monochrome", "Color=color"}));
+    EXPECT_EQ(office->ownOptions[0].chosen, "color");
+    EXPECT_EQ(office->ownOptions[1].text, "Print Quality");
+    EXPECT_EQ(textsOf(office->ownOptions[1]), (QStringList{"Draft=3", "Normal=4", "High=5"}));
+    EXPECT_EQ(office->ownOptions[1].chosen, "4");
+
+    const platform::PrinterDescription* pool = list.find("Pool");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(pool->isClass);
+    EXPECT_TRUE(pool->jobOptions.isEmpty());
+    EXPECT_EQ(pool->defaultPriority, 0);
+}
+
+// A PPD names the printer's papers and options itself: each paper by its name, with what the
+// printer cannot print on (its imageable area) and the name a job gives it; each option of its
+// own with its choices and default, in its groups, but those the dialog chooses itself (the
+// paper, two-sided printing) and what is installed in the printer; its colour and quality take
+// the place of the server's.
+TEST(PrinterList, APpdNamesThePrintersPapersAndOptionsItself) {
+    QFile file(QStringLiteral(TRAY_LASER_PPD));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ipp_t* answer = ippNew();
+    const Paper a4{21000, 29700, 0, 0, 0, 0};
+    addPrinter(answer, "Laser", 0, "two-sided-long-edge", {a4}, a4);
+    addJobOptions(answer);
+    platform::PrinterDescription printer = platform::readPrinters(answer).printers.value(0);
+    ippDelete(answer);
+    ASSERT_TRUE(platform::describeFromPpd(file.readAll(), printer));
+
+    QStringList papers;
+    for (const platform::PrinterPaper& paper : printer.papers)
+        papers << QStringLiteral("%1=%2 %3x%4").arg(paper.name, QString::fromLatin1(paper.media))
+                      .arg(paper.size.sizePoints().width())
+                      .arg(paper.size.sizePoints().height());
+    EXPECT_EQ(papers, (QStringList{"US Letter=Letter 612x792", "A4=A4 595x842", "16K=16K 522x737",
+                                   "Com 10=Env10 297x684"}));
+    EXPECT_EQ(printer.defaultPaper, 0);
+    EXPECT_EQ(printer.papers[0].unprintable, QMarginsF(18, 36, 18, 36));
+    EXPECT_EQ(printer.papers[3].unprintable, QMarginsF(18, 36, 18, 36));
+
+    QStringList options;
+    for (const platform::PrinterOption& option : printer.ownOptions)
+        options << QStringLiteral("%1/%2 (%3) %4: %5")
+                       .arg(option.group, option.text, QString::fromLatin1(option.keyword),
+                            QString::fromLatin1(option.chosen), textsOf(option).join(", "));
+    EXPECT_EQ(options.join('\n').toStdString(),
+              "General/Paper Source (InputSlot) Tray1: Tray 1=Tray1, Tray 2=Tray2, Manual Feed=Manual\n"
+              "Print Quality/Color Mode (ColorModel) RGB: Grayscale=Gray, Color=RGB\n"
+              "Print Quality/Print Quality (cupsPrintQuality) Normal: Draft=Draft, Normal=Normal, High=High");
+    // The job options are the server's.
+    EXPECT_NE(printer.jobOption("number-up"), nullptr);
+
+    platform::PrinterDescription unread = printer;
+    EXPECT_FALSE(platform::describeFromPpd("not a PPD", unread));
+    EXPECT_EQ(unread.papers.size(), printer.papers.size());
 }
 
 }  // namespace

@@ -190,9 +190,10 @@ TEST_F(StagedPdfFaults, ACopyThatFailsPartWayIsFinishedByTheNextStartEvenWhereTh
 }
 
 // A copy the start cannot finish keeps its printout and tells the user where: over a file system
-// that tells no birth times, which could be another file given the inode back; under its own name
-// where no other printout kept already has it, and hidden still, told so, where it cannot be put
-// there, until the next start.
+// that tells no birth times, which could be another file given the inode back, the file under its
+// name may be left part new, and its earlier content is kept too; under its own name where no
+// other printout kept already has it, and hidden still, told so, where it cannot be put there,
+// until the next start.
 TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) {
     const QString cut = "A printout that was being written over %1 was cut short, and it could not be finished: ";
     const Folders folders("kept");
@@ -203,13 +204,18 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
 
     const Ending unknown = folders.start({"", {}, "EIO", false, true});
     const QString kept = folders.privateFolder() + "/statement.pdf";
+    const QString earlier = folders.privateFolder() + "/statement (earlier).pdf";
     EXPECT_EQ(unknown.told.join('\n').toStdString(),
               (cut.arg(folders.file()) + "it cannot be told whether the file under its name is the one it was "
-                                         "writing, as it left it. The new printout is kept as " + kept + ".")
+                                         "writing, as it left it. The file under its name may be damaged. The new "
+                                         "printout is kept as " + kept + ", and the file as it was before as " +
+               earlier + ".")
                   .toStdString());
     EXPECT_EQ(testing_support::fileBytes(folders.file()), torn);
-    EXPECT_EQ(namesOf(folders.privateFolder()), "statement.pdf");
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement (earlier).pdf, statement.pdf");
     EXPECT_EQ(pagesOf(kept), kNewPages);
+    EXPECT_EQ(testing_support::fileBytes(earlier), kEarlier);
+    ASSERT_TRUE(QFile::remove(earlier));
 
     // Another copy over a file of that name, elsewhere, cut short, and the file removed.
     const Folders other("kept too");
@@ -228,6 +234,26 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
               (removed + other.privateFolder() + "/statement (2).pdf.").toStdString());
     EXPECT_EQ(namesOf(other.privateFolder()), "statement (2).pdf, statement.pdf");
     EXPECT_EQ(pagesOf(other.privateFolder() + "/statement (2).pdf"), kNewPages);
+}
+
+// A copy over a file the user may write but not read, which the start cannot finish as it cannot
+// tell the file is as the copy left it: the file may be damaged, and its earlier content, which
+// could not be read, is not kept; the user is told so.
+TEST_F(StagedPdfFaults, ACopyOverAFileTheUserMayNotReadSaysItsEarlierContentCouldNotBeKept) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may read every file";
+    const Folders folders("unreadable");
+    placeEarlier(folders.file());
+    ASSERT_EQ(::chmod(QFile::encodeName(folders.file()).constData(), 0200), 0);
+    QString whyNot;
+    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    const Ending started = folders.start();
+    EXPECT_EQ(started.told.join('\n').toStdString(),
+              ("A printout that was being written over " + folders.file() + " was cut short, and it could not be "
+               "finished: it cannot be told whether the file under its name is the one it was writing, as it left "
+               "it. The file under its name may be damaged, and its earlier content could not be kept, as you may "
+               "not read it. The new printout is kept as " + folders.privateFolder() + "/statement.pdf.")
+                  .toStdString());
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement.pdf");
 }
 
 // An attribute the new file cannot be given, which it would lose: the file is written in place,

@@ -1,17 +1,21 @@
-// A printout into a PDF file killed for real part-way, at a few of its writes, then the next
-// printout: the earlier file or the new one whole, with its owner, group and mode, and nothing left
-// behind. Staged beside the file, written in place into a read-only folder, and over other users'
-// files. scripts/kill-harness.sh kills it at every write.
+// A printout into a PDF file killed for real part-way, then the program started again and a
+// printout into another folder: the earlier file or the new one whole, with its owner, group and
+// mode, and nothing left behind, beside the file or in the private folder. Staged beside the file,
+// written in place into a read-only folder, and over other users' files. scripts/kill-harness.sh
+// kills it at every write.
 //
-// A kill inside the copy over a file in place is aimed at a call by what it does, each step of
-// the copy found after the one before it: a step done out of its order (the record written after
-// the first byte goes over the file) leaves a step with no call to aim at, and fails.
-#include "KillPoints.h"
+// A kill is aimed at a call by what it does, each step found after the one before it, by the shim
+// as the printout runs: a step done out of its order (the staged file made before its record is on
+// disk, the record written after the first byte goes over the file) leaves a step with no call to
+// aim at, the printout is not killed, and the trial fails. The printout not killed checks that its
+// calls hold every step in its order.
 #include "NamespaceRoot.h"
 #include "killpdf/PdfKillTrials.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,47 +24,36 @@ namespace {
 
 using pdf_kill::Call;
 using pdf_kill::Scenario;
-using testing_support::KillPoint;
 using Target = Call::Target;
 
-// The trial that kills at call `n`: a kill but past the last call, and no fault.
-void runTrial(Scenario scenario, int n, int calls, pdf_kill::Kill kill = pdf_kill::Kill::Before) {
-    pdf_kill::Figures figures;
-    pdf_kill::runTrial(scenario, n, figures, kill);
-    EXPECT_TRUE(figures.faults.isEmpty()) << figures.faults.join('\n').toStdString();
-    EXPECT_EQ(figures.killed, n > calls ? 0 : 1);
-}
+// A step of a printout, named: a call that does `action` to `target`.
+struct NamedStep {
+    const char* name;
+    const char* action;
+    Target target;
+};
 
-// The calls of a printout run to its end; the test fails where it did not end so.
-QList<Call> callsOf(Scenario scenario) {
-    const std::optional<QList<Call>> calls = pdf_kill::writeSideCalls(scenario);
-    if (!calls || calls->isEmpty()) ADD_FAILURE() << "the printout did not run, or the shim saw none of its calls";
-    return calls.value_or(QList<Call>());
-}
-
-class StagedPdfKilled : public ::testing::TestWithParam<KillPoint> {};
-
-TEST_P(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::Beside);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
-    const int calls = int(callsOf(Scenario::Beside).size());
-    ASSERT_GT(calls, 3);
-    runTrial(Scenario::Beside, testing_support::killAt(GetParam(), calls), calls);
-}
-
-INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilled, ::testing::ValuesIn(testing_support::kKillPoints),
-                         [](const auto& info) { return std::string(testing_support::nameOf(info.param)); });
+// The steps of a printout staged beside the file, in their order: the private folder made, the
+// record of the file staged beside written whole and made durable, the file made, its pages
+// written and made durable, put in place and its folder made durable, the record removed.
+const NamedStep kBesideSteps[] = {
+    {"PrivateFolderMade", "mkdir", Target::ThePrivateFolder},
+    {"BesideRecordMade", "create", Target::TheBesideRecord},
+    {"BesideRecordWritten", "write", Target::TheBesideRecord},
+    {"BesideRecordSynced", "sync", Target::TheBesideRecord},
+    {"RecordsFolderSynced", "sync", Target::ThePrivateFolder},
+    {"StagedFileMade", "create", Target::TheStagedFileBeside},
+    {"StagedFileSynced", "sync", Target::TheStagedFileBeside},
+    {"PutInPlace", "rename", Target::TheFile},
+    {"FolderSynced", "sync", Target::ThePrintoutsFolder},
+    {"BesideRecordRemoved", "unlink", Target::TheBesideRecord},
+};
 
 // The steps of the copy over a file in place, in their order: the staged PDF made durable, room
 // taken on the file's disk, the copy's record written whole, made durable and put in place, the
 // bytes written over the file, cut to length and made durable, the record removed, the staged PDF
 // too.
-struct CopyStep {
-    const char* name;
-    const char* action;
-    Target target;
-};
-const CopyStep kCopySteps[] = {
+const NamedStep kCopySteps[] = {
     {"StagedFileSynced", "sync", Target::TheStagedFile},
     {"RoomTaken", "allocate", Target::TheFile},
     {"RecordMade", "create", Target::TheUnplacedRecord},
@@ -76,151 +69,172 @@ const CopyStep kCopySteps[] = {
     {"StagedFileRemoved", "unlink", Target::TheStagedFile},
 };
 
-bool does(const Call& call, const char* action, Target target) {
-    return call.action == QLatin1String(action) && call.target == target;
-}
+pdf_kill::Step stepOf(const NamedStep& step) { return {QString::fromUtf8(step.action), step.target}; }
 
-// The number of the call (from 1) of the copy's step `name`: each step the first call after the
-// one before it that does it; 0, the test failed, where there is none.
-int copyStepCall(const QList<Call>& calls, const char* name) {
-    qsizetype at = 0;
-    for (const CopyStep& step : kCopySteps) {
-        const auto found = std::find_if(calls.begin() + at, calls.end(),
-                                        [&](const Call& call) { return does(call, step.action, step.target); });
-        if (found == calls.end()) {
-            ADD_FAILURE() << "no call after the one before it does the copy's step " << step.name;
-            return 0;
-        }
-        at = std::distance(calls.begin(), found) + 1;
-        if (std::string(step.name) == name) return int(at);
+// The steps of `steps` up to the one named `name`, which the kill is aimed at.
+QList<pdf_kill::Step> upTo(std::span<const NamedStep> steps, const std::string& name) {
+    QList<pdf_kill::Step> aimed;
+    for (const NamedStep& step : steps) {
+        aimed << stepOf(step);
+        if (step.name == name) return aimed;
     }
-    ADD_FAILURE() << "the copy has no step " << name;
-    return 0;
+    ADD_FAILURE() << "there is no step " << name;
+    return aimed;
 }
 
-// Where a printout written in place is killed: among the pages, before the file tried beside it is
-// removed, at each step of the copy over the file, or not at all.
-enum class Aim { AmongThePages, TheFileTriedBeside, CopyStep, None };
-
-struct InPlacePoint {
-    const char* name;
-    Aim aim;
+// Where a printout is killed, named: aimed at steps, or nowhere where it has none.
+struct AimedPoint {
+    std::string name;
+    QList<pdf_kill::Step> steps;
 };
 
-int callOf(const InPlacePoint& point, const QList<Call>& calls) {
-    switch (point.aim) {
-    case Aim::AmongThePages: {
-        std::vector<int> pages;
-        for (qsizetype at = 0; at < calls.size(); ++at)
-            if (does(calls[at], "write", Target::TheStagedFile)) pages.push_back(int(at) + 1);
-        if (pages.size() < 2) ADD_FAILURE() << "the pages went out in fewer than two writes";
-        return pages.empty() ? 0 : pages[pages.size() / 2];
-    }
-    case Aim::TheFileTriedBeside: {
-        const auto found = std::find_if(calls.begin(), calls.end(), [](const Call& call) {
-            return does(call, "unlink", Target::TheFileTriedBeside);
-        });
-        if (found == calls.end()) ADD_FAILURE() << "no file tried beside the file was removed";
-        return found == calls.end() ? 0 : int(std::distance(calls.begin(), found)) + 1;
-    }
-    case Aim::CopyStep: return copyStepCall(calls, point.name);
-    case Aim::None: break;
-    }
-    return int(calls.size()) + 1;
-}
+// The second of the writes of the pages into `staged`: the middle one of the three they go out in.
+AimedPoint amongThePages(Target staged) { return {"AmongThePages", {{"write", staged}, {"write", staged}}}; }
 
-// `first`, then a point at each of the copy's steps, then none.
-std::vector<InPlacePoint> aroundTheCopy(std::initializer_list<InPlacePoint> first) {
-    std::vector<InPlacePoint> points(first);
-    for (const CopyStep& step : kCopySteps) points.push_back({step.name, Aim::CopyStep});
-    points.push_back({"None", Aim::None});
+const AimedPoint kNowhere{"None", {}};
+
+// `first`, then a point at each of `steps`, `after` following the one named `afterName`, then none.
+std::vector<AimedPoint> pointsOf(std::span<const NamedStep> steps, std::vector<AimedPoint> first,
+                                 const std::optional<AimedPoint>& after = std::nullopt,
+                                 const char* afterName = "") {
+    std::vector<AimedPoint> points = std::move(first);
+    for (const NamedStep& step : steps) {
+        points.push_back({step.name, upTo(steps, step.name)});
+        if (after && std::string(step.name) == afterName) points.push_back(*after);
+    }
+    points.push_back(kNowhere);
     return points;
 }
 
-// A kill in place, aimed: no fault, and a kill unless none was aimed at.
-void runInPlaceTrial(Scenario scenario, const InPlacePoint& point) {
-    const QList<Call> calls = callsOf(scenario);
-    const int n = callOf(point, calls);
-    ASSERT_GT(n, 0);
-    runTrial(scenario, n, int(calls.size()));
+bool does(const Call& call, const pdf_kill::Step& step) {
+    return call.action == step.action && call.target == step.target;
 }
 
-const std::vector<InPlacePoint> kInPlacePoints = aroundTheCopy({{"AmongThePages", Aim::AmongThePages}});
+// Whether each of `steps` is done by a call after the one before it.
+bool holdsInItsOrder(const QList<Call>& calls, std::span<const NamedStep> steps) {
+    qsizetype at = 0;
+    for (const NamedStep& step : steps) {
+        const auto found =
+            std::find_if(calls.begin() + at, calls.end(), [&](const Call& call) { return does(call, stepOf(step)); });
+        if (found == calls.end()) {
+            ADD_FAILURE() << "no call after the one before it does the step " << step.name;
+            return false;
+        }
+        at = std::distance(calls.begin(), found) + 1;
+    }
+    return true;
+}
 
-class StagedPdfKilledInPlace : public ::testing::TestWithParam<InPlacePoint> {};
+// The trial killed at its point: no fault, and a kill. Not killed, its calls only counted: no
+// fault, every step in its order, and the pages written in three writes or more. Skipped where
+// the scenario cannot run here.
+void runAimedTrial(Scenario scenario, const AimedPoint& point, std::span<const NamedStep> steps, Target staged,
+                   pdf_kill::Kill kill = pdf_kill::Kill::Before) {
+    const QString whyNot = pdf_kill::whyNot(scenario);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
+    pdf_kill::Figures figures;
+    const QList<Call> calls = pdf_kill::runTrial(scenario, {0, point.steps}, figures, kill);
+    EXPECT_TRUE(figures.faults.isEmpty()) << figures.faults.join('\n').toStdString();
+    if (!point.steps.isEmpty()) {
+        EXPECT_EQ(figures.killed, 1) << "no call did the step aimed at, after the ones before it";
+        return;
+    }
+    EXPECT_EQ(figures.killed, 0);
+    EXPECT_TRUE(holdsInItsOrder(calls, steps));
+    const auto pages = std::count_if(calls.begin(), calls.end(), [&](const Call& call) {
+        return does(call, {"write", staged});
+    });
+    EXPECT_GE(pages, 3) << "the pages went out in fewer than three writes";
+}
+
+std::string nameOf(const ::testing::TestParamInfo<AimedPoint>& info) { return info.param.name; }
+
+// Staged beside the file: at each of its steps, and among the pages.
+const std::vector<AimedPoint> kBesidePoints =
+    pointsOf(kBesideSteps, {}, amongThePages(Target::TheStagedFileBeside), "StagedFileMade");
+
+class StagedPdfKilled : public ::testing::TestWithParam<AimedPoint> {};
+
+TEST_P(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
+    runAimedTrial(Scenario::Beside, GetParam(), kBesideSteps, Target::TheStagedFileBeside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilled, ::testing::ValuesIn(kBesidePoints), nameOf);
+
+const std::vector<AimedPoint> kInPlacePoints = pointsOf(kCopySteps, {amongThePages(Target::TheStagedFile)});
+
+class StagedPdfKilledInPlace : public ::testing::TestWithParam<AimedPoint> {};
 
 TEST_P(StagedPdfKilledInPlace, LeavesTheEarlierFileWholeUntilTheNewOneIsAndNothingElse) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
-    runInPlaceTrial(Scenario::InPlace, GetParam());
+    runAimedTrial(Scenario::InPlace, GetParam(), kCopySteps, Target::TheStagedFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledInPlace, ::testing::ValuesIn(kInPlacePoints),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledInPlace, ::testing::ValuesIn(kInPlacePoints), nameOf);
 
 // Over a file whose owner and group the new one takes on: root over another user's, a user over
-// their own of a group they share.
-class StagedPdfKilledOverAnotherOwnersFile : public ::testing::TestWithParam<std::tuple<Scenario, KillPoint>> {};
+// their own of a group they share. The steps that touch the file staged beside and the file; the
+// record's are those of any file staged beside, above.
+const std::vector<AimedPoint> kOwnersPoints = {
+    {"StagedFileMade", upTo(kBesideSteps, "StagedFileMade")}, amongThePages(Target::TheStagedFileBeside),
+    {"StagedFileSynced", upTo(kBesideSteps, "StagedFileSynced")}, {"PutInPlace", upTo(kBesideSteps, "PutInPlace")},
+    {"FolderSynced", upTo(kBesideSteps, "FolderSynced")},         kNowhere};
+
+class StagedPdfKilledOverAnotherOwnersFile : public ::testing::TestWithParam<std::tuple<Scenario, AimedPoint>> {};
 
 TEST_P(StagedPdfKilledOverAnotherOwnersFile, LeavesTheFileWholeWithItsOwnerGroupAndModeAndNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     const auto [scenario, point] = GetParam();
-    const QString whyNot = pdf_kill::whyNot(scenario);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
-    const int calls = int(callsOf(scenario).size());
-    ASSERT_GT(calls, 3);
-    runTrial(scenario, testing_support::killAt(point, calls), calls);
+    runAimedTrial(scenario, point, kBesideSteps, Target::TheStagedFileBeside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledOverAnotherOwnersFile,
                          ::testing::Combine(::testing::Values(Scenario::AnotherUsersFile, Scenario::SharedGroupsFile),
-                                            ::testing::ValuesIn(testing_support::kKillPoints)),
+                                            ::testing::ValuesIn(kOwnersPoints)),
                          [](const auto& info) {
                              const char* scenario = std::get<0>(info.param) == Scenario::AnotherUsersFile
                                                         ? "ByRootOverAnotherUsersFile"
                                                         : "OverASharedGroupsFile";
-                             return std::string(scenario) + "_" + testing_support::nameOf(std::get<1>(info.param));
+                             return std::string(scenario) + "_" + std::get<1>(info.param).name;
                          });
 
-// Over another user's file, which a new file could not be given to: written in place.
-const std::vector<InPlacePoint> kNotGivenPoints = aroundTheCopy(
-    {{"TheFileTriedBeside", Aim::TheFileTriedBeside}, {"AmongThePages", Aim::AmongThePages}});
+// Over another user's file, which a new file could not be given to: written in place, once the
+// file tried beside it is removed.
+const std::vector<AimedPoint> kNotGivenPoints =
+    pointsOf(kCopySteps, {{"TheFileTriedBeside", {{"unlink", Target::TheStagedFileBeside}}},
+                          amongThePages(Target::TheStagedFile)});
 
-class StagedPdfKilledOverAFileNotToBeGiven : public ::testing::TestWithParam<InPlacePoint> {};
+class StagedPdfKilledOverAFileNotToBeGiven : public ::testing::TestWithParam<AimedPoint> {};
 
 TEST_P(StagedPdfKilledOverAFileNotToBeGiven, WritesItInPlaceWithItsOwnerGroupAndModeAndLeavesNothingElse) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
-    const QString whyNot = pdf_kill::whyNot(Scenario::FileNotToBeGiven);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
-    runInPlaceTrial(Scenario::FileNotToBeGiven, GetParam());
+    runAimedTrial(Scenario::FileNotToBeGiven, GetParam(), kCopySteps, Target::TheStagedFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledOverAFileNotToBeGiven, ::testing::ValuesIn(kNotGivenPoints),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledOverAFileNotToBeGiven, ::testing::ValuesIn(kNotGivenPoints), nameOf);
 
-// Killed half-way through the writes of a copy over a file in place: of its record, and of the
-// bytes over the file, which then holds part of each printout until the next start finishes it.
-void killHalfwayThroughTheCopysWrites(Scenario scenario) {
-    const QList<Call> calls = callsOf(scenario);
-    for (const char* step : {"RecordWritten", "BytesWrittenOver"}) {
+// Killed half-way through the writes of a printout: of the record of the file staged beside, of
+// the copy's record, and of the bytes over the file, which then holds part of each printout until
+// the next start finishes it.
+void killHalfwayThrough(Scenario scenario, std::span<const NamedStep> steps, Target staged,
+                        std::initializer_list<const char*> writes) {
+    for (const char* step : writes) {
         SCOPED_TRACE(step);
-        const int n = copyStepCall(calls, step);
-        ASSERT_GT(n, 0);
-        runTrial(scenario, n, int(calls.size()), pdf_kill::Kill::HalfwayThrough);
+        runAimedTrial(scenario, {step, upTo(steps, step)}, steps, staged, pdf_kill::Kill::HalfwayThrough);
     }
 }
 
+TEST(StagedPdfKilledHalfwayThrough, TheRecordOfAFileStagedBesideNamesNothingAndTheNextStartRemovesIt) {
+    killHalfwayThrough(Scenario::Beside, kBesideSteps, Target::TheStagedFileBeside, {"BesideRecordWritten"});
+}
+
 TEST(StagedPdfKilledHalfwayThroughTheCopy, InPlaceTheNextStartFinishesIt) {
-    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
-    killHalfwayThroughTheCopysWrites(Scenario::InPlace);
+    killHalfwayThrough(Scenario::InPlace, kCopySteps, Target::TheStagedFile, {"RecordWritten", "BytesWrittenOver"});
 }
 
 TEST(StagedPdfKilledHalfwayThroughTheCopy, OverAFileNotToBeGivenTheNextStartFinishesIt) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
-    const QString whyNot = pdf_kill::whyNot(Scenario::FileNotToBeGiven);
-    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
-    killHalfwayThroughTheCopysWrites(Scenario::FileNotToBeGiven);
+    killHalfwayThrough(Scenario::FileNotToBeGiven, kCopySteps, Target::TheStagedFile,
+                       {"RecordWritten", "BytesWrittenOver"});
 }
 
 // Killed half-way as the bytes go over the file in place, which is then changed before the next
@@ -243,13 +257,13 @@ TEST(StagedPdfKilledInTheCopy, KeepsThePrintoutAndSaysWhereWhereTheFileWasChange
          "another file stands under its name now."},
         {"copied over in place", Meanwhile::CopiedOver, "it was changed since."},
     };
-    const int n = copyStepCall(callsOf(Scenario::InPlace), "BytesWrittenOver");
-    ASSERT_GT(n, 0);
+    const pdf_kill::KillPoint bytesWrittenOver{0, upTo(kCopySteps, "BytesWrittenOver")};
     for (const auto& change : changes) {
         for (const Next next : {Next::Start, Next::PrintoutThenStart}) {
             SCOPED_TRACE(std::string(change.name) + (next == Next::Start ? ", then the start"
                                                                          : ", then a printout and the start"));
-            const pdf_kill::AfterTheChange after = pdf_kill::runAfterTheFileChanged(n, change.meanwhile, next);
+            const pdf_kill::AfterTheChange after =
+                pdf_kill::runAfterTheFileChanged(bytesWrittenOver, change.meanwhile, next);
             if (!after.whySkipped.isEmpty()) GTEST_SKIP() << after.whySkipped.toStdString();
             EXPECT_TRUE(after.faults.isEmpty()) << after.faults.join('\n').toStdString();
             ASSERT_EQ(after.told.size(), 1);

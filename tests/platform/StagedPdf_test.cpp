@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,12 @@ struct stat statOf(const QString& path) {
 }
 
 mode_t modeOf(const QString& path) { return statOf(path).st_mode & 07777; }
+
+// As the system names the user, or the user's number.
+QString userName(uid_t user) {
+    const passwd* named = ::getpwuid(user);
+    return named ? QFile::decodeName(named->pw_name) : QString::number(user);
+}
 
 // A PDF of a few pages, each reading "Staged<n>", painted straight into the staged file.
 void paintPdf(platform::StagedPdf& staged, int pages) {
@@ -160,7 +167,7 @@ TEST_F(StagedPdfTest, LeavesTheEarlierFileAndNothingElseWhenNotCommittedOrAWrite
             // The middle fails, the end would fit: a file that grows past the limit fails its
             // writes, and the trailer after them is written at a smaller offset by no one.
             {
-                const testing_support::FileSizeLimit limit(100000);
+                const testing_support::FileSizeLimit limit(folder + "/*", 100000);
                 staged.device().write("%PDF-1.4\n");
                 staged.device().write(QByteArray(300000, 'x'));
             }
@@ -201,9 +208,10 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
             if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
             platform::StagedPdf staged(target);
             ASSERT_TRUE(staged.isReady());
-            // A disk that fills up while the pages are written, or only once they all are.
+            // A disk that fills up while the pages are written (beside the folder, which takes no
+            // new file), or only once they all are, as they are copied in.
             std::optional<testing_support::FileSizeLimit> full;
-            if (c.ending == Ending::DiskFullWhileWriting) full.emplace(100000);
+            if (c.ending == Ending::DiskFullWhileWriting) full.emplace(privateFolder() + "/*", 100000);
             if (c.ending == Ending::Committed || c.ending == Ending::Cancelled) {
                 paintPdf(staged, 3);
             } else {
@@ -212,7 +220,7 @@ TEST_F(StagedPdfTest, WritesInPlaceOnlyOnceTheNewFileIsWholeAndLeavesTheOldOneWh
             }
             // Every page is written, and the old file is as it was.
             EXPECT_EQ(testing_support::fileBytes(target), kOld);
-            if (c.ending == Ending::DiskFullAtTheCopy) full.emplace(100000);
+            if (c.ending == Ending::DiskFullAtTheCopy) full.emplace(folder + "/*", 100000);
             if (c.ending != Ending::Cancelled) {
                 EXPECT_EQ(staged.commit(), c.ending == Ending::Committed);
             }
@@ -269,26 +277,39 @@ TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo)
     EXPECT_EQ(namesIn(privateFolder()), QStringList());
 }
 
-TEST_F(StagedPdfTest, IsNotReadyToWriteInPlaceWhereThePrivateFolderIsAnotherUsers) {
+// The private folder, made by another user (root run with the user's home), is never used: the
+// printout, in place or beside the file, whose record it would keep, is refused with a reason
+// that says whose the folder is and what to do, and what the folder holds is left alone.
+TEST_F(StagedPdfTest, IsNotReadyWhereThePrivateFolderIsAnotherUsersAndSaysWhatToDo) {
     if (!testing_support::AnotherUsersFile::canBeMade()) GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;
-    const QString folder = testing_support::freshFolder("over a file");
-    const QString target = folder + "/out.pdf";
-    place(target, kOld, 0640);
     ASSERT_TRUE(QDir().mkpath(privateFolder()));
     ASSERT_EQ(::chmod(QFile::encodeName(privateFolder()).constData(), 0700), 0);
     const QString left = privateFolder() + "/.out.pdf.printing-0123456789abc";
     place(left, "left there", 0600);
-    {
-        const testing_support::AnotherUsersFile anotherUsers(privateFolder());
-        ASSERT_TRUE(anotherUsers.holds());
-        const testing_support::ReadOnlyFolder readOnly(folder);
-        if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
-        platform::StagedPdf staged(target);
-        EXPECT_FALSE(staged.isReady());
-        staged.clearLeftovers();
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "in place" : "beside the file");
+        const QString folder = testing_support::freshFolder(inPlace ? "in place" : "beside");
+        const QString target = folder + "/out.pdf";
+        place(target, kOld, 0640);
+        {
+            const testing_support::AnotherUsersFile anotherUsers(privateFolder());
+            ASSERT_TRUE(anotherUsers.holds());
+            std::optional<testing_support::ReadOnlyFolder> readOnly;
+            if (inPlace) readOnly.emplace(folder);
+            if (readOnly && !readOnly->holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+            platform::StagedPdf staged(target);
+            EXPECT_FALSE(staged.isReady());
+            EXPECT_EQ(staged.failure().toStdString(),
+                      ("the folder " + privateFolder() + ", where printouts into files are prepared, is " +
+                       userName(statOf(privateFolder()).st_uid) + "'s, not yours; make it yours (sudo chown -R " +
+                       userName(::geteuid()) + ": '" + privateFolder() + "') and print again.")
+                          .toStdString());
+            staged.clearLeftovers();
+        }
+        EXPECT_EQ(testing_support::fileBytes(target), kOld);
+        EXPECT_EQ(namesIn(folder), QStringList{"out.pdf"});
+        EXPECT_EQ(namesIn(privateFolder()), QStringList{".out.pdf.printing-0123456789abc"});
     }
-    EXPECT_EQ(testing_support::fileBytes(target), kOld);
-    EXPECT_EQ(namesIn(privateFolder()), QStringList{".out.pdf.printing-0123456789abc"});
 }
 
 TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
@@ -464,11 +485,15 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
     EXPECT_EQ(namesIn(folder), expected);
     for (const QString& name : kept)
         EXPECT_EQ(testing_support::fileBytes(folder + '/' + name), "the user's") << name.toStdString();
-    EXPECT_EQ(namesIn(privateFolder()), QStringList{"notes.txt"});
+    // The running printout's record of the file it staged beside its own stays while it runs.
+    QStringList privateNames = namesIn(privateFolder());
+    EXPECT_EQ(privateNames.removeIf([](const QString& name) { return name.startsWith(".running.pdf.beside-"); }), 1);
+    EXPECT_EQ(privateNames, QStringList{"notes.txt"});
 
     paintPdf(running, 1);
     EXPECT_TRUE(running.commit());
     EXPECT_EQ(wordsOf(folder + "/running.pdf"), QStringList{"Staged1"});
+    EXPECT_EQ(namesIn(privateFolder()), QStringList{"notes.txt"});
 }
 
 // What a start cannot finish, or is none of the program's, is not kept hidden in the private folder
@@ -482,7 +507,8 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
                          "%1/statement.pdf.";
     const QString stranger = "%1/%2 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it "
                              "is left as it is.";
-    enum class Left { DamagedRecord, UnreadableRecord, RecordALink, PrintoutAFifo, PrintoutAFolder };
+    const QString besideRecord = ".statement.pdf.beside-0123456789abc";
+    enum class Left { DamagedRecord, UnreadableRecord, RecordALink, PrintoutAFifo, PrintoutAFolder, BesideRecordALink };
     const struct {
         const char* name;
         Left left;
@@ -495,6 +521,8 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
          {".copy-0123456789abc", ".named-once", "statement.pdf"}},
         {"a printout that is a FIFO", Left::PrintoutAFifo, {stranger.arg("%1", held)}, {held, ".named-once"}},
         {"a printout that is a folder", Left::PrintoutAFolder, {stranger.arg("%1", held)}, {held, ".named-once"}},
+        {"a record of a file staged beside that is a link", Left::BesideRecordALink,
+         {stranger.arg("%1", besideRecord)}, {besideRecord, ".named-once"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,6 +542,9 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
             break;
         case Left::PrintoutAFifo: ASSERT_EQ(::mkfifo(QFile::encodeName(at + held).constData(), 0600), 0); break;
         case Left::PrintoutAFolder: ASSERT_TRUE(QDir().mkdir(at + held)); break;
+        case Left::BesideRecordALink:
+            ASSERT_TRUE(QFile::link(testing_support::freshFolder("aimed at") + "/y", at + besideRecord));
+            break;
         }
         QStringList told;
         for (const QString& text : c.told) told << text.arg(privateFolder());

@@ -1,4 +1,5 @@
 // "Backup Data": the backup in the chosen folder, replaced all or nothing, and refusals.
+#include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PreferencesFixture.h"
 #include "Waits.h"
@@ -9,9 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <csignal>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace preferences_tests {
@@ -92,17 +92,11 @@ void folderAtTheLogo(const QString& folder) {
     ASSERT_TRUE(QDir(folder).mkpath(kLogo + "/inside"));
 }
 
-// Files may grow no larger than a few pages, so the copy breaks off half-way like on a full disk.
-void fileSizeLimit(const QString&) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{8192, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-}
-void liftFileSizeLimit() {
-    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &unlimited);
-    std::signal(SIGXFSZ, SIG_DFL);
-}
+// The backup folder's files may grow no larger than a few pages, so the copy breaks off half-way
+// like on a full disk.
+std::optional<testing_support::FileSizeLimit> backupFolderLimit;
+void fileSizeLimit(const QString& folder) { backupFolderLimit.emplace(folder + "/*", 8192); }
+void liftFileSizeLimit() { backupFolderLimit.reset(); }
 
 void PrintTo(const Breakage& c, std::ostream* os) { *os << c.name; }
 

@@ -217,6 +217,25 @@ TEST_F(StatementReport, AStatementThatOwesNothingPrintsABalanceOf0) {
     }
 }
 
+// A customer who paid more than they owe is owed the difference: the Total Balance says it is
+// their credit, in words, rather than a bare negative figure they may read as owed.
+TEST_F(StatementReport, ABalanceOwedToTheCustomerPrintsAsTheirCredit) {
+    addCustomer(7, "Paid Ahead");
+    addInvoice(2201, "2024-01-05", 7, "Void");
+    addInvoiceLine(2201, 1, 2724.03);
+    addPayment(2201, 2724.03);
+    addInvoice(2202, "2024-01-06", 7, "Open");
+    addInvoiceLine(2202, 1, 100);
+    ReportWindow* window = lookUp("Paid Ahead", "1/1/2024", "2/1/2024");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(column(window, 4), (QStringList{"-2,724.03", "100.00"}));
+    platform::RecordingCanvas canvas;
+    window->printOn(canvas);
+    // Right-aligned at 553 as any total: 7 points a character.
+    EXPECT_EQ(canvas.log.mid(canvas.log.size() - 2),
+              (QStringList{"text 315 665 Total Balance: ", "text 448 665 2,624.03 credit"}));
+}
+
 TEST_F(StatementReport, AnEmptyListPrintsTheTotalBoxWithABalanceOf0) {
     ReportWindow* window = open(reports::showReportStatement, "reportStatement");
     ASSERT_TRUE(window);

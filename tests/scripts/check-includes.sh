@@ -46,6 +46,17 @@ platform/printjob/Dialog.cpp|#include "platform/Messages.h"|
 platform/printjob/Dialog.cpp|#include "platform/files/../controls/Controls.h"|platform may not include platform/files/../controls/Controls.h
 platform/newpart/Thing.cpp|#include "platform/files/TypedPath.h"|platform/newpart may not include platform/files/TypedPath.h
 platform/newpart/Thing.cpp|#include "platform/Conversions.h"|
+platform/Messages.cpp|#include "printjob/PrintDialog.h"|platform may not include printjob/PrintDialog.h
+platform/printjob/PrintDialog.h|#include <QDialog>|
+platform/printjob/Dialog.cpp|#include "files/TypedPath.h"|
+platform/files/Steps.cpp|#include <printjob/PrintDialog.h>|
+db/Query.cpp|#include "sub/Part.h"|
+db/sub/Part.h|#include "app/Startup.h"|db may not include app/Startup.h
+db/Query.cpp|#include "sub/../../app/Startup.h"|db may not include sub/../../app/Startup.h
+app/documents/Editor.cpp|#include "deeper/Form.h"|
+app/documents/deeper/Form.h|#include "customers/Form.h"|app may not include customers/Form.h
+app/Startup.cpp|#include "documents/deeper/Form.h"|
+customers/Form.cpp|#include "mainwindow/Window.h"|customers may not include mainwindow/Window.h
 TABLE
 )
 expected=()

@@ -7,7 +7,8 @@
 
 namespace testing_support {
 
-enum class FigureOutcome { Marked, TooLarge, TooSmall, Stored };
+// Missing: an empty field where that is no figure (an erased count).
+enum class FigureOutcome { Marked, TooLarge, TooSmall, Missing, Stored };
 
 struct FigureCase {
     QString typed;
@@ -70,6 +71,9 @@ inline QString refusalOf(FigureOutcome outcome, const QString& field, bool rate 
                     : QStringLiteral("Please enter the %1 in digits with at most one point, such as 12.5.").arg(field);
     case FigureOutcome::TooLarge: return QStringLiteral("Please enter a %1 of at most 999,999,999.99.").arg(field);
     case FigureOutcome::TooSmall: return QStringLiteral("Please enter a %1 of at least 0.0000000001, or 0.").arg(field);
+    case FigureOutcome::Missing:
+        return QStringLiteral("The %1 is missing. Please enter it in digits with at most one point, such as 12.5.")
+            .arg(field);
     case FigureOutcome::Stored: return {};
     }
     return {};

@@ -1,29 +1,21 @@
 #pragma once
-// A disk that fills up part-way: while it lives, this process may write files up to `bytes` long,
-// and a write past that fails (the signal it would raise is ignored).
-#include <csignal>
-#include <sys/resource.h>
+// A disk that fills up part-way for the files a test means, and for none other: while it lives, a
+// write, a reservation or a length that would take a file whose path matches `pattern` (as the
+// shell matches) past `bytes` fails with EFBIG, as under a limit on the file size, after writing
+// what still fits. Every other file of the process (a sanitizer's report among them) is written as
+// ever. An executable that uses it stands in front of the C library's write calls for the whole
+// process, so it is linked only into the tests that do.
+#include <QString>
+#include <sys/types.h>
 
 namespace testing_support {
 
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
+    FileSizeLimit(const QString& pattern, off_t bytes);
+    ~FileSizeLimit();
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int);
 };
 
 }  // namespace testing_support

@@ -9,10 +9,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace testing_support {
@@ -34,10 +37,20 @@ QPushButton* dialogButton(platform::PrintDialog* dialog, QDialogButtonBox::Stand
 
 platform::PrintDialog* shownPrintDialog() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<platform::PrintDialog*>(window);
-            dialog && dialog->isVisible() && dialog->printersSettled())
-            return dialog;
+        if (auto* dialog = qobject_cast<platform::PrintDialog*>(window); dialog && dialog->isVisible()) return dialog;
     return nullptr;
+}
+
+bool dialogShown(platform::PrintDialog*) { return true; }
+
+DialogReady offering(const QString& printer) {
+    return [printer](platform::PrintDialog* dialog) {
+        return dialog->findChild<QComboBox*>("printers")->findText(printer) >= 0;
+    };
+}
+
+DialogReady afterBeingTold(const QStringList& shown, const QString& text) {
+    return [&shown, text](platform::PrintDialog*) { return shown.contains(text); };
 }
 
 void clickRadio(QRadioButton* radio) {
@@ -118,6 +131,54 @@ void pickPrinter(platform::PrintDialog* dialog, const QString& name) {
 
 void pressProperties(platform::PrintDialog* dialog) { click(dialog->findChild<QPushButton*>("properties")); }
 
+void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidget* properties)>& look) {
+    // The properties window holds its own event loop until it closes: it is answered from there.
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, [&] {
+        QDialog* properties = nullptr;
+        for (QDialog* window : dialog->findChildren<QDialog*>())
+            if (window->isVisible() && window->findChild<QComboBox*>("pageSizeCombo")) properties = window;
+        if (!properties) return;
+        looking.stop();
+        look(properties);
+        click(properties->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    looking.start(10);
+    pressProperties(dialog);
+}
+
+QComboBox* labelledDropDown(QWidget* properties, const QString& label) {
+    for (const QLabel* shown : properties->findChildren<QLabel*>())
+        if (shown->text() == label + ':') return qobject_cast<QComboBox*>(shown->buddy());
+    return nullptr;
+}
+
+QStringList entries(const QComboBox* dropDown) {
+    QStringList listed;
+    for (int at = 0; at < dropDown->count(); ++at) listed << dropDown->itemText(at);
+    return listed;
+}
+
+void bringForward(QWidget* control) {
+    for (QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(above);
+        if (!tabs) continue;
+        for (int at = 0; at < tabs->count(); ++at)
+            if (tabs->widget(at)->isAncestorOf(control) && tabs->currentIndex() != at)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(at).center());
+    }
+}
+
+void chooseEntry(QComboBox* dropDown, const QString& entry) {
+    bringForward(dropDown);
+    dropDown->setFocus();
+    const int wanted = dropDown->findText(entry);
+    const Qt::Key step = dropDown->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up;
+    for (int steps = 0; steps < dropDown->count() && dropDown->currentIndex() != wanted; ++steps)
+        QTest::keyClick(dropDown, step);
+    EXPECT_EQ(dropDown->currentText(), entry);
+}
+
 void typeFileName(platform::PrintDialog* dialog, const QString& name) {
     type(dialog->findChild<QLineEdit*>("filename"), name);
 }
@@ -149,10 +210,13 @@ MessageBoxAnswer::MessageBoxAnswer(QMessageBox::StandardButton button) {
     timer_.start(10);
 }
 
-PrintDialogAnswer::PrintDialogAnswer(std::function<void(platform::PrintDialog*)> answer) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, answer = std::move(answer)] {
+PrintDialogAnswer::PrintDialogAnswer(std::function<void(platform::PrintDialog*)> answer)
+    : PrintDialogAnswer(dialogShown, std::move(answer)) {}
+
+PrintDialogAnswer::PrintDialogAnswer(DialogReady ready, std::function<void(platform::PrintDialog*)> answer) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, ready = std::move(ready), answer = std::move(answer)] {
         platform::PrintDialog* dialog = shownPrintDialog();
-        if (!dialog) return;
+        if (!dialog || !ready(dialog)) return;
         timer_.stop();
         answer(dialog);
     });

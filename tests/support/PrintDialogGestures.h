@@ -1,6 +1,7 @@
 #pragma once
-// What a person does in the print dialog: the paper chosen in the printer's properties, a range
-// of pages typed, a PDF file's name typed, Print pressed, and the message boxes it shows answered.
+// What a person does in the print dialog: the paper chosen in the printer's properties, its
+// options read and chosen, a range of pages typed, a PDF file's name typed, Print pressed, and the
+// message boxes it shows answered.
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -10,13 +11,21 @@
 namespace platform {
 class PrintDialog;
 }  // namespace platform
+class QComboBox;
 class QRadioButton;
+class QWidget;
 
 namespace testing_support {
 
-// The print dialog on show, once it offers what the print server said of the printers (or that it
-// did not answer), or nullptr.
+// The print dialog on show, or nullptr.
 platform::PrintDialog* shownPrintDialog();
+
+// When a person acts on the dialog: as it shows, or once it offers a printer, or once the user
+// was told something.
+using DialogReady = std::function<bool(platform::PrintDialog*)>;
+bool dialogShown(platform::PrintDialog*);
+DialogReady offering(const QString& printer);
+DialogReady afterBeingTold(const QStringList& shown, const QString& text);
 
 // Clicks a radio button on its round button: a click on the room right of its label does nothing.
 void clickRadio(QRadioButton* radio);
@@ -56,6 +65,17 @@ void pickPrinter(platform::PrintDialog* dialog, const QString& name);
 // Clicks Properties; returns once the dialog took it.
 void pressProperties(platform::PrintDialog* dialog);
 
+// Opens the Properties of the printer or PDF file chosen, has `look` read and choose there, and
+// presses OK; returns once the properties window has closed.
+void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidget* properties)>& look);
+// In a properties window: the drop-down labelled `label` ("Paper Source", "Pages per sheet"), or
+// nullptr; its entries as listed; the entry `entry` chosen with the arrow keys.
+QComboBox* labelledDropDown(QWidget* properties, const QString& label);
+// Clicks the tab that holds `control`, where another lies over it.
+void bringForward(QWidget* control);
+QStringList entries(const QComboBox* dropDown);
+void chooseEntry(QComboBox* dropDown, const QString& entry);
+
 // Types the PDF file's name over what its field held.
 void typeFileName(platform::PrintDialog* dialog, const QString& name);
 // Pastes it there instead.
@@ -82,10 +102,12 @@ private:
     QStringList texts_;
 };
 
-// While it lives, answers the print dialog with `answer` once the dialog shows its printers.
+// While it lives, answers the print dialog with `answer` once `ready` holds, as it shows unless
+// said otherwise.
 class PrintDialogAnswer {
 public:
     explicit PrintDialogAnswer(std::function<void(platform::PrintDialog*)> answer);
+    PrintDialogAnswer(DialogReady ready, std::function<void(platform::PrintDialog*)> answer);
 
 private:
     QTimer timer_;

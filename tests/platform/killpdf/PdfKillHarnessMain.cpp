@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
         if (!made) figures.faults << QStringLiteral("the printout did not run");
         // Nothing counted is nothing tried: the shim that counts and kills was not loaded.
         if (calls == 0) figures.faults << QStringLiteral("the printout made no write-side call the shim saw");
-        for (int n = 1; n <= calls + 1; ++n) pdf_kill::runTrial(scenario, n, figures);
+        for (int n = 1; n <= calls; ++n) pdf_kill::runTrial(scenario, {n, {}}, figures);
+        pdf_kill::runTrial(scenario, {}, figures);
         // Again with each write cut half-way, as a kill while a long one is under way.
-        for (int n = 1; n <= calls; ++n) pdf_kill::runTrial(scenario, n, figures, pdf_kill::Kill::HalfwayThrough);
+        for (int n = 1; n <= calls; ++n) pdf_kill::runTrial(scenario, {n, {}}, figures, pdf_kill::Kill::HalfwayThrough);
         std::printf("%s: %d trials, %d killed, %d mixed, %d with leftovers, %d lost, %d with another owner, group or "
                     "mode\n",
                     name, figures.trials, figures.killed, figures.mixed, figures.leftovers, figures.lost,

@@ -3,8 +3,11 @@
 #include "OtherUsers.h"
 #include "PdfText.h"
 #include "ReadOnlyFolder.h"
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <optional>
 #include <sys/stat.h>
@@ -14,8 +17,6 @@ namespace pdf_kill {
 
 namespace {
 
-// Enough pages for the file to go out in several blocks (each page carries a picture of noise).
-constexpr int kPages = 40;
 constexpr int kEarlierPages = 3;
 // A child that has not ended after this long hangs; the trial ends it and says so. A printout
 // takes about a second and a half where a sanitizer watches, longer on a busy machine.
@@ -76,43 +77,74 @@ public:
         const bool held = name.startsWith(".statement.pdf.printing-");
         using Target = Call::Target;
         if (path == root + "/printouts/statement.pdf") return Target::TheFile;
-        if (folder == root + "/printouts" && held) return Target::TheFileTriedBeside;
+        if (path == root + "/printouts") return Target::ThePrintoutsFolder;
+        if (folder == root + "/printouts" && held) return Target::TheStagedFileBeside;
         if (path == root + "/cache/cobaltquill-printing") return Target::ThePrivateFolder;
         if (folder != root + "/cache/cobaltquill-printing") return Target::Other;
         if (held) return Target::TheStagedFile;
+        if (name.startsWith(".statement.pdf.beside-")) return Target::TheBesideRecord;
         if (!name.startsWith(".copy-")) return Target::Other;
         return name.contains(".partial-") ? Target::TheUnplacedRecord : Target::TheRecord;
     }
+    // The shim's pattern of the paths a call to `target` acts on.
+    QString patternOf(Call::Target target) const {
+        QString root = QFileInfo(root_.path()).canonicalFilePath();
+        for (const char* special : {"\\", "*", "?", "["}) root.replace(special, QStringLiteral("\\") + special);
+        const QString inPrivate = root + "/cache/cobaltquill-printing/";
+        using Target = Call::Target;
+        switch (target) {
+        case Target::TheFile: return root + "/printouts/statement.pdf";
+        case Target::ThePrintoutsFolder: return root + "/printouts";
+        case Target::TheStagedFileBeside: return root + "/printouts/.statement.pdf.printing-*";
+        case Target::ThePrivateFolder: return root + "/cache/cobaltquill-printing";
+        case Target::TheBesideRecord: return inPrivate + ".statement.pdf.beside-*";
+        case Target::TheStagedFile: return inPrivate + ".statement.pdf.printing-*";
+        // Its suffix's 13 digits and letters, and nothing after them.
+        case Target::TheRecord: return inPrivate + ".copy-" + QString(13, '?');
+        case Target::TheUnplacedRecord: return inPrivate + ".copy-*.partial-*";
+        case Target::Other: break;
+        }
+        return {};
+    }
     QString file() const { return root_.filePath("printouts/statement.pdf"); }
     QString printouts() const { return root_.filePath("printouts"); }
+    QString elsewhere() const { return root_.filePath("elsewhere"); }
     QString cache() const { return root_.filePath("cache"); }
     QString runtime() const { return root_.filePath("runtime"); }
     QString privateFolder() const { return root_.filePath("cache/cobaltquill-printing"); }
-    QString next(Scenario scenario) const {
-        return root_.filePath(scenario == Scenario::InPlace ? "elsewhere/next.pdf" : "printouts/next.pdf");
-    }
+    // Where the next printout goes: never into the file's folder, whose leftovers it would clear.
+    QString next() const { return root_.filePath("elsewhere/next.pdf"); }
 
 private:
     QTemporaryDir root_;
 };
 
-// Prints `pages` pages reading `word` into `file` in a child, as the user the cast names; with no
-// file, starts as the program does, and tells what the user was told. With
-// `killAt` the shim is preloaded: above 0 it kills just before that write-side call, at 0 it only
-// counts them. `halfway`: a write killed at goes half-way first.
-Run runChild(const QString& file, const TrialFolders& folders, const Cast& cast, int pages, const QString& word,
-             std::optional<int> killAt = std::nullopt, bool halfway = false) {
+// What the child does: prints `pages` pages reading "<word><n>" into `file`; starts as the
+// program does, telling what the user was told; or starts and then prints.
+QStringList printing(const QString& file, int pages, const QString& word) {
+    return {"write", file, QString::number(pages), word};
+}
+const QStringList kStart{"start"};
+QStringList startThenPrint(const QString& next) { return kStart + printing(next, 1, "Next"); }
+
+// Runs the child with `arguments`, as the user the cast names. With `killAt` the shim is
+// preloaded, and kills where it says or only counts the calls. `halfway`: a write killed at goes
+// half-way first.
+Run runChild(const QStringList& arguments, const TrialFolders& folders, const Cast& cast,
+             const std::optional<KillPoint>& killAt = std::nullopt, bool halfway = false) {
     using testing_support::ChildSetup;
     ChildSetup setup = ChildSetup()
                            .errorsTo(ChildSetup::Errors::Forwarded)
                            .variable("XDG_CACHE_HOME", folders.cache())
                            .variable("XDG_RUNTIME_DIR", folders.runtime());
     if (killAt) {
-        setup.preloading(KILL_SHIM).variable("COBALTQUILL_KILL_AT", QString::number(*killAt));
+        QStringList steps;
+        for (const Step& step : killAt->steps) steps << step.action + ' ' + folders.patternOf(step.target);
+        setup.preloading(KILL_SHIM)
+            .variable("COBALTQUILL_KILL_AT", QString::number(killAt->call))
+            .variable("COBALTQUILL_KILL_AT_STEPS", steps.join('\n'));
         if (halfway) setup.variable("COBALTQUILL_KILL_HALFWAY", "1");
     }
-    const QStringList arguments =
-        file.isEmpty() ? QStringList{"start"} : QStringList{"write", file, QString::number(pages), word};
     const testing_support::ChildEnd end =
         cast.printedByThePrinter
             ? testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, arguments), setup,
@@ -148,24 +180,31 @@ QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// The earlier PDF, printed once for all the trials of the process and copied into each; empty
-// when it could not be printed.
-QString earlierPdf() {
-    static const QTemporaryDir folder;
-    static const QString file = [] {
-        const TrialFolders folders(castOf(Scenario::Beside));
-        const QString path = folder.filePath("earlier.pdf");
-        return runChild(path, folders, castOf(Scenario::Beside), kEarlierPages, "Old").finished ? path : QString();
+// The earlier PDF, its pages reading "Old<n>", made once for all the trials of the process.
+const QByteArray& earlierPdf() {
+    static const QByteArray bytes = [] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        for (int page = 1; page <= kEarlierPages; ++page) {
+            if (page > 1) writer.newPage();
+            painter.drawText(200, 400, QStringLiteral("Old%1").arg(page));
+        }
+        painter.end();
+        return buffer.data();
     }();
-    return file;
+    return bytes;
 }
 
 // The earlier file, with the owner, group and mode of the cast: given to them in that order, as a
 // change of owner or group clears the set-id bits.
 bool printEarlier(const TrialFolders& folders, const Cast& cast) {
     const QByteArray file = QFile::encodeName(folders.file());
-    return !earlierPdf().isEmpty() && QFile::copy(earlierPdf(), folders.file()) &&
-           ::chown(file.constData(), cast.owner, cast.group) == 0 && ::chmod(file.constData(), cast.mode) == 0;
+    QFile earlier(folders.file());
+    return earlier.open(QIODevice::WriteOnly) && earlier.write(earlierPdf()) == earlierPdf().size() &&
+           earlier.flush() && ::chown(file.constData(), cast.owner, cast.group) == 0 &&
+           ::chmod(file.constData(), cast.mode) == 0;
 }
 
 // For the in-place scenario the printouts' folder is made read-only while this lives.
@@ -268,42 +307,52 @@ std::optional<QList<Call>> writeSideCalls(Scenario scenario) {
     if (!printEarlier(folders, cast)) return std::nullopt;
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     makeReadOnly(scenario, folders, readOnly);
-    const Run run = runChild(folders.file(), folders, cast, kPages, "New", 0);
+    const Run run = runChild(printing(folders.file(), kPages, "New"), folders, cast, KillPoint());
     return run.finished ? std::optional<QList<Call>>(run.calls) : std::nullopt;
 }
 
-void runTrial(Scenario scenario, int n, Figures& figures, Kill kill) {
+// The trial's name for a fault.
+QString trialAt(const KillPoint& at) {
+    if (at.call > 0) return QStringLiteral("killed at write %1").arg(at.call);
+    if (at.steps.isEmpty()) return QStringLiteral("not killed");
+    return QStringLiteral("killed at the %1 step aimed at").arg(at.steps.last().action);
+}
+
+QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, Kill kill) {
     ++figures.trials;
-    const QString trial = QStringLiteral("killed at write %1").arg(n);
+    const QString trial = trialAt(at);
     const Cast cast = castOf(scenario);
     const TrialFolders folders(cast);
     if (!printEarlier(folders, cast)) {
         figures.faults << trial + ": the earlier PDF could not be printed";
-        return;
+        return {};
     }
-    std::optional<testing_support::ReadOnlyFolder> readOnly;
-    makeReadOnly(scenario, folders, readOnly);
-    const QString file = folders.file();
-    const Run killed = runChild(file, folders, cast, kPages, "New", n, kill == Kill::HalfwayThrough);
+    Run killed;
+    {
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        makeReadOnly(scenario, folders, readOnly);
+        killed = runChild(printing(folders.file(), kPages, "New"), folders, cast, at, kill == Kill::HalfwayThrough);
+    }
     if (killed.killed) ++figures.killed;
     else if (!killed.finished) figures.faults << trial + ": the printout neither ended nor was killed";
-    // The program started again finishes a copy over the file that the kill cut short.
-    const Run started = runChild({}, folders, cast, 0, {});
-    if (!started.finished) figures.faults << trial + ": the next start failed";
+    // The program started again finishes a copy over the file that the kill cut short, and
+    // removes what else the kill left; then prints elsewhere.
+    const Run started = runChild(startThenPrint(folders.next()), folders, cast);
+    if (!started.finished) figures.faults << trial + ": the next start or printout failed";
     for (const QString& told : started.told) figures.faults << trial + ": the next start told the user: " + told;
-    if (!runChild(folders.next(scenario), folders, cast, 1, "Next").finished)
-        figures.faults << trial + ": the next printout failed";
 
-    QStringList names = namesIn(folders.printouts()) + namesIn(folders.privateFolder());
+    QStringList names = namesIn(folders.printouts()) + namesIn(folders.elsewhere()) + namesIn(folders.privateFolder());
     names.removeOne("next.pdf");
+    const QString file = folders.file();
     if (!names.removeOne("statement.pdf")) {
         ++figures.lost;
         figures.faults << trial + ": the file is gone";
     } else {
-        const QStringList printed = wordsOf(file);
-        if (printed != words("Old", kEarlierPages) && printed != words("New", kPages)) {
+        QFile found(file);
+        const bool earlier = found.open(QIODevice::ReadOnly) && found.readAll() == earlierPdf();
+        if (!earlier && wordsOf(file) != words("New", kPages)) {
             ++figures.mixed;
-            figures.faults << trial + ": the file holds " + QString::number(printed.size()) + " pages of neither printout";
+            figures.faults << trial + ": the file holds neither printout whole";
         }
         const QString change = changeOfHands(file, cast);
         if (!change.isEmpty()) {
@@ -315,9 +364,10 @@ void runTrial(Scenario scenario, int n, Figures& figures, Kill kill) {
         ++figures.leftovers;
         figures.faults << trial + ": left " + names.join(", ");
     }
+    return killed.finished ? killed.calls : QList<Call>();
 }
 
-AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
+AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, Next next) {
     AfterTheChange after;
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
@@ -330,7 +380,7 @@ AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
     {
         std::optional<testing_support::ReadOnlyFolder> readOnly;
         makeReadOnly(Scenario::InPlace, folders, readOnly);
-        if (!runChild(file, folders, cast, kPages, "New", n, true).killed)
+        if (!runChild(printing(file, kPages, "New"), folders, cast, at, true).killed)
             faults << QStringLiteral("the printout was not killed");
     }
     const QByteArray another = "another file\n";
@@ -341,14 +391,14 @@ AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next) {
     const QStringList left = namesIn(folders.privateFolder());
 
     if (next == Next::PrintoutThenStart) {
-        const Run printed = runChild(folders.next(Scenario::InPlace), folders, cast, 1, "Next");
+        const Run printed = runChild(printing(folders.next(), 1, "Next"), folders, cast);
         if (!printed.finished) faults << QStringLiteral("the next printout failed");
         if (bytesOf(file) != changed) faults << QStringLiteral("the next printout changed the file under the name");
         if (namesIn(folders.privateFolder()) != left)
             faults << "the next printout left the private folder holding " +
                           namesIn(folders.privateFolder()).join(", ");
     }
-    const Run started = runChild({}, folders, cast, 0, {});
+    const Run started = runChild(kStart, folders, cast);
     after.told = started.told;
     if (!started.finished) faults << QStringLiteral("the next start failed");
     const QString kept = folders.privateFolder() + "/statement.pdf";

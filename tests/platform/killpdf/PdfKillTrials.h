@@ -1,10 +1,11 @@
 #pragma once
 // The kill trials of a printout into a PDF file: a child process (StagedPdfChild) prints over
 // an earlier PDF and is killed by the preloaded shim (KillShim) just before its n-th write-side
-// call; then the next printout runs, by the same user in a process of its own. After it the file
-// must be the earlier PDF or the new one whole, with the earlier file's owner, group and mode, and
-// nothing else may be left: not in the file's folder, not in the private folder where a file
-// written in place is staged.
+// call; then the program starts again and prints into another folder, in one process of its own,
+// by the same user. After it the file must be the earlier PDF or the new one whole, with the
+// earlier file's owner, group and mode, and nothing else may be left: not in the file's folder,
+// not in the private folder where a file written in place is staged and a file staged beside its
+// target recorded.
 #include <QList>
 #include <QStringList>
 #include <optional>
@@ -12,8 +13,8 @@
 namespace pdf_kill {
 
 enum class Scenario {
-    Beside,   // the new file staged beside the earlier one, the next printout into that folder
-    InPlace,  // the folder read-only, the earlier file written in place, the next printout elsewhere
+    Beside,   // the new file staged beside the earlier one
+    InPlace,  // the folder read-only, the earlier file written in place
     // Root printing over another user's file of another group: staged beside, given both.
     AnotherUsersFile,
     // A user printing over their own file of a group they share: staged beside, given the group.
@@ -43,16 +44,37 @@ QString whyNot(Scenario scenario);
 struct Call {
     enum class Target {
         TheFile,
-        TheFileTriedBeside,  // the new file made beside it, to take its place
+        ThePrintoutsFolder,   // the file's folder
+        TheStagedFileBeside,  // the new file made beside it, to take its place
         ThePrivateFolder,
-        TheStagedFile,       // the new file, in the private folder, to be copied over the file
-        TheRecord,           // of that copy, in place
-        TheUnplacedRecord,   // under its temporary name
+        TheBesideRecord,      // in the private folder, of the file staged beside
+        TheStagedFile,        // the new file, in the private folder, to be copied over the file
+        TheRecord,            // of that copy, in place
+        TheUnplacedRecord,    // under its temporary name
         Other,
     };
     QString action;  // "create", "write", "sync", "truncate", "allocate", "rename", "unlink", ...
     Target target = Target::Other;
 };
+
+// A step of a printout: a call that does `action` ("sync") to `target`.
+struct Step {
+    QString action;
+    Call::Target target = Call::Target::Other;
+};
+
+// Where a printout is killed: just before its n-th write-side call (`call` above 0; run to its end
+// where it makes fewer), or just before the call that does the last of `steps`, each the first
+// call after the one before that does it, as the shim finds them; with neither, nowhere, its calls
+// only counted.
+struct KillPoint {
+    int call = 0;
+    QList<Step> steps;
+};
+
+// The pages of the new printout, each its own block of noise: enough for its file to go out in
+// several writes.
+constexpr int kPages = 16;
 
 // The write-side calls of one printout run to its end, in their order; nothing where it did not
 // end well.
@@ -61,9 +83,9 @@ std::optional<QList<Call>> writeSideCalls(Scenario scenario);
 // Where a write-side call is killed: before it, or, for a write, half-way through it.
 enum class Kill { Before, HalfwayThrough };
 
-// One trial: the printout killed at its n-th write-side call (run to its end when it makes fewer),
-// then the program started again and the next printout, and the checks.
-void runTrial(Scenario scenario, int n, Figures& figures, Kill kill = Kill::Before);
+// One trial: the printout killed at `at`, then the next start and printout, and the checks. The
+// calls of a printout that ran to its end.
+QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, Kill kill = Kill::Before);
 
 // What becomes of the file meanwhile, between a kill inside the copy over it in place and the next
 // start or printout, which then may not finish the copy.
@@ -84,8 +106,8 @@ struct AfterTheChange {
     QString whySkipped;  // the file system never gave the inode back
 };
 
-// A printout written in place killed half-way through its n-th write-side call (inside the copy),
-// the file then changed, and the next steps.
-AfterTheChange runAfterTheFileChanged(int n, Meanwhile meanwhile, Next next);
+// A printout written in place killed half-way through the write at `at` (inside the copy), the
+// file then changed, and the next steps.
+AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, Next next);
 
 }  // namespace pdf_kill

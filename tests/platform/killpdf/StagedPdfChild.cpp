@@ -4,7 +4,8 @@
 // "writes: N" and what each did ("call: sync /path/of/the/file"), then "done" when committed, or
 // why it failed where that is known ("failure: ..."), or why it was refused before the first page
 // ("refused: ..."). "start" does what a start of the program does with what printouts left,
-// printing "started", what the user is told ("told: ...") and "done".
+// printing "started", what the user is told ("told: ...") and "done"; "start write FILE PAGES
+// WORD" starts so, then prints, as the program started again would.
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
@@ -69,16 +70,19 @@ Ending print(const QString& file, int pages, const QString& word) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2 && arguments[1] == "start") {
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.value(0) == "start") {
+        arguments.removeFirst();
         std::printf("started\n");
         for (const QString& text : platform::sweepStagedPdfs()) std::printf("told: %s\n", text.toUtf8().constData());
-        std::printf("done\n");
-        return 0;
+        if (arguments.isEmpty()) {
+            std::printf("done\n");
+            return 0;
+        }
     }
-    if (arguments.size() != 5 || arguments[1] != "write") return 2;
+    if (arguments.size() != 4 || arguments[0] != "write") return 2;
     callShim("cobaltquill_kill_harness_arm");
-    const Ending ending = print(arguments[2], arguments[3].toInt(), arguments[4]);
+    const Ending ending = print(arguments[1], arguments[2].toInt(), arguments[3]);
     callShim("cobaltquill_kill_harness_disarm");
     std::printf("writes: %ld\n", writesCounted());
     for (const QString& call : callsMade()) std::printf("call: %s\n", call.toLocal8Bit().constData());

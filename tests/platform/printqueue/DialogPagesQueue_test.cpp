@@ -11,25 +11,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 using platform::PrintResult;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::PrintQueue;
+using print_queue::PrivateCups;
 using print_queue::QueueAnswers;
+using testing_support::offering;
+using testing_support::PrintDialogAnswer;
 using print_queue::SpooledJob;
-
-// Qt's own dialog, with the private queue chosen and the messages recorded.
-QueueAnswers& realDialogAnswers(std::optional<MessagesScope>& scope) {
-    auto answers = std::make_unique<QueueAnswers>();
-    QueueAnswers& recorder = *answers;
-    recorder.showRealPrintDialog = true;
-    scope.emplace(std::move(answers));
-    return recorder;
-}
 
 struct DialogPages {
     const char* name;
@@ -59,12 +51,11 @@ class DialogPagesQueue : public PrintQueue, public ::testing::WithParamInterface
 
 TEST_P(DialogPagesQueue, AreAppliedOnce) {
     const DialogPages& c = GetParam();
-    std::optional<MessagesScope> scope;
-    QueueAnswers& recorder = realDialogAnswers(scope);
+    QueueAnswers& recorder = realDialogs();
     // The free-form pages are to be offered; a page set may be left out, and then every page
     // prints.
     bool offered = true;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+    const PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
         auto* pagesChoice = dialog->findChild<QRadioButton*>("pagesRadioButton");
         auto* pageSet = dialog->findChild<QComboBox*>("pageSetCombo");
         if (*c.pages) {
@@ -113,12 +104,11 @@ TEST_F(PrintQueue, AListOfPagesTheDialogCannotReadIsRefusedAndTheDialogStaysOpen
         {"5-3", "\"5-3\" runs backwards (write \"3-5\")"},
         {"", "no page was named"},
     };
-    std::optional<MessagesScope> scope;
-    QueueAnswers& recorder = realDialogAnswers(scope);
+    QueueAnswers& recorder = realDialogs();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pages);
         recorder.shown.clear();
-        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        const PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
             testing_support::typePages(dialog, c.pages);
             testing_support::pressPrint(dialog);
             EXPECT_EQ(recorder.shown.join('\n').toStdString(),
@@ -136,10 +126,9 @@ TEST_F(PrintQueue, AListOfPagesTheDialogCannotReadIsRefusedAndTheDialogStaysOpen
 // A list mended after its refusal prints what it says; one chosen for the queue stays in force,
 // greyed out, when a PDF file is chosen instead, and is judged there too.
 TEST_F(PrintQueue, AListMendedAfterItsRefusalPrintsWhatItSaysToTheQueueAndToAFile) {
-    std::optional<MessagesScope> scope;
-    QueueAnswers& recorder = realDialogAnswers(scope);
+    QueueAnswers& recorder = realDialogs();
     {
-        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        const PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
             testing_support::typePages(dialog, "2,4,");
             testing_support::pressPrint(dialog);
             if (!dialog->isVisible()) return;
@@ -155,7 +144,7 @@ TEST_F(PrintQueue, AListMendedAfterItsRefusalPrintsWhatItSaysToTheQueueAndToAFil
     }
     recorder.shown.clear();
     const QString pdf = testing_support::dataHome() + "/mended.pdf";
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+    const PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
         testing_support::typePages(dialog, "3,");
         testing_support::choosePrinter(dialog, "Print to File (PDF)");
         testing_support::typeFileName(dialog, pdf);

@@ -97,11 +97,24 @@ CancelWhen::CancelWhen(std::function<bool(const QString&)> due)
           QTest::mouseClick(window.findChild<QPushButton*>("printProgressCancel"), Qt::LeftButton);
       }) {}
 
+AddedQueue::AddedQueue(QString name, const QString& ppd)
+    : added(privateCups().addQueue(name, ppd)), name_(std::move(name)) {}
+
+AddedQueue::~AddedQueue() { privateCups().removeQueue(name_); }
+
 void PrintQueue::SetUp() {
     if (!privateCups().isRunning()) GTEST_SKIP() << "No private CUPS server: " << privateCups().note().toStdString();
     // The cache is the process's: what a test left there stays for the next.
     ASSERT_TRUE(QDir(printoutFolder()).removeRecursively());
     earlierJobs_ = privateCups().jobs().size();
+}
+
+QueueAnswers& PrintQueue::realDialogs() {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    recorder.showRealPrintDialog = true;
+    dialogs_.emplace(std::move(answers));
+    return recorder;
 }
 
 void PrintQueue::TearDown() {

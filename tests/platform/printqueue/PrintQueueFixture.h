@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace platform {
@@ -97,6 +98,20 @@ private:
     QTimer timer_;
 };
 
+// A stopped queue of the private server's for the length of a test, however it ends: like the
+// test's own, or described by the PPD `ppd`.
+class AddedQueue {
+public:
+    explicit AddedQueue(QString name, const QString& ppd = QString());
+    ~AddedQueue();
+    AddedQueue(const AddedQueue&) = delete;
+    AddedQueue& operator=(const AddedQueue&) = delete;
+    const bool added;
+
+private:
+    QString name_;
+};
+
 // Presses Cancel in the progress window, once, as soon as `due` says so for the text it shows.
 class CancelWhen : public WhenShown {
 public:
@@ -110,9 +125,13 @@ protected:
     void TearDown() override;
     QList<SpooledJob> newJobs() const { return privateCups().jobs().mid(earlierJobs_); }
     QList<SpooledJob> newJobsOnceWritten(qsizetype count) const { return jobsOnceWritten(earlierJobs_, count); }
+    // The program's own dialogs for the rest of the test, with the private queue proposed and the
+    // messages recorded.
+    QueueAnswers& realDialogs();
 
 private:
     qsizetype earlierJobs_ = 0;
+    std::optional<MessagesScope> dialogs_;
 };
 
 }  // namespace print_queue

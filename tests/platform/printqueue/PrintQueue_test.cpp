@@ -2,7 +2,7 @@
 // copies that reach it, Cancel leaving no job, even while the server itself is stopped, a refusal
 // told in the server's words, and the file that waits for the queue. Skipped, with a note, where
 // no CUPS server can be started.
-#include "FileSizeLimit.h"
+#include "FullDevice.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
@@ -16,11 +16,14 @@
 #include "platform/printjob/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -68,29 +71,39 @@ private:
 };
 
 // Asked apart from the window thread, the server describes its queue as the print dialog and the
-// page setup show it, from the queue's own description (its PPD).
+// page setup show it, from the queue's own description (its PPD): its papers by the PPD's names,
+// each as a job names it, its own options, and the job options the server takes.
 TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
     const platform::PrinterList list = askedPrinters();
     const platform::PrinterDescription* queue = list.find(PrivateCups::kQueue);
     ASSERT_NE(queue, nullptr);
     EXPECT_EQ(queue->type, "Generic CUPS-PDF Printer (w/ options)");
     QStringList papers;
-    for (const platform::PrinterPaper& paper : queue->papers) papers << paper.size.name();
-    for (const char* paper : {"A4", "A5", "Letter / ANSI A", "Legal"})
+    for (const platform::PrinterPaper& paper : queue->papers) papers << paper.name + "=" + paper.media;
+    for (const char* paper : {"A4=A4", "A5=A5", "US Letter=Letter", "ANSI A=AnsiA", "US Legal=Legal"})
         EXPECT_TRUE(papers.contains(paper)) << paper << " among " << papers.join(", ").toStdString();
     ASSERT_GE(queue->defaultPaper, 0);
     EXPECT_EQ(queue->papers[queue->defaultPaper].size.id(), QPageSize::A4);
+    // Of its two names for Letter, the one a job gives it as Qt does.
+    EXPECT_EQ(queue->paperLike(QPageSize(QPageSize::Letter))->name.toStdString(), "US Letter");
     EXPECT_FALSE(queue->twoSided);
+    QStringList own;
+    for (const platform::PrinterOption& option : queue->ownOptions) own << option.text;
+    EXPECT_TRUE(own.contains("Output Resolution")) << own.join(", ").toStdString();
+    ASSERT_NE(queue->jobOption("number-up"), nullptr);
+    EXPECT_EQ(queue->jobOption("number-up")->choices.size(), 6);
 }
 
 // The user's own default printer, as libcups reads it: LPDEST first, then the user's lpoptions,
-// whose instances of a queue are offered as printers of their own.
+// whose instances of a queue are offered as printers of their own, each with the options set for
+// it there shown as chosen.
 TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
     const QString home = testing_support::freshFolder("home with lpoptions");
     ASSERT_TRUE(QDir(home).mkpath(".cups"));
     QFile options(home + "/.cups/lpoptions");
     ASSERT_TRUE(options.open(QIODevice::WriteOnly));
-    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5\nDefault " + PrivateCups::kQueue + "/draft\n")
+    options.write(("Dest " + PrivateCups::kQueue + "/draft media=A5 number-up=2 job-priority=20\nDefault " +
+                   PrivateCups::kQueue + "/draft\n")
                       .toUtf8());
     options.close();
     const Variable homeFolder("HOME", QFile::encodeName(home));
@@ -101,6 +114,9 @@ TEST_F(PrintQueue, TheUsersOwnDefaultAndInstancesAreOffered) {
         const platform::PrinterDescription* instance = list.find(PrivateCups::kQueue + "/draft");
         ASSERT_NE(instance, nullptr);
         EXPECT_EQ(instance->type, "Generic CUPS-PDF Printer (w/ options)");
+        EXPECT_EQ(instance->jobOption("number-up")->chosen, "2");
+        EXPECT_EQ(instance->defaultPriority, 20);
+        EXPECT_EQ(list.find(PrivateCups::kQueue)->jobOption("number-up")->chosen, "1");
     }
     const Variable lpdest("LPDEST", PrivateCups::kQueue.toUtf8());
     EXPECT_EQ(askedPrinters().defaultPrinter.toStdString(), PrivateCups::kQueue.toStdString());
@@ -153,34 +169,46 @@ TEST_P(PagesAndCopiesQueue, ReachTheQueue) {
 INSTANTIATE_TEST_SUITE_P(ThePagesTheirOrderAndTheCopies, PagesAndCopiesQueue, ::testing::ValuesIn(kPagesAndCopies),
                          [](const ::testing::TestParamInfo<PagesAndCopies>& info) { return info.param.name; });
 
-// A class of printers names no papers of its own: it is offered as a printer, its Properties offer
-// every paper, and the job goes to the class on the paper chosen.
-TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTakesTheJob) {
+// A class of printers names no papers or options of its own: it is offered as a printer, its
+// Properties offer every paper and the job options the server takes, and the job goes to the
+// class on the paper chosen, with the job options chosen.
+TEST_F(PrintQueue, AClassOfPrintersOffersEveryPaperAndTheJobOptionsAndTakesTheJob) {
     const QString printerClass = QStringLiteral("Cobaltquill_Class");
     ASSERT_TRUE(privateCups().addClass(printerClass, PrivateCups::kQueue)) << privateCups().note().toStdString();
     struct ClassRemoved {
         QString name;
         ~ClassRemoved() { privateCups().removeQueue(name); }
     } const removed{printerClass};
-    auto answers = std::make_unique<QueueAnswers>();
-    QueueAnswers& recorder = *answers;
-    recorder.showRealPrintDialog = true;
-    const MessagesScope scope(std::move(answers));
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        testing_support::choosePrinter(dialog, printerClass);
-        testing_support::choosePaper(dialog, "A5", "landscape");
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
+    QueueAnswers& recorder = realDialogs();
+    QStringList tabs;
+    int papers = 0;
+    const testing_support::PrintDialogAnswer answer(
+        testing_support::offering(printerClass), [&](platform::PrintDialog* dialog) {
+            testing_support::choosePrinter(dialog, printerClass);
+            testing_support::choosePaper(dialog, "A5", "landscape");
+            testing_support::inProperties(dialog, [&](QWidget* properties) {
+                auto* tabWidget = properties->findChild<QTabWidget*>("propertiesTabs");
+                for (int at = 0; at < tabWidget->count(); ++at) tabs << tabWidget->tabText(at);
+                papers = properties->findChild<QComboBox*>("pageSizeCombo")->count();
+                testing_support::chooseEntry(testing_support::labelledDropDown(properties, "Pages per sheet"), "2");
+                testing_support::chooseEntry(properties->findChild<QComboBox*>("endBannerPageCombo"), "Confidential");
+            });
+            testing_support::pressPrint(dialog);
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
     const PrintResult result = platform::printPages("Through a class", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(tabs, (QStringList{"Page", "Job Options"}));
+    EXPECT_EQ(papers, platform::aFile().papers.size());
     ASSERT_EQ(result, PrintResult::Printed);
     const QList<SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + printerClass))
         << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
     EXPECT_EQ(jobs[0].attribute("media"), QStringList{"A5"});
-    EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
+    EXPECT_EQ(jobs[0].attribute("number-up"), QStringList{"2"});
+    EXPECT_EQ(jobs[0].attribute("job-sheets"), (QStringList{"none", "confidential"}));
+    EXPECT_EQ(jobs[0].documentPages(), QList<int>({1, 2}));
 }
 
 TEST_F(PrintQueue, CancelWhilePrintingLeavesNoJob) {
@@ -328,18 +356,27 @@ TEST_F(PrintQueue, AQueueThatRefusesTheJobSaysWhyInTheServersWords) {
     EXPECT_EQ(newJobs().size(), 0);
 }
 
+// Numbered pages whose waiting file's disk fills up as the third is drawn.
+class FillingUp : public platform::PagedPrintout {
+public:
+    int countPages(QSizeF, platform::ApartWork&) const override { return 40; }
+    void drawPage(int page, PageCanvas& canvas) const override {
+        if (page == 2) filledUp = testing_support::fillUpFilesUnder(printoutFolder() + "/printout-");
+        canvas.drawString(QStringLiteral("Page%1").arg(page + 1), 25, 110);
+    }
+    mutable std::atomic<int> filledUp{0};
+};
+
 TEST_F(PrintQueue, APrintoutThatCannotBeWrittenWholeSendsNoJob) {
     auto answers = std::make_unique<QueueAnswers>();
     QueueAnswers& recorder = *answers;
     const MessagesScope scope(std::move(answers));
     recorder.printAnswer = true;
-    PrintResult result = PrintResult::Printed;
-    {
-        const testing_support::FileSizeLimit limit(4096);
-        result = platform::printPages("Cut short", numberedPages(40));
-    }
+    const FillingUp pages;
+    const PrintResult result = platform::printPages("Cut short", pages);
+    EXPECT_EQ(pages.filledUp.load(), 1);
     EXPECT_EQ(recorder.shown.join('\n').toStdString(),
-              "The printout could not be printed: the file would be larger than allowed.");
+              ("The printout could not be printed: the disk holding " + printoutFolder() + " is full.").toStdString());
     EXPECT_EQ(result, PrintResult::Failed);
     EXPECT_EQ(newJobs().size(), 0);
     EXPECT_EQ(spoolEntries(), QStringList());

@@ -105,8 +105,9 @@ bool PrivateCups::start() {
     return false;
 }
 
-bool PrivateCups::addQueue(const QString& name) {
-    return run("lpadmin", {"-p", name, "-E", "-v", "file:///dev/null", "-P", kPpd}) && run("cupsdisable", {name});
+bool PrivateCups::addQueue(const QString& name, const QString& ppd) {
+    return run("lpadmin", {"-p", name, "-E", "-v", "file:///dev/null", "-P", ppd.isEmpty() ? kPpd : ppd}) &&
+           run("cupsdisable", {name});
 }
 
 bool PrivateCups::addClass(const QString& name, const QString& queue) {

@@ -57,8 +57,8 @@ public:
     bool recover();
     // The queue takes new jobs, or refuses them.
     bool setAccepting(bool accepting);
-    // A stopped queue of `name` like the test's own, or none.
-    bool addQueue(const QString& name);
+    // A stopped queue of `name` like the test's own, or described by the PPD `ppd` instead.
+    bool addQueue(const QString& name, const QString& ppd = QString());
     bool removeQueue(const QString& name);
     // A stopped class of printers of `name` holding `queue`; removed as a queue is.
     bool addClass(const QString& name, const QString& queue);

@@ -8,6 +8,7 @@
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
+#include "ShownProgressWindows.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
 #include <QApplication>
@@ -28,8 +29,8 @@ using platform::PrintResult;
 using print_queue::CancelWhen;
 using print_queue::kNotAtPrint;
 using print_queue::kPdfEntry;
+using print_queue::kWaitingForTheServer;
 using print_queue::kWaitingText;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::printersOffered;
@@ -38,32 +39,21 @@ using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
 
-// Counts the ticks of a timer of the window thread while the server is held (stopped, or its
-// answer not yet come): a window thread waiting on the server would take none.
-class HeldWatch {
-public:
-    HeldWatch() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (held) ++ticksWhileHeld;
-        });
-        timer_.start(10);
-    }
+// Whether the server is held (stopped, from the relay's thread), for the window thread to read
+// while it answers the user.
+struct HeldServer {
     std::atomic<bool> held{false};
-    int ticksWhileHeld = 0;
-
-private:
-    QTimer timer_;
 };
 
 // The server stopped from the relay's thread the moment a request of `operation` reaches it, and
 // going on again at the end of the test whatever happens.
 class StoppedAt {
 public:
-    StoppedAt(ipp_op_t operation, HeldWatch& watch) {
-        privateCups().relay().onRequest(operation, 0, [&watch, this] {
+    StoppedAt(ipp_op_t operation, HeldServer& server) {
+        privateCups().relay().onRequest(operation, 0, [&server, this] {
             privateCups().pause();
             stopped_ = true;
-            watch.held = true;
+            server.held = true;
         });
     }
     ~StoppedAt() { resume(); }
@@ -77,77 +67,58 @@ private:
     std::atomic<bool> stopped_{false};
 };
 
-class ServerAtEachStep : public PrintQueue {
-protected:
-    // The real dialogs, with the messages recorded.
-    QueueAnswers& realDialogs() {
-        auto answers = std::make_unique<QueueAnswers>();
-        QueueAnswers& recorder = *answers;
-        recorder.showRealPrintDialog = true;
-        scope_.emplace(std::move(answers));
-        return recorder;
-    }
+using ServerAtEachStep = PrintQueue;
 
-private:
-    std::optional<MessagesScope> scope_;
-};
-
-// Every answer three seconds late: the window says that it waits for the server, with Cancel,
-// the dialog then offers the queue, and the job reaches it.
+// Every answer two seconds late: at each step (the printers as the dialog opens, the server at
+// Print, the hand-over to the queue) a window says that the printout waits, with Cancel; the
+// dialog then offers the queue, and the job reaches it.
 TEST_F(ServerAtEachStep, ASlowServerIsWaitedForWithAWindowAndTheJobReachesItsQueue) {
     QueueAnswers& recorder = realDialogs();
-    privateCups().relay().answerLate(3s);
-    HeldWatch watch;
-    int waitingWindows = 0;
-    QTimer seeing;
-    QObject::connect(&seeing, &QTimer::timeout, [&] {
-        bool waiting = false;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            waiting = waiting || (window->objectName() == "printProgress" && window->isVisible());
-        if (waiting && !watch.held) ++waitingWindows;
-        watch.held = waiting;
-    });
-    seeing.start(10);
+    privateCups().relay().answerLate(2s);
+    const testing_support::ShownProgressWindows waitingWindows;
     QStringList offered;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        offered = printersOffered(dialog);
-        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(PrivateCups::kQueue),
+                                                    [&](platform::PrintDialog* dialog) {
+                                                        offered = printersOffered(dialog);
+                                                        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+                                                        testing_support::pressPrint(dialog);
+                                                        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+                                                    });
     const PrintResult result = platform::printPages("Slow", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_TRUE(offered.contains(PrivateCups::kQueue)) << offered.join(", ").toStdString();
-    // The printers as the dialog opens, the server at Print, the hand-over to the queue.
-    EXPECT_GE(waitingWindows, 3);
-    EXPECT_GT(watch.ticksWhileHeld, 3);
+    EXPECT_GE(waitingWindows.count, 3);
     ASSERT_EQ(result, PrintResult::Printed);
     const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
 }
 
-// Stopped once it has described the printers, as Print asks it again: the window waits, says why,
-// and the dialog stays open as it was.
+// Stopped once it has described the printers, as Print asks it again: the window says that it
+// waits, and takes Cancel while the server is stopped; the dialog says why and stays open as it was.
 TEST_F(ServerAtEachStep, StoppedAtPrintTheDialogSaysWhyAndStaysOpen) {
     QueueAnswers& recorder = realDialogs();
-    HeldWatch watch;
+    HeldServer server;
     std::optional<StoppedAt> stopped;
+    const CancelWhen canceller(
+        [&server](const QString& shown) { return server.held && shown == kWaitingForTheServer; });
     QString toldAtPrint;
     bool stayedOpen = false;
     QString chosenAfter;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
-        stopped.emplace(IPP_OP_CUPS_GET_DEFAULT, watch);
-        testing_support::pressPrint(dialog);
-        toldAtPrint = recorder.shown.join('\n');
-        stayedOpen = dialog->isVisible();
-        chosenAfter = dialog->findChild<QComboBox*>("printers")->currentText();
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(PrivateCups::kQueue),
+                                                    [&](platform::PrintDialog* dialog) {
+                                                        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+                                                        stopped.emplace(IPP_OP_CUPS_GET_DEFAULT, server);
+                                                        testing_support::pressPrint(dialog);
+                                                        toldAtPrint = recorder.shown.join('\n');
+                                                        stayedOpen = dialog->isVisible();
+                                                        chosenAfter =
+                                                            dialog->findChild<QComboBox*>("printers")->currentText();
+                                                        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+                                                    });
     const PrintResult result = platform::printPages("Stopped at Print", numberedPages(2));
     EXPECT_EQ(toldAtPrint.toStdString(), kNotAtPrint.toStdString());
-    EXPECT_GT(watch.ticksWhileHeld, 1);
+    EXPECT_EQ(canceller.presses(), 1);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(chosenAfter.toStdString(), PrivateCups::kQueue.toStdString());
     EXPECT_EQ(result, PrintResult::Cancelled);
@@ -176,18 +147,19 @@ class StoppedInTheHandOver : public ServerAtEachStep, public ::testing::WithPara
 TEST_P(StoppedInTheHandOver, CancelEndsTheWaitAndLeavesNoJob) {
     const QStringList earlierJobs = privateCups().jobsOnServer();
     QueueAnswers& recorder = realDialogs();
-    HeldWatch watch;
-    StoppedAt stopped(GetParam().operation, watch);
-    const CancelWhen canceller([&watch](const QString& shown) { return watch.held && shown == kWaitingText; });
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
+    HeldServer server;
+    StoppedAt stopped(GetParam().operation, server);
+    // A click the window thread answers while the server is stopped.
+    const CancelWhen canceller([&server](const QString& shown) { return server.held && shown == kWaitingText; });
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(PrivateCups::kQueue),
+                                                    [&](platform::PrintDialog* dialog) {
+                                                        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+                                                        testing_support::pressPrint(dialog);
+                                                        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+                                                    });
     const PrintResult result = platform::printPages("Stopped later", numberedPages(3));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_EQ(canceller.presses(), 1);
-    EXPECT_GT(watch.ticksWhileHeld, 1);
     EXPECT_EQ(result, PrintResult::Cancelled);
     ASSERT_TRUE(stopped.resume()) << privateCups().note().toStdString();
     // A job made is withdrawn, out of the queue's history too, once the server reads the request.
@@ -221,7 +193,6 @@ TEST_F(ServerAtEachStep, StoppedInTheHelpViewersPageSetupNothingWaitsButPrintFor
     QueueAnswers& recorder = realDialogs();
     help::RuvEvaz* viewer = openGuide(QStringLiteral(HELP_FIXTURE_DIR));
     ASSERT_NE(viewer, nullptr);
-    HeldWatch watch;
     bool stopped = false;
     QTimer inPageSetup;
     QObject::connect(&inPageSetup, &QTimer::timeout, [&] {
@@ -230,7 +201,6 @@ TEST_F(ServerAtEachStep, StoppedInTheHelpViewersPageSetupNothingWaitsButPrintFor
             inPageSetup.stop();
             privateCups().pause();
             stopped = true;
-            watch.held = true;
             auto* papers = window->findChild<QComboBox*>("pageSizeCombo");
             papers->setCurrentIndex(papers->findText("A5"));
             testing_support::clickRadio(window->findChild<QRadioButton*>("landscape"));
@@ -255,7 +225,6 @@ TEST_F(ServerAtEachStep, StoppedInTheHelpViewersPageSetupNothingWaitsButPrintFor
     EXPECT_EQ(toldAtPrint.toStdString(), kNotAtPrint.toStdString());
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), kNotAtPrint.toStdString());
     EXPECT_TRUE(stopped);
-    EXPECT_GT(watch.ticksWhileHeld, 1);
     EXPECT_EQ(offeredFirst.toStdString(), PrivateCups::kQueue.toStdString());
     EXPECT_TRUE(printedWords(pdf).contains("Welcome")) << printedWords(pdf).toStdString();
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("595 x 420 pts (A5)"));

@@ -1,8 +1,10 @@
 // A print server that does not answer, stopped or taking requests it never answers, met as the
-// print dialog opens and at its Print: the window keeps taking events, says that it waits with
-// Cancel, and then offers a PDF file alone, which prints; the choice of another printer and its
-// Properties ask it nothing; quitting ends the printout; once the server answers again, printing
-// to its queues works.
+// print dialog opens and at its Print: the dialog takes what the user does while it asks, says
+// that it waits with Cancel, then offers a PDF file alone, which prints, and offers the printers
+// once the server answers again; Escape, closing the dialog or quitting ends the wait at once;
+// the choice of another printer and its Properties ask it nothing; once the server answers again,
+// printing to its queues works.
+#include "Gestures.h"
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
@@ -23,7 +27,6 @@ using print_queue::kNotAtPrint;
 using print_queue::kOnlyAFile;
 using print_queue::kPdfEntry;
 using print_queue::kWaitingForTheServer;
-using print_queue::MessagesScope;
 using print_queue::numberedPages;
 using print_queue::printedWords;
 using print_queue::printersOffered;
@@ -31,6 +34,8 @@ using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
+using testing_support::afterBeingTold;
+using testing_support::offering;
 
 const QString kOtherQueue = QStringLiteral("Cobaltquill_Other");
 
@@ -63,84 +68,61 @@ private:
     bool silent_ = true;
 };
 
-// Counts the ticks of a timer of the window thread while the progress window says it waits for
-// the server: a window thread held by the server would take none.
-class WaitWatch {
-public:
-    WaitWatch() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets())
-                if (window->objectName() == "printProgress" && window->isVisible() &&
-                    window->findChild<QLabel*>("printProgressText")->text() == kWaitingForTheServer)
-                    ++ticksWhileWaiting;
-        });
-        timer_.start(10);
-    }
-    int ticksWhileWaiting = 0;
-
-private:
-    QTimer timer_;
-};
-
-// A second queue for the length of a test, however it ends.
-class OtherQueue {
-public:
-    OtherQueue() : added(privateCups().addQueue(kOtherQueue)) {}
-    ~OtherQueue() { privateCups().removeQueue(kOtherQueue); }
-    const bool added;
-};
+// The window beside the dialog that says it waits for the server, where it shows.
+QWidget* waitingWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "printProgress" && window->isVisible() &&
+            window->findChild<QLabel*>("printProgressText")->text() == kWaitingForTheServer)
+            return window;
+    return nullptr;
+}
 
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
-    // Qt's own dialog, with the messages recorded.
-    QueueAnswers& realDialog() {
-        auto answers = std::make_unique<QueueAnswers>();
-        QueueAnswers& recorder = *answers;
-        recorder.showRealPrintDialog = true;
-        scope_.emplace(std::move(answers));
-        return recorder;
-    }
     // Once the server answers again, the dialog offers its queue, and a printout reaches it.
     void printsToTheQueueAgain(QueueAnswers& recorder, const QString& queue = PrivateCups::kQueue) {
         recorder.shown.clear();
-        QStringList offered;
-        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-            offered = printersOffered(dialog);
+        const testing_support::PrintDialogAnswer answer(offering(queue), [&](platform::PrintDialog* dialog) {
             testing_support::choosePrinter(dialog, queue);
             testing_support::pressPrint(dialog);
             if (dialog->isVisible()) testing_support::pressCancel(dialog);
         });
         const PrintResult result = platform::printPages("Answered", numberedPages(2));
         EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
-        EXPECT_TRUE(offered.contains(queue)) << offered.join(", ").toStdString();
         ASSERT_EQ(result, PrintResult::Printed);
+        expectOneJobOn(queue);
+    }
+    void expectOneJobOn(const QString& queue) {
         const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
         ASSERT_EQ(jobs.size(), 1);
         EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
         EXPECT_TRUE(jobs[0].attribute("job-printer-uri").join(' ').endsWith("/" + queue))
             << jobs[0].attribute("job-printer-uri").join(' ').toStdString();
     }
-
-private:
-    std::optional<MessagesScope> scope_;
 };
 
-// Print pressed while the server is silent: after the wait, the dialog offers a PDF file alone.
-TEST_P(SilentServer, AtPrintTheWindowWaitsThenOffersAPdfFileAloneWhichPrints) {
-    QueueAnswers& recorder = realDialog();
+// While the window beside it says that the server is waited for, the dialog takes what is typed;
+// once the server was given up, it offers a PDF file alone, which prints.
+TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAloneWhichPrints) {
+    QueueAnswers& recorder = realDialogs();
     Silenced silenced(GetParam());
-    const WaitWatch watch;
-    QStringList offered;
     const QString pdf = testing_support::dataHome() + "/silent.pdf";
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        offered = printersOffered(dialog);
-        testing_support::typeFileName(dialog, pdf);
-        testing_support::pressPrint(dialog);
-        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-    });
+    QString typedWhileWaiting;
+    QStringList offered;
+    const testing_support::PrintDialogAnswer answer(
+        [](platform::PrintDialog*) { return waitingWindow() != nullptr; }, [&](platform::PrintDialog* dialog) {
+            testing_support::pasteFileName(dialog, pdf);
+            typedWhileWaiting = dialog->findChild<QLineEdit*>("filename")->text();
+            EXPECT_TRUE(waitingWindow() != nullptr) << "the dialog took the name only once the wait was over";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.shown.contains(kOnlyAFile); },
+                                        testing_support::kEventWaitMs));
+            offered = printersOffered(dialog);
+            testing_support::pressPrint(dialog);
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
     const PrintResult result = platform::printPages("Silent", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
-    EXPECT_GT(watch.ticksWhileWaiting, 1);
+    EXPECT_EQ(typedWhileWaiting.toStdString(), pdf.toStdString());
     EXPECT_EQ(offered, QStringList{kPdfEntry});
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
@@ -148,15 +130,18 @@ TEST_P(SilentServer, AtPrintTheWindowWaitsThenOffersAPdfFileAloneWhichPrints) {
     printsToTheQueueAgain(recorder);
 }
 
-TEST_P(SilentServer, CancelWhileWaitingOpensTheDialogWithAPdfFileAlone) {
-    QueueAnswers& recorder = realDialog();
+// Cancel in the window beside the dialog stops the wait: the user is told, and a PDF file alone
+// is offered.
+TEST_P(SilentServer, CancelWhileWaitingLeavesTheDialogWithAPdfFileAlone) {
+    QueueAnswers& recorder = realDialogs();
     Silenced silenced(GetParam());
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
     QStringList offered;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        offered = printersOffered(dialog);
-        testing_support::pressCancel(dialog);
-    });
+    const testing_support::PrintDialogAnswer answer(afterBeingTold(recorder.shown, kOnlyAFile),
+                                                    [&](platform::PrintDialog* dialog) {
+                                                        offered = printersOffered(dialog);
+                                                        testing_support::pressCancel(dialog);
+                                                    });
     const PrintResult result = platform::printPages("Silent", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
     EXPECT_EQ(canceller.presses(), 1);
@@ -164,16 +149,71 @@ TEST_P(SilentServer, CancelWhileWaitingOpensTheDialogWithAPdfFileAlone) {
     EXPECT_EQ(result, PrintResult::Cancelled);
 }
 
+// A dialog that gave up the server offers its printers once it answers again, and prints there.
+TEST_P(SilentServer, ADialogThatGaveUpOffersThePrintersOnceTheServerAnswersAgain) {
+    QueueAnswers& recorder = realDialogs();
+    Silenced silenced(GetParam());
+    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
+    bool answersAgain = false;
+    const testing_support::PrintDialogAnswer answer(afterBeingTold(recorder.shown, kOnlyAFile),
+                                                    [&](platform::PrintDialog* dialog) {
+                                                        answersAgain = silenced.end();
+                                                        EXPECT_TRUE(QTest::qWaitFor(
+                                                            [&] { return offering(PrivateCups::kQueue)(dialog); },
+                                                            testing_support::kEventWaitMs));
+                                                        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+                                                        testing_support::pressPrint(dialog);
+                                                        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+                                                    });
+    const PrintResult result = platform::printPages("Answered later", numberedPages(2));
+    ASSERT_TRUE(answersAgain) << privateCups().note().toStdString();
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
+    ASSERT_EQ(result, PrintResult::Printed);
+    expectOneJobOn(PrivateCups::kQueue);
+}
+
+// Escape, or closing the dialog, while it waits for the server ends the printout there and then:
+// the wait is not sat out, so no one is told that the server does not answer.
+struct EndingGesture {
+    const char* name;
+    std::function<void(platform::PrintDialog*)> end;
+};
+
+const EndingGesture kEndingGestures[] = {
+    {"Escape", [](platform::PrintDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
+    {"Closed", [](platform::PrintDialog* dialog) { dialog->close(); }},
+};
+
+TEST_P(SilentServer, EscapeOrClosingTheDialogWhileWaitingEndsThePrintoutAtOnce) {
+    QueueAnswers& recorder = realDialogs();
+    Silenced silenced(GetParam());
+    for (const EndingGesture& gesture : kEndingGestures) {
+        SCOPED_TRACE(gesture.name);
+        recorder.shown.clear();
+        bool waiting = false;
+        const testing_support::PrintDialogAnswer answer(
+            [](platform::PrintDialog*) { return waitingWindow() != nullptr; }, [&](platform::PrintDialog* dialog) {
+                waiting = true;
+                gesture.end(dialog);
+            });
+        EXPECT_EQ(platform::printPages("Ended", numberedPages(2)), PrintResult::Cancelled);
+        EXPECT_TRUE(waiting);
+        EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    }
+    ASSERT_TRUE(silenced.end()) << privateCups().note().toStdString();
+    printsToTheQueueAgain(recorder);
+}
+
 // The server goes silent while the dialog is open: Print for its queue waits apart, with Cancel,
 // and leaves the dialog open for a PDF file.
 TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysOpenForAFile) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
-    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
+    // At Print: on a busy machine the printers may be waited for as the dialog opens too.
+    const CancelWhen canceller([&silenced](const QString& shown) { return silenced && shown == kWaitingForTheServer; });
     QString toldAtPrint;
     const QString pdf = testing_support::dataHome() + "/afterwards.pdf";
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        // Choosing a printer asks the server on the window thread: chosen while it answers.
+    const testing_support::PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
         testing_support::choosePrinter(dialog, PrivateCups::kQueue);
         silenced.emplace(GetParam());
         testing_support::pressPrint(dialog);
@@ -198,14 +238,14 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
 // ask it nothing, the printers having been described as the dialog opened; the paper chosen there
 // holds for a PDF file too, which asks no server and prints.
 TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNothing) {
-    const OtherQueue other;
+    const print_queue::AddedQueue other(kOtherQueue);
     ASSERT_TRUE(other.added) << privateCups().note().toStdString();
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
     QString shownAfterChoice;
     QStringList told;
     const QString pdf = testing_support::dataHome() + "/chosen.pdf";
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+    const testing_support::PrintDialogAnswer answer(offering(kOtherQueue), [&](platform::PrintDialog* dialog) {
         testing_support::choosePrinter(dialog, PrivateCups::kQueue);
         silenced.emplace(GetParam());
         testing_support::pickPrinter(dialog, kOtherQueue);
@@ -229,32 +269,25 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNo
     printsToTheQueueAgain(recorder, kOtherQueue);
 }
 
-// Quitting while the window waits for the server ends the printout: no dialog is left to answer.
+// Quitting while the dialog waits for the server ends the printout at once, the wait not sat out.
 TEST_P(SilentServer, QuittingWhileWaitingEndsThePrintout) {
-    QueueAnswers& recorder = realDialog();
+    QueueAnswers& recorder = realDialogs();
     const Silenced silenced(GetParam());
     bool quitAsked = false;
     QTimer person;
     QObject::connect(&person, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (!quitAsked && window->objectName() == "printProgress" && window->isVisible()) {
-                QCoreApplication::exit(0);
-                quitAsked = true;
-            }
+        if (!quitAsked && waitingWindow()) {
+            QCoreApplication::exit(0);
+            quitAsked = true;
+        }
     });
     person.start(1);
-    int dialogsShown = 0;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        ++dialogsShown;
-        testing_support::pressCancel(dialog);
-    });
     PrintResult result = PrintResult::Printed;
     // As in the program: the printout runs from the application's event loop, which quitting ends.
     QTimer::singleShot(0, [&] { result = platform::printPages("Silent", numberedPages(2)); });
     QCoreApplication::exec();
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_TRUE(quitAsked);
-    EXPECT_EQ(dialogsShown, 0);
     EXPECT_EQ(result, PrintResult::Cancelled);
 }
 

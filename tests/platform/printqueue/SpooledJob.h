@@ -12,6 +12,8 @@ class SpooledJob {
 public:
     SpooledJob(const QString& controlFile, const QString& document);
 
+    // The document as it reached the queue.
+    const QString& document() const { return document_; }
     // A job attribute's values, integers and ranges in decimal ("2-4"), texts as they are.
     QStringList attribute(const QString& name) const { return attributes_.value(name); }
     // The numbers of the document's pages as their text reads ("Page<n>"), in the document's

@@ -6,15 +6,21 @@
 // lands while a long write is under way. Each call counted is told by ..._calls_made(), a line
 // each: what it does ("create", "write", "sync", "truncate", "allocate", "rename", "link",
 // "unlink", "mkdir") and the path it does it to (for a rename or a link, the new name), so that a
-// harness aims at a call by what it does.
+// harness aims at a call by what it does. Or the shim aims itself, with no run to count the calls
+// first: COBALTQUILL_KILL_AT_STEPS holds steps, a line each, an action and a path pattern as the
+// shell's ("sync */printouts"), and the kill comes just before the call that does the last step,
+// each step the first call after the one before that does it.
 #include <atomic>
 #include <cstdarg>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <mutex>
 #include <signal.h>
+#include <sstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -29,6 +35,13 @@ std::string made;  // the calls counted, a line each
 long killAt = 0;
 bool halfway = false;
 
+struct Step {
+    std::string action;
+    std::string pattern;
+};
+std::vector<Step> steps;  // aimed at, where set; each found in turn
+size_t stepsFound = 0;
+
 using preload_shim::modeOf;
 using preload_shim::next;
 using preload_shim::pathOf;
@@ -38,8 +51,24 @@ template <typename Path>
 bool countsToTheKill(const char* action, Path path) {
     if (!armed.load()) return false;
     const std::lock_guard<std::mutex> locked(counting);
-    made += std::string(action) + " " + path() + "\n";
-    return ++calls == killAt;
+    const std::string acted = path();
+    made += std::string(action) + " " + acted + "\n";
+    ++calls;
+    if (steps.empty()) return calls == killAt;
+    const Step& step = steps[stepsFound];
+    if (step.action == action && ::fnmatch(step.pattern.c_str(), acted.c_str(), 0) == 0) ++stepsFound;
+    return stepsFound == steps.size();
+}
+
+// "action pattern" a line each.
+std::vector<Step> stepsIn(const char* text) {
+    std::vector<Step> read;
+    std::istringstream lines(text ? text : "");
+    for (std::string line; std::getline(lines, line);) {
+        const size_t space = line.find(' ');
+        if (space != std::string::npos) read.push_back({line.substr(0, space), line.substr(space + 1)});
+    }
+    return read;
 }
 
 template <typename Path>
@@ -71,6 +100,8 @@ void cobaltquill_kill_harness_arm() {
     const char* half = std::getenv("COBALTQUILL_KILL_HALFWAY");
     halfway = half && half[0] == '1';
     const std::lock_guard<std::mutex> locked(counting);
+    steps = stepsIn(std::getenv("COBALTQUILL_KILL_AT_STEPS"));
+    stepsFound = 0;
     calls = 0;
     made.clear();
     armed = true;

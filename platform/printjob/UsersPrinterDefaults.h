@@ -1,0 +1,25 @@
+#pragma once
+// The user's own printer defaults, as libcups reads them: the default printer from LPDEST, then
+// PRINTER (but "lp", which means none), then the user's lpoptions, then the system's; the
+// instances of queues those files name; and the options set there for each printer. Read on the
+// thread of the print server's questions.
+#include "platform/printjob/PrinterList.h"
+#include <QHash>
+#include <QStringList>
+
+namespace platform {
+
+struct UsersPrinterDefaults {
+    QString defaultPrinter;  // empty: none
+    QStringList instances;   // "queue/instance"
+    // By "queue" or "queue/instance".
+    QHash<QString, QList<QPair<QByteArray, QByteArray>>> options;
+};
+
+UsersPrinterDefaults readUsersPrinterDefaults();
+
+// Each instance named, as a printer of its own described as its queue is, and each printer's
+// options as the user set them (an instance's over its queue's) shown as chosen.
+void applyUsersDefaults(const UsersPrinterDefaults& defaults, PrinterList& list);
+
+}  // namespace platform

@@ -1,0 +1,107 @@
+// Keys pressed while the print dialog asks for the printers, the server's answers held back as by
+// a server late to answer: each acts on what the dialog showed when it was pressed. Print, or
+// Return, while it showed a PDF file alone prints to that file, never to a printer that came
+// later; what the user did meanwhile keeps the file chosen once the printers come; where the user
+// did nothing, the printer proposed is chosen as they come.
+#include "PdfText.h"
+#include "PrintDialogGestures.h"
+#include "PrintQueueFixture.h"
+#include "TestEnvironment.h"
+#include "platform/printjob/PrintDialog.h"
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::PrintResult;
+using print_queue::kPdfEntry;
+using print_queue::numberedPages;
+using print_queue::printedWords;
+using print_queue::PrintQueue;
+using print_queue::PrivateCups;
+using print_queue::privateCups;
+using print_queue::QueueAnswers;
+
+class KeysWhileAsking : public PrintQueue {
+protected:
+    // The real dialog, the server's answers held back from now on.
+    QueueAnswers& realDialogWithAnswersHeld() {
+        QueueAnswers& recorder = realDialogs();
+        privateCups().relay().holdEveryAnswer();
+        return recorder;
+    }
+};
+
+QString chosenPrinter(platform::PrintDialog* dialog) {
+    return dialog->findChild<QComboBox*>("printers")->currentText();
+}
+
+struct Confirmation {
+    const char* name;
+    std::function<void(platform::PrintDialog*)> confirm;
+};
+
+const Confirmation kConfirmations[] = {
+    {"PrintClicked", testing_support::pressPrint},
+    {"ReturnInTheFilesName",
+     [](platform::PrintDialog* dialog) { QTest::keyClick(dialog->findChild<QLineEdit*>("filename"), Qt::Key_Return); }},
+};
+
+TEST_F(KeysWhileAsking, PrintWhileAPdfFileAloneShowsPrintsToThatFile) {
+    QueueAnswers& recorder = realDialogWithAnswersHeld();
+    for (const Confirmation& confirmation : kConfirmations) {
+        SCOPED_TRACE(confirmation.name);
+        QString shownAtPrint;
+        const QString pdf = testing_support::dataHome() + "/early " + confirmation.name + ".pdf";
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+            testing_support::pasteFileName(dialog, pdf);
+            shownAtPrint = chosenPrinter(dialog);
+            confirmation.confirm(dialog);
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
+        const PrintResult result = platform::printPages(QStringLiteral("Early %1").arg(confirmation.name),
+                                                        numberedPages(2));
+        EXPECT_EQ(shownAtPrint.toStdString(), kPdfEntry.toStdString());
+        ASSERT_EQ(result, PrintResult::Printed);
+        EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
+    }
+    privateCups().relay().letGo();
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(newJobs().size(), 0);
+}
+
+// Typed before the printers came, the file stays chosen; left alone, the dialog chooses the
+// printer proposed as they come.
+TEST_F(KeysWhileAsking, WhatTheUserDidBeforeThePrintersCameKeepsTheFileChosen) {
+    QueueAnswers& recorder = realDialogWithAnswersHeld();
+    const QString pdf = testing_support::dataHome() + "/typed early.pdf";
+    QString chosenOnceOffered;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        testing_support::typeFileName(dialog, pdf);
+        privateCups().relay().letGo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::offering(PrivateCups::kQueue)(dialog); },
+                                    testing_support::kEventWaitMs));
+        chosenOnceOffered = chosenPrinter(dialog);
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Typed early", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(chosenOnceOffered.toStdString(), kPdfEntry.toStdString());
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
+    EXPECT_EQ(newJobs().size(), 0);
+
+    QString chosenLeftAlone;
+    const testing_support::PrintDialogAnswer leftAlone(testing_support::offering(PrivateCups::kQueue),
+                                                       [&](platform::PrintDialog* dialog) {
+                                                           chosenLeftAlone = chosenPrinter(dialog);
+                                                           testing_support::pressCancel(dialog);
+                                                       });
+    EXPECT_EQ(platform::printPages("Left alone", numberedPages(2)), PrintResult::Cancelled);
+    EXPECT_EQ(chosenLeftAlone.toStdString(), PrivateCups::kQueue.toStdString());
+}
+
+}  // namespace

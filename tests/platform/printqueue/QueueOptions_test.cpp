@@ -1,0 +1,95 @@
+// A queue whose PPD offers trays, colour and quality, and papers of its own names: its Properties
+// show each of its own options as a labelled drop-down of its own choices, its papers by their
+// names, and the job options the server takes; the job carries each choice, and a page turned
+// sideways keeps out of what the printer cannot print on, turned with it.
+#include "PdfText.h"
+#include "PrintDialogGestures.h"
+#include "PrintQueueFixture.h"
+#include "platform/printjob/PrintDialog.h"
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::PrintResult;
+using print_queue::numberedPages;
+using print_queue::PrintQueue;
+using print_queue::privateCups;
+using print_queue::QueueAnswers;
+using print_queue::SpooledJob;
+using testing_support::chooseEntry;
+using testing_support::entries;
+using testing_support::labelledDropDown;
+
+using QueueOptions = PrintQueue;
+
+const QString kTrayLaser = QStringLiteral("Cobaltquill_Tray_Laser");
+
+TEST_F(QueueOptions, AQueuesOwnOptionsAreOfferedByItsOwnNamesAndTheJobCarriesEachChoice) {
+    const print_queue::AddedQueue queue(kTrayLaser, QStringLiteral(TRAY_LASER_PPD));
+    ASSERT_TRUE(queue.added) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialogs();
+    QMap<QString, QStringList> offered;
+    QStringList tabs;
+    QStringList papers;
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(kTrayLaser),
+                                                    [&](platform::PrintDialog* dialog) {
+        testing_support::choosePrinter(dialog, kTrayLaser);
+        testing_support::inProperties(dialog, [&](QWidget* properties) {
+            auto* tabWidget = properties->findChild<QTabWidget*>("propertiesTabs");
+            for (int at = 0; at < tabWidget->count(); ++at) tabs << tabWidget->tabText(at);
+            for (const char* label : {"Paper Source", "Color Mode", "Print Quality", "Pages per sheet", "Page order",
+                                      "Tray 2 Installed", "Two-Sided Printing", "Page Size"})
+                if (QComboBox* dropDown = labelledDropDown(properties, label)) offered[label] = entries(dropDown);
+            auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
+            papers = entries(paper);
+            chooseEntry(paper, "16K");
+            testing_support::clickRadio(properties->findChild<QRadioButton*>("landscape"));
+            chooseEntry(labelledDropDown(properties, "Paper Source"), "Tray 2");
+            chooseEntry(labelledDropDown(properties, "Color Mode"), "Grayscale");
+            chooseEntry(labelledDropDown(properties, "Print Quality"), "High");
+            chooseEntry(labelledDropDown(properties, "Pages per sheet"), "4");
+            chooseEntry(properties->findChild<QComboBox*>("jobHoldComboBox"), "Hold Indefinitely");
+            auto* priority = properties->findChild<QSpinBox*>("jobPrioritySpinBox");
+            testing_support::bringForward(priority);
+            priority->selectAll();
+            QTest::keyClicks(priority, "70");
+        });
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Tray two", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(tabs, (QStringList{"Page", "Job Options", "Advanced"}));
+    EXPECT_EQ(offered.value("Paper Source"), (QStringList{"Tray 1", "Tray 2", "Manual Feed"}));
+    EXPECT_EQ(offered.value("Color Mode"), (QStringList{"Grayscale", "Color"}));
+    EXPECT_EQ(offered.value("Print Quality"), (QStringList{"Draft", "Normal", "High"}));
+    EXPECT_EQ(offered.value("Pages per sheet"), (QStringList{"1", "2", "4", "6", "9", "16"}));
+    EXPECT_EQ(offered.value("Page order").value(0), "Left to Right, Top to Bottom");
+    // What the printer has installed, and what the dialog chooses itself, are not offered again.
+    for (const char* notOffered : {"Tray 2 Installed", "Two-Sided Printing", "Page Size"})
+        EXPECT_FALSE(offered.contains(notOffered)) << notOffered;
+    EXPECT_EQ(papers, (QStringList{"US Letter", "A4", "16K", "Com 10"}));
+    ASSERT_EQ(result, PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    const SpooledJob& job = jobs[0];
+    for (const auto& [name, value] : {std::pair{"InputSlot", "Tray2"}, {"ColorModel", "Gray"},
+                                      {"cupsPrintQuality", "High"}, {"number-up", "4"}, {"media", "16K"},
+                                      {"job-hold-until", "indefinite"}, {"job-priority", "70"}})
+        EXPECT_EQ(job.attribute(name), QStringList{value}) << name;
+    EXPECT_EQ(job.documentPages(), QList<int>({1, 2}));
+    // 16K sideways: what the printer cannot print on, 18 points across and 36 down the paper
+    // upright, is 36 across and 18 down; the page is shifted right by what passes the layouts'
+    // own 20 points, and down by the top.
+    const QVector<testing_support::PdfWord> words = testing_support::pdfWords(job.document());
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_NEAR(words[0].xMin, 25 + (36 - 20), 1);
+    EXPECT_TRUE(testing_support::runTool("pdfinfo", {job.document()}).contains("737 x 522 pts"));
+}
+
+}  // namespace
