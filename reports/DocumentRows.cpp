@@ -2,6 +2,7 @@
 #include "db/Database.h"
 #include "platform/controls/InternedTexts.h"
 #include "reports/ReadingSource.h"
+#include "reports/RepeatedTexts.h"
 #include "reports/ReportStatements.h"
 
 namespace reports {
@@ -17,18 +18,20 @@ namespace {
 class DocumentSource : public ReadingSource {
 public:
     DocumentSource(const DocumentList& list, BoundText status)
-        : ReadingSource(list.numbers), list_(list), status_(std::move(status)) {}
+        : ReadingSource(list.numbers, kCustomerNames), list_(list), status_(std::move(status)) {}
 
-    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most) const override {
+    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
+                   const TextsByKey* repeated) const override {
         std::vector<qint64> numbers;
         std::vector<QDate> days;
-        platform::InternedTexts customers, statuses;
+        RepeatedTexts customers(repeated);
+        platform::InternedTexts statuses;
         connection.forEachRow(QString::fromUtf8(list_.rows), {status_.value(), first.major, last.major, most},
                               [&](const db::RowReader& document) {
                                   // The document's number is its table's integer key.
                                   numbers.push_back(document.key(0).value_or(0));
                                   days.push_back(document.day(1));
-                                  document.appendText(2, customers);
+                                  customers.append(document, 4, 2);
                                   document.appendText(3, statuses);
                               });
         std::vector<std::optional<platform::Decimal>> totals(numbers.size());

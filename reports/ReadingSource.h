@@ -18,6 +18,8 @@ class Connection;
 
 namespace reports {
 
+class TextsByKey;
+
 // A row's place in its list's order: the key its rows are ordered by, and a second key where
 // several rows share the first (an invoice's lines, by invoice and line); 0 where none does.
 struct RowKey {
@@ -39,11 +41,16 @@ struct RowWindow {
 class ReadingSource {
 public:
     // `firstKeys`: a select of the least and the greatest first key the rows may have.
-    explicit ReadingSource(const char* firstKeys) : firstKeys_(firstKeys) {}
+    // `repeatedTexts`: a select of the texts its rows repeat, by key (RepeatedTexts.h), or none.
+    explicit ReadingSource(const char* firstKeys, const char* repeatedTexts = nullptr)
+        : firstKeys_(firstKeys), repeatedTexts_(repeatedTexts) {}
     virtual ~ReadingSource() = default;
     // The rows whose keys lie from `first` to `last`, in order, at most `most` of them (all of
-    // them for -1). From any thread; throws std::runtime_error when they cannot be read.
-    virtual RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most) const = 0;
+    // them for -1), their repeated texts by their place among `repeated` where given. From any
+    // thread; throws std::runtime_error when they cannot be read.
+    virtual RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
+                           const TextsByKey* repeated) const = 0;
+    const char* repeatedTexts() const { return repeatedTexts_; }
     // The first key after `key` a row may have; nothing past the last there can be.
     virtual std::optional<RowKey> after(RowKey key) const;
     // The least and the greatest first key, for reading the rows in parts of about as many keys;
@@ -52,6 +59,7 @@ public:
 
 private:
     const char* firstKeys_;
+    const char* repeatedTexts_;
 };
 
 // A source whose rows share their first key (an invoice's lines): the next row may have the same.

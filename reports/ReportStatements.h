@@ -11,18 +11,21 @@ inline constexpr const char* kInvoiceNumbers = "select MIN(invoiceNumber), MAX(i
 inline constexpr const char* kEstimateNumbers = "select MIN(estimateNumber), MAX(estimateNumber) from tblEstimates";
 
 // The documents above the numbering seed row numbered ?2 to ?3, by number, at most ?4 of them (all
-// for -1), with their customer's name (a document whose customer row is missing is not listed).
-// ?1: the status listed, or NULL for every status.
+// for -1), with their customer's name and key (a document whose customer row is missing is not
+// listed). ?1: the status listed, or NULL for every status.
 inline constexpr const char* kInvoiceRows =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, i.status "
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, i.status, c.customerID "
     "from tblInvoices i cross join tblCustomers c on c.customerID = i.customerID "
     "where i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
     "and (?1 is null or i.status = ?1) and i.invoiceNumber between ?2 and ?3 order by i.invoiceNumber limit ?4";
 inline constexpr const char* kEstimateRows =
-    "select e.estimateNumber, e.estimateDate, c.companyName, e.status "
+    "select e.estimateNumber, e.estimateDate, c.companyName, e.status, c.customerID "
     "from tblEstimates e cross join tblCustomers c on c.customerID = e.customerID "
     "where e.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or e.status = ?1) and e.estimateNumber between ?2 and ?3 order by e.estimateNumber limit ?4";
+
+// Every customer's name by key, which the invoice and estimate reports repeat.
+inline constexpr const char* kCustomerNames = "select customerID, companyName from tblCustomers order by customerID";
 
 // The documents' totals by number, as their lines add up (documentTotal, db/ExactSums.h); a
 // document without lines has none. Those of the documents numbered ?1 to ?2: every document's
@@ -42,10 +45,12 @@ inline constexpr const char* kEstimateTotals =
 
 // Sales tax report: the lines of the open invoices (above the numbering seed row, with their
 // customer's row), by invoice and line, from line ?1:?2 to line ?3:?4 (invoice number:line key),
-// at most ?5 of them (all for -1), each with its line key last. (The cross join keeps the invoices
-// first: the range would otherwise lead the engine to walk every line of it.)
+// at most ?5 of them (all for -1), each with its line key and its customer's key last. (The cross
+// join keeps the invoices first: the range would otherwise lead the engine to walk every line of
+// it.)
 inline constexpr const char* kOpenInvoiceLines =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax, l.lineID "
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax, l.lineID, "
+    "c.customerID "
     "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID "
     "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "

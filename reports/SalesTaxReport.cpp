@@ -4,8 +4,8 @@
 #include "db/DocumentArithmetic.h"
 #include "platform/controls/Controls.h"
 #include "platform/Conversions.h"
-#include "platform/controls/InternedTexts.h"
 #include "reports/ReadingSource.h"
+#include "reports/RepeatedTexts.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -23,12 +23,13 @@ constexpr int kTaxColumn = 3;
 // The customers' names repeat: each is kept once. The taxes are shown to the cent, and kept so.
 class TaxLinesSource : public TwoKeysSource {
 public:
-    TaxLinesSource() : TwoKeysSource(kInvoiceNumbers) {}
-    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most) const override {
+    TaxLinesSource() : TwoKeysSource(kInvoiceNumbers, kCustomerNames) {}
+    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
+                   const TextsByKey* repeated) const override {
         RowWindow window;
         std::vector<qint64> numbers;
         std::vector<QDate> days;
-        platform::InternedTexts customers;
+        RepeatedTexts customers(repeated);
         std::vector<std::optional<platform::Decimal>> taxes;
         std::vector<std::optional<double>> rates;
         connection.forEachRow(kOpenInvoiceLines, {first.major, first.minor, last.major, last.minor, most},
@@ -36,7 +37,7 @@ public:
                                   numbers.push_back(line.key(0).value_or(0));
                                   window.keys.push_back({numbers.back(), line.key(7).value_or(0)});
                                   days.push_back(line.day(1));
-                                  line.appendText(2, customers);
+                                  customers.append(line, 8, 2);
                                   const platform::Decimal amount =
                                       db::lineAmount(line.decimal(3), line.decimal(4), line.decimal(5));
                                   taxes.emplace_back(db::lineTax(amount, line.decimal(6)));

@@ -279,6 +279,12 @@ void ListColumn::append(const ListColumn& more) {
                           [&](Utf8Texts& texts) { texts.append(std::get<Utf8Texts>(more.cells_)); },
                           [&](SharedTexts& shared) {
                               const SharedTexts& other = std::get<SharedTexts>(more.cells_);
+                              // The very same texts, as a long list read in parts shares them.
+                              if (shared.texts.size() == other.texts.size() &&
+                                  shared.texts.constData() == other.texts.constData()) {
+                                  shared.places.insert(shared.places.end(), other.places.cbegin(), other.places.cend());
+                                  return;
+                              }
                               QHash<QString, qint32> places;
                               for (qsizetype place = 0; place < shared.texts.size(); ++place)
                                   places.insert(shared.texts[place], qint32(place));

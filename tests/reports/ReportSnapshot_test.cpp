@@ -8,6 +8,8 @@
 #include "platform/printjob/RecordingCanvas.h"
 #include "preferences/DataCopy.h"
 #include "reports/ReadingSource.h"
+#include "reports/RepeatedTexts.h"
+#include "reports/ReportStatements.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindows.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 
@@ -269,28 +272,33 @@ TEST_F(Books, PrintPressedWhileTheRowsAreReadPrintsThemAllOnceRead) {
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
 }
 
-// A list of invoices whose source commits `change` as it begins its `commitAt`th reading,
-// counting the window's first rows as the first. `firstKeys` tells how the rows are read in parts.
+// A list of invoices, each with its status and its customer's name, whose source commits `change`
+// as it begins its `commitAt`th reading, counting the window's first rows as the first; the names
+// are read apart from the rows, before the parts. `firstKeys` tells how the rows are read in parts.
 class CommittingSource : public reports::ReadingSource {
 public:
     CommittingSource(int commitAt, QStringList change, const char* firstKeys)
-        : ReadingSource(firstKeys), commitAt_(commitAt), change_(std::move(change)) {}
+        : ReadingSource(firstKeys, reports::kCustomerNames), commitAt_(commitAt), change_(std::move(change)) {}
 
-    reports::RowWindow read(db::Connection& connection, reports::RowKey first, reports::RowKey last,
-                            int most) const override {
+    reports::RowWindow read(db::Connection& connection, reports::RowKey first, reports::RowKey last, int most,
+                            const reports::TextsByKey* repeated) const override {
         if (++readings_ == commitAt_) commit(change_);
         reports::RowWindow window;
         std::vector<qint64> numbers;
         platform::Utf8Texts statuses;
-        connection.forEachRow("select invoiceNumber, status from tblInvoices where invoiceNumber > 1000 and "
-                              "invoiceNumber between ? and ? order by invoiceNumber limit ?",
+        reports::RepeatedTexts customers(repeated);
+        connection.forEachRow("select i.invoiceNumber, i.status, c.companyName, c.customerID from tblInvoices i "
+                              "join tblCustomers c on c.customerID = i.customerID where i.invoiceNumber > 1000 and "
+                              "i.invoiceNumber between ? and ? order by i.invoiceNumber limit ?",
                               {first.major, last.major, most}, [&](const db::RowReader& row) {
                                   numbers.push_back(row.key(0).value_or(0));
                                   window.keys.push_back({numbers.back(), 0});
                                   row.appendText(1, statuses);
+                                  customers.append(row, 3, 2);
                               });
         window.columns.push_back(platform::ListColumn::ofKeys(std::move(numbers)));
         window.columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(statuses)));
+        window.columns.push_back(customers.take());
         return window;
     }
 
@@ -306,7 +314,7 @@ constexpr reports::PrintText kInvoiceHeadings[] = {{"Invoice", 25}, {"Status", 9
 constexpr int kInvoiceSeparators[] = {80};
 constexpr reports::RowStep kInvoiceSteps[] = {reports::cellAt(0, 25), reports::cellAt(1, 90)};
 constexpr reports::PrintLayout kInvoicesPrint{{"Invoices", 200}, kInvoiceHeadings, kInvoiceSeparators, kInvoiceSteps};
-constexpr auto kInvoicesControls = reports::totalledReportControls("Invoice\tStatus");
+constexpr auto kInvoicesControls = reports::totalledReportControls("Invoice\tStatus\tCustomer");
 const reports::ReportDescriptor kInvoices{"reportInvoices", "Invoices", kInvoicesControls, "LL", kInvoicesPrint,
                                           nullptr, [](reports::ReportWindow& window) {
                                               window.showRowsOf({committing});
@@ -314,13 +322,13 @@ const reports::ReportDescriptor kInvoices{"reportInvoices", "Invoices", kInvoice
 
 using CommitWhileReading = Books;
 
-// The window's first rows are the first reading; the parts read apart beside each other follow,
-// each a stretch of rows at a time.
+// The window's first rows are the first reading; the customers' names and the parts read apart
+// beside each other follow, each part a stretch of rows at a time.
 TEST_F(CommitWhileReading, ShowsOneMomentOfTheBooksWhereverTheCommitCame) {
     const char* const inParts = "select MIN(invoiceNumber), MAX(invoiceNumber) from tblInvoices";
     const char* const inOnePart = "select 1, 1";
     const QStringList changeEveryRow{
-        "update tblInvoices set status = 'Changed'",
+        "update tblInvoices set status = 'Changed'", "update tblCustomers set companyName = 'Changed ' || companyName",
         "insert into tblInvoices (invoiceNumber, customerID, status, active) values (9999999, 1, 'Changed', 'Yes')"};
     const QStringList takeAllButTen{"delete from tblInvoices where invoiceNumber > 1010"};
     const struct {
@@ -335,6 +343,7 @@ TEST_F(CommitWhileReading, ShowsOneMomentOfTheBooksWhereverTheCommitCame) {
         {"after the first rows", 2, changeEveryRow, inParts, 0, 241},
         {"among the parts", 4, changeEveryRow, inParts, 0, 241},
         {"at the last part", 7, changeEveryRow, inParts, 0, 241},
+        {"after the customers' names", 2, changeEveryRow, inOnePart, 0, 241},
         {"between two stretches of a part", 3, changeEveryRow, inOnePart, 4000, 4241},
         {"after the first rows, most rows taken away", 2, takeAllButTen, inParts, 0, 10},
     };
@@ -349,18 +358,20 @@ TEST_F(CommitWhileReading, ShowsOneMomentOfTheBooksWhereverTheCommitCame) {
         reports::ReportWindow* window = reports::ReportWindow::instance(kInvoices);
         const QStringList numbers = column(window, 0);
         const QStringList statuses = column(window, 1);
+        const QStringList customers = column(window, 2);
         EXPECT_EQ(numbers.size(), c.shown);
         EXPECT_EQ(numbers.value(c.shown - 1), c.change == changeEveryRow ? "9999999" : "1010");
         if (c.change == changeEveryRow) {
             EXPECT_EQ(statuses.count("Changed"), statuses.size());
+            EXPECT_EQ(customers.filter(QRegularExpression("^Changed Customer \\d+$")).size(), customers.size());
         }
         QList<QStringList> shownRows;
         for (const QStringList& row : rows(window)) shownRows << row.mid(0, 2);
         EXPECT_EQ(printed(window, 2).rows, shownRows);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        commit({"delete from tblInvoices where invoiceNumber > 1000"});
-        commit(kBooks.mid(3, 1));
+        commit({"delete from tblInvoices where invoiceNumber > 1000", "delete from tblCustomers where customerID > 0"});
+        commit(kBooks.mid(0, 1) + kBooks.mid(3, 1));
     }
     committing.reset();
 }
