@@ -174,10 +174,11 @@ Printed printed(const reports::ReportWindow* window, int cells) {
     return printout;
 }
 
-// What the window shows, every row scrolled to and drawn, and what it prints.
+// What the window shows, every row scrolled to and drawn, its columns' widths, and what it prints.
 struct Seen {
     QList<QStringList> rows;
     QString total;
+    QList<int> widths;
     Printed printout;
 };
 
@@ -213,8 +214,10 @@ protected:
             list->scrollTo(list->model()->index(row, 0), QAbstractItemView::PositionAtTop);
             list->grab();
         }
-        const QList<QStringList> shown = rows(window);
-        return {shown, window->totalText(), printed(window, list->columnCount())};
+        QCoreApplication::sendPostedEvents();  // the widths refitted to the rows
+        QList<int> widths;
+        for (int column = 0; column < list->columnCount(); ++column) widths << list->columnWidth(column);
+        return {rows(window), window->totalText(), widths, printed(window, list->columnCount())};
     }
 };
 
@@ -238,6 +241,7 @@ TEST_P(ReportSnapshot, ShowsAndPrintsItsOpeningWhateverTheBooksBecome) {
         const Seen now = seen(window);
         EXPECT_EQ(now.rows, opening.rows);
         EXPECT_EQ(now.total, opening.total);
+        EXPECT_EQ(now.widths, opening.widths);
         EXPECT_EQ(now.printout.log, opening.printout.log);
         if (report->printsEveryColumn) {
             EXPECT_EQ(now.printout.rows, now.rows);
