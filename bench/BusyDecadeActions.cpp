@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
 #include <limits>
@@ -148,16 +149,28 @@ public:
                          .value(0)
                          .toString();
         // Nine in ten of the invoices, from the first: as many as the company keeps.
-        invoices_ = database.column("select MAX(invoiceNumber) from tblInvoices").value(0).toLongLong() - kFirst + 1;
-        browsed_ = int(invoices_ * 9 / 10);
+        const long long invoices = database.column("select MAX(invoiceNumber) from tblInvoices").value(0).toLongLong() - kFirst + 1;
+        browsedAmongAll_ = int(invoices * 9 / 10);
     }
 
+    // Each row keeps its work across builds: a changed action is named anew, and the work of
+    // before kept beside it under its own name.
     QVector<TimedAction> all(const std::shared_ptr<Actions>& self) {
-        QVector<TimedAction> actions{customerSave(self),  invoiceGoTo(self),    invoiceBrowse(self),
-                                     invoiceSave(self),   estimateBrowse(self), estimateSave(self),
-                                     paymentsOpen(self),  paymentApply(self)};
+        QVector<TimedAction> actions{customerSave(self),
+                                     invoiceGoTo(self, "Invoice: go to an invoice by number", kBrowsed, self->random_),
+                                     invoiceBrowse(self, "Invoice: browse to the one before", kBrowsed, self->random_),
+                                     invoiceGoTo(self, "Invoice: go to an invoice by number, among all",
+                                                 browsedAmongAll_, self->randomAmongAll_),
+                                     invoiceBrowse(self, "Invoice: browse to the one before, among all",
+                                                   browsedAmongAll_, self->randomAmongAll_),
+                                     invoiceSave(self),
+                                     estimateBrowse(self),
+                                     estimateSave(self),
+                                     paymentsOpen(self),
+                                     paymentApply(self)};
         for (const ReportLaunch& report : reportLaunches()) actions.append(openReport(self, report));
-        actions << statementLookup(self) << movementChoice(self) << printRegister(self) << printRegisterToPdf(self);
+        actions << statementLookup(self) << movementChoice(self) << printRegister(self) << printRegisterToPdf(self)
+                << registerScrollBarDragged(self);
         return actions;
     }
 
@@ -200,10 +213,11 @@ private:
         settle();
     }
 
-    TimedAction invoiceGoTo(const std::shared_ptr<Actions>& self) {
-        return {"Invoice: go to an invoice by number", 7,
-                [self] {
-                    self->invoice_ = kFirst + self->random_.below(self->browsed_);
+    // Picks among the first `browsed` invoices.
+    TimedAction invoiceGoTo(const std::shared_ptr<Actions>& self, const char* name, int browsed, Random& random) {
+        return {name, 7,
+                [self, browsed, &random] {
+                    self->invoice_ = kFirst + random.below(browsed);
                     app::state().run(app::Command::ShowGoToInvoice);
                     type(invoices::goToInvoice::ifOpen(), "txtInvoiceNumber", QString::number(self->invoice_));
                 },
@@ -224,10 +238,10 @@ private:
                 [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }};
     }
 
-    TimedAction invoiceBrowse(const std::shared_ptr<Actions>& self) {
-        return {"Invoice: browse to the one before", 7,
-                [self] {
-                    self->invoice_ = kFirst + 1 + self->random_.below(self->browsed_);
+    TimedAction invoiceBrowse(const std::shared_ptr<Actions>& self, const char* name, int browsed, Random& random) {
+        return {name, 7,
+                [self, browsed, &random] {
+                    self->invoice_ = kFirst + 1 + random.below(browsed);
                     self->loadInvoice(self->invoice_);
                 },
                 [self] {
@@ -483,11 +497,13 @@ private:
         return action;
     }
 
+    // Opened, and once its rows are all read, as for a person who waits for the window to fill.
     void openReportUntimed(const char* objectName) {
         for (const ReportLaunch& report : reportLaunches())
             if (qstrcmp(report.window, objectName) == 0) {
                 showPage(app::ReportsPage);
                 launch(report);
+                reportWindow(objectName).reportList()->listCount();
                 settle();
             }
     }
@@ -596,15 +612,43 @@ private:
         return action;
     }
 
+    // The Register opened with every row read, its scroll bar dragged from the top to the middle
+    // and let go, until the rows there are drawn. Opened anew for each run: nothing drawn before.
+    TimedAction registerScrollBarDragged(const std::shared_ptr<Actions>& self) {
+        return {"Register: drag the scroll bar to the middle, until its cells show", 5,
+                [self] {
+                    closeTopLevel("reportRegister");
+                    self->openReportUntimed("reportRegister");
+                    self->middleRow_ = reportWindow("reportRegister").reportList()->listCount() / 2;
+                },
+                [] {
+                    QScrollBar* bar = reportWindow("reportRegister").reportList()->verticalScrollBar();
+                    bar->setSliderDown(true);
+                    bar->setSliderPosition(bar->maximum() / 2);
+                    bar->setSliderDown(false);
+                    settle();
+                },
+                // The rows drawn there, read as the list reads a screenful.
+                [self] {
+                    const QVariantList numbers = self->database_.column(
+                        "select invoiceNumber from tblInvoices order by invoiceNumber limit 1 offset ?",
+                        {self->middleRow_ + 1});
+                    const QVariant middle = numbers.value(0);
+                    return BareQueries{{reports::kInvoiceRows, {QVariant(), middle, kMost, kFirstRows}},
+                                       {reports::kInvoiceTotals, {middle, middle.toLongLong() + kFirstRows}}};
+                },
+                [] { closeTopLevel("reportRegister"); }};
+    }
+
     QString printedFile() const { return printFolder_.filePath(QStringLiteral("Invoice Register.pdf")); }
 
-    // The folder holds a PDF of each of the decade's invoices, as for a person who prints them
-    // all: the print dialog's file completer lists them.
+    // The folder holds a PDF of each of a decade's invoices, as for a person who prints them all:
+    // the print dialog's file completer lists them.
     void fillPrintFolder() {
         if (printFolder_.exists()) return;
         if (!printFolder_.mkpath(QStringLiteral(".")))
             throw std::runtime_error("cannot make " + printFolder_.path().toStdString());
-        for (long long number = kFirst; number < kFirst + invoices_; ++number) {
+        for (long long number = kFirst; number < kFirst + kPrintedInvoices; ++number) {
             QFile invoice(printFolder_.filePath(QStringLiteral("Invoice %1.pdf").arg(number)));
             if (!invoice.open(QIODevice::WriteOnly))
                 throw std::runtime_error("cannot write " + invoice.fileName().toStdString());
@@ -616,21 +660,25 @@ private:
     }
 
     static constexpr long long kFirst = 1001;
+    // The invoices browsed and gone to, and those printed into the print folder: a decade's.
+    static constexpr int kBrowsed = 45000;
+    static constexpr long long kPrintedInvoices = 50000;
 
     mainwindow::MainWindow& window_;
     BareDatabase& database_;
     Random random_{20240607};
+    Random randomAmongAll_{20240607};
     QStringList items_;
     QStringList services_;
     QList<long long> unpaid_;
     long long busiestCustomer_ = 0;
-    long long invoices_ = 0;  // numbered from kFirst
-    int browsed_ = 0;
+    int browsedAmongAll_ = 0;
     QString movedItem_;
     QString customerName_;
     int saved_ = 0;
     long long invoice_ = 0;
     long long estimate_ = 0;
+    int middleRow_ = 0;
     QStringList documentItems_;
     QStringList documentServices_;
     std::unique_ptr<CountingCanvas> canvas_;

@@ -288,4 +288,18 @@ void Connection::rollback() {
 
 bool Connection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
+bool Connection::beginReading() { return execute(QStringLiteral("begin deferred")); }
+
+void Connection::endReading() { rollback(); }
+
+std::optional<FileMoment> Connection::readingMoment() const {
+    if (!db_) return std::nullopt;
+    const std::optional<FileMoment> moment = fileMoment(QString::fromUtf8(sqlite3_db_filename(db_, "main")));
+    // Read before the look at the path: the file read is the one the connection reads only when
+    // the path still names it afterwards.
+    int moved = 1;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return std::nullopt;
+    return moment;
+}
+
 }  // namespace db

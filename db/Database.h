@@ -1,6 +1,7 @@
 #pragma once
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
+#include "db/ChangeCounter.h"
 #include "platform/Decimal.h"
 #include <QByteArrayView>
 #include <QDateTime>
@@ -17,6 +18,7 @@
 struct sqlite3;
 
 namespace platform {
+class InternedTexts;
 class Utf8Texts;
 }
 
@@ -70,6 +72,7 @@ public:
     QString string(int position) const;
     // The same, appended as UTF-8 to `texts`.
     void appendText(int position, platform::Utf8Texts& texts) const;
+    void appendText(int position, platform::InternedTexts& texts) const;
     // The day of a stored date, read from its bytes; invalid for anything else.
     QDate day(int position) const;
 private:
@@ -179,6 +182,14 @@ public:
     bool commit();    // true, and nothing done, outside a transaction
     void rollback();
     bool inTransaction() const;
+
+    // Reads that see one moment of the books: the first of them takes the file's read lock, which
+    // no commit gets past until endReading (see OneMoment.h).
+    bool beginReading();
+    void endReading();
+    // Once a reading begun has read: the moment of the file it reads; nothing where the file at
+    // its path is no longer the one it reads (another was put in its place) or cannot be read.
+    std::optional<FileMoment> readingMoment() const;
 
     // Set by any failed statement since connect; the database's own text. Every failure is also
     // logged ("cobaltquill.database") when it happens.

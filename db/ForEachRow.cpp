@@ -1,6 +1,7 @@
 #include "db/Database.h"
 #include "db/Statement.h"
 #include "platform/Conversions.h"
+#include "platform/controls/InternedTexts.h"
 #include "platform/controls/Utf8Texts.h"
 #include <sqlite3.h>
 #include <stdexcept>
@@ -46,13 +47,22 @@ QString RowReader::string(int position) const {
     return bytes.isNull() ? field(position).stringValue() : QString::fromUtf8(bytes);
 }
 
-void RowReader::appendText(int position, platform::Utf8Texts& texts) const {
-    const QByteArrayView bytes = text(position);
+namespace {
+
+// A text value's bytes as they are, any other value as a field's stringValue reads it.
+template <class Texts> void appendTextOf(const RowReader& row, int position, Texts& texts) {
+    const QByteArrayView bytes = row.text(position);
     if (bytes.isNull())
-        texts.append(field(position).stringValue().toUtf8());
+        texts.append(row.field(position).stringValue().toUtf8());
     else
         texts.append(bytes);
 }
+
+}  // namespace
+
+void RowReader::appendText(int position, platform::Utf8Texts& texts) const { appendTextOf(*this, position, texts); }
+
+void RowReader::appendText(int position, platform::InternedTexts& texts) const { appendTextOf(*this, position, texts); }
 
 QDate RowReader::day(int position) const {
     const QByteArrayView stored = text(position);

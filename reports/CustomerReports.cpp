@@ -5,7 +5,6 @@
 #include "db/Database.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListColumn.h"
-#include "db/ReadingLater.h"
 #include "reports/ReadingSource.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportWindow.h"
@@ -23,8 +22,8 @@ constexpr const char* kNoLocation = "Select Location...";
 constexpr int kCustomerColumns = 5;
 
 // The customers' texts, and their keys where the statement gives them after the texts.
-platform::RowWindow readCustomers(db::Connection& connection, const char* statement, const QVariantList& parameters) {
-    platform::RowWindow window;
+RowWindow readCustomers(db::Connection& connection, const char* statement, const QVariantList& parameters) {
+    RowWindow window;
     std::array<platform::Utf8Texts, kCustomerColumns> texts;
     connection.forEachRow(QString::fromUtf8(statement), parameters, [&](const db::RowReader& customer) {
         for (int column = 0; column < kCustomerColumns; ++column)
@@ -36,20 +35,17 @@ platform::RowWindow readCustomers(db::Connection& connection, const char* statem
 }
 
 class ActiveCustomersSource : public ReadingSource {
-    platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
-                             int most) const override {
+public:
+    ActiveCustomersSource() : ReadingSource(kCustomerKeyRange) {}
+    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most, const TextsByKey*) const override {
         return readCustomers(connection, kActiveCustomers, {first.major, last.major, most});
     }
 };
 
-std::vector<platform::RowKey> activeCustomerKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    return keysOf(connection, kActiveCustomerKeys, stopped);
-}
-
 void customerListRefresh(ReportWindow& window) {
     window.setRows({});
     if (!app::connectOrReport(app::kConnectIssue)) return;
-    window.showRowsOf({std::make_shared<ActiveCustomersSource>(), activeCustomerKeys});
+    window.showRowsOf({std::make_shared<ActiveCustomersSource>()});
 }
 
 // Choosing the placeholder's entry always shows an empty list.

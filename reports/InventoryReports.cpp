@@ -5,7 +5,6 @@
 #include "app/StockRule.h"
 #include "db/Database.h"
 #include "platform/controls/ListColumn.h"
-#include "db/ReadingLater.h"
 #include "reports/ReadingSource.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
@@ -25,9 +24,10 @@ constexpr const char* kNoItem = "Select Item...";
 constexpr int kStockSums = 6;
 
 class ItemsInStockSource : public ReadingSource {
-    platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
-                             int most) const override {
-        platform::RowWindow window;
+public:
+    ItemsInStockSource() : ReadingSource(kItemKeyRange) {}
+    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most, const TextsByKey*) const override {
+        RowWindow window;
         std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit
         std::vector<std::optional<double>> costs, prices;
         std::vector<std::optional<platform::Decimal>> stocks;
@@ -47,10 +47,6 @@ class ItemsInStockSource : public ReadingSource {
     }
 };
 
-std::vector<platform::RowKey> itemKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    return keysOf(connection, kItemKeys, stopped);
-}
-
 void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});
     if (!app::connectOrReport(app::kConnectIssue)) return;
@@ -58,7 +54,7 @@ void inventoryListRefresh(ReportWindow& window) {
     list->setColumnFormat(4, platform::moneyCell);
     list->setColumnFormat(5, platform::priceCell);
     list->setColumnFormat(6, platform::plainNumberCell);
-    window.showRowsOf({std::make_shared<ItemsInStockSource>(), itemKeys, -1, true});
+    window.showRowsOf({std::make_shared<ItemsInStockSource>()});
 }
 
 void movementListRefresh(ReportWindow& window) {

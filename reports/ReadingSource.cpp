@@ -1,31 +1,26 @@
 #include "reports/ReadingSource.h"
 #include "db/Database.h"
-#include "db/ReadingApart.h"
-#include <stdexcept>
 
 namespace reports {
 
-ReadingSource::ReadingSource() : path_(db::databaseFilePath().toStdString()) {}
-
-platform::RowWindow ReadingSource::rowsBetween(platform::RowKey first, platform::RowKey last, int most) const {
-    db::Connection connection;
-    if (!connection.connectForReading(QString::fromStdString(path_)))
-        throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
-    return read(connection, first, last, most);
+std::optional<RowKey> ReadingSource::after(RowKey key) const {
+    if (key.major == kLastRowKey.major) return std::nullopt;
+    return RowKey{key.major + 1, kFirstRowKey.minor};
 }
 
-platform::RowWindow ReadingSource::readColumn(db::Connection& connection, platform::RowKey first,
-                                             platform::RowKey last, int column) const {
-    platform::RowWindow rows = read(connection, first, last, -1);
-    platform::ListColumn kept = std::move(rows.columns.at(std::size_t(column)));
-    rows.columns = {std::move(kept)};
-    return rows;
+std::optional<RowKey> TwoKeysSource::after(RowKey key) const {
+    if (key.minor != kLastRowKey.minor) return RowKey{key.major, key.minor + 1};
+    return ReadingSource::after(key);
 }
 
-std::future<platform::RowWindow> ReadingSource::rowsBetweenApart(platform::RowKey first, platform::RowKey last) const {
-    return db::readApart([source = shared_from_this(), first, last](db::Connection& connection) {
-        return source->read(connection, first, last, -1);
+std::optional<std::pair<qint64, qint64>> ReadingSource::firstKeys(db::Connection& connection) const {
+    std::optional<std::pair<qint64, qint64>> keys;
+    connection.forEachRow(QString::fromUtf8(firstKeys_), {}, [&keys](const db::RowReader& row) {
+        const std::optional<long long> least = row.key(0);
+        const std::optional<long long> greatest = row.key(1);
+        if (least && greatest) keys.emplace(*least, *greatest);
     });
+    return keys;
 }
 
 }  // namespace reports

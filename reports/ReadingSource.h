@@ -1,12 +1,16 @@
 #pragma once
-// A report's row source (platform/controls/RowSource.h) that reads the database file of the
-// moment it was made, through a read-only connection of its own on the thread that asks. It
-// shares no text with the window's thread: what it binds it makes where it reads.
-#include "platform/controls/RowSource.h"
+// Where a report's rows are read from the database, a range of keys at a time, through a
+// connection the caller holds: a long report reads its first rows at once and the others in
+// parts beside each other (SourcedRows.h). It shares no text with the window's thread: what it
+// binds it makes where it reads.
+#include "platform/controls/ListColumn.h"
 #include <QVariant>
-#include <memory>
+#include <compare>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace db {
 class Connection;
@@ -14,23 +18,55 @@ class Connection;
 
 namespace reports {
 
-// Made shared (std::make_shared): a reading apart holds its source.
-class ReadingSource : public platform::RowSource, public std::enable_shared_from_this<ReadingSource> {
+class TextsByKey;
+
+// A row's place in its list's order: the key its rows are ordered by, and a second key where
+// several rows share the first (an invoice's lines, by invoice and line); 0 where none does.
+struct RowKey {
+    qint64 major = 0;
+    qint64 minor = 0;
+    friend auto operator<=>(const RowKey&, const RowKey&) = default;
+};
+
+// The first row key and the last there can be.
+inline constexpr RowKey kFirstRowKey{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min()};
+inline constexpr RowKey kLastRowKey{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+
+// Rows read together: their keys in order, and their raw values by column, one entry a row.
+struct RowWindow {
+    std::vector<RowKey> keys;
+    std::vector<platform::ListColumn> columns;
+};
+
+class ReadingSource {
 public:
-    ReadingSource();
-    platform::RowWindow rowsBetween(platform::RowKey first, platform::RowKey last, int most) const final;
-    // On a reading thread (db/ReadingApart.h).
-    std::future<platform::RowWindow> rowsBetweenApart(platform::RowKey first, platform::RowKey last) const final;
-    // The same through a connection the caller holds, for a pass over many rows on one thread.
-    virtual platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
-                                     int most) const = 0;
-    // Every row's `column` alone from `first` to `last` (a window of that one column), for a pass
-    // that adds it up; read with the whole rows unless the source reads it faster alone.
-    virtual platform::RowWindow readColumn(db::Connection& connection, platform::RowKey first, platform::RowKey last,
-                                           int column) const;
+    // `firstKeys`: a select of the least and the greatest first key the rows may have.
+    // `repeatedTexts`: a select of the texts its rows repeat, by key (RepeatedTexts.h), or none.
+    explicit ReadingSource(const char* firstKeys, const char* repeatedTexts = nullptr)
+        : firstKeys_(firstKeys), repeatedTexts_(repeatedTexts) {}
+    virtual ~ReadingSource() = default;
+    // The rows whose keys lie from `first` to `last`, in order, at most `most` of them (all of
+    // them for -1), their repeated texts by their place among `repeated` where given. From any
+    // thread; throws std::runtime_error when they cannot be read.
+    virtual RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
+                           const TextsByKey* repeated) const = 0;
+    const char* repeatedTexts() const { return repeatedTexts_; }
+    // The first key after `key` a row may have; nothing past the last there can be.
+    virtual std::optional<RowKey> after(RowKey key) const;
+    // The least and the greatest first key, for reading the rows in parts of about as many keys;
+    // nothing without rows.
+    std::optional<std::pair<qint64, qint64>> firstKeys(db::Connection& connection) const;
 
 private:
-    std::string path_;
+    const char* firstKeys_;
+    const char* repeatedTexts_;
+};
+
+// A source whose rows share their first key (an invoice's lines): the next row may have the same.
+class TwoKeysSource : public ReadingSource {
+public:
+    using ReadingSource::ReadingSource;
+    std::optional<RowKey> after(RowKey key) const final;
 };
 
 // A text to bind on another thread, kept apart from the window's texts; NULL for none.

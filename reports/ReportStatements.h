@@ -5,31 +5,27 @@
 
 namespace reports {
 
-// Invoice and estimate reports. The documents above the numbering seed row, by number, each with
-// its customer's key (a document whose customer row is missing is not listed). ?1: the status
-// listed, or NULL for every status.
-inline constexpr const char* kInvoiceKeys =
-    "select invoiceNumber, customerID from tblInvoices "
-    "where invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "and (?1 is null or status = ?1) order by invoiceNumber";
-inline constexpr const char* kEstimateKeys =
-    "select estimateNumber, customerID from tblEstimates "
-    "where estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
-    "and (?1 is null or status = ?1) order by estimateNumber";
-// Every customer's key, for the documents to find theirs.
-inline constexpr const char* kCustomerKeys = "select customerID from tblCustomers order by customerID";
+// Invoice and estimate reports. The first and last document number (each a look at one end of
+// the index), for reading the documents in parts of about as many numbers.
+inline constexpr const char* kInvoiceNumbers = "select MIN(invoiceNumber), MAX(invoiceNumber) from tblInvoices";
+inline constexpr const char* kEstimateNumbers = "select MIN(estimateNumber), MAX(estimateNumber) from tblEstimates";
 
-// The same documents numbered ?2 to ?3, at most ?4 of them (all for -1), with their customer's name.
+// The documents above the numbering seed row numbered ?2 to ?3, by number, at most ?4 of them (all
+// for -1), with their customer's name and key (a document whose customer row is missing is not
+// listed). ?1: the status listed, or NULL for every status.
 inline constexpr const char* kInvoiceRows =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, i.status "
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, i.status, c.customerID "
     "from tblInvoices i cross join tblCustomers c on c.customerID = i.customerID "
     "where i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
     "and (?1 is null or i.status = ?1) and i.invoiceNumber between ?2 and ?3 order by i.invoiceNumber limit ?4";
 inline constexpr const char* kEstimateRows =
-    "select e.estimateNumber, e.estimateDate, c.companyName, e.status "
+    "select e.estimateNumber, e.estimateDate, c.companyName, e.status, c.customerID "
     "from tblEstimates e cross join tblCustomers c on c.customerID = e.customerID "
     "where e.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or e.status = ?1) and e.estimateNumber between ?2 and ?3 order by e.estimateNumber limit ?4";
+
+// Every customer's name by key, which the invoice and estimate reports repeat.
+inline constexpr const char* kCustomerNames = "select customerID, companyName from tblCustomers order by customerID";
 
 // The documents' totals by number, as their lines add up (documentTotal, db/ExactSums.h); a
 // document without lines has none. Those of the documents numbered ?1 to ?2: every document's
@@ -47,25 +43,14 @@ inline constexpr const char* kEstimateTotals =
     "select estimateNumber, documentTotal(quantity, price, discount, primaryTax) from tblEstimateItems "
     "where estimateNumber between ?1 and ?2 group by estimateNumber order by estimateNumber";
 
-// The first and last document number the lines carry (each a look at one end of the index).
-inline constexpr const char* kInvoiceLineNumbers =
-    "select (select MIN(invoiceNumber) from tblInvoiceItems), (select MAX(invoiceNumber) from tblInvoiceItems)";
-inline constexpr const char* kEstimateLineNumbers =
-    "select (select MIN(estimateNumber) from tblEstimateItems), (select MAX(estimateNumber) from tblEstimateItems)";
-
 // Sales tax report: the lines of the open invoices (above the numbering seed row, with their
-// customer's row), by invoice and line: their keys, and those from line ?1:?2 to line ?3:?4
-// (invoice number:line key), at most ?5 of them (all for -1), each with its line key last. (The
-// cross join keeps the invoices first: the range would otherwise lead the engine to walk every
-// line of it.)
-inline constexpr const char* kOpenInvoiceLineKeys =
-    "select i.invoiceNumber, l.lineID "
-    "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
-    "join tblCustomers c on c.customerID = i.customerID "
-    "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
-    "order by i.invoiceNumber, l.lineID";
+// customer's row), by invoice and line, from line ?1:?2 to line ?3:?4 (invoice number:line key),
+// at most ?5 of them (all for -1), each with its line key and its customer's key last. (The cross
+// join keeps the invoices first: the range would otherwise lead the engine to walk every line of
+// it.)
 inline constexpr const char* kOpenInvoiceLines =
-    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax, l.lineID "
+    "select i.invoiceNumber, i.invoiceDate, c.companyName, l.price, l.quantity, l.discount, l.primaryTax, l.lineID, "
+    "c.customerID "
     "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
     "join tblCustomers c on c.customerID = i.customerID "
     "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
@@ -73,10 +58,10 @@ inline constexpr const char* kOpenInvoiceLines =
     "and (i.invoiceNumber < ?3 or l.lineID <= ?4) order by i.invoiceNumber, l.lineID limit ?5";
 
 // Customer list and customers by location: the active customers above the placeholder, by key;
-// for the customer list their keys, and those keyed ?1 to ?2, at most ?3 of them (all for -1).
-// (The index on the state would lead the engine to sort every active customer for a few rows.)
-inline constexpr const char* kActiveCustomerKeys =
-    "select customerID from tblCustomers where customerID > 0 and +active = 'Yes' order by customerID";
+// for the customer list the first and last key of all, and those keyed ?1 to ?2, at most ?3 of them
+// (all for -1). (The index on the state would lead the engine to sort every active customer for a
+// few rows.)
+inline constexpr const char* kCustomerKeyRange = "select MIN(customerID), MAX(customerID) from tblCustomers";
 inline constexpr const char* kActiveCustomers =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone, customerID "
     "from tblCustomers where customerID > 0 and +active = 'Yes' and customerID between ?1 and ?2 "
@@ -92,9 +77,10 @@ inline constexpr const char* kFirstCity =
     "select billAddressCity from tblCustomers where ifnull(billAddressCity, '') <> '' order by customerID limit 1";
 
 // In-stock and inventory movement reports.
-// Deactivated items too, in the order they were added: their keys, and those keyed ?1 to ?2, at
-// most ?3 of them (all for -1), each with the two sums of its stock (app/StockRule.h), then its key.
-inline constexpr const char* kItemKeys = "select lineID from tblInventoryItems order by lineID";
+// Deactivated items too, in the order they were added: the first and last key, and those keyed ?1
+// to ?2, at most ?3 of them (all for -1), each with the two sums of its stock (app/StockRule.h),
+// then its key.
+inline constexpr const char* kItemKeyRange = "select MIN(lineID), MAX(lineID) from tblInventoryItems";
 inline constexpr const char* kItemsBetween =
     "select item.itemID, item.itemName, item.itemDescription, item.unit, item.unitCost, item.unitPrice, %1, "
     "item.lineID from tblInventoryItems item where item.lineID between ?1 and ?2 order by item.lineID limit ?3";

@@ -12,14 +12,25 @@ QVariant dayValue(const QDate& day) { return day.isValid() ? QVariant(day) : QVa
 
 QVariant dateValue(const db::Field& field) { return dayValue(platform::FromStoredDate(field.stringValue())); }
 
+namespace {
+
+void addShown(db::ShownTotal& sum, const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<platform::Decimal>()) sum.add(value.value<platform::Decimal>());
+    else if (value.typeId() == QMetaType::Double) sum.add(platform::Decimal::ofStored(value.toDouble()));
+    else if (!value.isNull()) sum.add(shownAmount(value.toString()));
+}
+
+}  // namespace
+
 platform::Decimal columnSum(const platform::ListCells& rows, int column) {
     db::ShownTotal sum;
-    for (int row = 0; row < rows.rowCount(); ++row) {
-        const QVariant value = rows.value(row, column);
-        if (value.metaType() == QMetaType::fromType<platform::Decimal>()) sum.add(value.value<platform::Decimal>());
-        else if (value.typeId() == QMetaType::Double) sum.add(platform::Decimal::ofStored(value.toDouble()));
-        else if (!value.isNull()) sum.add(shownAmount(value.toString()));
-    }
+    for (int row = 0; row < rows.rowCount(); ++row) addShown(sum, rows.value(row, column));
+    return sum.value();
+}
+
+platform::Decimal columnSum(const platform::ListColumn& column) {
+    db::ShownTotal sum;
+    for (qsizetype row = 0; row < column.size(); ++row) addShown(sum, column.value(row));
     return sum.value();
 }
 

@@ -10,6 +10,7 @@ class Field;
 }
 namespace platform {
 class ListCells;
+class ListColumn;
 }
 
 namespace reports {
@@ -23,6 +24,7 @@ QVariant dateValue(const db::Field& field);
 // The sum of one column's amounts as the list shows them, each to the cent (a cell without an
 // amount counts 0; a text cell counts the amount it reads as).
 platform::Decimal columnSum(const platform::ListCells& rows, int column);
+platform::Decimal columnSum(const platform::ListColumn& column);
 // The amount a shown text stands for, exactly ("$1,234.50"); 0 for none.
 platform::Decimal shownAmount(QString text);
 

@@ -5,8 +5,6 @@
 #include "db/ReadingThreads.h"
 #include "platform/ErrorGuard.h"
 #include "platform/controls/ListCells.h"
-#include "platform/controls/WindowedRows.h"
-#include "reports/ReadingSource.h"
 #include "reports/ReportText.h"
 #include <QCloseEvent>
 #include <QHash>
@@ -73,54 +71,42 @@ void ReportWindow::setRows(QList<QVariantList> rows) {
 }
 
 void ReportWindow::showRowsOf(SourcedRows rows) {
-    stopReadings();
+    everyRow_.stop();
     platform::Listbox* list = reportList();
-    // One row more than a block tells a list held whole from a longer one.
-    platform::RowWindow first = rows.source->rowsBetween(kFirstRowKey, kLastRowKey, platform::WindowedRows::kBlock + 1);
-    if (first.keys.size() <= std::size_t(platform::WindowedRows::kBlock)) {
-        list->setValueColumns(std::move(first.columns));
+    // A screenful or two show at once; one row more tells a list held whole from a longer one.
+    constexpr int kFirstRows = 64;
+    ReadRows first = firstRowsOf(*rows.source, kFirstRows + 1);
+    list->setValueColumns(std::move(first.columns));
+    if (first.count <= kFirstRows) {
         if (rows.totalColumn >= 0 && list->listCount() > 0)
             setTotalText(amountText(columnSum(list->cells(), rows.totalColumn)));
         return;
     }
-    sourced_ = std::move(rows);
-    list->showRowsOf(sourced_.source, std::move(first), [this] { keys_.finish(); });
-    keys_ = db::ReadingLater<std::vector<platform::RowKey>>(
-        this, sourced_.keys, [this](std::vector<platform::RowKey> keys) {
-            rowKeysRead(std::make_shared<const std::vector<platform::RowKey>>(std::move(keys)));
-        });
+    list->awaitRows([this] { everyRow_.finish(); });
+    everyRow_ = db::ReadingLater<EveryRow>(
+        this,
+        [source = rows.source, column = rows.totalColumn](db::Connection& connection, const std::atomic<bool>& stopped) {
+            EveryRow read{everyRowOf(*source, connection, stopped), std::nullopt};
+            if (column >= 0 && std::size_t(column) < read.rows.columns.size())
+                read.total = columnSum(read.rows.columns[std::size_t(column)]);
+            return read;
+        },
+        [this, shown = first.moment](EveryRow read) { everyRowRead(std::move(read), shown); });
 }
 
-void ReportWindow::rowKeysRead(RowKeys keys) {
-    reportList()->setRowKeys(keys);
-    const std::shared_ptr<const ReadingSource> source = sourced_.source;
-    if (sourced_.totalColumn >= 0 && !keys->empty())
-        total_ = db::ReadingLater<platform::Decimal>(
-            this,
-            [source, keys, column = sourced_.totalColumn](db::Connection&, const std::atomic<bool>& stopped) {
-                return shownSumOf(*source, keys, column, stopped);
-            },
-            [this](platform::Decimal total) { setTotalText(amountText(total)); });
-    if (sourced_.measured)
-        measured_ = db::ReadingLater<MeasuredRows>(
-            this,
-            [source, keys](db::Connection&, const std::atomic<bool>& stopped) {
-                return measuredRowsOf(*source, keys, stopped);
-            },
-            [this](MeasuredRows measured) {
-                reportList()->measureFrom(std::move(measured.rowsByColumn), std::move(measured.cells));
-            });
-}
-
-void ReportWindow::stopReadings() {
-    keys_.stop();
-    total_.stop();
-    measured_.stop();
+void ReportWindow::everyRowRead(EveryRow read, const std::optional<db::FileMoment>& shown) {
+    platform::Listbox* list = reportList();
+    if (read.rows.moment && read.rows.moment == shown)
+        list->showRestOf(std::move(read.rows.columns));
+    else
+        list->setValueColumns(std::move(read.rows.columns));
+    if (read.total && list->listCount() > 0) setTotalText(amountText(*read.total));
+    // Once the hand-over has ended: the print dialog waits for the person.
+    if (std::exchange(printWhenRead_, false)) QMetaObject::invokeMethod(this, &ReportWindow::printReport, Qt::QueuedConnection);
 }
 
 QString ReportWindow::totalText() const {
-    keys_.finish();
-    total_.finish();
+    everyRow_.finish();
     const platform::Label* total = findChild<platform::Label*>(QStringLiteral("txtTotal"));
     return total ? total->text() : QString();
 }
@@ -132,6 +118,10 @@ void ReportWindow::onGuarded(const QString& name, std::function<void()> work) {
 }
 
 void ReportWindow::printReport() {
+    if (everyRow_.waiting()) {
+        printWhenRead_ = true;
+        return;
+    }
     // Nothing printed comes from the database; a file that cannot be opened still stops the print.
     if (!app::connectOrReport(app::kConnectIssue)) return;
     platform::printPages(QString::fromUtf8(report_.print.title.text), printout(), this);
@@ -147,7 +137,7 @@ ListPrintout ReportWindow::printout() const {
 void ReportWindow::closeEvent(QCloseEvent* event) {
     ControlWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    stopReadings();
+    everyRow_.stop();
     // Deletion follows later; the next opening makes a new window at once.
     openWindows().remove(&report_);
     // What the list held goes back to the system a moment after the window goes.

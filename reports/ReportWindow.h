@@ -39,13 +39,14 @@ public:
     // Empties the list and fills it with `rows` of raw values, in one pass; the list's column
     // formats make the texts shown.
     void setRows(QList<QVariantList> rows);
-    // Fills the list from a source: its first rows at once, and the others as they are shown
-    // once their keys are read apart, then the total and the rows measured (SourcedRows.h). A
-    // list that the first rows read hold whole is filled at once, total and all. Throws
-    // std::runtime_error when the first rows cannot be read.
+    // Fills the list from a source (SourcedRows.h): its first rows at once, then every row with
+    // the total, read apart at one moment of the books, which the window shows from then on
+    // whatever is committed meanwhile; where a commit came between the two readings, every row
+    // shows as read apart. A list that the first rows read hold whole is filled at once, total and
+    // all. Throws std::runtime_error when the first rows cannot be read.
     void showRowsOf(SourcedRows rows);
-    // The total under the list; empty in a window without one. A total being read apart is
-    // waited for.
+    // The total under the list; empty in a window without one. Rows being read apart are waited
+    // for.
     QString totalText() const;
     void setTotalText(const QString& text);
 
@@ -57,7 +58,8 @@ public:
     void setPageHeadExtra(std::function<PageHeadExtra()> prepare) { pageHeadExtra_ = std::move(prepare); }
 
     // Print: after a look at the database, the list as it stands is laid out, then the print
-    // dialog and the pages chosen; the window may be gone when it returns.
+    // dialog and the pages chosen; the window may be gone when it returns. While rows are read
+    // apart, the printout waits for them, the window answering meanwhile.
     void printReport();
     void printOn(platform::PageCanvas& canvas) const;
 
@@ -67,19 +69,21 @@ protected:
 private:
     explicit ReportWindow(const ReportDescriptor& report);
     void reportList_Open();
-    void rowKeysRead(RowKeys keys);
-    void stopReadings();
+    // Every row read apart, and their total where the list has one.
+    struct EveryRow {
+        ReadRows rows;
+        std::optional<platform::Decimal> total;
+    };
+    void everyRowRead(EveryRow read, const std::optional<db::FileMoment>& shown);
 
     const ReportDescriptor& report_;
     // The printout of the list as it stands, drawn apart from the window.
     ListPrintout printout() const;
 
     std::function<PageHeadExtra()> pageHeadExtra_;
-    // The readings apart of a list filled from a source.
-    SourcedRows sourced_;
-    mutable db::ReadingLater<std::vector<platform::RowKey>> keys_;
-    mutable db::ReadingLater<platform::Decimal> total_;
-    db::ReadingLater<MeasuredRows> measured_;
+    // The reading apart of a list filled from a source.
+    mutable db::ReadingLater<EveryRow> everyRow_;
+    bool printWhenRead_ = false;
 };
 
 // Show = bring the report's window to the front, creating and filling it when none is open.

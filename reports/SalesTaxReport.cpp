@@ -2,11 +2,10 @@
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
 #include "db/DocumentArithmetic.h"
-#include "db/ReadingLater.h"
 #include "platform/controls/Controls.h"
 #include "platform/Conversions.h"
-#include "platform/controls/ListColumn.h"
 #include "reports/ReadingSource.h"
+#include "reports/RepeatedTexts.h"
 #include "reports/ReportStatements.h"
 #include "reports/ReportText.h"
 #include "reports/ReportWindow.h"
@@ -21,13 +20,16 @@ namespace {
 
 constexpr int kTaxColumn = 3;
 
-class TaxLinesSource : public ReadingSource {
-    platform::RowWindow read(db::Connection& connection, platform::RowKey first, platform::RowKey last,
-                             int most) const override {
-        platform::RowWindow window;
+// The customers' names repeat: each is kept once. The taxes are shown to the cent, and kept so.
+class TaxLinesSource : public TwoKeysSource {
+public:
+    TaxLinesSource() : TwoKeysSource(kInvoiceNumbers, kCustomerNames) {}
+    RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
+                   const TextsByKey* repeated) const override {
+        RowWindow window;
         std::vector<qint64> numbers;
         std::vector<QDate> days;
-        platform::Utf8Texts customers;
+        RepeatedTexts customers(repeated);
         std::vector<std::optional<platform::Decimal>> taxes;
         std::vector<std::optional<double>> rates;
         connection.forEachRow(kOpenInvoiceLines, {first.major, first.minor, last.major, last.minor, most},
@@ -35,7 +37,7 @@ class TaxLinesSource : public ReadingSource {
                                   numbers.push_back(line.key(0).value_or(0));
                                   window.keys.push_back({numbers.back(), line.key(7).value_or(0)});
                                   days.push_back(line.day(1));
-                                  line.appendText(2, customers);
+                                  customers.append(line, 8, 2);
                                   const platform::Decimal amount =
                                       db::lineAmount(line.decimal(3), line.decimal(4), line.decimal(5));
                                   taxes.emplace_back(db::lineTax(amount, line.decimal(6)));
@@ -43,16 +45,12 @@ class TaxLinesSource : public ReadingSource {
                               });
         window.columns.push_back(platform::ListColumn::ofKeys(std::move(numbers)));
         window.columns.push_back(platform::ListColumn::ofDays(std::move(days)));
-        window.columns.push_back(platform::ListColumn::ofUtf8Texts(std::move(customers)));
-        window.columns.push_back(platform::ListColumn::ofDecimals(std::move(taxes)));
+        window.columns.push_back(customers.take());
+        window.columns.push_back(platform::ListColumn::ofCents(taxes));
         window.columns.push_back(platform::ListColumn::ofNumbers(std::move(rates)));
         return window;
     }
 };
-
-std::vector<platform::RowKey> taxLineKeys(db::Connection& connection, const std::atomic<bool>& stopped) {
-    return keysOf(connection, kOpenInvoiceLineKeys, stopped, true);
-}
 
 // The window total adds the taxes as shown, in the list's order; with no row it stays empty.
 void listTaxedInvoices(ReportWindow& window) {
@@ -62,7 +60,7 @@ void listTaxedInvoices(ReportWindow& window) {
     list->setColumnFormat(1, platform::shortDateCell);
     list->setColumnFormat(kTaxColumn, platform::moneyCell);
     list->setColumnFormat(4, platform::plainNumberCell);
-    window.showRowsOf({std::make_shared<TaxLinesSource>(), taxLineKeys, kTaxColumn});
+    window.showRowsOf({std::make_shared<TaxLinesSource>(), kTaxColumn});
 }
 
 constexpr auto kSalesTaxReportControls = totalledReportControls("Invoice Number\tDate\tCustomer\tSales Tax Total\tRate");

@@ -1,130 +1,155 @@
 #include "reports/SourcedRows.h"
-#include "reports/ReadingSource.h"
 #include "db/Database.h"
+#include "db/OneMoment.h"
 #include "db/ReadingApart.h"
 #include "db/ReadingLater.h"
-#include "reports/ReportText.h"
-#include "platform/controls/ListCells.h"
-#include <algorithm>
+#include "reports/ReadingSource.h"
+#include "reports/RepeatedTexts.h"
+#include <deque>
 #include <future>
-#include <set>
+#include <utility>
 
 namespace reports {
 
 namespace {
 
-// Rows read at a time; the parts of a long list read beside each other.
-constexpr std::size_t kStretch = 4096;
-constexpr std::size_t kParts = 6;
+// Rows read in one read transaction: a commit waits for no more than a stretch. The parts of a
+// long list, of about as many first keys each, and how many are read beside each other; how often
+// they are read again when commits come between their stretches before the whole list is read in
+// one transaction, which commits wait for.
+constexpr int kStretch = 4096;
+constexpr int kParts = 24;
+constexpr int kReadersAtOnce = 6;
+constexpr int kTriesInParts = 3;
 
 void throwIfStopped(const std::atomic<bool>& stopped) {
     if (stopped.load(std::memory_order_relaxed)) throw db::ReadingStopped{};
 }
 
-// The keys of `keys` from `first` on, `count` of them, each stretch's rows read through
-// `connection` and handed to `read` with their keys.
-template <class Read>
-void forEachStretch(const ReadingSource& source, db::Connection& connection, const RowKeys& keys, std::size_t first,
-                    std::size_t count, const std::atomic<bool>& stopped, Read read) {
-    for (std::size_t start = first; start < first + count; start += kStretch) {
-        throwIfStopped(stopped);
-        const std::span<const platform::RowKey> stretch = std::span(*keys).subspan(start, std::min(kStretch, first + count - start));
-        read(platform::columnsOf(source.read(connection, stretch.front(), stretch.back(), -1), stretch), stretch.size());
-    }
+void append(ReadRows& rows, std::vector<platform::ListColumn> columns, int count) {
+    if (rows.columns.empty())
+        rows.columns = std::move(columns);
+    else
+        for (std::size_t column = 0; column < rows.columns.size() && column < columns.size(); ++column)
+            rows.columns[column].append(columns[column]);
+    rows.count += count;
 }
 
-// Parts of about as many rows each, read on reading threads of their own beside each other, each
-// through a connection of its own; each part's result.
-template <class Part, class Read>
-std::vector<Part> readInParts(const RowKeys& keys, const std::atomic<bool>& stopped, Read read) {
-    std::vector<std::future<Part>> parts;
-    const std::size_t rows = keys->size();
-    for (std::size_t part = 0; part < kParts; ++part) {
-        const std::size_t first = rows * part / kParts;
-        const std::size_t end = rows * (part + 1) / kParts;
-        if (first < end)
-            parts.push_back(db::readApart(
-                [&read, first, end](db::Connection& connection) { return read(connection, first, end - first); }));
+// The rows from `first` to `last`, at most `most` of them (all for -1), in one read transaction;
+// their repeated texts read with them where the source has them and `withRepeated`.
+ReadRows readAtOnce(const ReadingSource& source, db::Connection& connection, RowKey first, RowKey last, int most,
+                    bool withRepeated) {
+    db::AtMoment<RowWindow> read = db::readAtOneMoment(connection, [&] {
+        if (!withRepeated || !source.repeatedTexts()) return source.read(connection, first, last, most, nullptr);
+        const TextsByKey repeated(connection, source.repeatedTexts());
+        return source.read(connection, first, last, most, &repeated);
+    });
+    ReadRows rows;
+    append(rows, std::move(read.value.columns), int(read.value.keys.size()));
+    rows.moment = read.moment;
+    return rows;
+}
+
+// The rows from `first` to `last`, a stretch at a time; at the first stretch that read another
+// moment than the first, the reading ends with no moment.
+ReadRows readStretches(const ReadingSource& source, const TextsByKey* repeated, db::Connection& connection,
+                       RowKey first, RowKey last, const std::atomic<bool>& stopped) {
+    ReadRows rows;
+    bool begun = false;
+    for (std::optional<RowKey> from = first; from && *from <= last;) {
+        throwIfStopped(stopped);
+        db::AtMoment<RowWindow> stretch =
+            db::readAtOneMoment(connection, [&] { return source.read(connection, *from, last, kStretch, repeated); });
+        if (!std::exchange(begun, true)) rows.moment = stretch.moment;
+        if (!stretch.moment || stretch.moment != rows.moment) return {};
+        const auto count = int(stretch.value.keys.size());
+        from = count == kStretch ? source.after(stretch.value.keys.back()) : std::nullopt;
+        append(rows, std::move(stretch.value.columns), count);
     }
-    std::vector<Part> results;
-    // Every part is waited for, so that none outlives what it reads.
+    return rows;
+}
+
+// The key ranges of the parts: about as many first keys each, the first and the last open-ended.
+std::vector<std::pair<RowKey, RowKey>> partsOf(const ReadingSource& source, db::Connection& connection) {
+    const std::optional<std::pair<qint64, qint64>> keys = source.firstKeys(connection);
+    std::vector<std::pair<RowKey, RowKey>> parts;
+    RowKey from = kFirstRowKey;
+    if (keys && keys->first < keys->second) {
+        const __int128 span = __int128(keys->second) - keys->first + 1;
+        for (int part = 1; part < kParts; ++part) {
+            const auto boundary = qint64(keys->first + span * part / kParts);
+            if (boundary <= from.major) continue;
+            parts.push_back({from, {boundary - 1, kLastRowKey.minor}});
+            from = {boundary, kFirstRowKey.minor};
+        }
+    }
+    parts.push_back({from, kLastRowKey});
+    return parts;
+}
+
+// The parts in order, at most kReadersAtOnce of them read at a time, each on a reading thread of
+// its own through a connection of its own, and joined as each is read: only the parts being read
+// are held beside the rows joined. Nothing where a part read another moment than the others (or
+// than the repeated texts); no part is started after that, and every part started is waited for,
+// so that none outlives what it reads.
+std::optional<ReadRows> readInParts(const ReadingSource& source, const std::vector<std::pair<RowKey, RowKey>>& parts,
+                                    const db::AtMoment<std::optional<TextsByKey>>& repeated,
+                                    const std::atomic<bool>& stopped) {
+    const TextsByKey* texts = repeated.value ? &*repeated.value : nullptr;
+    std::deque<std::future<ReadRows>> reading;
+    std::size_t started = 0;
+    const auto startMore = [&] {
+        for (; started < parts.size() && reading.size() < std::size_t(kReadersAtOnce); ++started)
+            reading.push_back(db::readApart([&source, texts, &stopped, part = parts[started]](db::Connection& connection) {
+                return readStretches(source, texts, connection, part.first, part.second, stopped);
+            }));
+    };
+    startMore();
+    ReadRows joined;
+    joined.moment = repeated.moment;
+    bool oneMoment = !texts || repeated.moment.has_value();
     std::exception_ptr failed;
-    for (auto& part : parts) {
+    for (; !reading.empty(); reading.pop_front()) {
+        ReadRows part;
         try {
-            results.push_back(part.get());
+            part = reading.front().get();
         } catch (...) {
             failed = std::current_exception();
         }
+        if (failed || !oneMoment) continue;
+        if (!part.moment || (joined.moment && part.moment != joined.moment)) {
+            oneMoment = false;
+            continue;
+        }
+        joined.moment = part.moment;
+        append(joined, std::move(part.columns), part.count);
+        startMore();
     }
     if (failed) std::rethrow_exception(failed);
     throwIfStopped(stopped);
-    return results;
+    if (!oneMoment) return std::nullopt;
+    return joined;
 }
 
 }  // namespace
 
-std::vector<platform::RowKey> keysOf(db::Connection& connection, const char* select, const std::atomic<bool>& stopped,
-                                     bool twoKeys) {
-    std::vector<platform::RowKey> keys;
-    connection.forEachRow(QString::fromUtf8(select), {}, [&](const db::RowReader& row) {
-        throwIfStopped(stopped);
-        keys.push_back({row.key(0).value_or(0), twoKeys ? row.key(1).value_or(0) : 0});
-    });
-    return keys;
+ReadRows firstRowsOf(const ReadingSource& source, int most) {
+    db::Connection connection;
+    if (!connection.connectForReading(db::databaseFilePath()))
+        throw std::runtime_error(("cannot read the database: " + connection.errorMessage()).toStdString());
+    return readAtOnce(source, connection, kFirstRowKey, kLastRowKey, most, false);
 }
 
-platform::Decimal shownSumOf(const ReadingSource& source, const RowKeys& keys, int column,
-                             const std::atomic<bool>& stopped) {
-    const auto sums = readInParts<platform::Decimal>(keys, stopped, [&](db::Connection& connection, std::size_t first,
-                                                                        std::size_t count) {
-        platform::Decimal sum;
-        for (std::size_t start = first; start < first + count; start += kStretch) {
-            throwIfStopped(stopped);
-            const std::span<const platform::RowKey> stretch =
-                std::span(*keys).subspan(start, std::min(kStretch, first + count - start));
-            const platform::RowWindow read = source.readColumn(connection, stretch.front(), stretch.back(), column);
-            sum += columnSum(platform::ListCells(platform::columnsOf(read, stretch), {}, int(stretch.size())), 0);
-        }
-        return sum;
-    });
-    platform::Decimal total;
-    for (const platform::Decimal& sum : sums) total += sum;
-    return total;
-}
-
-MeasuredRows measuredRowsOf(const ReadingSource& source, const RowKeys& keys, const std::atomic<bool>& stopped) {
-    // The whole list's columns, kept as a list in memory keeps them, then measured as it measures.
-    const auto parts = readInParts<std::vector<platform::ListColumn>>(
-        keys, stopped, [&](db::Connection& connection, std::size_t first, std::size_t count) {
-            std::vector<platform::ListColumn> columns;
-            forEachStretch(source, connection, keys, first, count, stopped,
-                           [&](std::vector<platform::ListColumn> read, std::size_t) {
-                               columns.resize(std::max(columns.size(), read.size()));
-                               for (std::size_t at = 0; at < read.size(); ++at) columns[at].append(read[at]);
-                           });
-            return columns;
-        });
-    std::vector<platform::ListColumn> columns;
-    for (const auto& part : parts) {
-        columns.resize(std::max(columns.size(), part.size()));
-        for (std::size_t at = 0; at < part.size(); ++at) columns[at].append(part[at]);
+ReadRows everyRowOf(const ReadingSource& source, db::Connection& connection, const std::atomic<bool>& stopped) {
+    const std::vector<std::pair<RowKey, RowKey>> parts = partsOf(source, connection);
+    for (int tried = 0; tried < kTriesInParts; ++tried) {
+        db::AtMoment<std::optional<TextsByKey>> repeated;
+        if (source.repeatedTexts())
+            repeated = db::readAtOneMoment(
+                connection, [&] { return std::optional<TextsByKey>(std::in_place, connection, source.repeatedTexts()); });
+        if (std::optional<ReadRows> rows = readInParts(source, parts, repeated, stopped)) return std::move(*rows);
     }
-    constexpr qsizetype kRowsMade = 1000;
-    MeasuredRows measured;
-    std::set<int> rows;
-    for (const platform::ListColumn& column : columns) {
-        std::vector<int>& picked = measured.rowsByColumn.emplace_back();
-        for (const qsizetype row : column.rowsToMeasure(kRowsMade)) {
-            picked.push_back(int(row));
-            rows.insert(int(row));
-        }
-    }
-    for (const int row : rows) {
-        QVariantList cells;
-        for (const platform::ListColumn& column : columns) cells.append(row < column.size() ? column.value(row) : QVariant());
-        measured.cells.emplace_back(row, std::move(cells));
-    }
-    return measured;
+    return readAtOnce(source, connection, kFirstRowKey, kLastRowKey, -1, true);
 }
 
 }  // namespace reports

@@ -16,7 +16,11 @@ database="$cache/Cobaltquill Data/CobaltquillDatabase.rsd"
 if [ ! -f "$database" ]; then
   # Written beside its place and moved in whole, so an interrupted run leaves no half decade.
   rm -rf "$cache.partial"
-  "$generator" "$cache.partial" "$seed" --scale "$scale" >/dev/null
+  # A generator older than --scale writes one decade, and is told of no other size.
+  sized=()
+  [ "$scale" = 1 ] || sized=(--scale "$scale")
+  "$generator" "$cache.partial" "$seed" "${sized[@]}" >/dev/null ||
+    { echo "$generator could not write $scale busy decades: give a build that can first" >&2; exit 1; }
   mkdir -p "$(dirname "$cache")"
   mv "$cache.partial" "$cache"
 fi

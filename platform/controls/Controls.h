@@ -228,10 +228,7 @@ QPixmap pictureNamed(const QString& name);  // null pixmap when unknown or no pr
 class ListColumn;
 class ListCells;
 class ListRows;
-class RowSource;
 class RowsRefresh;
-struct RowKey;
-struct RowWindow;
 
 // Columns are given as percentages of the list's width, as "fit" or "code" (as wide as the widest
 // text the column holds, refitted when the rows change) or as "rest" (what the others leave), see
@@ -241,7 +238,8 @@ struct RowWindow;
 // Rows tinted by the CellBackgroundPaint handler. A cell holds a raw value (a text, a number, a
 // date); its column's format makes the text shown when it is shown.
 // A list need not be filled before it is needed (fillWhenNeeded), and a list of hundreds of
-// thousands of rows reads only the rows it shows (showRowsOf); code that reads it sees every row.
+// thousands of rows shows its first rows before the rest are read (awaitRows, showRestOf); code
+// that reads it sees every row.
 class Listbox : public QTreeView, public EventSource {
     Q_OBJECT
 public:
@@ -274,23 +272,18 @@ public:
     // setValueColumns. The fill sets the rows as a refill does, or has them read apart
     // (awaitRows).
     void fillWhenNeeded(std::function<void()> fill);
-    // The rows come once read apart: the list shows without them meanwhile, and code that reads
-    // its rows before then waits for them through `await`, which sets them. Dropped as rows are
-    // set or emptied, or a fill is asked for.
+    // The rows, or the rest of them (showRestOf), come once read apart: the list shows the rows it
+    // holds meanwhile, and code that reads its rows before then waits for them through `await`,
+    // which sets them. Dropped as rows are set or emptied, or a fill is asked for.
     void awaitRows(std::function<void()> await);
     // Whether a fill is waiting: rows changed meanwhile need no refresh of their own.
     bool fillWaiting() const { return bool(fill_); }
     // Changes rows where they stand (RowsRefresh, ListRows.h), shown as after a refill: no row
     // selected, the rows' tags and styles gone.
     void refreshRows(const std::function<void(RowsRefresh&)>& change);
-    // Replaces every row by the rows of `source`: `first`, read at once, show at once; the
-    // others once their keys are given (setRowKeys). Code that reads the list's rows before then
-    // waits for them through `awaitKeys`, which gives them as setRowKeys does.
-    void showRowsOf(std::shared_ptr<const RowSource> source, RowWindow first, std::function<void()> awaitKeys);
-    void setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys);
-    // The rows of a source's list that each column is measured from, as a long list in memory
-    // picks them (ListColumn::rowsToMeasure), with their cells, read otherwise.
-    void measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells);
+    // Every row of a long list whose rows held now are the first of them, all of one length: the
+    // others are added after them, the view keeping the rows it shows and its selection.
+    void showRestOf(std::vector<ListColumn> columns);
     int listCount() const;
     QString cell(int row, int column) const;  // the text shown
     QVariant value(int row, int column) const;
@@ -318,7 +311,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 private:
-    // The rows code reads: a fill waiting done, a source's keys awaited.
+    // The rows code reads: a fill waiting done, the rest of a long list awaited.
     void needRows() const;
     int checkedRow(int row) const;  // throws std::out_of_range
     void setColumnCount(int columns);
@@ -334,7 +327,7 @@ private:
     QList<int> alignments_;
     // Taken when the rows are first needed, by code that reads them too.
     mutable std::function<void()> fill_;       // waiting until the rows are needed
-    mutable std::function<void()> awaitRows_;  // while the rows, or a source's keys, are read apart
+    mutable std::function<void()> awaitRows_;  // while the rows, or the rest of a long list, are read apart
 };
 
 // The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).

@@ -1,4 +1,6 @@
 #include "ListColumn.h"
+#include <QHash>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -65,9 +67,36 @@ struct LongestFraction {
 
 }  // namespace
 
+ListColumn ListColumn::ofCents(const std::vector<std::optional<Decimal>>& amounts) {
+    Cents kept;
+    kept.cents.reserve(amounts.size());
+    for (const std::optional<Decimal>& amount : amounts) {
+        const std::optional<long long> cents = amount ? amount->cents() : std::nullopt;
+        if (!amount)
+            kept.cents.push_back(Cents::kNone);
+        else if (cents && *cents > Cents::kBeyond)
+            kept.cents.push_back(*cents);
+        else {
+            kept.beyond.emplace_back(qsizetype(kept.cents.size()), amount->rounded(2));
+            kept.cents.push_back(Cents::kBeyond);
+        }
+    }
+    return ListColumn(Cells(std::move(kept)));
+}
+
+QVariant ListColumn::Cents::value(qsizetype row) const {
+    const qint64 kept = cents[std::size_t(row)];
+    if (kept == kNone) return {};
+    if (kept != kBeyond) return QVariant::fromValue(Decimal::ofCents(kept));
+    const auto found = std::lower_bound(beyond.cbegin(), beyond.cend(), row,
+                                        [](const auto& amount, qsizetype wanted) { return amount.first < wanted; });
+    return QVariant::fromValue(found->second);
+}
+
 qsizetype ListColumn::size() const {
     return std::visit(Overloaded{[](const SharedTexts& shared) { return qsizetype(shared.places.size()); },
                                  [](const Utf8Texts& texts) { return texts.size(); },
+                                 [](const Cents& amounts) { return qsizetype(amounts.cents.size()); },
                                  [](const auto& cells) { return qsizetype(cells.size()); }},
                       cells_);
 }
@@ -92,7 +121,8 @@ QVariant ListColumn::value(qsizetype row) const {
                    [row](const SharedTexts& shared) {
                        const qint32 place = shared.places[std::size_t(row)];
                        return place < 0 ? QVariant() : QVariant(shared.texts[place]);
-                   }},
+                   },
+                   [row](const Cents& amounts) { return amounts.value(row); }},
         cells_);
 }
 
@@ -176,6 +206,13 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
                                   if (const qint32 place = shared.places[std::size_t(row)]; place >= 0)
                                       longest.see(row, shared.texts[place].size());
                               longest.addTo(picked);
+                          },
+                          [&](const Cents& amounts) {
+                              Extremes<Decimal> extremes;
+                              for (qsizetype row = 0; row < rows; ++row)
+                                  if (const QVariant amount = amounts.value(row); !amount.isNull())
+                                      extremes.see(row, amount.value<Decimal>());
+                              extremes.addTo(picked);
                           }},
                cells_);
     return picked;
@@ -197,7 +234,8 @@ qint32 placeOf(QStringList& texts, const QString& text, bool null) {
 }  // namespace
 
 template <class Change> void ListColumn::changeFrom(const ListColumn& from, qsizetype fromRow, Change change) {
-    if (cells_.index() != from.cells_.index() || std::holds_alternative<QList<QVariant>>(cells_)) {
+    if (cells_.index() != from.cells_.index() || std::holds_alternative<QList<QVariant>>(cells_) ||
+        std::holds_alternative<Cents>(cells_)) {
         change(values(), from.value(fromRow));
         return;
     }
@@ -208,6 +246,7 @@ template <class Change> void ListColumn::changeFrom(const ListColumn& from, qsiz
                               change(shared.places, placeOf(shared.texts, place < 0 ? QString() : other.texts[place], place < 0));
                           },
                           [&](QList<QVariant>&) {},
+                          [&](Cents&) {},
                           [&](auto& cells) {
                               const auto& other = std::get<std::decay_t<decltype(cells)>>(from.cells_);
                               change(cells, other[std::size_t(fromRow)]);
@@ -227,24 +266,60 @@ void ListColumn::setFrom(qsizetype row, const ListColumn& from, qsizetype fromRo
                                          [row](auto& cells, auto value) { cells[std::size_t(row)] = std::move(value); }});
 }
 
-ListColumn ListColumn::emptyLike() const {
-    return std::visit(Overloaded{[](const SharedTexts& shared) { return ListColumn(Cells(SharedTexts{shared.texts, {}})); },
-                                 [](const auto& cells) { return ListColumn(Cells(std::decay_t<decltype(cells)>())); }},
-                      cells_);
-}
-
 void ListColumn::append(const ListColumn& more) {
     if (size() == 0) {
         *this = more;
         return;
     }
-    for (qsizetype row = 0; row < more.size(); ++row) insertFrom(size(), more, row);
+    if (cells_.index() != more.cells_.index() || std::holds_alternative<QList<QVariant>>(cells_)) {
+        for (qsizetype row = 0; row < more.size(); ++row) insertFrom(size(), more, row);
+        return;
+    }
+    std::visit(Overloaded{[](QList<QVariant>&) {},
+                          [&](Utf8Texts& texts) { texts.append(std::get<Utf8Texts>(more.cells_)); },
+                          [&](SharedTexts& shared) {
+                              const SharedTexts& other = std::get<SharedTexts>(more.cells_);
+                              // The very same texts, as a long list read in parts shares them.
+                              if (shared.texts.size() == other.texts.size() &&
+                                  shared.texts.constData() == other.texts.constData()) {
+                                  shared.places.insert(shared.places.end(), other.places.cbegin(), other.places.cend());
+                                  return;
+                              }
+                              QHash<QString, qint32> places;
+                              for (qsizetype place = 0; place < shared.texts.size(); ++place)
+                                  places.insert(shared.texts[place], qint32(place));
+                              std::vector<qint32> moved(std::size_t(other.texts.size()));
+                              for (qsizetype place = 0; place < other.texts.size(); ++place) {
+                                  auto found = places.constFind(other.texts[place]);
+                                  if (found == places.cend()) {
+                                      found = places.insert(other.texts[place], qint32(shared.texts.size()));
+                                      shared.texts.append(other.texts[place]);
+                                  }
+                                  moved[std::size_t(place)] = *found;
+                              }
+                              shared.places.reserve(shared.places.size() + other.places.size());
+                              for (const qint32 place : other.places)
+                                  shared.places.push_back(place < 0 ? place : moved[std::size_t(place)]);
+                          },
+                          [&](Cents& amounts) {
+                              const Cents& other = std::get<Cents>(more.cells_);
+                              const auto first = qsizetype(amounts.cents.size());
+                              amounts.cents.insert(amounts.cents.end(), other.cents.cbegin(), other.cents.cend());
+                              for (const auto& [row, amount] : other.beyond) amounts.beyond.emplace_back(first + row, amount);
+                          },
+                          [&](auto& cells) {
+                              const auto& other = std::get<std::decay_t<decltype(cells)>>(more.cells_);
+                              cells.insert(cells.end(), other.cbegin(), other.cend());
+                          }},
+               cells_);
 }
 
 void ListColumn::remove(qsizetype row) {
+    if (std::holds_alternative<Cents>(cells_)) values();
     std::visit(Overloaded{[row](QList<QVariant>& cells) { cells.removeAt(row); },
                           [row](Utf8Texts& texts) { texts.remove(row); },
                           [row](SharedTexts& shared) { shared.places.erase(shared.places.begin() + row); },
+                          [](Cents&) {},
                           [row](auto& cells) { cells.erase(cells.begin() + row); }},
                cells_);
 }

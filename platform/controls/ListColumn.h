@@ -1,14 +1,16 @@
 #pragma once
 // One column of a list's raw values. A column of thousands of rows of one kind is kept compactly,
-// without a QVariant per cell: keys, numbers, days, texts (as UTF-8), or texts taken from a few
-// shared ones (a status, a customer's name). Any other values, and every value inserted or set
-// later, are kept as QVariants: a compact column turns into one of QVariants at its first change.
+// without a QVariant per cell: keys, numbers, exact figures, amounts in whole cents, days, texts
+// (as UTF-8), or texts taken from a few shared ones (a status, a customer's name). Any other
+// values, and every value inserted or set later, are kept as QVariants: a compact column turns
+// into one of QVariants at its first change.
 #include "Utf8Texts.h"
 #include "platform/Decimal.h"
 #include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <limits>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -28,6 +30,9 @@ public:
     static ListColumn ofDecimals(std::vector<std::optional<Decimal>> figures) {
         return ListColumn(Cells(std::move(figures)));
     }
+    // Amounts shown to the cent, as money is, kept as their whole cents: each reads as its figure
+    // rounded to the cent, exactly; one without a value is NULL.
+    static ListColumn ofCents(const std::vector<std::optional<Decimal>>& amounts);
     // An invalid day is NULL.
     static ListColumn ofDays(std::vector<QDate> days) { return ListColumn(Cells(std::move(days))); }
     static ListColumn ofUtf8Texts(Utf8Texts texts) { return ListColumn(Cells(std::move(texts))); }
@@ -45,10 +50,9 @@ public:
     // columns are of one kind, so that a few rows read again change a long column cheaply.
     void insertFrom(qsizetype row, const ListColumn& from, qsizetype fromRow);
     void setFrom(qsizetype row, const ListColumn& from, qsizetype fromRow);
-    // Every row of `more` after these, kept as insertFrom keeps them.
+    // Every row of `more` after these, kept as insertFrom keeps them; at once for a column of
+    // this one's kind.
     void append(const ListColumn& more);
-    // A column of no rows, of this one's kind.
-    ListColumn emptyLike() const;
     // The rows whose texts are likely the widest, found without formatting a cell: every row of a
     // column of at most `most` rows; else `most` rows spread evenly, with the smallest and the
     // largest number, the stored number of the longest decimal past the cents (a price shown with
@@ -60,8 +64,15 @@ private:
         QStringList texts;
         std::vector<qint32> places;
     };
+    struct Cents {
+        static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+        static constexpr qint64 kBeyond = kNone + 1;  // kept in `beyond`
+        std::vector<qint64> cents;
+        std::vector<std::pair<qsizetype, Decimal>> beyond;  // by row, in row order: past the range of cents
+        QVariant value(qsizetype row) const;
+    };
     using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
-                               std::vector<std::optional<Decimal>>, std::vector<QDate>, Utf8Texts, SharedTexts>;
+                               std::vector<std::optional<Decimal>>, std::vector<QDate>, Utf8Texts, SharedTexts, Cents>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
     // Runs `change` on this column's cells and the value of `fromRow` of `from` as kept there.

@@ -1,17 +1,8 @@
 #include "ListRows.h"
 #include <algorithm>
 #include <ranges>
-#include <stdexcept>
 
 namespace platform {
-
-namespace {
-
-void refuseSingleRows(bool fromSource) {
-    if (fromSource) throw std::logic_error("a list read from a source takes no single row");
-}
-
-}  // namespace
 
 int RowsRefresh::count() const { return rows_.rowCount_; }
 
@@ -98,7 +89,6 @@ QVariant ListRows::font(int row) const {
 
 void ListRows::insertAt(int row, QList<QVariantList> rows) {
     if (rows.isEmpty()) return;
-    refuseSingleRows(fromSource());
     const auto count = int(rows.size());
     beginInsertRows({}, row, row + count - 1);
     for (std::size_t column = 0; column < cells_.size(); ++column) {
@@ -115,19 +105,32 @@ void ListRows::insertAt(int row, QList<QVariantList> rows) {
 
 void ListRows::setColumns(std::vector<ListColumn> columns) {
     beginResetModel();
-    windowed_.reset();
-    measured_.clear();
     rowCount_ = columns.empty() ? 0 : int(columns.front().size());
-    // Columns beyond the shown ones are kept, as a value set there is.
-    if (columns.size() < std::size_t(columns_)) columns.resize(std::size_t(columns_), ListColumn(rowCount_));
+    keepUnshownColumns(columns);
     cells_ = std::move(columns);
     tags_.clear();
     styles_.clear();
     endResetModel();
 }
 
+void ListRows::extendTo(std::vector<ListColumn> columns) {
+    const int count = columns.empty() ? 0 : int(columns.front().size());
+    if (count <= rowCount_) return;
+    beginInsertRows({}, rowCount_, count - 1);
+    rowCount_ = count;
+    keepUnshownColumns(columns);
+    cells_ = std::move(columns);
+    if (!tags_.isEmpty()) tags_.resize(rowCount_);
+    if (!styles_.isEmpty()) styles_.resize(rowCount_, 0);
+    endInsertRows();
+}
+
+// Columns beyond the shown ones are kept, as a value set there is.
+void ListRows::keepUnshownColumns(std::vector<ListColumn>& columns) const {
+    if (columns.size() < std::size_t(columns_)) columns.resize(std::size_t(columns_), ListColumn(rowCount_));
+}
+
 void ListRows::removeAt(int row) {
-    refuseSingleRows(fromSource());
     beginRemoveRows({}, row, row);
     for (ListColumn& column : cells_) column.remove(row);
     --rowCount_;
@@ -138,8 +141,6 @@ void ListRows::removeAt(int row) {
 
 void ListRows::clearRows() {
     beginResetModel();
-    windowed_.reset();
-    measured_.clear();
     cells_.assign(cells_.size(), ListColumn());
     rowCount_ = 0;
     tags_.clear();
@@ -148,7 +149,6 @@ void ListRows::clearRows() {
 }
 
 void ListRows::refresh(const std::function<void(RowsRefresh&)>& change) {
-    refuseSingleRows(fromSource());
     beginResetModel();
     RowsRefresh rows(*this);
     change(rows);
@@ -157,48 +157,11 @@ void ListRows::refresh(const std::function<void(RowsRefresh&)>& change) {
     endResetModel();
 }
 
-void ListRows::setSource(std::shared_ptr<const RowSource> source, RowWindow first) {
-    beginResetModel();
-    cells_.assign(cells_.size(), ListColumn());
-    windowed_ = std::make_unique<WindowedRows>(std::move(source), std::move(first));
-    rowCount_ = windowed_->count();
-    measured_.clear();
-    tags_.clear();
-    styles_.clear();
-    endResetModel();
-}
-
-void ListRows::setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys) {
-    if (!windowed_) return;
-    const int known = rowCount_;
-    const auto count = int(keys->size());
-    if (count >= known && windowed_->setKeys(keys)) {
-        if (count == known) return;
-        beginInsertRows({}, known, count - 1);
-        rowCount_ = count;
-        endInsertRows();
-        return;
-    }
-    beginResetModel();
-    windowed_->setKeys(std::move(keys));
-    rowCount_ = windowed_->count();
-    measured_.clear();
-    endResetModel();
-}
-
-void ListRows::measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells) {
-    if (!windowed_) return;
-    for (auto& [row, values] : cells) windowed_->keep(row, std::move(values));
-    measured_ = std::move(rowsByColumn);
-}
-
 QVariant ListRows::value(int row, int column) const {
-    if (windowed_) return windowed_->value(row, column);
     return column >= 0 && std::size_t(column) < cells_.size() ? cells_[std::size_t(column)].value(row) : QVariant();
 }
 
 ListCells ListRows::cells() const {
-    if (windowed_) return {windowed_->source(), windowed_->keys(), formats_};
     return {cells_, formats_, rowCount_};
 }
 
@@ -208,7 +171,7 @@ QList<int> ListRows::longestCells(int column, int count) const {
     constexpr qsizetype kRowsMade = 1000;
     if (column < 0 || std::size_t(column) >= cells_.size()) return {};
     std::vector<std::pair<qsizetype, int>> lengths;  // text length, row
-    for (const qsizetype row : rowsToMeasure(column, kRowsMade)) lengths.emplace_back(cell(int(row), column).size(), int(row));
+    for (const qsizetype row : cells_[std::size_t(column)].rowsToMeasure(kRowsMade)) lengths.emplace_back(cell(int(row), column).size(), int(row));
     const auto kept = lengths.begin() + std::min<qsizetype>(count, qsizetype(lengths.size()));
     std::partial_sort(lengths.begin(), kept, lengths.end(), [](const auto& one, const auto& other) {
         return one.first > other.first;
@@ -218,20 +181,8 @@ QList<int> ListRows::longestCells(int column, int count) const {
     return rows;
 }
 
-// A source's list is measured from the rows given for it, else from the rows shown at first.
-std::vector<qsizetype> ListRows::rowsToMeasure(int column, qsizetype most) const {
-    if (!windowed_) return cells_[std::size_t(column)].rowsToMeasure(most);
-    std::vector<qsizetype> rows;
-    if (std::size_t(column) < measured_.size())
-        rows.assign(measured_[std::size_t(column)].begin(), measured_[std::size_t(column)].end());
-    else
-        for (int row = 0; row < std::min(rowCount_, WindowedRows::kBlock); ++row) rows.push_back(row);
-    return rows;
-}
-
 void ListRows::setValue(int row, int column, const QVariant& value) {
     if (column < 0) return;
-    refuseSingleRows(fromSource());
     if (cells_.size() <= std::size_t(column)) cells_.resize(std::size_t(column) + 1, ListColumn(rowCount_));
     cells_[std::size_t(column)].set(row, value);
     if (column < columns_) emit dataChanged(index(row, column), index(row, column), {Qt::DisplayRole});

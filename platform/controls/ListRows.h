@@ -3,18 +3,14 @@
 // with the row's tag and style. A cell's text is made from its value when the view asks for it,
 // by its column's format, so a list of tens of thousands of rows costs little more than its values
 // and formats only the rows on screen. Alignment comes from the list's columns, never from a cell.
-// A list of hundreds of thousands of rows keeps only their keys and reads the rows it shows from a
-// row source (RowSource.h, WindowedRows.h).
 #include "CellFormat.h"
 #include "ListCells.h"
 #include "ListColumn.h"
-#include "WindowedRows.h"
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
-#include <memory>
 
 namespace platform {
 
@@ -67,16 +63,9 @@ public:
     // Runs `change` on the rows, and the view sees them as after a refill: one reset, no
     // selection, no tags or styles.
     void refresh(const std::function<void(RowsRefresh&)>& change);
-    // Replaces every row by the rows of `source`, of which `first` are known and shown at once;
-    // the others follow with their keys (setRowKeys). Such a list takes no single row.
-    void setSource(std::shared_ptr<const RowSource> source, RowWindow first);
-    // Every row's key of the source shown: the rows known so far, when they are the first of
-    // them, stay as they are.
-    void setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys);
-    // The rows of a source's list that each column is measured from, as a long list in memory
-    // picks them (ListColumn::rowsToMeasure), with their cells, read otherwise.
-    void measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells);
-    bool fromSource() const { return bool(windowed_); }
+    // Every row of a list whose rows held now are the first of them, all of one length: the
+    // others are added after them, the view keeping the rows it shows and its selection.
+    void extendTo(std::vector<ListColumn> columns);
     QVariant value(int row, int column) const;  // NULL beyond the row's cells
     QString cell(int row, int column) const;
     // Up to `count` rows whose texts in `column` are the longest, longest first, made from a
@@ -97,7 +86,7 @@ private:
     static constexpr quint8 kBold = 2;
     static constexpr quint8 kItalic = 4;
     QVariant font(int row) const;
-    std::vector<qsizetype> rowsToMeasure(int column, qsizetype most) const;
+    void keepUnshownColumns(std::vector<ListColumn>& columns) const;
 
     std::function<Qt::Alignment(int)> alignment_;
     // At least the shown columns; a value set beyond them is kept in a column of its own.
@@ -109,8 +98,6 @@ private:
     QStringList headings_;
     QList<CellFormat> formats_;
     int columns_ = 1;  // a list without headings shows one column
-    std::unique_ptr<WindowedRows> windowed_;  // set: the rows come from a source
-    std::vector<std::vector<int>> measured_;   // a source's rows to measure each column from
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "Controls.h"
 #include "ListRows.h"
-#include "RowSource.h"
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -223,20 +222,9 @@ void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
     rows_->refresh(change);
 }
 
-void Listbox::showRowsOf(std::shared_ptr<const RowSource> source, RowWindow first, std::function<void()> awaitKeys) {
-    fill_ = {};
-    awaitRows_ = std::move(awaitKeys);
-    rows_->setSource(std::move(source), std::move(first));
-}
-
-void Listbox::setRowKeys(std::shared_ptr<const std::vector<RowKey>> keys) {
+void Listbox::showRestOf(std::vector<ListColumn> columns) {
     awaitRows_ = {};
-    rows_->setRowKeys(std::move(keys));
-}
-
-void Listbox::measureFrom(std::vector<std::vector<int>> rowsByColumn, std::vector<std::pair<int, QVariantList>> cells) {
-    rows_->measureFrom(std::move(rowsByColumn), std::move(cells));
-    refitSoon();
+    rows_->extendTo(std::move(columns));
 }
 
 int Listbox::checkedRow(int row) const {

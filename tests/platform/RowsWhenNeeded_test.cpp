@@ -1,22 +1,19 @@
 // Lists and pop-ups that read their rows when they are needed: a list filled once it shows or is
-// read, rows changed where they stand, a list of a source that reads only the rows it shows and
-// a printout of it that reads them all, and a pop-up that holds its first entries until it is
-// opened, typed into or read.
+// read, rows changed where they stand, a long list that shows its first rows before the rest, and
+// a pop-up that holds its first entries until it is opened, typed into or read.
 #include "platform/controls/ControlWindow.h"
+#include "platform/controls/InternedTexts.h"
 #include "platform/controls/ListCells.h"
 #include "platform/controls/ListRows.h"
-#include "platform/controls/RowSource.h"
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <vector>
 
 namespace {
 
 using platform::ListColumn;
-using platform::RowKey;
-using platform::RowWindow;
 
 QStringList shownRows(const platform::Listbox& list) {
     QStringList rows;
@@ -150,81 +147,57 @@ TEST(RowsWhenNeeded, RowsChangedWhereTheyStandShowAsARefillOfThemDoes) {
             EXPECT_EQ(changed->value(row, column), refilled->value(row, column)) << row << "," << column;
 }
 
-// Rows 0, 10, 20 ... keyed by their number, each with its number's text and its double; a read
-// counts the rows it read.
-class CountedSource : public platform::RowSource {
-public:
-    explicit CountedSource(int rows) : rows_(rows) {}
-    RowWindow rowsBetween(RowKey first, RowKey last, int most) const override {
-        RowWindow window;
-        std::vector<qint64> numbers;
-        platform::Utf8Texts texts;
-        for (qint64 key = std::max<qint64>(0, first.major + (10 - first.major % 10) % 10);
-             key <= std::min<qint64>(last.major, (rows_ - 1) * 10) && (most < 0 || qsizetype(numbers.size()) < most);
-             key += 10) {
-            window.keys.push_back({key, 0});
-            numbers.push_back(key);
-            texts.append(QByteArray::number(key * 2));
-        }
-        const std::lock_guard lock(mutex_);
-        read_ += int(numbers.size());
-        window.columns.push_back(ListColumn::ofKeys(std::move(numbers)));
-        window.columns.push_back(ListColumn::ofUtf8Texts(std::move(texts)));
-        return window;
+// Rows 0 to `count` - 1, each with its number and twice its number's text.
+std::vector<ListColumn> numberedRows(int count) {
+    std::vector<qint64> numbers;
+    platform::Utf8Texts twice;
+    for (int row = 0; row < count; ++row) {
+        numbers.push_back(row);
+        twice.append(QByteArray::number(row * 2));
     }
-    std::vector<RowKey> keys() const {
-        std::vector<RowKey> keys;
-        for (int row = 0; row < rows_; ++row) keys.push_back({row * 10, 0});
-        return keys;
-    }
-    int read() const {
-        const std::lock_guard lock(mutex_);
-        return read_;
-    }
-
-private:
-    int rows_;
-    mutable std::mutex mutex_;
-    mutable int read_ = 0;
-};
-
-TEST(RowsWhenNeeded, AListOfASourceReadsTheRowsItShowsAndCodeThatReadsItSeesThemAll) {
-    constexpr int kRows = 100000;
-    const auto source = std::make_shared<CountedSource>(kRows);
-    platform::Listbox list;
-    list.setHeadings("Key\tTwice");
-    list.resize(300, 200);
-    int awaited = 0;
-    list.showRowsOf(source, source->rowsBetween({-1, 0}, {kRows * 10, 0}, 65), [&] {
-        ++awaited;
-        list.setRowKeys(std::make_shared<const std::vector<RowKey>>(source->keys()));
-    });
-    list.show();
-    QApplication::processEvents();
-    EXPECT_EQ(list.model()->rowCount(), 65);
-    EXPECT_EQ(awaited, 0);
-
-    EXPECT_EQ(list.listCount(), kRows);
-    EXPECT_EQ(awaited, 1);
-    EXPECT_EQ(list.cell(54321, 1), "1086420");
-    EXPECT_EQ(list.value(kRows - 1, 0), QVariant(qlonglong(999990)));
-    list.setListIndex(77777);
-    list.grab();
-    QApplication::processEvents();
-    EXPECT_LT(source->read(), 1000);
+    std::vector<ListColumn> columns;
+    columns.push_back(ListColumn::ofKeys(std::move(numbers)));
+    columns.push_back(ListColumn::ofUtf8Texts(std::move(twice)));
+    return columns;
 }
 
-// The rows are read in stretches beside the drawing of those in hand; each copy reads its own.
-TEST(RowsWhenNeeded, APrintoutOfASourcesListReadsEveryRow) {
-    constexpr int kRows = 50000;
-    const auto source = std::make_shared<CountedSource>(kRows);
-    const platform::ListCells cells(source, std::make_shared<const std::vector<RowKey>>(source->keys()),
-                                    {nullptr, nullptr});
-    const platform::ListCells copy = cells;
-    ASSERT_EQ(copy.rowCount(), kRows);
-    for (int row = 0; row < kRows; ++row) ASSERT_EQ(copy.cell(row, 1), QString::number(row * 20)) << row;
-    EXPECT_EQ(cells.cell(kRows - 1, 0), QString::number((kRows - 1) * 10));
-    EXPECT_EQ(cells.value(kRows, 0), QVariant());
+// The rest comes after the first rows shown, the view keeping its place and its selection; code
+// that reads the list before then waits for the rest, and sees every row.
+TEST(RowsWhenNeeded, ALongListShowsItsFirstRowsAtOnceAndTheRestAfterThem) {
+    constexpr int kFirst = 65;
+    constexpr int kRows = 100000;
+    for (const bool read : {false, true}) {
+        SCOPED_TRACE(read ? "read before the rest came" : "the rest came");
+        platform::Listbox list;
+        list.setHeadings("Key\tTwice");
+        list.resize(300, 200);
+        int awaited = 0;
+        list.setValueColumns(numberedRows(kFirst));
+        list.awaitRows([&] {
+            ++awaited;
+            list.showRestOf(numberedRows(kRows));
+        });
+        list.show();
+        QApplication::processEvents();
+        list.scrollTo(list.model()->index(40, 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(40, 0)).center());
+        const int scrolled = list.verticalScrollBar()->value();
+        EXPECT_EQ(list.model()->rowCount(), kFirst);
+        EXPECT_EQ(awaited, 0);
+
+        if (read)
+            EXPECT_EQ(list.listCount(), kRows);
+        else
+            list.showRestOf(numberedRows(kRows));
+        EXPECT_EQ(awaited, read ? 1 : 0);
+        EXPECT_EQ(list.model()->rowCount(), kRows);
+        EXPECT_EQ(list.listIndex(), 40);
+        EXPECT_EQ(list.verticalScrollBar()->value(), scrolled);
+        EXPECT_EQ(list.cell(54321, 1), "108642");
+        EXPECT_EQ(list.value(kRows - 1, 0), QVariant(qlonglong(kRows - 1)));
+        EXPECT_EQ(list.cells().cell(kRows - 1, 1), QString::number((kRows - 1) * 2));
+        EXPECT_EQ(awaited, read ? 1 : 0);
+    }
 }
 
 const platform::ControlRow kPopupRows[] = {
@@ -278,6 +251,35 @@ TEST(RowsWhenNeeded, APopupHoldsItsFirstEntriesUntilTheyAreNeeded) {
     }
 }
 
+// Texts gathered once each read as gathered; amounts kept in cents read as shown to the cent,
+// past the range of cents too; columns of one kind appended keep every row's value.
+TEST(RowsWhenNeeded, InternedTextsAndCentsReadAsGatheredAndAppended) {
+    const auto values = [](const ListColumn& column) {
+        QVariantList list;
+        for (qsizetype row = 0; row < column.size(); ++row) list << column.value(row);
+        return list;
+    };
+    const auto interned = [](std::initializer_list<const char*> texts) {
+        platform::InternedTexts gathered;
+        for (const char* text : texts) gathered.append(text);
+        return gathered.take();
+    };
+    const QString e = QString::fromUtf8("\xC3\xA9");
+    ListColumn names = interned({"Acme", "\xC3\xA9", "Acme", ""});
+    names.append(interned({"", "Baker", "\xC3\xA9"}));
+    EXPECT_EQ(values(names), (QVariantList{"Acme", e, "Acme", "", "", "Baker", e}));
+
+    const auto decimal = [](const char* text) { return *platform::Decimal::ofDecimalText(text); };
+    const auto amount = [&](const char* text) { return QVariant::fromValue(decimal(text)); };
+    ListColumn cents = ListColumn::ofCents({decimal("172.5249999996"), std::nullopt, decimal("-0.005")});
+    cents.append(ListColumn::ofCents({decimal("123456789012345678901.235"), decimal("2.5")}));
+    EXPECT_EQ(values(cents), (QVariantList{amount("172.52"), QVariant(), amount("-0.01"),
+                                           amount("123456789012345678901.24"), amount("2.50")}));
+    cents.remove(1);
+    EXPECT_EQ(values(cents),
+              (QVariantList{amount("172.52"), amount("-0.01"), amount("123456789012345678901.24"), amount("2.50")}));
+}
+
 // Rows of one kind put into a column of that kind keep it; into another, they keep their values.
 TEST(RowsWhenNeeded, RowsPutIntoAColumnKeepTheirValuesWhateverItsKind) {
     platform::Utf8Texts texts;
@@ -302,7 +304,6 @@ TEST(RowsWhenNeeded, RowsPutIntoAColumnKeepTheirValuesWhateverItsKind) {
     EXPECT_EQ(values(same), (QVariantList{"", e, e, "", "a", e, ""}));
     EXPECT_EQ(values(other), (QVariantList{qlonglong(7), qlonglong(8), e}));
     EXPECT_EQ(values(shared), (QVariantList{"Paid", "Paid", QVariant()}));
-    EXPECT_EQ(values(ListColumn::ofDays({QDate(2024, 1, 2)}).emptyLike()), QVariantList());
 }
 
 }  // namespace

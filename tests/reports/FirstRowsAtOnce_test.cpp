@@ -1,9 +1,11 @@
 // A report of thousands of rows shows its first rows as it opens, before the rest is read; code
-// that reads the list sees every row, and the total adds them all; a printout prints them all.
+// that reads the list sees every row, and the total adds them all; a printout prints them all, in
+// the list's order.
 #include "ReportsFixture.h"
 #include "bench/BusyDecade.h"
 #include "db/Database.h"
 #include "platform/printjob/RecordingCanvas.h"
+#include "reports/ReportPage.h"
 #include "reports/ReportWindows.h"
 #include <algorithm>
 
@@ -43,6 +45,19 @@ const LongReport kLongReports[] = {
      "select COUNT(*) from tblCustomers where customerID > 0 and active = 'Yes'"},
 };
 
+// The first cell of every printed row, in order: the texts printed where the first row's first
+// cell is, on the rows of each page.
+QStringList printedFirstCells(const platform::RecordingCanvas& canvas, const QString& firstCell) {
+    const auto first = std::find_if(canvas.texts.cbegin(), canvas.texts.cend(), [&](const auto& text) {
+        return text.text == firstCell && text.y >= reports::kFirstRowY;
+    });
+    if (first == canvas.texts.cend()) return {};
+    QStringList cells;
+    for (const platform::RecordingCanvas::Text& text : canvas.texts)
+        if (text.x == first->x && text.y >= reports::kFirstRowY) cells << text.text;
+    return cells;
+}
+
 class LongReports : public FirstRowsAtOnce, public ::testing::WithParamInterface<LongReport> {};
 
 TEST_P(LongReports, ShowTheirFirstRowsAtOnceAndEveryRowToCodeAndPrintout) {
@@ -59,15 +74,10 @@ TEST_P(LongReports, ShowTheirFirstRowsAtOnceAndEveryRowToCodeAndPrintout) {
 
     EXPECT_EQ(window->reportList()->listCount(), listed);
     EXPECT_EQ(window->reportList()->model()->rowCount(), listed);
-    const QList<QStringList> shown = rows(window);
+    const QStringList shown = column(window, 0);
     platform::RecordingCanvas canvas;
     window->printOn(canvas);
-    for (const int row : {0, listed / 2, listed - 1}) {
-        const QString first = shown[row].value(0);
-        EXPECT_TRUE(std::any_of(canvas.texts.cbegin(), canvas.texts.cend(),
-                                [&first](const platform::RecordingCanvas::Text& text) { return text.text == first; }))
-            << row << ": " << first.toStdString();
-    }
+    EXPECT_EQ(printedFirstCells(canvas, shown.value(0)), shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, LongReports, ::testing::ValuesIn(kLongReports),

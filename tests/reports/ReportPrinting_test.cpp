@@ -154,6 +154,7 @@ TEST_F(ReportPrinting, TheDialogOffersTheRegistersPagesAndPrintsTheRangeAskedFor
     addInvoices(70);
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");
     ASSERT_TRUE(window);
+    ASSERT_EQ(window->reportList()->listCount(), 70);
     struct Case {
         int from, to;
         bool lastFirst;
