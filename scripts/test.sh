@@ -32,7 +32,8 @@ elif [ "${1:-}" = "--thread" ]; then
   # the other printing tests watch here already; it would be a quarter of this run. The suites
   # that start no thread would be two fifths of it, with nothing to find.
   threadFree=$(grep -v '^#' tests/thread-free-suites.txt | paste -sd '|')
-  skipped=(--exclude-regex "^(EveryPaper|$threadFree)\\.")
+  # A suite's name may come after its instantiation's ("Printouts/EveryPaper").
+  skipped=(--exclude-regex "(^|/)(EveryPaper|$threadFree)\\.")
 fi
 scripts/setup.sh
 scripts/build.sh "$@"

@@ -2,6 +2,7 @@
 #include "platform/printjob/PrintProgressWindow.h"
 #include "platform/printjob/PrintWorker.h"
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -10,6 +11,8 @@ namespace {
 
 // How often a question's server is looked at.
 constexpr int kSilenceLookMs = 100;
+
+std::atomic<bool> waitsHeld{false};
 
 }  // namespace
 
@@ -29,8 +32,10 @@ bool ServerSilence::tooLong() {
         answers_ = answers;
         sinceAnswer_.restart();
     }
-    return sinceAnswer_.elapsed() >= kPrintServerWaitMs;
+    return !waitsHeld && sinceAnswer_.elapsed() >= kPrintServerWaitMs;
 }
+
+void ServerSilence::holdEveryWait(bool held) { waitsHeld = held; }
 
 ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question) {
     // Told through the heap, which the hand-over at the question's end publishes, not through

@@ -28,6 +28,10 @@ class ServerSilence {
 public:
     explicit ServerSilence(const ApartWork& work);
     bool tooLong();
+    // While held, no silence is too long yet; let go, each is judged by its whole length. For a
+    // test that acts while the program waits, on a machine that may be too busy to let it act
+    // within kPrintServerWaitMs.
+    static void holdEveryWait(bool held);
 
 private:
     const ApartWork& work_;

@@ -10,6 +10,7 @@
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -79,6 +80,16 @@ QWidget* waitingWindow() {
 
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
+    // No wait ends by itself until a test lets it: each test acts while the program waits, which
+    // a busy machine could otherwise end first.
+    void SetUp() override {
+        PrintQueue::SetUp();
+        platform::ServerSilence::holdEveryWait(true);
+    }
+    void TearDown() override {
+        platform::ServerSilence::holdEveryWait(false);
+        PrintQueue::TearDown();
+    }
     // Once the server answers again, the dialog offers its queue, and a printout reaches it.
     void printsToTheQueueAgain(QueueAnswers& recorder, const QString& queue = PrivateCups::kQueue) {
         recorder.shown.clear();
@@ -114,6 +125,7 @@ TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAlon
             testing_support::pasteFileName(dialog, pdf);
             typedWhileWaiting = dialog->findChild<QLineEdit*>("filename")->text();
             EXPECT_TRUE(waitingWindow() != nullptr) << "the dialog took the name only once the wait was over";
+            platform::ServerSilence::holdEveryWait(false);
             EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.shown.contains(kOnlyAFile); },
                                         testing_support::kEventWaitMs));
             offered = printersOffered(dialog);
