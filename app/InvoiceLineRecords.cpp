@@ -1,8 +1,8 @@
 #include "app/InvoiceLineRecords.h"
 
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/documents/DocumentEditor.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 
 namespace app {
@@ -29,7 +29,7 @@ void writeLineRecords(const LineRecordTable& table, const QString& typedDate, lo
         }
         return true;
     });
-    if (!written) platform::MsgBox(platform::kUnexpectedErrorText);
+    if (!written) reportFailedWrite(*connection);
 }
 
 }  // namespace app

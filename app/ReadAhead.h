@@ -3,8 +3,8 @@
 // painted, or as the page shows. The window never waits for it: the page shows at once, and its
 // list once the rows are handed back. Rows that anything was committed after since they were
 // asked for are not shown: they are read again, as they stand then.
-#include "db/ChangeCounter.h"
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "db/ReadingLater.h"
 #include <functional>
 #include <optional>
@@ -44,7 +44,7 @@ private:
     void readAgain() {
         rows_.reset();
         // Counted before the reading is asked for: a commit during it tells as one after.
-        counted_ = db::changeCounter(db::databaseFilePath());
+        counted_ = db::commitCount();
         reading_ = db::ReadingLater<Rows>(
             context_, [read = read_](db::Connection& connection, const std::atomic<bool>&) { return read(connection); },
             [this](Rows rows) {
@@ -55,8 +55,8 @@ private:
     }
     void showWhatCame() {
         if (!show_ || !rows_) return;
-        // Where the file cannot be read now as then, nothing tells of a commit.
-        if (counted_ != db::changeCounter(db::databaseFilePath())) {
+        // Where the books cannot be opened now as then, nothing tells of a commit.
+        if (counted_ != db::commitCount()) {
             readAgain();
             return;
         }
@@ -67,7 +67,7 @@ private:
     QObject* context_ = nullptr;
     std::function<Rows(db::Connection&)> read_;
     db::ReadingLater<Rows> reading_;
-    std::optional<quint32> counted_;  // as the reading out was asked for
+    std::optional<db::CommitCount> counted_;  // as the reading out was asked for
     std::optional<Rows> rows_;        // read, and not shown yet
     std::function<void(Rows)> show_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppState.h"
+#include "app/BooksBusy.h"
 #include "app/CommandLine.h"
 #include "app/DisplayOpening.h"
 #include "app/LookupIndexes.h"
@@ -9,6 +10,7 @@
 #include "app/Menu.h"
 #include "app/Pictures.h"
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/files/SettledFolder.h"
@@ -31,6 +33,7 @@ void startUp() {
     QApplication::setWindowIcon(applicationIcon());
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
+    showWhenSavesWait();
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });
@@ -74,6 +77,8 @@ void deleteOpenWindows() {
 void shutDown() {
     platform::MenuRouter::reset();
     deleteOpenWindows();
+    // The program's last connection: the log is folded into the file, which is left alone.
+    db::letGoOfTheBooks();
 }
 
 int runCobaltquill(int argc, char** argv) {

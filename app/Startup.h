@@ -8,7 +8,7 @@ namespace app {
 void startUp();
 
 // After the event loop: the menus of every window still open go with the menu bar, then the
-// windows themselves.
+// windows themselves, then the connection the program keeps to the books.
 void shutDown();
 
 int runCobaltquill(int argc, char** argv);

@@ -4,6 +4,7 @@
 #include "FormFields.h"
 #include "StockPurchaseOrder.h"
 #include "app/AppState.h"
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/FigureField.h"
 #include "app/Menu.h"
@@ -244,7 +245,7 @@ bool CatalogueTab::saveEntry() {
                                                      opening->nearestDouble()});
     });
     if (!written) {
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return false;
     }
     connection.reset();
@@ -281,7 +282,10 @@ bool CatalogueTab::updateEntry() {
     });
     if (!written) {
         // The form stays loaded, so the changes can be stored again.
-        platform::MsgBox(tooFar ? kCountTooFar : platform::kUnexpectedErrorText);
+        if (tooFar)
+            platform::MsgBox(kCountTooFar);
+        else
+            app::reportFailedWrite(*connection);
         return false;
     }
     connection.reset();
@@ -320,7 +324,7 @@ void CatalogueTab::deactivate() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     if (!setActiveState(*connection, kind_.catalogue, typedCode, QStringLiteral("No"))) {
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return;
     }
     connection.reset();

@@ -1,9 +1,9 @@
 #include "ReactivateWindows.h"
 #include "app/AppState.h"
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/StockRule.h"
 #include "app/Menu.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ListColumn.h"
 
@@ -132,7 +132,7 @@ void ReactivationWindow::reactivate() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     if (!setActiveState(*connection, kind_.catalogue, code, QStringLiteral("Yes"))) {
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return;
     }
     connection.reset();

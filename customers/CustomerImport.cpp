@@ -3,9 +3,9 @@
 #include "CustomerImportTable.h"
 #include "CustomerPopups.h"
 #include "ImportRows.h"
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/addressbook/AddressBook.h"
 
@@ -80,7 +80,7 @@ void customerImport::saveCQContact() {
     for (int row = 0; row < queue->listCount(); ++row) rows << rowCells(queue, row);
     if (!insertImportedCustomers(*connection, rows)) {
         // Nothing was written: the queue stays for another try or a cancel.
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return;
     }
     connection.reset();

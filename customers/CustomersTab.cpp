@@ -3,13 +3,13 @@
 #include "CustomerImport.h"
 #include "CustomerPopups.h"
 #include "app/AppState.h"
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/CustomerOrder.h"
 #include "app/DocumentTabViews.h"
 #include "app/TypedNumber.h"
 #include "app/Validators.h"
 #include "platform/Conversions.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListColumn.h"
@@ -151,7 +151,7 @@ std::optional<long long> CustomersTab::saveCustomer() {
     const std::optional<long long> key = insertCustomer(*connection, *customer);
     if (!key) {
         // The typed customer stays in the form, so nothing is lost.
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return std::nullopt;
     }
     connection.reset();
@@ -168,7 +168,7 @@ std::optional<long long> CustomersTab::editCustomers() {
     const QString id = window_.label("txtCustomeriD")->text();
     if (!updateCustomer(*connection, id, *customer)) {
         // The form stays loaded, so the changes can be stored again.
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return std::nullopt;
     }
     connection.reset();

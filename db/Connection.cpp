@@ -5,9 +5,12 @@
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,7 +33,27 @@ void configureEngineOnce() {
     Q_UNUSED(configured);
 }
 
+// Any wait for a lock but a write's on the window thread.
+constexpr qint64 kWaitMs = 2000;
+
+WriteWaitShown& shownWhileWritesWait() {
+    static WriteWaitShown shown;
+    return shown;
+}
+
+bool onWindowThread() {
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+qint64 nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 }  // namespace
+
+void showWhileWritesWait(WriteWaitShown shown) { shownWhileWritesWait() = std::move(shown); }
 
 Connection::Connection() = default;
 
@@ -38,9 +61,9 @@ Connection::~Connection() { close(); }
 
 bool Connection::connect() { return connect(databaseFilePath()); }
 
-bool Connection::connect(const QString& path) { return open(path, SQLITE_OPEN_READWRITE); }
+bool Connection::connect(const QString& path) { return open(path, Use::Writing); }
 
-bool Connection::connectForReading(const QString& path) { return open(path, SQLITE_OPEN_READONLY); }
+bool Connection::connectForReading(const QString& path) { return open(path, Use::Reading); }
 
 bool Connection::createDatabaseFile() { return createDatabaseFile(databaseFilePath()); }
 
@@ -57,10 +80,10 @@ bool Connection::createDatabaseFile(const QString& path) {
         }
         ::close(fd);
     }
-    return open(path, SQLITE_OPEN_READWRITE);
+    return open(path, Use::Writing);
 }
 
-bool Connection::open(const QString& path, int flags) {
+bool Connection::open(const QString& path, Use use) {
     configureEngineOnce();
     close();
     errorMessage_.clear();
@@ -71,10 +94,12 @@ bool Connection::open(const QString& path, int flags) {
             fail(file.error());
             return false;
         }
-        // Each connection serves one operation on one thread: the engine need not lock it on
-        // every call.
-        const int opened = sqlite3_open_v2(name.constData(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (opened != SQLITE_OK || ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(db_, "main") == 1)) {
+        // Each connection serves one operation on one thread at a time: the engine need not lock it
+        // on every call. A reading opens the file read-write too (query_only keeps it from
+        // writing): the last connection to close folds the log into the file, which a read-only
+        // one cannot do.
+        const int opened = sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (opened != SQLITE_OK || sqlite3_db_readonly(db_, "main") == 1) {
             fail(opened == SQLITE_OK ? QStringLiteral("the database file is read-only")
                                      : QString::fromUtf8(sqlite3_errmsg(db_)));
             close();
@@ -91,7 +116,7 @@ bool Connection::open(const QString& path, int flags) {
         close();
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_handler(db_, &Connection::waitForLock, this);
     // The probe reads the header, so a file that is no database fails here, untouched.
     Statement probe(db_, QStringLiteral("select count(*) from sqlite_master"));
     if (!probe.ok() || !probe.run()) {
@@ -99,12 +124,30 @@ bool Connection::open(const QString& path, int flags) {
         close();
         return false;
     }
-    if (sqlite3_exec(db_, "pragma synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!useWriteAheadLog()) {
+        close();
+        return false;
+    }
+    if (sqlite3_exec(db_, "pragma synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+        (use == Use::Reading && sqlite3_exec(db_, "pragma query_only = 1", nullptr, nullptr, nullptr) != SQLITE_OK)) {
         failWithDatabaseText();
         close();
         return false;
     }
     return true;
+}
+
+bool Connection::useWriteAheadLog() {
+    // Persistent in the file: only the first connection to an older file turns it.
+    Statement mode(db_, QStringLiteral("pragma journal_mode = WAL"));
+    QString turned;
+    if (!mode.ok() || !mode.run([&] { turned = mode.value(0).toString(); })) {
+        fail(mode.errorText());
+        return false;
+    }
+    if (turned.compare(QStringLiteral("wal"), Qt::CaseInsensitive) == 0) return true;
+    fail(QStringLiteral("the database file cannot use the write-ahead log"));
+    return false;
 }
 
 void Connection::close() {
@@ -270,9 +313,27 @@ bool Connection::execute(const QString& sql, const QVariantList& parameters) {
 
 bool Connection::write(const QString& sql, const QVariantList& parameters) {
     Statement statement(db_, sql);
-    if (statement.ok() && statement.bind(parameters) && statement.run()) return true;
+    writing_ = true;
+    waitStarted_ = -1;
+    const bool ran = statement.ok() && statement.bind(parameters) && statement.run();
+    writing_ = false;
+    busy_ = !ran && (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY;
+    if (waitStarted_ >= 0 && onWindowThread() && shownWhileWritesWait().ended) shownWhileWritesWait().ended();
+    if (ran) return true;
     fail(statement.errorText());
     return false;
+}
+
+int Connection::waitForLock(void* connection, int tries) {
+    Connection& waiting = *static_cast<Connection*>(connection);
+    const qint64 now = nowMs();
+    if (tries == 0) waiting.waitStarted_ = now;
+    const qint64 waited = now - waiting.waitStarted_;
+    const bool shown = waiting.writing_ && onWindowThread();
+    if (waited >= (shown ? kWindowWriteWaitMs : kWaitMs)) return 0;
+    if (shown && shownWhileWritesWait().waiting) shownWhileWritesWait().waiting(waited);
+    sqlite3_sleep(10);
+    return 1;
 }
 
 bool Connection::begin() { return execute(QStringLiteral("begin immediate")); }
@@ -288,18 +349,16 @@ void Connection::rollback() {
 
 bool Connection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
 
-bool Connection::beginReading() { return execute(QStringLiteral("begin deferred")); }
+bool Connection::beginReading() {
+    // A deferred transaction sees its moment once it first reads: the schema's version is read now.
+    if (!execute(QStringLiteral("begin deferred"))) return false;
+    Statement version(db_, QStringLiteral("pragma schema_version"));
+    if (version.ok() && version.run([] {})) return true;
+    fail(version.errorText());
+    rollback();
+    return false;
+}
 
 void Connection::endReading() { rollback(); }
-
-std::optional<FileMoment> Connection::readingMoment() const {
-    if (!db_) return std::nullopt;
-    const std::optional<FileMoment> moment = fileMoment(QString::fromUtf8(sqlite3_db_filename(db_, "main")));
-    // Read before the look at the path: the file read is the one the connection reads only when
-    // the path still names it afterwards.
-    int moved = 1;
-    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return std::nullopt;
-    return moment;
-}
 
 }  // namespace db

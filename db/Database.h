@@ -1,7 +1,6 @@
 #pragma once
 // Data access: one connection per operation, over the single database file.
 // Every value is a bound parameter; no SQL text is ever joined with a value.
-#include "db/ChangeCounter.h"
 #include "platform/Decimal.h"
 #include <QByteArrayView>
 #include <QDateTime>
@@ -147,9 +146,13 @@ public:
 
     // Opens the database file read-write without creating it, and probes it with one query.
     // Only a regular file is opened, never through a symbolic link, and it is made owner-only.
+    // Every connection uses the write-ahead log (a file in the rollback journal's mode is turned
+    // to it), each commit flushed to disk.
     bool connect();
     bool connect(const QString& path);
-    // The same, read-only: for a reader on a thread of its own, which uses it there alone.
+    // The same for reading only: for a reader on a thread of its own, which uses it there alone.
+    // It can write nothing, yet it may be the connection that folds the log into the file as it
+    // closes (see close).
     bool connectForReading(const QString& path);
     // Creates the file (mode 0600) and connects to it (first run only).
     bool createDatabaseFile();
@@ -183,18 +186,25 @@ public:
     void rollback();
     bool inTransaction() const;
 
-    // Reads that see one moment of the books: the first of them takes the file's read lock, which
-    // no commit gets past until endReading (see OneMoment.h).
+    // Reads that see one moment of the books, however long they last: the read transaction begins
+    // at once, and the write-ahead log keeps what it sees whole, whatever is committed meanwhile,
+    // until endReading. It holds no writer.
     bool beginReading();
     void endReading();
-    // Once a reading begun has read: the moment of the file it reads; nothing where the file at
-    // its path is no longer the one it reads (another was put in its place) or cannot be read.
-    std::optional<FileMoment> readingMoment() const;
+
+    // Writes the books, as one moment of them, into the existing empty file `path` with the engine's
+    // online backup: a database of its own with no log beside it, durable when this returns true.
+    bool backUpInto(const QString& path);
 
     // Set by any failed statement since connect; the database's own text. Every failure is also
     // logged ("cobaltquill.database") when it happens.
     bool error() const { return !errorMessage_.isEmpty(); }
     QString errorMessage() const { return errorMessage_; }
+    // The last write failed because another writer (another copy of the program saving) held the
+    // books past the wait: nothing was written, and the same write may be tried again.
+    bool busy() const { return busy_; }
+    // The last connection to the file closed anywhere folds the log into the file and removes it
+    // with its index (the engine's own checkpoint at close), so that at rest the file is alone.
     void close();
     // Whether the database holds a table of that name, in any letter case.
     bool hasTable(const QString& name) const { return !tableName(name).isEmpty(); }
@@ -203,7 +213,13 @@ private:
     friend class RecordSet;
     sqlite3* db_ = nullptr;
     QString errorMessage_;
-    bool open(const QString& path, int flags);
+    bool busy_ = false;
+    bool writing_ = false;        // a write is under way: its wait for the books is shown
+    qint64 waitStarted_ = -1;     // when the wait for the lock that another holds began, in ms
+    static int waitForLock(void* connection, int tries);
+    enum class Use { Writing, Reading };
+    bool open(const QString& path, Use use);
+    bool useWriteAheadLog();
     void fail(const QString& message);
     void failWithDatabaseText();
     bool write(const QString& sql, const QVariantList& parameters);
@@ -213,6 +229,18 @@ private:
     QString requireColumn(const QString& table, const QString& name);
     long long extremeKey(const QString& function, const QString& table, const QString& column);
 };
+
+// What the window thread shows while a write of its waits for the books another writer holds:
+// `waiting` is called every few milliseconds with how long the write has waited (it may show a
+// window and take events), `ended` once the write stops waiting. A write on the window thread
+// waits up to kWindowWriteWaitMs, any other wait for a lock two seconds.
+struct WriteWaitShown {
+    std::function<void(qint64 waitedMs)> waiting;
+    std::function<void()> ended;
+};
+inline constexpr qint64 kWindowWriteWaitMs = 5000;
+// Set once, on the window thread, before the first connection opens.
+void showWhileWritesWait(WriteWaitShown shown);
 
 // Runs `work` inside one transaction: commits when it returns true, rolls back and
 // returns false when it returns false, the commit fails, or it throws (rethrown).

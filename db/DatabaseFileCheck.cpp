@@ -2,6 +2,7 @@
 #include "db/SafeSettings.h"
 #include "db/Statement.h"
 #include <QFile>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace db {
@@ -27,7 +28,10 @@ bool holdsTable(sqlite3* db, const QString& table) {
 
 bool isSoundDatabaseFile(const QString& path, const QStringList& tables) {
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Immutable: the file alone is read, with no lock taken and no log or index made beside it,
+    // even where its pages say it uses the write-ahead log.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFile::encodeName(path), "/") + "?immutable=1";
+    const int opened = sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     bool sound = opened == SQLITE_OK && applySafeSettings(db) && passesQuickCheck(db);
     for (const QString& table : tables) sound = sound && holdsTable(db, table);
     sqlite3_close_v2(db);

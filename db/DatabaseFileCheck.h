@@ -5,8 +5,9 @@
 
 namespace db {
 
-// True when `path` opens read-only as a database that passes SQLite's quick check and holds
-// every table of `tables` (names matched without regard to case).
+// True when `path`, read alone, is a database that passes SQLite's quick check and holds every
+// table of `tables` (names matched without regard to case). For a file no connection has open (a
+// backup, a copy of one): a log beside it is not read, and nothing is made beside it.
 bool isSoundDatabaseFile(const QString& path, const QStringList& tables);
 
 }  // namespace db

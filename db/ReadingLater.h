@@ -9,6 +9,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace db {
 
@@ -18,8 +19,9 @@ struct ReadingStopped {};
 template <class Result> class ReadingLater {
 public:
     ReadingLater() = default;
-    // Starts `read(connection, stopped)` on a reading thread; once it has read, `then` takes the
-    // result on the event thread while `context` lives. A reading that failed hands nothing over:
+    // Starts `read(connection, stopped)` on a reading thread, through a connection of its own, or
+    // `read(stopped)` where the reading brings its own; once it has read, `then` takes the result
+    // on the event thread while `context` lives. A reading that failed hands nothing over:
     // `failed`, where given, is told instead.
     template <class Read>
     ReadingLater(QObject* context, Read read, std::function<void(Result)> then, std::function<void()> failed = {});
@@ -83,13 +85,18 @@ ReadingLater<Result>::ReadingLater(QObject* context, Read read, std::function<vo
     // event thread.
     const std::weak_ptr<State> weak = state_;
     platform::HandBack& handBack = platform::HandBack::onWindowThread();
-    state_->result = readApart(
-        [read = std::move(read), stopped = state_->stopped](Connection& connection) { return read(connection, *stopped); },
-        [weak, &handBack] {
-            handBack.post([weak] {
-                if (const std::shared_ptr<State> state = weak.lock(); state && !state->done) handOver(*state);
-            });
+    auto handedBack = [weak, &handBack] {
+        handBack.post([weak] {
+            if (const std::shared_ptr<State> state = weak.lock(); state && !state->done) handOver(*state);
         });
+    };
+    if constexpr (std::is_invocable_v<Read&, const std::atomic<bool>&>)
+        state_->result = runApart([read = std::move(read), stopped = state_->stopped] { return read(*stopped); },
+                                  std::move(handedBack));
+    else
+        state_->result = readApart(
+            [read = std::move(read), stopped = state_->stopped](Connection& connection) { return read(connection, *stopped); },
+            std::move(handedBack));
 }
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include "ConfirmPaymentDelete.h"
 #include "PaymentsWindowTable.h"
 #include "app/AppState.h"
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/DocumentTabViews.h"
 #include "app/Menu.h"
@@ -12,7 +13,6 @@
 #include "db/Database.h"
 #include "db/DocumentArithmetic.h"
 #include "platform/Conversions.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 
 namespace payments {
@@ -319,7 +319,7 @@ std::optional<PaidState> paymentsWindow::changePayments(db::Connection& connecti
         return state.has_value();
     });
     if (written) return state;
-    if (outcome != Change::Refused) platform::MsgBox(platform::kUnexpectedErrorText);
+    if (outcome != Change::Refused) app::reportFailedWrite(connection);
     return std::nullopt;
 }
 

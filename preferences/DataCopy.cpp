@@ -41,7 +41,12 @@ CopyFault backupInto(const QString& folder) {
     if (backup.isSameFolder(data)) return CopyFault::DataFolderChosen;
     if (!settleBoth(data, backup)) return CopyFault::CopyFailed;
     StagedFiles staged(backup);
-    const bool copied = staged.stage(db::databaseFilePath(), databaseName()) == Staging::Staged &&
+    // Written by the database engine, never read as a file: one moment of the books, whatever is
+    // committed meanwhile, and the locks the program's connections hold on it stay theirs.
+    db::Connection books;
+    const bool copied = books.connectForReading(db::databaseFilePath()) &&
+                        staged.stageWritten(databaseName(), [&](const QString& path) { return books.backUpInto(path); }) ==
+                            Staging::Staged &&
                         stageLogo(staged, db::logoFilePath()) && staged.commit();
     return copied ? CopyFault::None : CopyFault::CopyFailed;
 }
@@ -66,6 +71,7 @@ CopyFault restoreBackup(const QString& folder, const std::function<void()>& befo
     if (!stageLogo(staged, backup.filePath(logoName()))) return CopyFault::CopyFailed;
     const db::ExclusiveUse live(db::databaseFilePath());
     if (live.inUse()) return CopyFault::DataInUse;
+    if (live.logKept()) return CopyFault::CopyFailed;
     beforeSwap();
     return staged.commit() ? CopyFault::None : CopyFault::CopyFailed;
 }

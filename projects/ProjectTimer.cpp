@@ -4,10 +4,10 @@
 #include "ProjectRows.h"
 #include "ProjectsTab.h"
 #include "TimerRows.h"
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/TypedNumber.h"
 #include "platform/Conversions.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 
@@ -47,11 +47,11 @@ void ProjectsTab::ttStartButton_Action() {
         .billingRate = billingRate->nearestDouble(),
     };
     const std::optional<StartedJob> started = startJob(*connection, job, moment);
-    connection.reset();
     if (!started) {
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        app::reportFailedWrite(*connection);
         return;
     }
+    connection.reset();
 
     setText("ttProjectID", platform::Str(started->projectId));
     window_.label("ttJobID")->setText(platform::Str(started->jobId));
@@ -79,11 +79,14 @@ bool ProjectsTab::ttPauseJob() {
     if (!connection) return false;
     const long long jobId = static_cast<long long>(platform::CDbl(window_.label("ttJobID")->text()));
     const StopResult result = stopJob(*connection, jobId, moment);
-    connection.reset();
     if (result != StopResult::Stopped) {
-        platform::MsgBox(result == StopResult::NotRunning ? kNoOpenTimers : platform::kUnexpectedErrorText);
+        if (result == StopResult::NotRunning)
+            platform::MsgBox(kNoOpenTimers);
+        else
+            app::reportFailedWrite(*connection);
         return false;
     }
+    connection.reset();
     emptyFields({"ttCode", "ttDescription", "ttStartTime", "ttEndTime", "ttEndDate"});
     window_.button("ttPauseButton")->setEnabled(false);
     window_.button("ttStartButton")->setEnabled(true);

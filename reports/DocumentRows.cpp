@@ -7,9 +7,9 @@
 
 namespace reports {
 
-const DocumentList kEveryInvoice{kInvoiceNumbers, kInvoiceRows, kInvoiceTotals, false};
-const DocumentList kFewInvoices{kInvoiceNumbers, kInvoiceRows, kInvoiceTotalsOfStatus, true};
-const DocumentList kEveryEstimate{kEstimateNumbers, kEstimateRows, kEstimateTotals, false};
+const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, false};
+const DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, true};
+const DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, false};
 
 namespace {
 
@@ -18,7 +18,7 @@ namespace {
 class DocumentSource : public ReadingSource {
 public:
     DocumentSource(const DocumentList& list, BoundText status)
-        : ReadingSource(list.numbers, kCustomerNames), list_(list), status_(std::move(status)) {}
+        : ReadingSource(kCustomerNames), list_(list), status_(std::move(status)) {}
 
     RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
                    const TextsByKey* repeated) const override {

@@ -6,10 +6,9 @@
 
 namespace reports {
 
-// What a report lists: the documents' numbers, the documents, and their totals from all lines
-// or from the lines of the documents of its status.
+// What a report lists: the documents, and their totals from all lines or from the lines of the
+// documents of its status.
 struct DocumentList {
-    const char* numbers;
     const char* rows;
     const char* totals;
     bool totalsOfStatus;

@@ -1,5 +1,4 @@
 #include "reports/ReadingSource.h"
-#include "db/Database.h"
 
 namespace reports {
 
@@ -11,16 +10,6 @@ std::optional<RowKey> ReadingSource::after(RowKey key) const {
 std::optional<RowKey> TwoKeysSource::after(RowKey key) const {
     if (key.minor != kLastRowKey.minor) return RowKey{key.major, key.minor + 1};
     return ReadingSource::after(key);
-}
-
-std::optional<std::pair<qint64, qint64>> ReadingSource::firstKeys(db::Connection& connection) const {
-    std::optional<std::pair<qint64, qint64>> keys;
-    connection.forEachRow(QString::fromUtf8(firstKeys_), {}, [&keys](const db::RowReader& row) {
-        const std::optional<long long> least = row.key(0);
-        const std::optional<long long> greatest = row.key(1);
-        if (least && greatest) keys.emplace(*least, *greatest);
-    });
-    return keys;
 }
 
 }  // namespace reports

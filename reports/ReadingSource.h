@@ -1,8 +1,8 @@
 #pragma once
 // Where a report's rows are read from the database, a range of keys at a time, through a
-// connection the caller holds: a long report reads its first rows at once and the others in
-// parts beside each other (SourcedRows.h). It shares no text with the window's thread: what it
-// binds it makes where it reads.
+// connection the caller holds: a long report reads its first rows at once and then every row, a
+// stretch at a time, in the same read transaction (SourcedRows.h). It shares no text with the
+// window's thread: what it binds it makes where it reads.
 #include "platform/controls/ListColumn.h"
 #include <QVariant>
 #include <compare>
@@ -40,10 +40,8 @@ struct RowWindow {
 
 class ReadingSource {
 public:
-    // `firstKeys`: a select of the least and the greatest first key the rows may have.
     // `repeatedTexts`: a select of the texts its rows repeat, by key (RepeatedTexts.h), or none.
-    explicit ReadingSource(const char* firstKeys, const char* repeatedTexts = nullptr)
-        : firstKeys_(firstKeys), repeatedTexts_(repeatedTexts) {}
+    explicit ReadingSource(const char* repeatedTexts = nullptr) : repeatedTexts_(repeatedTexts) {}
     virtual ~ReadingSource() = default;
     // The rows whose keys lie from `first` to `last`, in order, at most `most` of them (all of
     // them for -1), their repeated texts by their place among `repeated` where given. From any
@@ -53,12 +51,8 @@ public:
     const char* repeatedTexts() const { return repeatedTexts_; }
     // The first key after `key` a row may have; nothing past the last there can be.
     virtual std::optional<RowKey> after(RowKey key) const;
-    // The least and the greatest first key, for reading the rows in parts of about as many keys;
-    // nothing without rows.
-    std::optional<std::pair<qint64, qint64>> firstKeys(db::Connection& connection) const;
 
 private:
-    const char* firstKeys_;
     const char* repeatedTexts_;
 };
 

@@ -5,11 +5,7 @@
 
 namespace reports {
 
-// Invoice and estimate reports. The first and last document number (each a look at one end of
-// the index), for reading the documents in parts of about as many numbers.
-inline constexpr const char* kInvoiceNumbers = "select MIN(invoiceNumber), MAX(invoiceNumber) from tblInvoices";
-inline constexpr const char* kEstimateNumbers = "select MIN(estimateNumber), MAX(estimateNumber) from tblEstimates";
-
+// Invoice and estimate reports.
 // The documents above the numbering seed row numbered ?2 to ?3, by number, at most ?4 of them (all
 // for -1), with their customer's name and key (a document whose customer row is missing is not
 // listed). ?1: the status listed, or NULL for every status.
@@ -58,10 +54,8 @@ inline constexpr const char* kOpenInvoiceLines =
     "and (i.invoiceNumber < ?3 or l.lineID <= ?4) order by i.invoiceNumber, l.lineID limit ?5";
 
 // Customer list and customers by location: the active customers above the placeholder, by key;
-// for the customer list the first and last key of all, and those keyed ?1 to ?2, at most ?3 of them
-// (all for -1). (The index on the state would lead the engine to sort every active customer for a
-// few rows.)
-inline constexpr const char* kCustomerKeyRange = "select MIN(customerID), MAX(customerID) from tblCustomers";
+// for the customer list those keyed ?1 to ?2, at most ?3 of them (all for -1). (The index on the
+// state would lead the engine to sort every active customer for a few rows.)
 inline constexpr const char* kActiveCustomers =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone, customerID "
     "from tblCustomers where customerID > 0 and +active = 'Yes' and customerID between ?1 and ?2 "
@@ -77,10 +71,8 @@ inline constexpr const char* kFirstCity =
     "select billAddressCity from tblCustomers where ifnull(billAddressCity, '') <> '' order by customerID limit 1";
 
 // In-stock and inventory movement reports.
-// Deactivated items too, in the order they were added: the first and last key, and those keyed ?1
-// to ?2, at most ?3 of them (all for -1), each with the two sums of its stock (app/StockRule.h),
-// then its key.
-inline constexpr const char* kItemKeyRange = "select MIN(lineID), MAX(lineID) from tblInventoryItems";
+// Deactivated items too, in the order they were added: those keyed ?1 to ?2, at most ?3 of them
+// (all for -1), each with the two sums of its stock (app/StockRule.h), then its key.
 inline constexpr const char* kItemsBetween =
     "select item.itemID, item.itemName, item.itemDescription, item.unit, item.unitCost, item.unitPrice, %1, "
     "item.lineID from tblInventoryItems item where item.lineID between ?1 and ?2 order by item.lineID limit ?3";

@@ -75,7 +75,8 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
     platform::Listbox* list = reportList();
     // A screenful or two show at once; one row more tells a list held whole from a longer one.
     constexpr int kFirstRows = 64;
-    ReadRows first = firstRowsOf(*rows.source, kFirstRows + 1);
+    auto reading = std::make_shared<RowsReading>(rows.source);
+    ReadRows first = reading->firstRows(kFirstRows + 1);
     list->setValueColumns(std::move(first.columns));
     if (first.count <= kFirstRows) {
         if (rows.totalColumn >= 0 && list->listCount() > 0)
@@ -85,21 +86,18 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
     list->awaitRows([this] { everyRow_.finish(); });
     everyRow_ = db::ReadingLater<EveryRow>(
         this,
-        [source = rows.source, column = rows.totalColumn](db::Connection& connection, const std::atomic<bool>& stopped) {
-            EveryRow read{everyRowOf(*source, connection, stopped), std::nullopt};
+        [reading, column = rows.totalColumn](const std::atomic<bool>& stopped) {
+            EveryRow read{reading->everyRow(stopped), std::nullopt};
             if (column >= 0 && std::size_t(column) < read.rows.columns.size())
                 read.total = columnSum(read.rows.columns[std::size_t(column)]);
             return read;
         },
-        [this, shown = first.moment](EveryRow read) { everyRowRead(std::move(read), shown); });
+        [this](EveryRow read) { everyRowRead(std::move(read)); });
 }
 
-void ReportWindow::everyRowRead(EveryRow read, const std::optional<db::FileMoment>& shown) {
+void ReportWindow::everyRowRead(EveryRow read) {
     platform::Listbox* list = reportList();
-    if (read.rows.moment && read.rows.moment == shown)
-        list->showRestOf(std::move(read.rows.columns));
-    else
-        list->setValueColumns(std::move(read.rows.columns));
+    list->showRestOf(std::move(read.rows.columns));
     if (read.total && list->listCount() > 0) setTotalText(amountText(*read.total));
     // Once the hand-over has ended: the print dialog waits for the person.
     if (std::exchange(printWhenRead_, false)) QMetaObject::invokeMethod(this, &ReportWindow::printReport, Qt::QueuedConnection);

@@ -40,10 +40,10 @@ public:
     // formats make the texts shown.
     void setRows(QList<QVariantList> rows);
     // Fills the list from a source (SourcedRows.h): its first rows at once, then every row with
-    // the total, read apart at one moment of the books, which the window shows from then on
-    // whatever is committed meanwhile; where a commit came between the two readings, every row
-    // shows as read apart. A list that the first rows read hold whole is filled at once, total and
-    // all. Throws std::runtime_error when the first rows cannot be read.
+    // the total, read apart in the same read transaction, so that the window shows one moment of
+    // the books from then on whatever is committed meanwhile. A list that the first rows read hold
+    // whole is filled at once, total and all. Throws std::runtime_error when the first rows cannot
+    // be read.
     void showRowsOf(SourcedRows rows);
     // The total under the list; empty in a window without one. Rows being read apart are waited
     // for.
@@ -74,7 +74,7 @@ private:
         ReadRows rows;
         std::optional<platform::Decimal> total;
     };
-    void everyRowRead(EveryRow read, const std::optional<db::FileMoment>& shown);
+    void everyRowRead(EveryRow read);
 
     const ReportDescriptor& report_;
     // The printout of the list as it stands, drawn apart from the window.

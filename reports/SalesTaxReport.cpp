@@ -23,7 +23,7 @@ constexpr int kTaxColumn = 3;
 // The customers' names repeat: each is kept once. The taxes are shown to the cent, and kept so.
 class TaxLinesSource : public TwoKeysSource {
 public:
-    TaxLinesSource() : TwoKeysSource(kInvoiceNumbers, kCustomerNames) {}
+    TaxLinesSource() : TwoKeysSource(kCustomerNames) {}
     RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
                    const TextsByKey* repeated) const override {
         RowWindow window;

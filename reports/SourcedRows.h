@@ -1,19 +1,13 @@
 #pragma once
-// A report's list of thousands of rows read from a source (ReadingSource.h): its first rows at
-// once, then every row, read apart in parts beside each other. Every row is read at one moment of
-// the books (db/OneMoment.h), however long the reading takes and whatever is committed meanwhile:
-// each part reads a stretch of rows at a time in a read transaction of its own, so that a commit
-// never waits long, and every row is read again when a commit came between two stretches.
-#include "db/ChangeCounter.h"
+// A report's list of thousands of rows read from a source (ReadingSource.h) at one moment of the
+// books: one read transaction on a connection of its own, begun before its first rows are read
+// and held until its last, which the write-ahead log keeps whole however long the reading takes
+// and whatever is committed meanwhile. The reading holds no writer.
+#include "db/Database.h"
 #include "platform/controls/ListColumn.h"
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <vector>
-
-namespace db {
-class Connection;
-}
 
 namespace reports {
 
@@ -25,20 +19,32 @@ struct SourcedRows {
     int totalColumn = -1;
 };
 
-// Rows read at one moment of the books, by column.
+// Rows read, by column.
 struct ReadRows {
     std::vector<platform::ListColumn> columns;
     int count = 0;
-    std::optional<db::FileMoment> moment;  // nothing where it cannot be told
 };
 
-// The first `most` rows, read now through a connection of their own. Throws std::runtime_error
-// when they cannot be read.
-ReadRows firstRowsOf(const ReadingSource& source, int most);
+// One reading of a source's rows. Used on one thread at a time: its first rows on the window
+// thread, then, handed over whole, every row on a reading thread.
+class RowsReading {
+public:
+    // Opens the connection and begins the reading. Throws std::runtime_error when the books cannot
+    // be read.
+    explicit RowsReading(std::shared_ptr<const ReadingSource> source);
+    ~RowsReading();
+    RowsReading(const RowsReading&) = delete;
+    RowsReading& operator=(const RowsReading&) = delete;
 
-// Every row, each part on a reading thread of its own; `connection` finds the parts. Gives up
-// (db::ReadingStopped) once `stopped` is set; throws std::runtime_error when the rows cannot be
-// read.
-ReadRows everyRowOf(const ReadingSource& source, db::Connection& connection, const std::atomic<bool>& stopped);
+    // The first `most` rows. Throws std::runtime_error when they cannot be read.
+    ReadRows firstRows(int most);
+    // Every row, the first ones again among them, of the same moment. Gives up (db::ReadingStopped)
+    // once `stopped` is set; throws std::runtime_error when the rows cannot be read.
+    ReadRows everyRow(const std::atomic<bool>& stopped);
+
+private:
+    std::shared_ptr<const ReadingSource> source_;
+    db::Connection connection_;
+};
 
 }  // namespace reports

@@ -1,11 +1,11 @@
 #include "app/documents/DocumentEditor.h"
 
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/CustomerTerms.h"
 #include "app/documents/SaveBeforeNew.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 #include <QPointer>
@@ -248,7 +248,7 @@ std::optional<long long> DocumentEditor::save() {
     if (!header) return std::nullopt;
     SavedDocument saved;
     if (!db::inTransaction(*connection, [&] { return write(*connection, *header, stored, saved); })) {
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        reportFailedWrite(*connection);
         return std::nullopt;
     }
     connection.reset();

@@ -1,12 +1,12 @@
 #include "app/documents/LineEntry.h"
 
+#include "app/BooksBusy.h"
 #include "app/ConnectOrReport.h"
 #include "app/FigureField.h"
 #include "app/TypedNumber.h"
 #include "app/documents/DocumentLimit.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
-#include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/controls/ControlWindow.h"
 
@@ -207,7 +207,7 @@ void LineEntry::remove() {
     if (storedLine && !db::inTransaction(*connection, [&] {
             return deleteDocumentLine(*connection, tables, page_.shownNumber(), line.lineId);
         })) {
-        platform::MsgBox(platform::kUnexpectedErrorText);
+        reportFailedWrite(*connection);
         return;
     }
     connection.reset();

@@ -61,13 +61,24 @@ Outcome carryOut(int folder, SwapJournal& journal) {
     return removeJournal(folder) ? Outcome::Back : Outcome::Pending;
 }
 
-// Staged copies of a swap that never began, temporary journals, and earlier files kept by a
-// program that put none back: an earlier file goes back under its name when that is gone.
+// A file the database engine keeps beside a staged copy it writes (its journal, its log and the
+// log's index), left there where the writing was cut short.
+bool isBesideStaged(const QString& entry, const QString& name) {
+    for (const char* beside : {"-journal", "-wal", "-shm"}) {
+        const QString suffix = QString::fromLatin1(beside);
+        if (entry.endsWith(suffix) && hasSuffixAfter(entry.chopped(suffix.size()), stagedPrefix(name))) return true;
+    }
+    return false;
+}
+
+// Staged copies of a swap that never began, what was left beside them, temporary journals, and
+// earlier files kept by a program that put none back: an earlier file goes back under its name
+// when that is gone.
 void clearLeftovers(int folder, const QStringList& names) {
     for (const QString& entry : entryNames(folder)) {
         if (isUnplacedJournal(entry)) removeIfPresent(folder, entry);
         for (const QString& name : names) {
-            if (hasSuffixAfter(entry, stagedPrefix(name))) removeIfPresent(folder, entry);
+            if (hasSuffixAfter(entry, stagedPrefix(name)) || isBesideStaged(entry, name)) removeIfPresent(folder, entry);
             if (!hasSuffixAfter(entry, keptPrefix(name))) continue;
             if (exists(folder, name))
                 removeIfPresent(folder, entry);

@@ -55,6 +55,20 @@ StagedFiles::Staging StagedFiles::stage(const QString& source, const QString& na
     return Staging::Staged;
 }
 
+StagedFiles::Staging StagedFiles::stageWritten(const QString& name,
+                                               const std::function<bool(const QString& path)>& write) {
+    QString staged;
+    const int out = files::createUnique(folder_.descriptor(), files::stagedPrefix(name), staged);
+    if (out < 0) return Staging::Failed;
+    const bool written = write(folder_.filePath(staged)) && ::fsync(out) == 0;
+    if (::close(out) != 0 || !written) {
+        files::removeIfPresent(folder_.descriptor(), staged);
+        return Staging::Failed;
+    }
+    entries_.push_back({name, staged});
+    return Staging::Staged;
+}
+
 QString StagedFiles::stagedPath(const QString& name) const {
     for (const Entry& entry : entries_)
         if (entry.name == name && !entry.staged.isEmpty()) return folder_.filePath(entry.staged);

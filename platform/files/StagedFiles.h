@@ -2,6 +2,7 @@
 // Files put into one folder all together or not at all. Each is first copied beside its final
 // name and flushed to disk; commit() then swaps them all in as one step (FileSwap.h).
 #include "platform/files/SettledFolder.h"
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,9 @@ public:
     // Copies the regular file `source` into the folder under a temporary name, readable by the
     // owner only, to become `name`.
     Staging stage(const QString& source, const QString& name);
+    // The same for a file that `write` writes into the empty staged file at the path it is given
+    // (a database copied by the database engine); Failed when it returns false.
+    Staging stageWritten(const QString& name, const std::function<bool(const QString& path)>& write);
     // The staged copy that is to become `name`; empty when there is none.
     QString stagedPath(const QString& name) const;
     // `name` is to be gone from the folder once the staged files are in place.

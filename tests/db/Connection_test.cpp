@@ -92,7 +92,10 @@ TEST(Connect, CreatedFileIsOwnerOnlyAndConnectable) {
     db::Connection other;
     EXPECT_TRUE(other.connect());
     EXPECT_EQ(other.scalarInteger("pragma synchronous"), 2);  // FULL
-    EXPECT_EQ(other.select("pragma journal_mode").idxField(1).stringValue(), "delete");
+    EXPECT_EQ(other.select("pragma journal_mode").idxField(1).stringValue(), "wal");
+    // The log and its index take the file's mode.
+    EXPECT_EQ(modeOf(db::databaseFilePath() + "-wal"), 0600);
+    EXPECT_EQ(modeOf(db::databaseFilePath() + "-shm"), 0600);
 }
 
 // A database file with one table, made elsewhere, then given `mode`.

@@ -1,9 +1,11 @@
 // "Backup Data": the backup in the chosen folder, replaced all or nothing, and refusals.
+#include "ChildProcess.h"
 #include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PreferencesFixture.h"
 #include "Waits.h"
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "platform/menus/MenuRouter.h"
 #include "preferences/DataWindows.h"
 #include "preferences/PreferenceWindows.h"
@@ -48,7 +50,7 @@ TEST_F(Backup, TwiceIntoOneFolderLeavesOneBackupOfTheLatestFiles) {
     writeLogo("first logo");
     backUp(folder);
     EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
-    EXPECT_EQ(fileBytes(inFolder(kDatabase)), fileBytes(db::databaseFilePath()));
+    EXPECT_EQ(books(inFolder(kDatabase)), books(db::databaseFilePath()));
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
 
     addCustomer("Acme Supply");
@@ -56,11 +58,37 @@ TEST_F(Backup, TwiceIntoOneFolderLeavesOneBackupOfTheLatestFiles) {
     backUp(folder);
 
     EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
-    EXPECT_EQ(fileBytes(inFolder(kDatabase)), fileBytes(db::databaseFilePath()));
+    EXPECT_EQ(books(inFolder(kDatabase)), books(db::databaseFilePath()));
     EXPECT_EQ(fileBytes(inFolder(kLogo)), "second logo");
     EXPECT_EQ(QFile(inFolder(kDatabase)).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
     EXPECT_EQ(backupWindow::ifOpen(), window);
+}
+
+// Written by the database engine: the books as committed, what only the write-ahead log holds yet
+// among them and nothing another connection has not committed, in a file alone in its folder that
+// any reader opens as it is.
+TEST_F(Backup, HoldsWhatIsCommittedAloneWhateverTheLogHolds) {
+    ASSERT_TRUE(db::commitCount());  // the program's own connection keeps the log beside the file
+    addCustomer("In The Log");
+    db::Connection writing;
+    ASSERT_TRUE(writing.connect());
+    ASSERT_TRUE(writing.begin());
+    ASSERT_TRUE(writing.execute(
+        "insert into tblCustomers (customerID, companyName, active) values (77, 'Not Committed', 'Yes')"));
+    ASSERT_TRUE(QFile::exists(db::databaseFilePath() + "-wal"));
+
+    backUp(folder);
+    writing.rollback();
+    db::letGoOfTheBooks();
+
+    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone));
+    EXPECT_EQ(entries(folder), QStringList{kDatabase});
+    const testing_support::ChildEnd read = testing_support::runProgram(
+        "sqlite3", {inFolder(kDatabase), "pragma journal_mode; select companyName from tblCustomers where customerID > 0;"});
+    ASSERT_TRUE(read.succeeded()) << read.errors.toStdString();
+    EXPECT_EQ(read.output, "delete\nIn The Log\n");
+    EXPECT_EQ(entries(folder), QStringList{kDatabase});
 }
 
 TEST_F(Backup, WithoutALiveLogoTheOldBackupLogoGoes) {

@@ -1,4 +1,5 @@
 #include "PreferencesFixture.h"
+#include "ChildProcess.h"
 #include "app/TabPanel.h"
 #include "mainwindow/ApplicationWiring.h"
 #include <QCoreApplication>
@@ -24,6 +25,19 @@ QString PreferencesTest::newFolder(const QString& name) {
 
 QStringList PreferencesTest::entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList PreferencesTest::storedEntries(const QString& folder) {
+    QStringList stored = entries(folder);
+    stored.removeAll(kDatabase + "-wal");
+    stored.removeAll(kDatabase + "-shm");
+    return stored;
+}
+
+QString PreferencesTest::books(const QString& path) {
+    const testing_support::ChildEnd dumped = testing_support::runProgram("sqlite3", {path, ".dump"});
+    EXPECT_TRUE(dumped.succeeded()) << dumped.errors.toStdString();
+    return QString::fromUtf8(dumped.output);
 }
 
 mainwindow::MainWindow* PreferencesTest::mainWindow() {

@@ -44,6 +44,11 @@ protected:
     static QString newFolder(const QString& name);
     // The names in `folder`, sorted.
     static QStringList entries(const QString& folder);
+    // The same without the write-ahead log and its index beside the database, which the program
+    // keeps while it has the books open.
+    static QStringList storedEntries(const QString& folder);
+    // What the database file at `path` holds, as the sqlite3 shell dumps it, whatever its mode.
+    static QString books(const QString& path);
     // Saves a customer through the Customers page of the open main window; its message forgotten.
     static void addCustomer(const QString& company);
     static QStringList customerList();

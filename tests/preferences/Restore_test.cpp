@@ -6,6 +6,8 @@
 #include "app/TabPanel.h"
 #include "db/Database.h"
 #include "db/LookupIndexes.h"
+#include "db/OpenBooks.h"
+#include "preferences/DataCopy.h"
 #include "preferences/DataWindows.h"
 #include "preferences/PreferenceWindows.h"
 #include <QDir>
@@ -57,7 +59,7 @@ TEST_F(Restore, BringsBackTheBackupUnderANewMainWindow) {
     execute("update tblCompanyData set companyName = 'Backed Up Co', tabPreference = 6");
     writeFile(db::logoFilePath(), "backed-up logo");
     backUpInto(folder);
-    const QByteArray backup = fileBytes(inFolder(kDatabase));
+    const QString backup = books(inFolder(kDatabase));
 
     addCustomer("Added Later");
     execute("update tblCompanyData set companyName = 'Renamed Co', tabPreference = 0");
@@ -74,10 +76,31 @@ TEST_F(Restore, BringsBackTheBackupUnderANewMainWindow) {
     EXPECT_EQ(customerList(), QStringList{"Kept Customer"});
     EXPECT_EQ(mainWindow()->tabPanel(app::kTabPanelName)->value(), app::ReportsPage);
     EXPECT_EQ(scalar("select companyName from tblCompanyData"), "Backed Up Co");
-    EXPECT_EQ(fileBytes(db::databaseFilePath()), backup);
+    EXPECT_EQ(books(db::databaseFilePath()), backup);
     EXPECT_EQ(fileBytes(db::logoFilePath()), "backed-up logo");
-    EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(storedEntries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
     EXPECT_EQ(restoreWindow::ifOpen(), nullptr);
+}
+
+// What only the live file's write-ahead log holds is folded into the file, and the log and its
+// index are gone, before the file is replaced: nothing of the earlier books is left beside the
+// restored ones.
+TEST_F(Restore, LeavesNoLogOfTheEarlierBooksBesideTheRestoredOnes) {
+    backUpInto(folder);
+    const QString backup = books(inFolder(kDatabase));
+    ASSERT_TRUE(db::commitCount());  // the program's own connection keeps the log beside the file
+    addCustomer("Only In The Log");
+    ASSERT_GT(QFileInfo(db::databaseFilePath() + "-wal").size(), 0);
+
+    QStringList atTheSwap;
+    EXPECT_EQ(preferences::restoreBackup(folder, [&] { atTheSwap = entries(db::dataFolderPath()); }),
+              preferences::CopyFault::None);
+
+    EXPECT_FALSE(atTheSwap.isEmpty());
+    EXPECT_FALSE(atTheSwap.contains(kDatabase + "-wal"));
+    EXPECT_FALSE(atTheSwap.contains(kDatabase + "-shm"));
+    EXPECT_FALSE(atTheSwap.contains(kDatabase + "-journal"));
+    EXPECT_EQ(books(db::databaseFilePath()), backup);
 }
 
 TEST_F(Restore, ABackupWithoutALogoLeavesNoLogo) {
@@ -124,14 +147,14 @@ TEST_F(Restore, ASwapThatBreaksOffPutsTheLiveFilesBackUnderANewMainWindow) {
     // Where the logo must go stands a folder, so the database, swapped first, goes back.
     ASSERT_TRUE(QFile::remove(db::logoFilePath()));
     ASSERT_TRUE(QDir(db::dataFolderPath()).mkpath(kLogo + "/inside"));
-    const QByteArray database = fileBytes(db::databaseFilePath());
-    const QStringList liveFiles = entries(db::dataFolderPath());
+    const QString database = books(db::databaseFilePath());
+    const QStringList liveFiles = storedEntries(db::dataFolderPath());
 
     restoreFrom(folder);
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreFailed));
-    EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
-    EXPECT_EQ(entries(db::dataFolderPath()), liveFiles);
+    EXPECT_EQ(books(db::databaseFilePath()), database);
+    EXPECT_EQ(storedEntries(db::dataFolderPath()), liveFiles);
     ASSERT_NE(mainWindow(), nullptr);
     EXPECT_EQ(customerList(), QStringList{"Live Customer"});
     EXPECT_NE(restoreWindow::ifOpen(), nullptr);
@@ -144,7 +167,7 @@ TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
     writeFile(db::logoFilePath(), "live logo");
     backUpInto(folder);
     addCustomer("Added Later");
-    const QByteArray database = fileBytes(db::databaseFilePath());
+    const QString database = books(db::databaseFilePath());
     const QPointer<mainwindow::MainWindow> before = mainWindow();
     QProcess other;
     other.start("sqlite3", {db::databaseFilePath()});
@@ -160,15 +183,15 @@ TEST_F(Restore, IsRefusedWhileAnotherProgramWritesTheLiveDatabase) {
     restoreFrom(folder);
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kDataInUse));
-    EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
+    EXPECT_EQ(books(db::databaseFilePath()), database);
     EXPECT_EQ(fileBytes(db::logoFilePath()), "live logo");
-    EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kDatabase + "-journal", kLogo}));
+    EXPECT_EQ(storedEntries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
     EXPECT_EQ(mainWindow(), before.data());
     EXPECT_NE(restoreWindow::ifOpen(), nullptr);
     other.write("commit;\n.quit\n");
     ASSERT_TRUE(other.waitForFinished(testing_support::kEventWaitMs));
     EXPECT_EQ(scalar("select companyName from tblCustomers where customerID = 99"), "Other Program");
-    EXPECT_EQ(entries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(storedEntries(db::dataFolderPath()), (QStringList{kDatabase, kLogo}));
 }
 
 // Folders a restore refuses before it touches anything.

@@ -1,10 +1,12 @@
 // A report window shows and prints the books as they stood when it read them, whatever is saved,
 // paid, voided, renamed, counted or restored while it stays open: scrolled through and printed,
 // it is its opening, and its printed rows add up to its printed total. A commit that comes while a
-// long report reads its rows never leaves it showing two moments of the books.
+// long report reads its rows is not seen in it, and waits for no lock.
 #include "PdfText.h"
 #include "ReportsFixture.h"
+#include "ChildProcess.h"
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "platform/printjob/RecordingCanvas.h"
 #include "preferences/DataCopy.h"
 #include "reports/ReadingSource.h"
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
+#include <functional>
 
 namespace reports_tests {
 namespace {
@@ -276,17 +279,17 @@ TEST_F(Books, PrintPressedWhileTheRowsAreReadPrintsThemAllOnceRead) {
     EXPECT_TRUE(shown().isEmpty()) << shown().join(" | ").toStdString();
 }
 
-// A list of invoices, each with its status and its customer's name, whose source commits `change`
-// as it begins its `commitAt`th reading, counting the window's first rows as the first; the names
-// are read apart from the rows, before the parts. `firstKeys` tells how the rows are read in parts.
-class CommittingSource : public reports::ReadingSource {
+// A list of invoices, each with its status and its customer's name, whose source runs `atReading`
+// as it begins its `at`th reading, counting the window's first rows as the first and each stretch
+// of every row after them; the names are read by key with every row.
+class ReadingSourceWithAStep : public reports::ReadingSource {
 public:
-    CommittingSource(int commitAt, QStringList change, const char* firstKeys)
-        : ReadingSource(firstKeys, reports::kCustomerNames), commitAt_(commitAt), change_(std::move(change)) {}
+    ReadingSourceWithAStep(int at, std::function<void()> atReading)
+        : ReadingSource(reports::kCustomerNames), at_(at), atReading_(std::move(atReading)) {}
 
     reports::RowWindow read(db::Connection& connection, reports::RowKey first, reports::RowKey last, int most,
                             const reports::TextsByKey* repeated) const override {
-        if (++readings_ == commitAt_) commit(change_);
+        if (++readings_ == at_) atReading_();
         reports::RowWindow window;
         std::vector<qint64> numbers;
         platform::Utf8Texts statuses;
@@ -307,12 +310,12 @@ public:
     }
 
 private:
-    int commitAt_;
-    QStringList change_;
+    int at_;
+    std::function<void()> atReading_;
     mutable std::atomic<int> readings_{0};
 };
 
-std::shared_ptr<const CommittingSource> committing;
+std::shared_ptr<const ReadingSourceWithAStep> stepping;
 
 constexpr reports::PrintText kInvoiceHeadings[] = {{"Invoice", 25}, {"Status", 90}};
 constexpr int kInvoiceSeparators[] = {80};
@@ -321,16 +324,30 @@ constexpr reports::PrintLayout kInvoicesPrint{{"Invoices", 200}, kInvoiceHeading
 constexpr auto kInvoicesControls = reports::totalledReportControls("Invoice\tStatus\tCustomer");
 const reports::ReportDescriptor kInvoices{"reportInvoices", "Invoices", kInvoicesControls, "LL", kInvoicesPrint,
                                           nullptr, [](reports::ReportWindow& window) {
-                                              window.showRowsOf({committing});
+                                              window.showRowsOf({stepping});
                                           }};
+
+// Invoices added to the books' 240, numbered from 2001.
+void addInvoices(int more) {
+    commit({QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
+                           "insert into tblInvoices (invoiceNumber, customerID, status, active) "
+                           "select 2000 + i, 1, 'Open', 'Yes' from n")
+                .arg(more)});
+}
+
+// The books as kBooks writes them, and `more` invoices.
+void booksAgain(int more) {
+    commit({"delete from tblInvoices where invoiceNumber > 1000", "delete from tblCustomers where customerID > 0"});
+    commit(kBooks.mid(0, 1) + kBooks.mid(3, 1));
+    if (more > 0) addInvoices(more);
+}
 
 using CommitWhileReading = Books;
 
-// The window's first rows are the first reading; the customers' names and the parts read apart
-// beside each other follow, each part a stretch of rows at a time.
-TEST_F(CommitWhileReading, ShowsOneMomentOfTheBooksWhereverTheCommitCame) {
-    const char* const inParts = "select MIN(invoiceNumber), MAX(invoiceNumber) from tblInvoices";
-    const char* const inOnePart = "select 1, 1";
+// The window reads every row in the one read transaction its first rows began: a commit as any of
+// its readings begins is not seen, and every row shows and prints the books as they stood as it
+// opened.
+TEST_F(CommitWhileReading, ShowsTheBooksAsTheyStoodAsItOpenedWhereverTheCommitCame) {
     const QStringList changeEveryRow{
         "update tblInvoices set status = 'Changed'", "update tblCustomers set companyName = 'Changed ' || companyName",
         "insert into tblInvoices (invoiceNumber, customerID, status, active) values (9999999, 1, 'Changed', 'Yes')"};
@@ -339,45 +356,89 @@ TEST_F(CommitWhileReading, ShowsOneMomentOfTheBooksWhereverTheCommitCame) {
         const char* where;
         int commitAt;
         QStringList change;
-        const char* firstKeys;
-        int more;   // invoices added to the books' 240
-        int shown;  // the rows of the books as changed
+        int more;  // invoices added to the books' 240
     } cases[] = {
-        {"before the first rows", 1, changeEveryRow, inParts, 0, 241},
-        {"after the first rows", 2, changeEveryRow, inParts, 0, 241},
-        {"among the parts", 4, changeEveryRow, inParts, 0, 241},
-        {"at the last part", 7, changeEveryRow, inParts, 0, 241},
-        {"after the customers' names", 2, changeEveryRow, inOnePart, 0, 241},
-        {"between two stretches of a part", 3, changeEveryRow, inOnePart, 4000, 4241},
-        {"after the first rows, most rows taken away", 2, takeAllButTen, inParts, 0, 10},
+        {"as the first rows are read", 1, changeEveryRow, 0},
+        {"as every row is read", 2, changeEveryRow, 0},
+        {"between two stretches of rows", 3, changeEveryRow, 4000},
+        {"as every row is read, most rows taken away", 2, takeAllButTen, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        if (c.more > 0)
-            commit({QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < %1) "
-                                   "insert into tblInvoices (invoiceNumber, customerID, status, active) "
-                                   "select 2000 + i, 1, 'Open', 'Yes' from n")
-                        .arg(c.more)});
-        committing = std::make_shared<CommittingSource>(c.commitAt, c.change, c.firstKeys);
+        booksAgain(c.more);
+        stepping = std::make_shared<ReadingSourceWithAStep>(c.commitAt, [change = c.change] { commit(change); });
         reports::ReportWindow* window = reports::ReportWindow::instance(kInvoices);
         const QStringList numbers = column(window, 0);
-        const QStringList statuses = column(window, 1);
-        const QStringList customers = column(window, 2);
-        EXPECT_EQ(numbers.size(), c.shown);
-        EXPECT_EQ(numbers.value(c.shown - 1), c.change == changeEveryRow ? "9999999" : "1010");
-        if (c.change == changeEveryRow) {
-            EXPECT_EQ(statuses.count("Changed"), statuses.size());
-            EXPECT_EQ(customers.filter(QRegularExpression("^Changed Customer \\d+$")).size(), customers.size());
-        }
+        EXPECT_EQ(numbers.size(), 240 + c.more);
+        EXPECT_EQ(numbers.value(numbers.size() - 1), c.more > 0 ? QString::number(2000 + c.more) : "1240");
+        EXPECT_EQ(column(window, 1).count("Changed"), 0);
+        EXPECT_TRUE(column(window, 2).filter("Changed").isEmpty());
         QList<QStringList> shownRows;
         for (const QStringList& row : rows(window)) shownRows << row.mid(0, 2);
         EXPECT_EQ(printed(window, 2).rows, shownRows);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        commit({"delete from tblInvoices where invoiceNumber > 1000", "delete from tblCustomers where customerID > 0"});
-        commit(kBooks.mid(0, 1) + kBooks.mid(3, 1));
     }
-    committing.reset();
+    stepping.reset();
+}
+
+// A reading holds no writer: while a long report's rows are read, a save in the program and
+// another program's commit each go through at once, neither waiting for a lock; the report still
+// shows the books as they stood as it opened.
+TEST_F(CommitWhileReading, NoWriterWaitsOnTheReading) {
+    booksAgain(4000);
+    testing_support::ChildEnd other;
+    bool saved = false;
+    stepping = std::make_shared<ReadingSourceWithAStep>(3, [&] {
+        db::Connection save;
+        saved = save.connect() && save.execute("pragma busy_timeout = 0") &&
+                db::inTransaction(save, [&] {
+                    return save.execute("update tblInvoices set status = 'Changed' where invoiceNumber = 1001");
+                });
+        other = testing_support::runProgram(
+            "sqlite3", {db::databaseFilePath(), "update tblInvoices set status = 'Changed' where invoiceNumber = 2001;"});
+    });
+    reports::ReportWindow* window = reports::ReportWindow::instance(kInvoices);
+    EXPECT_EQ(column(window, 0).size(), 4240);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(other.succeeded()) << other.errors.toStdString();
+    EXPECT_EQ(column(window, 1).count("Changed"), 0);
+    db::Connection books;
+    ASSERT_TRUE(books.connect());
+    EXPECT_EQ(books.scalarInteger("select count(*) from tblInvoices where status = 'Changed'"), 2);
+    window->close();
+    stepping.reset();
+}
+
+// What the program asks of the books while another of its connections holds the write lock (a
+// report read at one moment, whether anything was committed, a backup) leaves that lock held:
+// another program's write still finds the books locked until the program commits.
+TEST_F(CommitWhileReading, LeavesTheProgramsWriteLockHeld) {
+    db::Connection writer;
+    ASSERT_TRUE(writer.connect());
+    ASSERT_TRUE(writer.begin());
+    ASSERT_TRUE(writer.execute("update tblInvoices set status = 'Open' where invoiceNumber = 1001"));
+    const auto otherWrites = [] {
+        return testing_support::runProgram(
+            "sqlite3", {db::databaseFilePath(), "update tblInvoices set status = 'Void' where invoiceNumber = 1002;"});
+    };
+    const testing_support::ChildEnd before = otherWrites();
+    EXPECT_FALSE(before.succeeded());
+
+    stepping = std::make_shared<ReadingSourceWithAStep>(0, [] {});
+    reports::ReportWindow* window = reports::ReportWindow::instance(kInvoices);
+    EXPECT_EQ(column(window, 0).size(), 240);
+    EXPECT_TRUE(db::commitCount());
+    const QTemporaryDir backup;
+    EXPECT_EQ(preferences::backupInto(backup.path()), preferences::CopyFault::None);
+
+    const testing_support::ChildEnd during = otherWrites();
+    EXPECT_FALSE(during.succeeded());
+    EXPECT_THAT(during.errors.toStdString(), testing::HasSubstr("locked"));
+    ASSERT_TRUE(writer.commit());
+    EXPECT_TRUE(otherWrites().succeeded());
+    window->close();
+    stepping.reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -61,8 +62,9 @@ QString companyIn(const QString& database) {
     if (!QFile::exists(database) || !db::isSoundDatabaseFile(database, {QStringLiteral("tblCompanyData")})) return {};
     sqlite3* connection = nullptr;
     QString company;
-    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &connection, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
+    // Read alone, as the file at rest it is: nothing is made beside it.
+    const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFile::encodeName(database), "/") + "?immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(connection, "select companyName from tblCompanyData", -1, &select, nullptr) == SQLITE_OK &&
             sqlite3_step(select) == SQLITE_ROW)

@@ -1,0 +1,77 @@
+// A save that finds the books busy, another copy of the program holding them for writing: it
+// waits for them, with a window once the wait has lasted a moment, and saves once they are free;
+// where they stay busy past the wait it says so in words, writes nothing and keeps what was typed,
+// which the next try saves.
+#include "CustomersFixture.h"
+#include "app/BooksBusy.h"
+#include "db/Database.h"
+#include <QApplication>
+#include <QTimer>
+
+namespace customers_testing {
+namespace {
+
+using mainwindow::MainWindow;
+
+class BooksBusy : public CustomersTest {
+protected:
+    void SetUp() override {
+        createCompany();
+        window_ = openMainWindow();
+        app::showWhenSavesWait();
+        ASSERT_TRUE(otherCopy_.connect());
+        ASSERT_TRUE(otherCopy_.begin());
+    }
+
+    static QWidget* waitingWindow() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == "waitingForBooks") return window;
+        return nullptr;
+    }
+
+    MainWindow* window_ = nullptr;
+    db::Connection otherCopy_;  // holds the write lock, as another copy saving does
+};
+
+TEST_F(BooksBusy, ASaveWaitsWithAWindowAndSavesOnceTheBooksAreFree) {
+    // The other copy ends its save once the window says this one waits.
+    bool waitingShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QWidget* waiting = waitingWindow();
+        if (!waiting || !waiting->isVisible() || waitingShown) return;
+        waitingShown = true;
+        ASSERT_TRUE(otherCopy_.execute("update tblCompanyData set companyName = 'Written Meanwhile'"));
+        ASSERT_TRUE(otherCopy_.commit());
+    });
+    watch.start(0);
+    saveCustomer(window_, "Waited Ltd");
+    watch.stop();
+
+    EXPECT_TRUE(waitingShown);
+    EXPECT_EQ(shown(), QStringList{kAdded});
+    EXPECT_EQ(query("select * from tblCompanyData where companyName = 'Written Meanwhile'").rowCount(), 1);
+    EXPECT_EQ(query("select * from tblCustomers where companyName = 'Waited Ltd'").rowCount(), 1);
+    ASSERT_TRUE(waitingWindow());
+    EXPECT_FALSE(waitingWindow()->isVisible());
+}
+
+TEST_F(BooksBusy, BooksBusyPastTheWaitAreToldAndWhatWasTypedIsSavedNextTime) {
+    saveCustomer(window_, "Kept Ltd", "Keptville");
+
+    EXPECT_EQ(shown(), QStringList{app::kBooksBusy});
+    EXPECT_EQ(query("select * from tblCustomers where companyName = 'Kept Ltd'").rowCount(), 0);
+    EXPECT_EQ(window_->edit("txtCustomerCompany")->text(), "Kept Ltd");
+    EXPECT_EQ(window_->edit("txtCustomerBillCity")->text(), "Keptville");
+    ASSERT_TRUE(waitingWindow());
+    EXPECT_FALSE(waitingWindow()->isVisible());
+
+    otherCopy_.rollback();
+    shown().clear();
+    click(window_, "customerSave");
+    EXPECT_EQ(shown(), QStringList{kAdded});
+    EXPECT_EQ(query("select * from tblCustomers where companyName = 'Kept Ltd'").rowCount(), 1);
+}
+
+}  // namespace
+}  // namespace customers_testing
