@@ -6,6 +6,8 @@
 #include "db/ChangeCounter.h"
 #include "db/Database.h"
 #include "db/ReadingLater.h"
+#include "platform/ErrorGuard.h"
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -21,8 +23,9 @@ public:
         read_ = std::move(read);
         readAgain();
     }
-    // `show` takes the rows once they are read, at once when they are in already; nothing when
-    // the reading fails. Rows no longer current are read again first.
+    // `show` takes the rows once they are read, at once when they are in already; when the
+    // reading fails, nothing, and the user is told why, once. Rows no longer current are read
+    // again first.
     void showWhenRead(std::function<void(Rows)> show) {
         show_ = std::move(show);
         showWhatCame();
@@ -51,7 +54,10 @@ private:
                 rows_ = std::move(rows);
                 showWhatCame();
             },
-            [this] { show_ = {}; });
+            [this](std::exception_ptr failure) {
+                // Told where the page waits for its rows; a reading ahead is read again as it shows.
+                if (std::exchange(show_, {})) platform::guarded([failure] { std::rethrow_exception(failure); });
+            });
     }
     void showWhatCame() {
         if (!show_ || !rows_) return;

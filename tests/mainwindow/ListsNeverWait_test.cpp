@@ -9,6 +9,7 @@
 #include "app/TabPanel.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/ErrorGuard.h"
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,6 +122,37 @@ TEST_P(ListsNeverWait, RowsReadBeforeACommitElsewhereAreReadAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ListsNeverWait, ::testing::ValuesIn(kTabs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A page whose list cannot be read (its table gone) says so once, as its page shows, and shows
+// no rows: whether its reading ahead failed unseen before, or the page was in front from the start.
+void expectToldOnceAsThePageShows(bool inFront) {
+    mainwindow::wireApplication();
+    testing_support::createCompany();
+    execute("alter table tblServices rename to tblServicesGone");
+    testing_support::recorder().shown.clear();
+    mainwindow::MainWindow* window = mainwindow::MainWindow::instance();
+    QTabBar* bar = window->tabPanel(app::kTabPanelName)->tabBar();
+    window->tabPanel(app::kTabPanelName)->setValue(inFront ? app::ServicesPage : app::InvoicePage);
+    platform::showInFront(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kEventWaitMs));
+    if (!inFront) {
+        // Its reading ahead fails unseen; the page reads again as it shows.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(app::ServicesPage).center());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return !testing_support::recorder().shown.isEmpty(); },
+                                testing_support::kEventWaitMs));
+    EXPECT_EQ(window->list("serviceListBox")->listCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::recorder().shown, QStringList{platform::kUnexpectedErrorText});
+}
+
+TEST(ListsNeverWaitOnAFailure, AListWhoseReadingAheadFailedIsToldOnceAsItsPageShows) {
+    expectToldOnceAsThePageShows(false);
+}
+
+TEST(ListsNeverWaitOnAFailure, AListThatCannotBeReadAsItsPageShowsIsToldOnce) { expectToldOnceAsThePageShows(true); }
 
 // A customer saved on the page while its list is still read shows once among the rows read.
 TEST(ListsNeverWaitOnASave, ACustomerSavedWhileTheListIsReadShowsOnceAmongItsRows) {
