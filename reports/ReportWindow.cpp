@@ -18,7 +18,6 @@ namespace reports {
 namespace {
 
 constexpr int kWidth = 725;
-
 constexpr int kHeight = 575;
 
 const char* const kNotRead =

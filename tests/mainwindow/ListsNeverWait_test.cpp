@@ -57,14 +57,15 @@ protected:
         execute("insert into tblProjects(projectID, customerID, status, active) values (2, 1, 'Open', 'Yes')");
     }
 
-    // The main window on screen with the Invoice page in front, every list read ahead held.
+    // The main window on screen with the Invoice page in front, the list read ahead first held:
+    // the lists of the pages behind are read one at a time once the window has painted, the
+    // others waiting for it.
     static mainwindow::MainWindow* openWhileHeld(const testing_support::HeldReadings& held) {
         mainwindow::MainWindow* window = mainwindow::MainWindow::instance();
         window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
         platform::showInFront(window);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kEventWaitMs));
-        // The four lists of the pages behind, read once the window has painted.
-        EXPECT_TRUE(QTest::qWaitFor([&held] { return held.waitForHeld(4, 0ms); }, testing_support::kEventWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&held] { return held.waitForHeld(1, 0ms); }, testing_support::kEventWaitMs));
         return window;
     }
 
@@ -95,6 +96,9 @@ TEST_P(ListsNeverWait, ATabClickedWhileItsListIsReadShowsAtOnceAndItsRowsOnceRea
     EXPECT_EQ(panel->value(), tab.page);
     EXPECT_TRUE(window->list(tab.list)->isVisible());
     EXPECT_EQ(shownRowCount(window, tab.list), 0);
+    // The page's own list is read at once, beside the one read ahead first, not after it.
+    EXPECT_TRUE(held.waitForHeld(tab.page == app::CustomersPage ? 1 : 2,
+                                 std::chrono::milliseconds(testing_support::kEventWaitMs)));
     // The window answers: clicks land, and the page comes back at once too.
     clickTab(window, app::InvoicePage);
     EXPECT_EQ(panel->value(), int(app::InvoicePage));
