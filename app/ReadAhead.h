@@ -1,8 +1,8 @@
 #pragma once
 // A page's list read apart: ahead of the first showing of its page, once the main window has
 // painted and its turn has come, or at once as the page shows. The window never waits for it: the
-// page shows at once, and its list once the rows are handed back. Rows that anything was committed after since they were
-// asked for are not shown: they are read again, as they stand then.
+// page shows at once, and its list once the rows are handed back. Rows that anything was committed
+// after since they were asked for are not shown: they are read again, as they stand then.
 #include "app/ReadingTurns.h"
 #include "db/ChangeCounter.h"
 #include "db/Database.h"
