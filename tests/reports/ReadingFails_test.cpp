@@ -187,8 +187,9 @@ constexpr int kFaultySeparators[] = {80};
 constexpr reports::RowStep kFaultySteps[] = {reports::cellAt(0, 25), reports::cellAt(1, 90)};
 constexpr reports::PrintLayout kFaultyPrint{{"Invoices", 200}, kFaultyHeadings, kFaultySeparators, kFaultySteps};
 constexpr auto kFaultyControls = reports::totalledReportControls("Invoice\tStatus");
-const reports::ReportDescriptor kFaultyInvoices{"reportFaultyInvoices", "Invoices", kFaultyControls, "LL", kFaultyPrint, nullptr,
-                                          [](reports::ReportWindow& window) { window.showRowsOf({faulty}); }};
+const reports::ReportDescriptor kFaultyInvoices{
+    "reportFaultyInvoices", "Invoices", kFaultyControls, "LL", kFaultyPrint, nullptr,
+    [](reports::ReportWindow& window) { window.showRowsOf({faulty}); }};
 
 using FaultWhileReading = ReadingFails;
 
