@@ -7,6 +7,7 @@
 #include "platform/threads/HandBack.h"
 #include <QPointer>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -22,9 +23,10 @@ public:
     // Starts `read(connection, stopped)` on a reading thread, through a connection of its own, or
     // `read(stopped)` where the reading brings its own; once it has read, `then` takes the result
     // on the event thread while `context` lives. A reading that failed hands nothing over:
-    // `failed`, where given, is told instead.
+    // `failed`, where given, is told instead, with what it threw.
+    using Failed = std::function<void(std::exception_ptr)>;
     template <class Read>
-    ReadingLater(QObject* context, Read read, std::function<void(Result)> then, std::function<void()> failed = {});
+    ReadingLater(QObject* context, Read read, std::function<void(Result)> then, Failed failed = {});
     ~ReadingLater() { stop(); }
     ReadingLater(ReadingLater&&) noexcept = default;
     ReadingLater& operator=(ReadingLater&& other) noexcept {
@@ -51,7 +53,7 @@ private:
     struct State {
         QPointer<QObject> context;
         std::function<void(Result)> then;
-        std::function<void()> failed;
+        Failed failed;
         std::future<Result> result;
         std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
         bool done = false;
@@ -64,7 +66,7 @@ private:
         try {
             read.emplace(state.result.get());
         } catch (...) {
-            if (state.failed) state.failed();
+            if (state.failed) state.failed(std::current_exception());
             return;
         }
         state.then(std::move(*read));
@@ -75,8 +77,7 @@ private:
 
 template <class Result>
 template <class Read>
-ReadingLater<Result>::ReadingLater(QObject* context, Read read, std::function<void(Result)> then,
-                                   std::function<void()> failed)
+ReadingLater<Result>::ReadingLater(QObject* context, Read read, std::function<void(Result)> then, Failed failed)
     : state_(std::make_shared<State>()) {
     state_->context = context;
     state_->then = std::move(then);

@@ -92,7 +92,8 @@ void MainWindow::refreshAllPages() {
 }
 
 // Once the window has painted, nothing of it waiting, the lists of the pages not shown yet are
-// read apart, each page taking its list when it first shows.
+// read apart, one at a time in this order (app/ReadingTurns.h), each page taking its list when it
+// first shows; a page shown before its turn reads its own at once.
 void MainWindow::paintEvent(QPaintEvent* event) {
     ControlWindow::paintEvent(event);
     if (!std::exchange(readListsAhead_, false)) return;

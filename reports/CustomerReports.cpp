@@ -44,7 +44,7 @@ public:
 
 void customerListRefresh(ReportWindow& window) {
     window.setRows({});
-    if (!app::connectOrReport(app::kConnectIssue)) return;
+    if (!app::connectOrReport(app::kConnectIssue)) return window.markNotRead();
     window.showRowsOf({std::make_shared<ActiveCustomersSource>()});
 }
 

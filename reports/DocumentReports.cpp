@@ -14,7 +14,7 @@ namespace {
 
 // The window total adds the totals as shown; with no row it stays empty.
 void listDocuments(ReportWindow& window, const DocumentList& documents, const QVariant& status) {
-    if (!app::connectOrReport(app::kConnectIssue)) return;
+    if (!app::connectOrReport(app::kConnectIssue)) return window.markNotRead();
     window.setRows({});
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(1, platform::shortDateCell);

@@ -49,7 +49,7 @@ public:
 
 void inventoryListRefresh(ReportWindow& window) {
     window.setRows({});
-    if (!app::connectOrReport(app::kConnectIssue)) return;
+    if (!app::connectOrReport(app::kConnectIssue)) return window.markNotRead();
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(4, platform::moneyCell);
     list->setColumnFormat(5, platform::priceCell);

@@ -4,10 +4,14 @@
 #include "db/Database.h"
 #include "db/ReadingThreads.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Messages.h"
 #include "platform/controls/ListCells.h"
 #include "reports/ReportText.h"
 #include <QCloseEvent>
 #include <QHash>
+#include <exception>
+#include <stdexcept>
+#include <utility>
 
 namespace reports {
 
@@ -15,6 +19,13 @@ namespace {
 
 constexpr int kWidth = 725;
 constexpr int kHeight = 575;
+
+const char* const kNotRead =
+    "This report could not be read from the database: another program may be using it, or its file may have "
+    "been moved. The report is closed; please open it again.";
+const char* const kNotReadNorPrinted =
+    "This report could not be read from the database, so nothing of it was printed: another program may be "
+    "using it, or its file may have been moved. The report is closed; please open it again.";
 
 QHash<const ReportDescriptor*, QPointer<ReportWindow>>& openWindows() {
     static QHash<const ReportDescriptor*, QPointer<ReportWindow>> windows;
@@ -75,8 +86,15 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
     platform::Listbox* list = reportList();
     // A screenful or two show at once; one row more tells a list held whole from a longer one.
     constexpr int kFirstRows = 64;
-    auto reading = std::make_shared<RowsReading>(rows.source);
-    ReadRows first = reading->firstRows(kFirstRows + 1);
+    std::shared_ptr<RowsReading> reading;
+    ReadRows first;
+    try {
+        reading = std::make_shared<RowsReading>(rows.source);
+        first = reading->firstRows(kFirstRows + 1);
+    } catch (const std::runtime_error&) {
+        notRead();
+        return;
+    }
     list->setValueColumns(std::move(first.columns));
     if (first.count <= kFirstRows) {
         if (rows.totalColumn >= 0 && list->listCount() > 0)
@@ -92,7 +110,26 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
                 read.total = columnSum(read.rows.columns[std::size_t(column)]);
             return read;
         },
-        [this](EveryRow read) { everyRowRead(std::move(read)); });
+        [this](EveryRow read) { everyRowRead(std::move(read)); },
+        [this](std::exception_ptr) { notRead(); });
+}
+
+void ReportWindow::notRead() {
+    // What was read of the list never passes for the report: nothing of it is shown or printed.
+    markNotRead();
+    reportList()->deleteAllRows();
+    if (findChild<platform::Label*>(QStringLiteral("txtTotal"))) setTotalText(QString());
+    closing_ = true;
+    // After the opening or the hand-over that met the failure: the window is shown by then.
+    QMetaObject::invokeMethod(
+        this, [this, printAsked = std::exchange(printWhenRead_, false)] { tellNotReadAndClose(printAsked); },
+        Qt::QueuedConnection);
+}
+
+void ReportWindow::tellNotReadAndClose(bool printAsked) {
+    closing_ = true;
+    platform::MsgBox(QString::fromUtf8(printAsked ? kNotReadNorPrinted : kNotRead));
+    close();
 }
 
 void ReportWindow::everyRowRead(EveryRow read) {
@@ -116,6 +153,11 @@ void ReportWindow::onGuarded(const QString& name, std::function<void()> work) {
 }
 
 void ReportWindow::printReport() {
+    if (unread_) {
+        // Where the window is closing already, the user is being told.
+        if (!closing_) tellNotReadAndClose(true);
+        return;
+    }
     if (everyRow_.waiting()) {
         printWhenRead_ = true;
         return;

@@ -42,9 +42,12 @@ public:
     // Fills the list from a source (SourcedRows.h): its first rows at once, then every row with
     // the total, read apart in the same read transaction, so that the window shows one moment of
     // the books from then on whatever is committed meanwhile. A list that the first rows read hold
-    // whole is filled at once, total and all. Throws std::runtime_error when the first rows cannot
-    // be read.
+    // whole is filled at once, total and all. Where a reading fails, the window holds no row, tells
+    // the user and closes.
     void showRowsOf(SourcedRows rows);
+    // The books could not be reached as the report opened: its list holds nothing that passes for
+    // the report, and Print says so.
+    void markNotRead() { unread_ = true; }
     // The total under the list; empty in a window without one. Rows being read apart are waited
     // for.
     QString totalText() const;
@@ -59,7 +62,8 @@ public:
 
     // Print: after a look at the database, the list as it stands is laid out, then the print
     // dialog and the pages chosen; the window may be gone when it returns. While rows are read
-    // apart, the printout waits for them, the window answering meanwhile.
+    // apart, the printout waits for them, the window answering meanwhile; where they cannot be
+    // read, nothing is printed and the user is told.
     void printReport();
     void printOn(platform::PageCanvas& canvas) const;
 
@@ -75,6 +79,9 @@ private:
         std::optional<platform::Decimal> total;
     };
     void everyRowRead(EveryRow read);
+    // The rows could not be read: the list is emptied, the user told, and the window closed.
+    void notRead();
+    void tellNotReadAndClose(bool printAsked);
 
     const ReportDescriptor& report_;
     // The printout of the list as it stands, drawn apart from the window.
@@ -84,6 +91,8 @@ private:
     // The reading apart of a list filled from a source.
     mutable db::ReadingLater<EveryRow> everyRow_;
     bool printWhenRead_ = false;
+    bool unread_ = false;   // the rows could not be read: nothing is shown or printed
+    bool closing_ = false;  // for want of them
 };
 
 // Show = bring the report's window to the front, creating and filling it when none is open.

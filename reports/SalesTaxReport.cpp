@@ -54,7 +54,7 @@ public:
 
 // The window total adds the taxes as shown, in the list's order; with no row it stays empty.
 void listTaxedInvoices(ReportWindow& window) {
-    if (!app::connectOrReport(app::kConnectIssue)) return;
+    if (!app::connectOrReport(app::kConnectIssue)) return window.markNotRead();
     window.setRows({});
     platform::Listbox* list = window.reportList();
     list->setColumnFormat(1, platform::shortDateCell);

@@ -310,11 +310,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // End while the rest of a long list is read goes to its real end once the rest comes.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 private:
     // The rows code reads: a fill waiting done, the rest of a long list awaited.
     void needRows() const;
     int checkedRow(int row) const;  // throws std::out_of_range
     void setColumnCount(int columns);
+    // Where End was pressed while the rows were awaited: the last row, once they are in.
+    void goToEndIfAwaited();
     void refitColumns();
     void refitSoon();  // once, after the changes the event loop is handling now
     void applyWidths();
@@ -328,6 +332,7 @@ private:
     // Taken when the rows are first needed, by code that reads them too.
     mutable std::function<void()> fill_;       // waiting until the rows are needed
     mutable std::function<void()> awaitRows_;  // while the rows, or the rest of a long list, are read apart
+    bool endAwaited_ = false;  // End was the last move while the rest was awaited
 };
 
 // The even-row tint of the tinted lists: rows 0, 2, 4 ... get RGB(237,243,254).

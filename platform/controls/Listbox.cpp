@@ -225,6 +225,19 @@ void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
 void Listbox::showRestOf(std::vector<ListColumn> columns) {
     awaitRows_ = {};
     rows_->extendTo(std::move(columns));
+    goToEndIfAwaited();
+}
+
+void Listbox::goToEndIfAwaited() {
+    if (!std::exchange(endAwaited_, false) || rows_->rowCount() == 0) return;
+    const QModelIndex last = rows_->index(rows_->rowCount() - 1, 0);
+    selectionModel()->setCurrentIndex(last, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(last);
+}
+
+QModelIndex Listbox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    endAwaited_ = cursorAction == MoveEnd && awaitRows_;
+    return QTreeView::moveCursor(cursorAction, modifiers);
 }
 
 int Listbox::checkedRow(int row) const {
@@ -255,6 +268,7 @@ void Listbox::setValueColumns(std::vector<ListColumn> columns) {
     fill_ = {};
     awaitRows_ = {};
     rows_->setColumns(std::move(columns));
+    goToEndIfAwaited();
 }
 
 void Listbox::insertRow(int row, const QStringList& cells) {
@@ -266,6 +280,7 @@ void Listbox::removeRow(int row) { rows_->removeAt(checkedRow(row)); }
 void Listbox::deleteAllRows() {
     fill_ = {};
     awaitRows_ = {};
+    endAwaited_ = false;
     rows_->clearRows();
 }
 
@@ -332,6 +347,7 @@ QColor Listbox::cellBackground(int row, int column) const {
 }
 
 void Listbox::mousePressEvent(QMouseEvent* event) {
+    endAwaited_ = false;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()
         && raiseEvent({.kind = EventKind::CellClick, .row = index.row(), .column = index.column()})) {

@@ -9,6 +9,7 @@
 #include "app/TabPanel.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/ErrorGuard.h"
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,14 +57,15 @@ protected:
         execute("insert into tblProjects(projectID, customerID, status, active) values (2, 1, 'Open', 'Yes')");
     }
 
-    // The main window on screen with the Invoice page in front, every list read ahead held.
+    // The main window on screen with the Invoice page in front, the list read ahead first held:
+    // the lists of the pages behind are read one at a time once the window has painted, the
+    // others waiting for it.
     static mainwindow::MainWindow* openWhileHeld(const testing_support::HeldReadings& held) {
         mainwindow::MainWindow* window = mainwindow::MainWindow::instance();
         window->tabPanel(app::kTabPanelName)->setValue(app::InvoicePage);
         platform::showInFront(window);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kEventWaitMs));
-        // The four lists of the pages behind, read once the window has painted.
-        EXPECT_TRUE(QTest::qWaitFor([&held] { return held.waitForHeld(4, 0ms); }, testing_support::kEventWaitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&held] { return held.waitForHeld(1, 0ms); }, testing_support::kEventWaitMs));
         return window;
     }
 
@@ -94,6 +96,9 @@ TEST_P(ListsNeverWait, ATabClickedWhileItsListIsReadShowsAtOnceAndItsRowsOnceRea
     EXPECT_EQ(panel->value(), tab.page);
     EXPECT_TRUE(window->list(tab.list)->isVisible());
     EXPECT_EQ(shownRowCount(window, tab.list), 0);
+    // The page's own list is read at once, beside the one read ahead first, not after it.
+    EXPECT_TRUE(held.waitForHeld(tab.page == app::CustomersPage ? 1 : 2,
+                                 std::chrono::milliseconds(testing_support::kEventWaitMs)));
     // The window answers: clicks land, and the page comes back at once too.
     clickTab(window, app::InvoicePage);
     EXPECT_EQ(panel->value(), int(app::InvoicePage));
@@ -121,6 +126,37 @@ TEST_P(ListsNeverWait, RowsReadBeforeACommitElsewhereAreReadAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ListsNeverWait, ::testing::ValuesIn(kTabs),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A page whose list cannot be read (its table gone) says so once, as its page shows, and shows
+// no rows: whether its reading ahead failed unseen before, or the page was in front from the start.
+void expectToldOnceAsThePageShows(bool inFront) {
+    mainwindow::wireApplication();
+    testing_support::createCompany();
+    execute("alter table tblServices rename to tblServicesGone");
+    testing_support::recorder().shown.clear();
+    mainwindow::MainWindow* window = mainwindow::MainWindow::instance();
+    QTabBar* bar = window->tabPanel(app::kTabPanelName)->tabBar();
+    window->tabPanel(app::kTabPanelName)->setValue(inFront ? app::ServicesPage : app::InvoicePage);
+    platform::showInFront(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kEventWaitMs));
+    if (!inFront) {
+        // Its reading ahead fails unseen; the page reads again as it shows.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testing_support::recorder().shown.isEmpty());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(app::ServicesPage).center());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([] { return !testing_support::recorder().shown.isEmpty(); },
+                                testing_support::kEventWaitMs));
+    EXPECT_EQ(window->list("serviceListBox")->listCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::recorder().shown, QStringList{platform::kUnexpectedErrorText});
+}
+
+TEST(ListsNeverWaitOnAFailure, AListWhoseReadingAheadFailedIsToldOnceAsItsPageShows) {
+    expectToldOnceAsThePageShows(false);
+}
+
+TEST(ListsNeverWaitOnAFailure, AListThatCannotBeReadAsItsPageShowsIsToldOnce) { expectToldOnceAsThePageShows(true); }
 
 // A customer saved on the page while its list is still read shows once among the rows read.
 TEST(ListsNeverWaitOnASave, ACustomerSavedWhileTheListIsReadShowsOnceAmongItsRows) {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -197,6 +198,55 @@ TEST(RowsWhenNeeded, ALongListShowsItsFirstRowsAtOnceAndTheRestAfterThem) {
         EXPECT_EQ(list.value(kRows - 1, 0), QVariant(qlonglong(kRows - 1)));
         EXPECT_EQ(list.cells().cell(kRows - 1, 1), QString::number((kRows - 1) * 2));
         EXPECT_EQ(awaited, read ? 1 : 0);
+    }
+}
+
+// End pressed while the rest is read goes to the real end once it comes, the scroll bar then
+// covering every row; any other move or click meanwhile is where the view stays.
+TEST(RowsWhenNeeded, EndPressedWhileTheRestIsReadReachesTheRealEndOnceItComes) {
+    constexpr int kFirst = 65;
+    constexpr int kRows = 5000;
+    // Each answers the row it leaves current; -1 for the last of every row.
+    const struct {
+        const char* name;
+        std::function<int(platform::Listbox&)> afterEnd;
+    } cases[] = {
+        {"End alone", [](platform::Listbox&) { return -1; }},
+        {"then Home",
+         [](platform::Listbox& list) {
+             QTest::keyClick(&list, Qt::Key_Home);
+             return 0;
+         }},
+        {"then a click on the row at the top",
+         [](platform::Listbox& list) {
+             const QModelIndex top = list.indexAt(QPoint(5, 5));
+             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(top).center());
+             return top.row();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Listbox list;
+        list.setHeadings("Key\tTwice");
+        list.resize(300, 200);
+        list.setValueColumns(numberedRows(kFirst));
+        list.awaitRows([&] { list.showRestOf(numberedRows(kRows)); });
+        list.show();
+        QApplication::processEvents();
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_End);
+        EXPECT_EQ(list.currentIndex().row(), kFirst - 1);
+        const int left = c.afterEnd(list);
+
+        list.showRestOf(numberedRows(kRows));
+        QApplication::processEvents();
+        const int current = left < 0 ? kRows - 1 : left;
+        EXPECT_EQ(list.currentIndex().row(), current);
+        EXPECT_EQ(list.listIndex(), current);
+        EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(list.model()->index(current, 0))));
+        // A row a step: the bar's last place shows the last page of every row.
+        const QScrollBar* bar = list.verticalScrollBar();
+        EXPECT_EQ(bar->maximum() + bar->pageStep(), kRows);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ReportsFixture.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
-#include "platform/ErrorGuard.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
 #include <QTest>
@@ -152,12 +151,15 @@ TEST_F(DocumentReports, AMissingDatabaseFileIsReportedOnceAndNotCreated) {
     EXPECT_FALSE(QFile::exists(db::databaseFilePath()));
 }
 
-TEST_F(DocumentReports, AStatementTheDatabaseRejectsLeavesAnEmptyList) {
+TEST_F(DocumentReports, AStatementTheDatabaseRejectsLeavesAnEmptyListAndIsToldOnce) {
     execute("drop table tblInvoiceItems");
     ReportWindow* window = open(reports::showReportRegister, "reportRegister");
     ASSERT_TRUE(window);
-    EXPECT_EQ(shown(), QStringList{platform::kUnexpectedErrorText});
     EXPECT_EQ(window->reportList()->listCount(), 0);
+    EXPECT_EQ(window->totalText(), "");
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().front().startsWith("This report could not be read from the database:"));
 }
 
 }  // namespace
