@@ -268,6 +268,27 @@ TEST_F(StagedPdfFaults, EarlierContentThatCannotBeKeptStaysInTheRecordUntilAStar
     EXPECT_EQ(folders.start().told.join('\n').toStdString(), "");
 }
 
+// A start cut short after it kept the file's earlier content, before the printout left its hidden
+// name: the next start goes on under the names noted, so the earlier content is kept once, and tells
+// of both.
+TEST_F(StagedPdfFaults, AStartCutShortAfterKeepingTheEarlierContentKeepsItOnceAndTheNextTells) {
+    const Folders folders("cut short after the earlier content");
+    placeEarlier(folders.file());
+    QString whyNot;
+    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    const Ending cut = folders.start({"rename", "*/cobaltquill-printing/statement.pdf", "EIO", false, true});
+    EXPECT_EQ(cut.told.join('\n').toStdString(), "");
+    EXPECT_EQ(testing_support::namesIn(folders.privateFolder()).size(), 4);
+    const Ending next = folders.start({"", {}, "EIO", false, true});
+    ASSERT_EQ(next.told.size(), 1);
+    EXPECT_TRUE(next.told.first().endsWith("kept as " + folders.privateFolder() +
+                                           "/statement.pdf, and the file as it was before as " +
+                                           folders.privateFolder() + "/statement (earlier).pdf."))
+        << next.told.first().toStdString();
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement (earlier).pdf, statement.pdf");
+    EXPECT_EQ(testing_support::fileBytes(folders.privateFolder() + "/statement (earlier).pdf"), kEarlier);
+}
+
 // A file of the longest name a folder takes: its earlier content is kept under "(earlier)" fitted to
 // that name, cut short before it as a file manager does, and the message shows each long name cut
 // in its middle, so that its box fits the screen.
