@@ -268,6 +268,4 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
     return swept;
 }
 
-void copyTold(int folder, const QString& note) { removeCopyNote(folder, note); }
-
 }  // namespace platform::files

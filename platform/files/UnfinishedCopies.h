@@ -62,7 +62,4 @@ struct Swept {
 // is.
 Swept finishCopies(int folder, const QString& marker, Unfinished unfinished);
 
-// Once the user has been told of the copy noted as `note`.
-void copyTold(int folder, const QString& note);
-
 }  // namespace platform::files

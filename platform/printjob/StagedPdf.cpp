@@ -2,6 +2,7 @@
 #include "platform/printjob/BatchedSink.h"
 #include "platform/printjob/WriteFailure.h"
 #include "platform/files/BesideRecords.h"
+#include "platform/files/CopyNotes.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/CopyRecord.h"
 #include "platform/files/HeldFiles.h"
@@ -76,7 +77,7 @@ std::vector<PrintoutNotice> sweepStagedPdfs() {
         const QString note = kept.note;
         notices.push_back({unfinishedCopyTextOf(kept.copy, folder.path()), [note] {
                                const files::PrivateFolder told(kPrivateFolder, files::PrivateFolder::Making::Never);
-                               if (told.isOpen()) files::copyTold(told.descriptor(), note);
+                               if (told.isOpen()) files::removeCopyNote(told.descriptor(), note);
                            }});
     }
     // Named once: the list of those named is written once the last of them has been told.
