@@ -281,22 +281,21 @@ TEST(StagedPdfKilledInTheCopy, KeepsThePrintoutAndSaysWhereWhereTheFileWasChange
 // The start after a printout killed in its copy, over a file replaced meanwhile, killed at each of
 // its write-side calls as it keeps the printout: the start after it, ended while its message is up,
 // and the one after that, whose box is closed, each tell where the printout is kept; none after.
-TEST(StagedPdfKilledInTheCopy, AStartKilledAtEachStepOrWhileItsMessageIsUpLeavesTheMessageToTheNext) {
+// The last call aimed at lies past the start's last one, so that each of them is aimed at.
+constexpr int kStartCalls = 16;
+
+class StagedPdfStartKilled : public ::testing::TestWithParam<int> {};
+
+TEST_P(StagedPdfStartKilled, LeavesWhatTheUserIsToBeToldToTheNextStart) {
     const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
     if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
     const pdf_kill::KillPoint bytesWrittenOver{0, upTo(kCopySteps, "BytesWrittenOver")};
-    // Far more calls than a start makes here: the trials end where it is no longer killed.
-    constexpr int kMostCalls = 60;
-    int killed = 0;
-    for (int call = 1; call <= kMostCalls; ++call) {
-        SCOPED_TRACE("the start killed at write " + std::to_string(call));
-        const pdf_kill::StartKilled after = pdf_kill::runStartKilled(bytesWrittenOver, call);
-        EXPECT_TRUE(after.faults.isEmpty()) << after.faults.join('\n').toStdString();
-        if (!after.killed) break;
-        ++killed;
-    }
-    EXPECT_GT(killed, 3);
-    EXPECT_LT(killed, kMostCalls);
+    const pdf_kill::StartKilled after = pdf_kill::runStartKilled(bytesWrittenOver, GetParam());
+    EXPECT_TRUE(after.faults.isEmpty()) << after.faults.join('\n').toStdString();
+    if (GetParam() == 1) EXPECT_TRUE(after.killed);
+    if (GetParam() == kStartCalls) EXPECT_FALSE(after.killed) << "the start makes more calls than are aimed at";
 }
+
+INSTANTIATE_TEST_SUITE_P(Calls, StagedPdfStartKilled, ::testing::Range(1, kStartCalls + 1));
 
 }  // namespace
