@@ -292,8 +292,12 @@ TEST_P(StagedPdfStartKilled, LeavesWhatTheUserIsToBeToldToTheNextStart) {
     const pdf_kill::KillPoint bytesWrittenOver{0, upTo(kCopySteps, "BytesWrittenOver")};
     const pdf_kill::StartKilled after = pdf_kill::runStartKilled(bytesWrittenOver, GetParam());
     EXPECT_TRUE(after.faults.isEmpty()) << after.faults.join('\n').toStdString();
-    if (GetParam() == 1) EXPECT_TRUE(after.killed);
-    if (GetParam() == kStartCalls) EXPECT_FALSE(after.killed) << "the start makes more calls than are aimed at";
+    if (GetParam() == 1) {
+        EXPECT_TRUE(after.killed);
+    }
+    if (GetParam() == kStartCalls) {
+        EXPECT_FALSE(after.killed) << "the start makes more calls than are aimed at";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, StagedPdfStartKilled, ::testing::Range(1, kStartCalls + 1));
