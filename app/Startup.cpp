@@ -48,12 +48,16 @@ void startUp() {
     // written over a file in place or beside it, may have left its file behind; one killed as it
     // was written over a file is finished now, or the user is told where it is kept.
     platform::sweepQueueSpool();
-    const QStringList unfinishedPrintouts = platform::sweepStagedPdfs();
+    const std::vector<platform::PrintoutNotice> unfinishedPrintouts = platform::sweepStagedPdfs();
     if (MainWindowView* mainWindow = state().mainWindow()) mainWindow->show();
     platform::defer([&application] { application.Event_Open(); });
     // After the Open event, which brings the main window to the front: the message opens over it.
+    // Each is told until the user has closed its box: a start ended before that tells it again.
     platform::defer([unfinishedPrintouts] {
-        for (const QString& text : unfinishedPrintouts) platform::MsgBox(text);
+        for (const platform::PrintoutNotice& notice : unfinishedPrintouts) {
+            platform::MsgBox(notice.text);
+            notice.told();
+        }
     });
 }
 

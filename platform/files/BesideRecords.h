@@ -1,8 +1,9 @@
 #pragma once
 // The records of files staged beside the files they are to become (HeldFiles.h), kept in a folder
-// of the user's own (PrivateFolder.h): each is made, written whole and put on disk before the
-// file it names, and held locked while that file is written, so that what a kill leaves beside a
-// file is found again at the next start and removed, wherever it lies.
+// of the user's own (PrivateFolder.h): each names the file by its path, device, inode and birth
+// time, and is made, written whole and put on disk before the file takes its name, and held locked
+// while that file is written, so that what a kill leaves beside a file is found again at the next
+// start and removed, wherever it lies, and nothing else.
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +23,8 @@ public:
     BesideRecord& operator=(const BesideRecord&) = delete;
 
     // A new file for `name` in `folder` under a held name with `marker`, made with `mode` less the
-    // umask, open for writing and locked, once the record names it: its descriptor, `created` its
+    // umask, open for writing and locked, named once the record names it (where the file system
+    // makes no file without a name, made first and recorded at once): its descriptor, `created` its
     // name. -1, errno telling why and the record gone, where the record could not be written
     // (recordFailed()) or the file made.
     int createHeld(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
@@ -32,7 +34,9 @@ public:
     void remove();
 
 private:
-    bool make(const QString& name, const QString& path);
+    bool make(const QString& name, const QString& path, int file);
+    int createNamedThenRecorded(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
+                                QString& created);
 
     int records_;
     int fd_ = -1;
@@ -40,9 +44,10 @@ private:
     bool recordFailed_ = false;
 };
 
-// Removes, for each record in `records` that no one holds, the file it names where that is still
-// there under a held name with `marker` and held by no one, then the record. A record cut short
-// named no file yet. Returns the entries named as records that are none of this program's (not
+// Removes, for each record in `records` that no one holds, the file it names where that very file
+// (its device, inode and birth time) is still there under a held name with `marker` and held by no
+// one, then the record. A record cut short named no file yet; one whose path is not plain (".."
+// in it) is none of the program's, and names nothing to remove. Returns the entries named as records that are none of this program's (not
 // regular files of this user's), which are left as they are.
 QStringList clearBesideRecords(int records, const QString& marker);
 

@@ -34,6 +34,20 @@ int createAndHold(int folder, const QString& held, int mode) {
     return -1;
 }
 
+int createUnnamedHeld(int folder, int mode) {
+    const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_t(mode));
+    if (fd < 0 || lockWithoutWaiting(fd)) return fd;
+    ::close(fd);
+    return -1;
+}
+
+bool nameUnnamed(int fd, int folder, const QString& held) {
+    // Through the process's own view of its descriptors: naming the descriptor itself asks for a
+    // privilege.
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, open.constData(), folder, native(held).constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QString candidate = heldName(folder, name, marker);

@@ -15,6 +15,14 @@ int createHeld(int folder, const QString& name, const QString& marker, int mode,
 // be tried.
 int createAndHold(int folder, const QString& held, int mode);
 
+// A new file in `folder` with no name yet, which goes with its last descriptor until it is given
+// one, made with `mode` less the umask, opened for writing and locked; -1 on failure (EOPNOTSUPP,
+// EISDIR or EINVAL where the folder's file system makes none such).
+int createUnnamedHeld(int folder, int mode);
+// Gives the file open as `fd`, made so, the name `held` in `folder`: false, errno EEXIST where
+// anything stands under that name.
+bool nameUnnamed(int fd, int folder, const QString& held);
+
 // Opens to read, and locks, the regular file of this user (of any user, for root, whose files take
 // the owner of the files they replace) under `name` in `folder`, a held name that no one holds
 // locked any more; -1 where it is held, or not such a file.

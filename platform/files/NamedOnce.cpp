@@ -26,20 +26,25 @@ QStringList notNamedBefore(int folder, const QStringList& entries) {
     QByteArray before;
     if (list.state() == RegularFile::State::Opened && !list.readAll(before, kListLimit)) before.clear();
     QStringList unnamed;
-    QByteArray now;
     for (const QString& entry : entries) {
         const QByteArray line = lineOf(folder, entry);
-        if (line.isEmpty()) continue;
-        if (!before.startsWith(line) && !before.contains('\n' + line)) unnamed << entry;
-        now += line;
+        if (!line.isEmpty() && !before.startsWith(line) && !before.contains('\n' + line)) unnamed << entry;
     }
+    return unnamed;
+}
+
+void namedNow(int folder, const QStringList& entries) {
+    QByteArray now;
+    for (const QString& entry : entries) now += lineOf(folder, entry);
     // A list that never got into place.
     for (const QString& entry : entryNames(folder))
         if (hasSuffixAfter(entry, kList + QStringLiteral(".partial-"))) removeIfPresent(folder, entry);
+    const RegularFile list(folder, kList);
+    QByteArray before;
+    if (list.state() == RegularFile::State::Opened && !list.readAll(before, kListLimit)) before.clear();
     const auto write = [&](int fd) { return writeAll(fd, now.constData(), now.size()); };
     if (now.isEmpty()) removeIfPresent(folder, kList);
     else if (now != before && writeWhole(folder, kList, write)) flushFolder(folder);
-    return unnamed;
 }
 
 }  // namespace platform::files

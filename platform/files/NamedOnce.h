@@ -5,7 +5,9 @@
 
 namespace platform::files {
 
-// Of `entries`, names in `folder`, those not named before; the list then holds `entries` alone.
+// Of `entries`, names in `folder`, those not named before.
 QStringList notNamedBefore(int folder, const QStringList& entries);
+// Once the user has been told of them: the list holds `entries` alone.
+void namedNow(int folder, const QStringList& entries);
 
 }  // namespace platform::files

@@ -38,12 +38,18 @@ QString cacheFolder() {
 }
 
 // Makes the folder and any missing folder above it the user's alone, as the cache folder itself
-// is to be made.
-bool makePrivatePath(const QString& path) {
-    if (::mkdir(native(path).constData(), kPrivate) == 0 || errno == EEXIST) return true;
+// is to be made. Where a folder cannot be made, `failedIn` is the one it was to be made in.
+bool makePrivatePath(const QString& path, QString& failedIn) {
     const QString above = QFileInfo(path).path();
-    if (errno != ENOENT || above == path) return false;
-    return makePrivatePath(above) && (::mkdir(native(path).constData(), kPrivate) == 0 || errno == EEXIST);
+    bool made = ::mkdir(native(path).constData(), kPrivate) == 0 || errno == EEXIST;
+    if (!made && errno == ENOENT && above != path) {
+        if (!makePrivatePath(above, failedIn)) return false;
+        made = ::mkdir(native(path).constData(), kPrivate) == 0 || errno == EEXIST;
+    }
+    const int error = errno;
+    if (!made) failedIn = above;
+    errno = error;
+    return made;
 }
 
 }  // namespace
@@ -56,18 +62,23 @@ PrivateFolder::PrivateFolder(const QString& name, Making making) {
     }
     path_ = cache + QLatin1Char('/') + name;
     struct stat standing {};
-    if (::lstat(native(path_).constData(), &standing) != 0 && errno == ENOENT && making == Making::IfMissing) make();
+    // Where a folder on the way is none (a file), making it says which.
+    if (::lstat(native(path_).constData(), &standing) != 0 && (errno == ENOENT || errno == ENOTDIR) &&
+        making == Making::IfMissing)
+        make();
     if (error_ == 0) open();
 }
 
 void PrivateFolder::make() {
-    if (makePrivatePath(path_)) return;
+    QString failedIn;
+    if (makePrivatePath(path_, failedIn)) return;
     error_ = errno;
     // A folder no folder of this user's may be made in, as it is another user's.
     struct stat info {};
     const QString in = nearestStanding(path_, info);
     if ((error_ == EACCES || error_ == EPERM) && in != path_ && info.st_uid != ::geteuid())
         anotherUsers_ = AnotherUsers{in, info.st_uid};
+    else failedIn_ = failedIn;
 }
 
 void PrivateFolder::open() {

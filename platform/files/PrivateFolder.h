@@ -31,6 +31,9 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Why it is not open: the errno of the step that failed, EPERM where it is another user's.
     int error() const { return error_; }
+    // Where it could not be made, the folder it was to be made in, which the error is of; empty
+    // where the error is of the folder itself.
+    const QString& failedIn() const { return failedIn_; }
     // Set where another user's folder stands in its way.
     const std::optional<AnotherUsers>& anotherUsers() const { return anotherUsers_; }
     int descriptor() const { return fd_; }
@@ -45,6 +48,7 @@ private:
     int error_ = 0;
     std::optional<AnotherUsers> anotherUsers_;
     QString path_;
+    QString failedIn_;
 };
 
 }  // namespace platform::files

@@ -25,26 +25,61 @@ std::optional<QString> typedHomeFolder(const QString& user) {
 }
 
 // Line breaks of every kind are named as one.
-bool isLineBreak(char32_t c) {
-    return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
+bool isLineBreak(char32_t c) { return c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' || c == 0x85; }
+
+bool isNoncharacter(char32_t c) { return (c >= 0xfdd0 && c <= 0xfdef) || (c & 0xfffe) == 0xfffe; }
+
+// What hides itself or turns the text around it: every other character is written as typed, the
+// joiners and direction marks that scripts are spelled with among them.
+bool isUnwritten(char32_t c) {
+    return QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Surrogate ||
+           c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) ||
+           c == 0x200b || c == 0xfeff || isNoncharacter(c);
 }
 
-bool isUnwritten(char32_t c) {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph: return true;
-    default: return false;
+QString codeOf(char32_t c) {
+    return QStringLiteral("U+%1").arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// What the character is, for those that have a name of their own.
+QString nameOf(char32_t c) {
+    switch (c) {
+    case 0x2028: return QStringLiteral("a line separator");
+    case 0x2029: return QStringLiteral("a paragraph separator");
+    case 0x202a: return QStringLiteral("a left-to-right embedding");
+    case 0x202b: return QStringLiteral("a right-to-left embedding");
+    case 0x202c: return QStringLiteral("a pop directional formatting");
+    case 0x202d: return QStringLiteral("a left-to-right override");
+    case 0x202e: return QStringLiteral("a right-to-left override");
+    case 0x2066: return QStringLiteral("a left-to-right isolate");
+    case 0x2067: return QStringLiteral("a right-to-left isolate");
+    case 0x2068: return QStringLiteral("a first strong isolate");
+    case 0x2069: return QStringLiteral("a pop directional isolate");
+    case 0x200b: return QStringLiteral("a zero-width space");
+    case 0xfeff: return QStringLiteral("a zero-width no-break space");
+    default: break;
     }
+    if (isNoncharacter(c)) return QStringLiteral("a noncharacter");
+    if (QChar::category(c) == QChar::Other_Surrogate) return QStringLiteral("half a character");
+    return QStringLiteral("a control character");
 }
 
 QString inWords(char32_t c) {
     if (isLineBreak(c)) return QStringLiteral("a line break");
     if (c == U'\t') return QStringLiteral("a tab");
-    return QStringLiteral("the character U+%1")
-        .arg(QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return QStringLiteral("%1 (%2)").arg(nameOf(c), codeOf(c));
+}
+
+// Where such a character stands, in plain letters that do nothing to the text around them.
+QList<char32_t> markerOf(char32_t c) {
+    QList<char32_t> marker;
+    for (const QChar letter : QLatin1Char('[') + codeOf(c) + QLatin1Char(']')) marker << letter.unicode();
+    return marker;
+}
+
+bool turnsRightToLeft(char32_t c) {
+    const QChar::Direction direction = QChar::direction(c);
+    return direction == QChar::DirR || direction == QChar::DirAL;
 }
 
 // The code points of the name, a lone surrogate as itself.
@@ -80,15 +115,22 @@ QString unwrittenCharactersInWords(const QString& name) {
 
 QString shownName(const QString& name) {
     QStringList parts;
+    bool rightToLeft = false;
     for (const QString& part : name.split(QLatin1Char('/'))) {
         QList<char32_t> shown;
-        for (const char32_t c : codePoints(part))
-            if (!isUnwritten(c)) shown << c;
+        for (const char32_t c : codePoints(part)) {
+            if (isUnwritten(c)) shown << markerOf(c);
+            else shown << c;
+            rightToLeft = rightToLeft || turnsRightToLeft(c);
+        }
         if (shown.size() > kLongestShownPart)
             shown = shown.first(kShownPartEnd) + QList<char32_t>{U'\u2026'} + shown.last(kShownPartEnd);
         parts << QString::fromUcs4(shown.constData(), shown.size());
     }
-    return parts.join(QLatin1Char('/'));
+    const QString joined = parts.join(QLatin1Char('/'));
+    // Isolated, so that a name in a script written from right to left keeps its own order and
+    // leaves the message's around it as it is.
+    return rightToLeft ? QChar(0x2068) + joined + QChar(0x2069) : joined;
 }
 
 QString typedPath(const QString& typed) {

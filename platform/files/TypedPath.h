@@ -11,19 +11,24 @@ namespace platform::files {
 // the home folder. Nothing typed stays empty: it names no file.
 QString typedPath(const QString& typed);
 
-// Whether a name holds a character that is not what it shows: a control character (a line break
-// or a tab pasted with it, or one inside), a format character, which shows as nothing or turns the
-// text after it around ("invoice-" U+202E "fdp.exe" shows as "invoice-exe.pdf"), a line or
-// paragraph separator, or half a character (a lone surrogate). No file is written under such a name.
+// Whether a name holds a character that hides itself or changes the order of what is read: a
+// control character (a line break or a tab pasted with it, or one inside), a line or paragraph
+// separator, a bidirectional embedding, override or isolate (U+202A-U+202E, U+2066-U+2069: "invoice-"
+// U+202E "fdp.exe" shows as "invoice-exe.pdf"), a zero-width space, a zero-width no-break space, a
+// noncharacter, or half a character (a lone surrogate). No file is written under such a name. Every
+// other character is written as typed: joiners and non-joiners, direction marks, variation
+// selectors, emoji sequences, combining marks.
 bool holdsUnwrittenCharacter(const QString& name);
 
 // Those characters of the name in words, each kind once, in their order: "a line break", "a tab",
-// "the character U+202E", the last two joined by "and".
+// "a right-to-left override (U+202E)", the last two joined by "and".
 QString unwrittenCharactersInWords(const QString& name);
 
-// The name as a message names it to the user: without those characters, which words tell, and
-// each of its parts that is longer than a message's line (a name of 255 letters) cut in the
-// middle ("nnnn…nnnn.pdf"), as a line breaks only between words.
+// The name as a message names it to the user: each of those characters shown where it stands by
+// its code ("invoice-[U+202E]fdp.exe"), which words tell, each of its parts that is longer than a
+// message's line (a name of 255 letters) cut in the middle ("nnnn…nnnn.pdf"), as a line breaks
+// only between words, and a name that holds letters written from right to left isolated
+// (U+2068 ... U+2069), so that its order and the message's stay their own.
 QString shownName(const QString& name);
 
 }  // namespace platform::files

@@ -1,4 +1,5 @@
 #include "platform/files/UnfinishedCopies.h"
+#include "platform/files/CopyNotes.h"
 #include "platform/files/CopyRecord.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/HeldFiles.h"
@@ -56,7 +57,7 @@ std::optional<UnfinishedCopy::Why> whyNotLeftSo(int folder, const QString& name,
 // The copy of `staged`, open as `source`, carried over the file its record names. Empty when done.
 std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int source, const CopyRecord& record,
                                      int recordFile) {
-    UnfinishedCopy unfinished{record.target, {}, Why::Failed, 0, false, {}};
+    UnfinishedCopy unfinished{record.target, {}, Why::Failed, 0, false, {}, 0, {}};
     const QFileInfo path(record.target);
     const SettledFolder targetFolder(path.path(), SettledFolder::Links::Refused);
     if (!targetFolder.isOpen()) {
@@ -87,41 +88,47 @@ std::optional<UnfinishedCopy> finish(int folder, const QString& staged, int sour
     return std::nullopt;
 }
 
-// "statement.pdf", else "statement (2).pdf" and on, never over a file that stands there.
-bool keepUnderOwnName(int folder, const QString& staged, const QString& own, QString& kept) {
+// "statement.pdf" with `addition` before its ending ("statement (earlier).pdf"), and " (n)" where
+// `n` is above 1, its name cut short before them where the whole would pass the folder's longest
+// name, as a file manager does.
+QString fittedName(int folder, const QString& own, const QString& addition, int n) {
     const QFileInfo name(own);
     const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
-    const QString base = name.fileName().chopped(suffix.size());
-    for (int n = 1; n <= kKeptNameAttempts; ++n) {
-        const QString candidate = n == 1 ? name.fileName() : QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix);
-        if (::renameat2(folder, native(staged).constData(), folder, native(candidate).constData(), RENAME_NOREPLACE) ==
-            0) {
-            kept = candidate;
-            return true;
-        }
-        if (errno != EEXIST) return false;
+    const QString added = addition + (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString()) + suffix;
+    QString base = name.fileName().chopped(suffix.size());
+    while (!base.isEmpty() && native(base + added).size() > longestName(folder)) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate()) base.chop(1);
     }
-    return false;
+    return base + added;
 }
 
-// "statement (earlier).pdf" for "statement.pdf".
-QString earlierName(const QString& own) {
-    const QFileInfo name(own);
-    const QString suffix = name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix();
-    return name.fileName().chopped(suffix.size()) + QStringLiteral(" (earlier)") + suffix;
+// Such a name that nothing stands under in the folder, none of `taken`; empty where there is none.
+QString freeName(int folder, const QString& own, const QString& addition, const QStringList& taken = {}) {
+    for (int n = 1; n <= kKeptNameAttempts; ++n) {
+        const QString candidate = fittedName(folder, own, addition, n);
+        if (!taken.contains(candidate) && !exists(folder, candidate) && errno == ENOENT) return candidate;
+    }
+    return {};
 }
 
-// Where the file under its name may be as the copy left it: its earlier content, where the record
-// holds it, kept under a name of its own before the printout leaves its held name. False where
-// it could not be.
-bool keepEarlierContent(int folder, const QString& staged, const CopyRecord& record, const RegularFile& recordFile,
-                        UnfinishedCopy& left) {
-    left.mayBeDamaged = left.why == Why::CannotTell || left.why == Why::Failed;
-    if (!left.mayBeDamaged || !record.earlierSize) return true;
+bool renameFree(int folder, const QString& from, const QString& to) {
+    return ::renameat2(folder, native(from).constData(), folder, native(to).constData(), RENAME_NOREPLACE) == 0;
+}
+
+// The earlier content the record holds, written out under `name`: false, errno telling why,
+// where it could not be. Where something stands there already, a start before wrote it.
+bool keepEarlierAs(int folder, const QString& staged, const CopyRecord& record, int recordFile, const QString& name) {
+    if (exists(folder, name)) return true;
     QString written;
-    if (!writeEarlierContent(folder, staged, record, recordFile.descriptor(), written)) return false;
-    if (keepUnderOwnName(folder, written, earlierName(record.target), left.earlierKept)) return true;
+    if (!writeEarlierContent(folder, staged, record, recordFile, written)) return false;
+    if (renameFree(folder, written, name) || errno == EEXIST) {
+        removeIfPresent(folder, written);
+        return flushFolder(folder);
+    }
+    const int error = errno;
     removeIfPresent(folder, written);
+    errno = error;
     return false;
 }
 
@@ -129,8 +136,62 @@ bool keepEarlierContent(int folder, const QString& staged, const CopyRecord& rec
 // user is to be told of it. `record` is read, damaged, or none of this program's.
 std::optional<UnfinishedCopy> finishRecorded(int folder, const QString& staged, int source, RecordFound found,
                                              const CopyRecord& record, const RegularFile& recordFile) {
-    if (found != RecordFound::Read) return UnfinishedCopy{{}, {}, Why::RecordUnreadable, 0, false, {}};
+    if (found != RecordFound::Read) return UnfinishedCopy{{}, {}, Why::RecordUnreadable, 0, false, {}, 0, {}};
     return finish(folder, staged, source, record, recordFile.descriptor());
+}
+
+// The names the printout and, where the file may be left part new, its earlier content are to be
+// kept under, noted before either is. False where the note could not be written.
+bool planKeeping(int folder, const QString& staged, const QString& own, bool earlierHeld, UnfinishedCopy& left) {
+    left.mayBeDamaged = left.why == Why::CannotTell || left.why == Why::Failed;
+    left.kept = freeName(folder, own, {});
+    if (left.mayBeDamaged && earlierHeld)
+        left.earlierKept = freeName(folder, own, QStringLiteral(" (earlier)"), {left.kept});
+    return !left.kept.isEmpty() && writeCopyNote(folder, suffixOfHeld(staged), left);
+}
+
+// What the note says is done: the earlier content kept under its name, where it is to be (else
+// left in the record, and the note says so), then the printout put under its own. False where the
+// printout could not leave its hidden name, which the next start tries again.
+bool keepAsNoted(int folder, const QString& staged, UnfinishedCopy& noted, RecordFound found, const CopyRecord& record,
+                 const RegularFile& recordFile) {
+    if (!noted.earlierKept.isEmpty() &&
+        (found != RecordFound::Read ||
+         !keepEarlierAs(folder, staged, record, recordFile.descriptor(), noted.earlierKept))) {
+        noted.earlierError = errno != 0 ? errno : EIO;
+        noted.earlierKept.clear();
+        noted.recordKept = copyRecordName(staged);
+        if (!writeCopyNote(folder, suffixOfHeld(staged), noted)) return false;
+    }
+    if (!renameFree(folder, staged, noted.kept)) return false;
+    flushFolder(folder);
+    if (noted.earlierError == 0 && found != RecordFound::NotOurs) removeCopyRecord(folder, staged);
+    return true;
+}
+
+// A record whose printout is gone, kept as the file's earlier content could not be written out
+// beside it: written out now where it can be, and noted to be told. A record noted still, whose
+// printout left its hidden name before a kill, goes once the earlier content is kept.
+void keepEarlierLeftInRecord(int folder, const QString& suffix) {
+    // Records are named by their printout's suffix alone: any held name with it stands for it.
+    const QString staged = QStringLiteral(".printout.printing-") + suffix;
+    const std::optional<UnfinishedCopy> noted = readCopyNote(folder, suffix);
+    if (noted) {
+        if (noted->earlierError == 0) removeCopyRecord(folder, staged);
+        return;
+    }
+    CopyRecord record;
+    std::unique_ptr<RegularFile> recordFile;
+    if (readCopyRecord(folder, staged, record, recordFile) != RecordFound::Read || !record.earlierSize) {
+        removeCopyRecord(folder, staged);
+        return;
+    }
+    UnfinishedCopy later{record.target, {}, Why::EarlierKeptLater, 0, true, {}, 0, {}};
+    later.earlierKept = freeName(folder, QFileInfo(record.target).fileName(), QStringLiteral(" (earlier)"));
+    if (later.earlierKept.isEmpty() ||
+        !keepEarlierAs(folder, staged, record, recordFile->descriptor(), later.earlierKept))
+        return;
+    if (writeCopyNote(folder, suffix, later)) removeCopyRecord(folder, staged);
 }
 
 }  // namespace
@@ -138,6 +199,7 @@ std::optional<UnfinishedCopy> finishRecorded(int folder, const QString& staged, 
 Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
     Swept swept;
     QStringList spared;
+    QStringList untold;
     QStringList strangers;
     const QStringList entries = entryNames(folder);
     for (const QString& entry : entries)
@@ -154,7 +216,8 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
             spared << staged;
             continue;
         }
-        // A record that never got into place: the copy it was to name never began.
+        // A record that never got into place: the copy it was to name never began, or the earlier
+        // content it held was being written out.
         for (const QString& entry : entries) {
             const bool itsOwn = recordedSuffix(entry) == suffixOfHeld(staged) && !strangers.contains(entry);
             if (itsOwn && isUnplacedCopyRecord(entry)) removeIfPresent(folder, entry);
@@ -162,38 +225,46 @@ Swept finishCopies(int folder, const QString& marker, Unfinished unfinished) {
         CopyRecord record;
         std::unique_ptr<RegularFile> recordFile;
         const RecordFound found = readCopyRecord(folder, staged, record, recordFile);
-        std::optional<UnfinishedCopy> left;
-        // Without a record no copy began: the printout goes with the others below.
-        if (found != RecordFound::Missing) left = finishRecorded(folder, staged, source, found, record, *recordFile);
+        std::optional<UnfinishedCopy> left = readCopyNote(folder, suffixOfHeld(staged));
+        const bool noted = left.has_value();
+        // Without a record or a note no copy began: the printout goes with the others below.
+        if (!noted && found != RecordFound::Missing)
+            left = finishRecorded(folder, staged, source, found, record, *recordFile);
         ::close(source);
         if (!left) continue;
         if (unfinished == Unfinished::LeftForLater) {
             spared << staged;
             continue;
         }
-        const QString own = found == RecordFound::Read ? record.target : nameOfHeld(staged, marker);
-        const bool earlierKept =
-            found != RecordFound::Read || keepEarlierContent(folder, staged, record, *recordFile, *left);
-        if (earlierKept && keepUnderOwnName(folder, staged, own, left->kept)) {
-            if (found != RecordFound::NotOurs) removeCopyRecord(folder, staged);
-        } else {
-            // Hidden still, and named as it is; the next start tries again.
-            left->kept = staged;
+        const QString own = found == RecordFound::Read ? QFileInfo(record.target).fileName() : nameOfHeld(staged, marker);
+        const bool earlierHeld = found == RecordFound::Read && record.earlierSize;
+        if ((!noted && !planKeeping(folder, staged, own, earlierHeld, *left)) ||
+            !keepAsNoted(folder, staged, *left, found, record, *recordFile)) {
+            // Hidden still: the next start tries again, and tells once it is done.
             spared << staged;
+            untold << suffixOfHeld(staged);
         }
-        swept.kept.push_back(*left);
     }
-    // A record whose printout is gone: the copy ended, and its record's removal was cut short.
+    // A record whose printout is gone: its printout left its hidden name, and the record stays
+    // where the earlier content it holds is yet to be kept.
     for (const QString& entry : entries) {
         const QString suffix = recordedSuffix(entry);
-        if (suffix.isEmpty() || strangers.contains(entry)) continue;
+        if (suffix.isEmpty() || strangers.contains(entry) || unfinished == Unfinished::LeftForLater) continue;
         const bool printout = std::any_of(entries.begin(), entries.end(), [&](const QString& name) {
             return isPrintout(name) && suffixOfHeld(name) == suffix && exists(folder, name);
         });
-        if (!printout) removeIfPresent(folder, entry);
+        if (printout) continue;
+        if (isUnplacedCopyRecord(entry)) removeIfPresent(folder, entry);
+        else keepEarlierLeftInRecord(folder, suffix);
     }
     removeAbandoned(folder, marker, spared);
-    if (unfinished == Unfinished::KeptForTheUser) swept.strangers = strangers;
+    if (unfinished == Unfinished::LeftForLater) return swept;
+    removeUnplacedCopyNotes(folder, entries);
+    for (const QString& suffix : copyNoteSuffixes(entryNames(folder))) {
+        const std::optional<UnfinishedCopy> noted = readCopyNote(folder, suffix);
+        if (noted && !untold.contains(suffix)) swept.kept.push_back({suffix, *noted});
+    }
+    swept.strangers = strangers;
     return swept;
 }
 

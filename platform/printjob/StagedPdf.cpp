@@ -2,6 +2,7 @@
 #include "platform/printjob/BatchedSink.h"
 #include "platform/printjob/WriteFailure.h"
 #include "platform/files/BesideRecords.h"
+#include "platform/files/CopyNotes.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/CopyRecord.h"
 #include "platform/files/HeldFiles.h"
@@ -39,6 +40,8 @@ QString unfinishedReason(const files::UnfinishedCopy& copy) {
     case files::UnfinishedCopy::Why::CannotTell: return fileNotToldApartReason();
     case files::UnfinishedCopy::Why::NotAFile: return notAFileReason(false);
     case files::UnfinishedCopy::Why::RecordUnreadable: return copyRecordUnreadableReason();
+    // Told in words of its own.
+    case files::UnfinishedCopy::Why::EarlierKeptLater:
     case files::UnfinishedCopy::Why::Failed: break;
     }
     return fileRefusalReason(copy.error);
@@ -46,8 +49,13 @@ QString unfinishedReason(const files::UnfinishedCopy& copy) {
 
 QString unfinishedCopyTextOf(const files::UnfinishedCopy& copy, const QString& folder) {
     const QString in = folder + QLatin1Char('/');
+    if (copy.why == files::UnfinishedCopy::Why::EarlierKeptLater)
+        return earlierKeptLaterText(copy.target, in + copy.earlierKept);
     std::optional<MaybeDamaged> damaged;
-    if (copy.mayBeDamaged) damaged = MaybeDamaged{copy.earlierKept.isEmpty() ? QString() : in + copy.earlierKept};
+    if (copy.mayBeDamaged && !copy.earlierKept.isEmpty()) damaged = MaybeDamaged{in + copy.earlierKept, {}, {}};
+    else if (copy.mayBeDamaged && copy.earlierError != 0)
+        damaged = MaybeDamaged{{}, in + copy.recordKept, writeFailureReason(copy.earlierError, folder)};
+    else if (copy.mayBeDamaged) damaged = MaybeDamaged{};
     return unfinishedCopyText(copy.target, unfinishedReason(copy), in + copy.kept, damaged);
 }
 
@@ -59,16 +67,33 @@ bool takesNewFile(const SettledFolder& folder) {
 
 }  // namespace
 
-QStringList sweepStagedPdfs() {
+std::vector<PrintoutNotice> sweepStagedPdfs() {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
     if (!folder.isOpen()) return {};
-    QStringList texts;
+    std::vector<PrintoutNotice> notices;
     const QStringList besideStrangers = files::clearBesideRecords(folder.descriptor(), kMarker);
     const files::Swept swept = files::finishCopies(folder.descriptor(), kMarker, files::Unfinished::KeptForTheUser);
-    for (const files::UnfinishedCopy& copy : swept.kept) texts << unfinishedCopyTextOf(copy, folder.path());
-    for (const QString& stranger : files::notNamedBefore(folder.descriptor(), swept.strangers + besideStrangers))
-        texts << notAPrintoutText(folder.path() + QLatin1Char('/') + stranger);
-    return texts;
+    for (const files::KeptCopy& kept : swept.kept) {
+        const QString note = kept.note;
+        notices.push_back({unfinishedCopyTextOf(kept.copy, folder.path()), [note] {
+                               const files::PrivateFolder told(kPrivateFolder, files::PrivateFolder::Making::Never);
+                               if (told.isOpen()) files::removeCopyNote(told.descriptor(), note);
+                           }});
+    }
+    // Named once: the list of those named is written once the last of them has been told.
+    const QStringList strangers = swept.strangers + besideStrangers;
+    const QStringList unnamed = files::notNamedBefore(folder.descriptor(), strangers);
+    const auto namedNow = [strangers] {
+        const files::PrivateFolder told(kPrivateFolder, files::PrivateFolder::Making::Never);
+        if (told.isOpen()) files::namedNow(told.descriptor(), strangers);
+    };
+    if (unnamed.isEmpty()) namedNow();
+    for (const QString& stranger : unnamed) {
+        PrintoutNotice notice{notAPrintoutText(folder.path() + QLatin1Char('/') + stranger), [] {}};
+        if (stranger == unnamed.last()) notice.told = namedNow;
+        notices.push_back(notice);
+    }
+    return notices;
 }
 
 StagedPdf::StagedPdf(const QString& target) : destination_(target) {
@@ -80,7 +105,7 @@ StagedPdf::StagedPdf(const QString& target) : destination_(target) {
 void StagedPdf::stage() {
     const bool exists = destination_.exists();
     // Made, and recorded first, only in a folder that takes it: else the file is written in place.
-    if (takesNewFile(destination_.folder()) && !stageBeside(exists)) return;
+    if (takesNewFile(destination_.folder())) stageBeside(exists);
     if (fd_ >= 0 && exists && !files::takeOwner(fd_, destination_.owner(), destination_.group())) {
         dropStagedBeside();
         stageForInPlace(InPlaceBecause::OwnerNotToBeKept);
@@ -100,20 +125,22 @@ void StagedPdf::stage() {
 
 // A new file is made as any of the user's, under the umask; over an existing one it is the owner's
 // only until it takes on that file's mode as it is committed. The private folder records it
-// first, so that what a kill leaves of it is found. False, why said, where it cannot be recorded.
-bool StagedPdf::stageBeside(bool exists) {
-    if (!openPrivateFolder()) return false;
-    besideRecord_ = std::make_unique<files::BesideRecord>(private_->descriptor());
-    fd_ = besideRecord_->createHeld(destination_.folder(), destination_.name(), kMarker, exists ? 0600 : 0666, staged_);
-    if (fd_ >= 0 || !besideRecord_->recordFailed()) return true;
-    refusal_ = writeFailureReason(errno, private_->path());
-    return false;
+// first, so that what a kill leaves of it is found; where no record can be kept there, the file is
+// made all the same, and what a kill leaves of it goes at the next printout into its folder.
+void StagedPdf::stageBeside(bool exists) {
+    const int mode = exists ? 0600 : 0666;
+    if (openPrivateFolder()) {
+        besideRecord_ = std::make_unique<files::BesideRecord>(private_->descriptor());
+        fd_ = besideRecord_->createHeld(destination_.folder(), destination_.name(), kMarker, mode, staged_);
+        if (fd_ >= 0 || !besideRecord_->recordFailed()) return;
+        besideRecord_.reset();
+    }
+    fd_ = files::createHeld(destination_.folder().descriptor(), destination_.name(), kMarker, mode, staged_);
 }
 
 bool StagedPdf::openPrivateFolder() {
     if (!private_)
         private_ = std::make_unique<files::PrivateFolder>(kPrivateFolder, files::PrivateFolder::Making::IfMissing);
-    if (!private_->isOpen()) refusal_ = privateFolderReason(*private_);
     return private_->isOpen();
 }
 
@@ -122,7 +149,7 @@ void StagedPdf::dropStagedBeside() {
     staged_.clear();
     ::close(fd_);
     fd_ = -1;
-    besideRecord_->remove();
+    if (besideRecord_) besideRecord_->remove();
 }
 
 // A folder that takes no new file may still hold a file that can be written, and a file whose
@@ -151,7 +178,10 @@ void StagedPdf::stageForInPlace(InPlaceBecause because) {
         refusal_ = roomRefusalReason(errno, because);
         return;
     }
-    if (!openPrivateFolder()) return;
+    if (!openPrivateFolder()) {
+        refusal_ = privateFolderReason(*private_);
+        return;
+    }
     fd_ = files::createHeld(private_->descriptor(), destination_.name(), kMarker, 0600, staged_);
     if (fd_ < 0) refusal_ = newFileRefusalReason(errno, private_->path());
 }
@@ -195,7 +225,7 @@ bool StagedPdf::commit() {
             return commitFailed();
         staged_.clear();
         files::flushFolder(destination_.folder().descriptor());
-        besideRecord_->remove();
+        if (besideRecord_) besideRecord_->remove();
     }
     committed_ = true;
     return true;

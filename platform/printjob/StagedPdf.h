@@ -18,7 +18,9 @@
 #include "platform/printjob/WriteFailure.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <sys/types.h>
 
 class QIODevice;
@@ -62,8 +64,7 @@ private:
     // Opens the file to write: staged beside the target, or in the private folder when the
     // target is written in place.
     void stage();
-    bool stageBeside(bool exists);
-    // False, the refusal said, where it cannot be had.
+    void stageBeside(bool exists);
     bool openPrivateFolder();
     // Removes the file made beside the target, which could not take on the target's owner and group.
     void dropStagedBeside();
@@ -89,12 +90,19 @@ private:
     bool copyBegun_ = false;  // the copy over the target begun and not ended: its record stands
 };
 
+// What a start has to tell the user of printouts: a text, and what to call once it has been shown.
+// Until then the next start tells it again.
+struct PrintoutNotice {
+    QString text;
+    std::function<void()> told;
+};
+
 // At start-up: finishes the copies over files in place that printouts killed part-way left, and
 // removes what else they left in the private folder, and the files staged beside their targets it
 // records, and nothing else. A copy that cannot be finished keeps its printout there under the
 // file's name (and, where the file may be left part new, the file's earlier content beside it),
 // and what is named as the program's there but is not is left alone: what the user is to be told
 // of each, the latter once.
-QStringList sweepStagedPdfs();
+std::vector<PrintoutNotice> sweepStagedPdfs();
 
 }  // namespace platform

@@ -31,6 +31,14 @@ QString noRoomAside(InPlaceBecause because) {
     return why + QStringLiteral(", and its disk cannot set room aside to write over it safely.");
 }
 
+// A path as a message shows it (TypedPath.h).
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(files::shownName(path)); }
+
+QString capitalized(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 // A path in single quotes, for a shell command the user may copy.
 QString quotedForTheShell(const QString& path) {
     return QLatin1Char('\'') + QString(path).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
@@ -77,21 +85,31 @@ QString unfinishedCopyText(const QString& file, const QString& reason, const QSt
                            const std::optional<MaybeDamaged>& damaged) {
     const QString cut =
         QStringLiteral("A printout that was being written over %1 was cut short, and it could not be finished: %2")
-            .arg(file.isEmpty() ? QStringLiteral("a file") : QDir::toNativeSeparators(file), reason);
-    const QString newKept = QStringLiteral("The new printout is kept as %1").arg(QDir::toNativeSeparators(kept));
-    if (!damaged) return cut + QLatin1Char(' ') + newKept + QLatin1Char('.');
-    if (damaged->earlierKept.isEmpty())
-        return cut + QStringLiteral(" The file under its name may be damaged, and its earlier content could not be "
-                                    "kept, as you may not read it. ") +
+            .arg(file.isEmpty() ? QStringLiteral("a file") : shownPath(file), reason);
+    const QString newKept = QStringLiteral("the new printout is kept as %1").arg(shownPath(kept));
+    if (!damaged) return cut + QLatin1Char(' ') + capitalized(newKept) + QLatin1Char('.');
+    if (!damaged->earlierKept.isEmpty())
+        return cut + QStringLiteral(" The file may be damaged: ") + newKept +
+               QStringLiteral(", and the file as it was before as %1.").arg(shownPath(damaged->earlierKept));
+    if (damaged->recordKept.isEmpty())
+        return cut + QStringLiteral(" The file may be damaged, and as you may not read it, it could not be kept as it "
+                                    "was before: ") +
                newKept + QLatin1Char('.');
-    return cut + QStringLiteral(" The file under its name may be damaged. ") + newKept +
-           QStringLiteral(", and the file as it was before as %1.").arg(QDir::toNativeSeparators(damaged->earlierKept));
+    return cut + QStringLiteral(" The file may be damaged: ") + newKept +
+           QStringLiteral(". The file as it was before could not be kept beside it: %1 It stays in the record %2, and "
+                          "Cobaltquill keeps it beside the printout at a later start.")
+               .arg(damaged->whyNotKept, shownPath(damaged->recordKept));
+}
+
+QString earlierKeptLaterText(const QString& file, const QString& earlierKept) {
+    return QStringLiteral("The file %1 as it was before a printout over it was cut short is now kept as %2.")
+        .arg(shownPath(file), shownPath(earlierKept));
 }
 
 QString notAPrintoutText(const QString& path) {
-    return QStringLiteral("%1 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it is "
-                          "left as it is.")
-        .arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("%1 is named as one of Cobaltquill's printouts or their records, but it is none of "
+                          "Cobaltquill's; it is left as it is.")
+        .arg(shownPath(path));
 }
 
 QString fileReplacedReason() { return QStringLiteral("another file stands under its name now."); }
@@ -144,9 +162,27 @@ QString folderFailureReason(int error, const QString& path) {
     }
 }
 
+namespace {
+
+// `error`: the errno of making a folder in the folder at `path`.
+QString folderMakingFailureReason(int error, const QString& path) {
+    const QString folder = QDir::toNativeSeparators(path);
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("you may not make a folder in %1.").arg(folder);
+    case ENOSPC: return QStringLiteral("the disk holding %1 is full.").arg(folder);
+    default: return folderFailureReason(error, path);
+    }
+}
+
+}  // namespace
+
 QString privateFolderReason(const files::PrivateFolder& folder) {
-    if (!folder.anotherUsers()) return folderFailureReason(folder.error(), folder.path());
     const QString privateFolder = QDir::toNativeSeparators(folder.path());
+    if (!folder.failedIn().isEmpty())
+        return QStringLiteral("the folder %1, where printouts into files are prepared, cannot be made: %2")
+            .arg(privateFolder, folderMakingFailureReason(folder.error(), folder.failedIn()));
+    if (!folder.anotherUsers()) return folderFailureReason(folder.error(), folder.path());
     const QString inTheWay = QDir::toNativeSeparators(folder.anotherUsers()->folder);
     const QString owner = files::userName(folder.anotherUsers()->owner);
     const QString fix = QStringLiteral("(sudo chown -R %1: %2) and print again.")

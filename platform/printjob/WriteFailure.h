@@ -32,16 +32,21 @@ enum class InPlaceBecause {
 QString roomRefusalReason(int error, InPlaceBecause because);
 
 // A file under its name that may be left part new by a copy cut short: where its earlier content
-// is kept, empty where it could not be, as the user may not read the file.
+// is kept; else, where it was written out, the record it stays in and why it could not be kept
+// beside the printout; neither, as the user may not read the file.
 struct MaybeDamaged {
     QString earlierKept;
+    QString recordKept;
+    QString whyNotKept;
 };
 // A printout cut short while it was written over `file` in place (empty where that cannot be
 // read), which could not be finished later for `reason` (one of the reasons below): where the new
 // printout is kept instead, and where the file may be damaged, so.
 QString unfinishedCopyText(const QString& file, const QString& reason, const QString& kept,
                            const std::optional<MaybeDamaged>& damaged = std::nullopt);
-// `path` is named as a printout waiting to be finished, but is none of the program's.
+// The earlier content of `file`, which could not be kept when the user was told of it, is kept now.
+QString earlierKeptLaterText(const QString& file, const QString& earlierKept);
+// `path` is named as one of the program's printouts or their records, but is none of the program's.
 QString notAPrintoutText(const QString& path);
 // Another file stands under the name of a file that was being written over in place.
 QString fileReplacedReason();
@@ -59,7 +64,8 @@ QString nameTooLongReason(qsizetype bytes, long longest);
 // `error`: the errno of opening the folder at `folder`.
 QString folderFailureReason(int error, const QString& folder);
 // Why the private folder a printout is prepared in cannot be had: another user's folder, named
-// with its owner and what to do, or the folder failure.
+// with its owner and what to do, the folder it could not be made in and why, or why it cannot be
+// opened.
 QString privateFolderReason(const files::PrivateFolder& folder);
 // What stands under the file's name is not a regular file: a folder, or a FIFO or a device.
 QString notAFileReason(bool folder);

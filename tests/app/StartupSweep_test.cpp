@@ -3,11 +3,13 @@
 #include "CacheHome.h"
 #include "FakeMainWindow.h"
 #include "TestEnvironment.h"
+#include "platform/Messages.h"
 #include "app/Startup.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,14 +64,20 @@ TEST(StartupSweep, RemovesAFileAKilledPrintoutStagedBesideTheUsersFileAndItsReco
     const QString printouts = testing_support::dataHome() + "/printouts";
     const QString staged = ".statement.pdf.printing-0123456789abc";
     makePrivateFolder(printouts, {"statement.pdf", staged, ".notes.printing-draft"});
+    // Its device and inode, with no birth time; then its path.
+    const auto naming = [](const QString& path) {
+        struct stat file {};
+        ::lstat(QFile::encodeName(path).constData(), &file);
+        return "beside\n" + QByteArray::number(quint64(file.st_dev)) + '\n' + QByteArray::number(quint64(file.st_ino)) +
+               "\n-\n" + QFile::encodeName(path) + '\0';
+    };
     const struct {
         const char* record;
         QByteArray names;
     } recorded[] = {
-        {".statement.pdf.beside-0123456789abc", "beside\n" + QFile::encodeName(printouts + '/' + staged) + '\0'},
-        {".gone.pdf.beside-0123456789abd",
-         "beside\n" + QFile::encodeName(printouts + "/.gone.pdf.printing-0000000000000") + '\0'},
-        {".notes.beside-0123456789abe", "beside\n" + QFile::encodeName(printouts + "/.notes.printing-draft") + '\0'},
+        {".statement.pdf.beside-0123456789abc", naming(printouts + '/' + staged)},
+        {".gone.pdf.beside-0123456789abd", naming(printouts + "/.gone.pdf.printing-0000000000000")},
+        {".notes.beside-0123456789abe", naming(printouts + "/.notes.printing-draft")},
         {".cut.pdf.beside-0123456789abf", "beside\n"},
     };
     makePrivateFolder(records, {});
@@ -82,6 +90,28 @@ TEST(StartupSweep, RemovesAFileAKilledPrintoutStagedBesideTheUsersFileAndItsReco
     QCoreApplication::processEvents();
     EXPECT_EQ(filesIn(printouts), (QStringList{".notes.printing-draft", "statement.pdf"}));
     EXPECT_EQ(filesIn(records), QStringList());
+}
+
+// A printout a start keeps for the user is told of once its box has been closed, and not again; until
+// then its note stays, so that a start ended meanwhile tells it at the next.
+TEST(StartupSweep, TellsWhereAKeptPrintoutIsUntilTheBoxIsClosedAndNotAgain) {
+    const app_testing::LinkedApplication application;
+    const testing_support::CacheHome cache(cachePath());
+    const QString folder = cachePath() + "/cobaltquill-printing";
+    makePrivateFolder(folder, {".statement.pdf.printing-0123456789abc", ".copy-0123456789abc"});
+    testing_support::recorder().shown.clear();
+    app::startUp();
+    EXPECT_EQ(filesIn(folder), (QStringList{".tell-0123456789abc", "statement.pdf"}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::recorder().shown,
+              QStringList{"A printout that was being written over a file was cut short, and it could not be finished: "
+                          "the record of which file it was cannot be read. The new printout is kept as " +
+                          folder + "/statement.pdf."});
+    EXPECT_EQ(filesIn(folder), QStringList{"statement.pdf"});
+    testing_support::recorder().shown.clear();
+    app::startUp();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testing_support::recorder().shown, QStringList());
 }
 
 }  // namespace

@@ -158,38 +158,54 @@ TEST(PrintDialogFileName, NoNameTypedSaysNoFileWasNamedAndTheDialogStaysOpen) {
     EXPECT_EQ(testing_support::namesIn(home).join(", ").toStdString(), "");
 }
 
-// A name pasted with what no key types and the field does not show, or that shows other than it
-// is: refused with the printout's reason, which names the character in words and shows the name
-// without it, the dialog left open, and nothing made. A case for each kind: control characters
-// (C0, DEL, C1), format characters (in the first plane and past it), line and paragraph
-// separators, and half a character.
-TEST(PrintDialogFileName, ANameHoldingACharacterThatIsNotWhatItShowsIsRefusedAndTheDialogStaysOpen) {
+// A name pasted with what hides itself or turns the text around it: refused with the printout's
+// reason, which names the character in words and shows where it stands without letting it act,
+// the dialog left open, and nothing made. A case for each kind: control characters (C0, DEL, C1),
+// line and paragraph separators, bidirectional embeddings, overrides and isolates, the zero-width
+// space and no-break space, noncharacters, and half a character.
+TEST(PrintDialogFileName, ANameHoldingACharacterThatHidesOrReordersWhatIsReadIsRefusedAndTheDialogStaysOpen) {
     const struct {
         const char* name;
         QString pasted;
-        const char* shown;
+        QString shown;
         const char* named;
     } cases[] = {
-        {"a line break after it", "statement.pdf\n", "statement.pdf", "a line break"},
-        {"a tab inside", "state\tment.pdf", "statement.pdf", "a tab"},
-        {"a line break inside", "state\nment.pdf", "statement.pdf", "a line break"},
-        {"a carriage return and a line break", "statement.pdf\r\n", "statement.pdf", "a line break"},
-        {"another control character", "state\x01ment.pdf", "statement.pdf", "the character U+0001"},
-        {"delete", "state\x7fment.pdf", "statement.pdf", "the character U+007F"},
-        {"a control character past delete", QStringLiteral("state\u009bment.pdf"), "statement.pdf",
-         "the character U+009B"},
-        {"a next line", QStringLiteral("statement.pdf\u0085"), "statement.pdf", "a line break"},
-        {"a right-to-left override", QStringLiteral("invoice-\u202efdp.exe"), "invoice-fdp.exe",
-         "the character U+202E"},
-        {"a zero-width space", QStringLiteral("state\u200bment.pdf"), "statement.pdf", "the character U+200B"},
-        {"a byte order mark", QStringLiteral("\ufeffstatement.pdf"), "statement.pdf", "the character U+FEFF"},
-        {"a format character past the first plane", QStringLiteral("statement\U000e0001.pdf"), "statement.pdf",
-         "the character U+E0001"},
-        {"a line separator", QStringLiteral("state\u2028ment.pdf"), "statement.pdf", "a line break"},
-        {"a paragraph separator", QStringLiteral("statement.pdf\u2029"), "statement.pdf", "a line break"},
-        {"half a character", "state" + QString(QChar(0xd800)) + "ment.pdf", "statement.pdf", "the character U+D800"},
-        {"several", QStringLiteral("state\tment\n.pdf\u202e\t"), "statement.pdf",
-         "a tab, a line break and the character U+202E"},
+        {"a line break after it", "statement.pdf\n", "statement.pdf[U+000A]", "a line break"},
+        {"a tab inside", "state\tment.pdf", "state[U+0009]ment.pdf", "a tab"},
+        {"a carriage return and a line break", "statement.pdf\r\n", "statement.pdf[U+000D][U+000A]", "a line break"},
+        {"another control character", "state\x01ment.pdf", "state[U+0001]ment.pdf", "a control character (U+0001)"},
+        {"delete", "state\x7fment.pdf", "state[U+007F]ment.pdf", "a control character (U+007F)"},
+        {"a control character past delete", QStringLiteral("state\u009bment.pdf"), "state[U+009B]ment.pdf",
+         "a control character (U+009B)"},
+        {"a next line", QStringLiteral("statement.pdf\u0085"), "statement.pdf[U+0085]", "a line break"},
+        {"a right-to-left override", QStringLiteral("invoice-\u202efdp.exe"), "invoice-[U+202E]fdp.exe",
+         "a right-to-left override (U+202E)"},
+        {"a left-to-right embedding", QStringLiteral("a\u202ab.pdf"), "a[U+202A]b.pdf",
+         "a left-to-right embedding (U+202A)"},
+        {"a pop directional formatting", QStringLiteral("a\u202cb.pdf"), "a[U+202C]b.pdf",
+         "a pop directional formatting (U+202C)"},
+        {"a right-to-left isolate", QStringLiteral("a\u2067b.pdf"), "a[U+2067]b.pdf",
+         "a right-to-left isolate (U+2067)"},
+        {"a pop directional isolate", QStringLiteral("a\u2069b.pdf"), "a[U+2069]b.pdf",
+         "a pop directional isolate (U+2069)"},
+        {"a zero-width space", QStringLiteral("state\u200bment.pdf"), "state[U+200B]ment.pdf",
+         "a zero-width space (U+200B)"},
+        {"a byte order mark", QStringLiteral("\ufeffstatement.pdf"), "[U+FEFF]statement.pdf",
+         "a zero-width no-break space (U+FEFF)"},
+        {"a line separator", QStringLiteral("state\u2028ment.pdf"), "state[U+2028]ment.pdf",
+         "a line separator (U+2028)"},
+        {"a paragraph separator", QStringLiteral("statement.pdf\u2029"), "statement.pdf[U+2029]",
+         "a paragraph separator (U+2029)"},
+        {"a noncharacter", QStringLiteral("state\ufdd0ment.pdf"), "state[U+FDD0]ment.pdf", "a noncharacter (U+FDD0)"},
+        {"a noncharacter past the first plane", QStringLiteral("statement\U0001fffe.pdf"), "statement[U+1FFFE].pdf",
+         "a noncharacter (U+1FFFE)"},
+        {"half a character", "state" + QString(QChar(0xd800)) + "ment.pdf", "state[U+D800]ment.pdf",
+         "half a character (U+D800)"},
+        {"several", QStringLiteral("state\tment\n.pdf\u202e\t"), "state[U+0009]ment[U+000A].pdf[U+202E][U+0009]",
+         "a tab, a line break and a right-to-left override (U+202E)"},
+        // Isolated, so that the name's letters keep their order and leave the message's alone.
+        {"an override in a name written from right to left", QStringLiteral("\u05d7\u202e\u05e9.pdf"),
+         QStringLiteral("\u2068\u05d7[U+202E]\u05e9.pdf\u2069"), "a right-to-left override (U+202E)"},
     };
     recorder().showRealPrintDialog = true;
     for (const auto& c : cases) {
@@ -205,11 +221,51 @@ TEST(PrintDialogFileName, ANameHoldingACharacterThatIsNotWhatItShowsIsRefusedAnd
         });
         EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Cancelled);
         EXPECT_TRUE(stayedOpen);
+        const bool isolated = c.shown.startsWith(QChar(0x2068));
+        const QString shownPath = isolated ? QChar(0x2068) + folder + '/' + c.shown.mid(1) : folder + '/' + c.shown;
         EXPECT_EQ(recorder().shown.join('\n').toStdString(),
-                  ("The printout could not be written to " + folder + '/' + c.shown + ": its name holds " + c.named +
-                   '.')
+                  ("The printout could not be written to " + shownPath + ": its name holds " + c.named + '.')
                       .toStdString());
         EXPECT_EQ(testing_support::namesIn(folder).join(", ").toStdString(), "");
+    }
+}
+
+// Names as users of other scripts type them are written as typed: joiners and non-joiners, which
+// Persian, Sinhala and Marathi are spelled with, direction marks, variation selectors, emoji
+// sequences and combining marks.
+TEST(PrintDialogFileName, ANameTypedInAnyScriptIsWrittenUnderExactlyThatName) {
+    const struct {
+        const char* name;
+        QString typed;
+    } cases[] = {
+        {"Persian, with a zero-width non-joiner", QStringLiteral("\u0635\u0648\u0631\u062a\u200c\u062d\u0633\u0627\u0628.pdf")},
+        {"Sinhala, with a zero-width joiner", QStringLiteral("\u0dc1\u0dca\u200d\u0dbb\u0dd3 \u0dbd\u0d82\u0d9a\u0dcf.pdf")},
+        {"Marathi, with a joiner", QStringLiteral("\u0930\u094d\u200d\u092f\u093e.pdf")},
+        {"a family emoji", QStringLiteral("\U0001f468\u200d\U0001f469\u200d\U0001f467 photos.pdf")},
+        {"a flag", QStringLiteral("\U0001f1ee\U0001f1f7 trip.pdf")},
+        {"Hebrew, with a right-to-left mark", QStringLiteral("\u05d7\u05e9\u05d1\u05d5\u05df\u200f 7.pdf")},
+        {"a left-to-right mark", QStringLiteral("report\u200e.pdf")},
+        {"a variation selector", QStringLiteral("\u2764\ufe0f notes.pdf")},
+        {"combining marks", QStringLiteral("re\u0301sume\u0301.pdf")},
+    };
+    recorder().showRealPrintDialog = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder().shown.clear();
+        // Typed alone, into the home folder.
+        const QString folder = testing_support::freshFolder(c.name);
+        const HomeFolder homeFolder(folder);
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+            testing_support::typeFileName(dialog, c.typed);
+            testing_support::pressPrint(dialog);
+            if (dialog->isVisible()) testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Statement", statementPage()), PrintResult::Printed);
+        EXPECT_EQ(recorder().shown.join('\n').toStdString(), "");
+        const QStringList written = testing_support::namesIn(folder);
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_EQ(QFile::encodeName(written.first()), c.typed.toUtf8());
+        EXPECT_EQ(printedWords(folder + '/' + c.typed).join(" ").toStdString(), "Page1");
     }
 }
 

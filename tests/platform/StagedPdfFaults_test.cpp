@@ -192,8 +192,8 @@ TEST_F(StagedPdfFaults, ACopyThatFailsPartWayIsFinishedByTheNextStartEvenWhereTh
 // A copy the start cannot finish keeps its printout and tells the user where: over a file system
 // that tells no birth times, which could be another file given the inode back, the file under its
 // name may be left part new, and its earlier content is kept too; under its own name where no
-// other printout kept already has it, and hidden still, told so, where it cannot be put there,
-// until the next start.
+// other printout kept already has it, and where the printout cannot leave its hidden name, left
+// for the next start, which puts it under the name it was to have and tells then.
 TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) {
     const QString cut = "A printout that was being written over %1 was cut short, and it could not be finished: ";
     const Folders folders("kept");
@@ -207,9 +207,8 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
     const QString earlier = folders.privateFolder() + "/statement (earlier).pdf";
     EXPECT_EQ(unknown.told.join('\n').toStdString(),
               (cut.arg(folders.file()) + "it cannot be told whether the file under its name is the one it was "
-                                         "writing, as it left it. The file under its name may be damaged. The new "
-                                         "printout is kept as " + kept + ", and the file as it was before as " +
-               earlier + ".")
+                                         "writing, as it left it. The file may be damaged: the new printout is kept "
+                                         "as " + kept + ", and the file as it was before as " + earlier + ".")
                   .toStdString());
     EXPECT_EQ(testing_support::fileBytes(folders.file()), torn);
     EXPECT_EQ(namesOf(folders.privateFolder()), "statement (earlier).pdf, statement.pdf");
@@ -225,15 +224,95 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
     ASSERT_TRUE(QFile::remove(other.file()));
     const QString removed = cut.arg(other.file()) + "it was removed meanwhile. The new printout is kept as ";
     const Ending hidden = other.start({"rename", "*/cobaltquill-printing/statement*", "EIO"});
-    ASSERT_EQ(hidden.told.size(), 1);
-    EXPECT_TRUE(hidden.told.first().startsWith(removed + other.privateFolder() + "/.statement.pdf.printing-"))
-        << hidden.told.first().toStdString();
-    EXPECT_EQ(testing_support::namesIn(other.privateFolder()).size(), 3);
+    EXPECT_EQ(hidden.told.join('\n').toStdString(), "");
+    EXPECT_EQ(testing_support::namesIn(other.privateFolder()).size(), 4);
     const Ending clash = other.start();
     EXPECT_EQ(clash.told.join('\n').toStdString(),
               (removed + other.privateFolder() + "/statement (2).pdf.").toStdString());
     EXPECT_EQ(namesOf(other.privateFolder()), "statement (2).pdf, statement.pdf");
     EXPECT_EQ(pagesOf(other.privateFolder() + "/statement (2).pdf"), kNewPages);
+    EXPECT_EQ(other.start().told.join('\n').toStdString(), "");
+}
+
+// Where the file's earlier content cannot be written out beside the printout (its disk full), the
+// printout leaves its hidden name all the same, the earlier content stays in the record and the
+// user is told so, once; a later start with room keeps it beside the printout and says where.
+TEST_F(StagedPdfFaults, EarlierContentThatCannotBeKeptStaysInTheRecordUntilAStartCanKeepIt) {
+    const Folders folders("earlier not kept");
+    placeEarlier(folders.file());
+    QString whyNot;
+    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    const Ending full = folders.start({"write", "*/cobaltquill-printing/.copy-*.partial-*", "ENOSPC", false, true});
+    ASSERT_EQ(full.told.size(), 1);
+    const QString kept = folders.privateFolder() + "/statement.pdf";
+    EXPECT_TRUE(full.told.first().contains(
+        "The file may be damaged: the new printout is kept as " + kept +
+        ". The file as it was before could not be kept beside it: the disk holding " + folders.privateFolder() +
+        " is full. It stays in the record " + folders.privateFolder() + "/.copy-"))
+        << full.told.first().toStdString();
+    EXPECT_TRUE(full.told.first().endsWith(", and Cobaltquill keeps it beside the printout at a later start."))
+        << full.told.first().toStdString();
+    QStringList names = testing_support::namesIn(folders.privateFolder());
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_TRUE(names.first().startsWith(".copy-"));
+    EXPECT_EQ(names.last(), "statement.pdf");
+    EXPECT_EQ(pagesOf(kept), kNewPages);
+
+    const Ending roomAgain = folders.start();
+    EXPECT_EQ(roomAgain.told.join('\n').toStdString(),
+              ("The file " + folders.file() + " as it was before a printout over it was cut short is now kept as " +
+               folders.privateFolder() + "/statement (earlier).pdf.")
+                  .toStdString());
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement (earlier).pdf, statement.pdf");
+    EXPECT_EQ(testing_support::fileBytes(folders.privateFolder() + "/statement (earlier).pdf"), kEarlier);
+    EXPECT_EQ(folders.start().told.join('\n').toStdString(), "");
+}
+
+// A start cut short after it kept the file's earlier content, before the printout left its hidden
+// name: the next start goes on under the names noted, so the earlier content is kept once, and tells
+// of both.
+TEST_F(StagedPdfFaults, AStartCutShortAfterKeepingTheEarlierContentKeepsItOnceAndTheNextTells) {
+    const Folders folders("cut short after the earlier content");
+    placeEarlier(folders.file());
+    QString whyNot;
+    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    const Ending cut = folders.start({"rename", "*/cobaltquill-printing/statement.pdf", "EIO", false, true});
+    EXPECT_EQ(cut.told.join('\n').toStdString(), "");
+    EXPECT_EQ(testing_support::namesIn(folders.privateFolder()).size(), 4);
+    const Ending next = folders.start({"", {}, "EIO", false, true});
+    ASSERT_EQ(next.told.size(), 1);
+    EXPECT_TRUE(next.told.first().endsWith("kept as " + folders.privateFolder() +
+                                           "/statement.pdf, and the file as it was before as " +
+                                           folders.privateFolder() + "/statement (earlier).pdf."))
+        << next.told.first().toStdString();
+    EXPECT_EQ(namesOf(folders.privateFolder()), "statement (earlier).pdf, statement.pdf");
+    EXPECT_EQ(testing_support::fileBytes(folders.privateFolder() + "/statement (earlier).pdf"), kEarlier);
+}
+
+// A file of the longest name a folder takes: its earlier content is kept under "(earlier)" fitted to
+// that name, cut short before it as a file manager does, and the message shows each long name cut
+// in its middle, so that its box fits the screen.
+TEST_F(StagedPdfFaults, TheEarlierContentOfAFileOfTheLongestNameIsKeptUnderANameFittedToTheFolder) {
+    const Folders folders("longest name");
+    const QString name = QString(251, 'n') + ".pdf";
+    const QString file = folders.printouts() + '/' + name;
+    placeEarlier(file);
+    {
+        const testing_support::ReadOnlyFolder readOnly(folders.printouts());
+        if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+        EXPECT_FALSE(folders.print(file, {"write", "*/printouts/nnn*", "EIO", true}).printed);
+    }
+    const Ending started = folders.start({"", {}, "EIO", false, true});
+    const QString earlier = QString(241, 'n') + " (earlier).pdf";
+    EXPECT_EQ(namesOf(folders.privateFolder()), (earlier + ", " + name).toStdString());
+    EXPECT_EQ(testing_support::fileBytes(folders.privateFolder() + '/' + earlier), kEarlier);
+    EXPECT_EQ(pagesOf(folders.privateFolder() + '/' + name), kNewPages);
+    ASSERT_EQ(started.told.size(), 1);
+    const QString& told = started.told.first();
+    EXPECT_TRUE(told.endsWith(", and the file as it was before as " + folders.privateFolder() + '/' +
+                              QString(30, 'n') + "\u2026" + QString(16, 'n') + " (earlier).pdf."))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QString(65, 'n'))) << told.toStdString();
 }
 
 // A copy over a file the user may write but not read, which the start cannot finish as it cannot
@@ -250,8 +329,8 @@ TEST_F(StagedPdfFaults, ACopyOverAFileTheUserMayNotReadSaysItsEarlierContentCoul
     EXPECT_EQ(started.told.join('\n').toStdString(),
               ("A printout that was being written over " + folders.file() + " was cut short, and it could not be "
                "finished: it cannot be told whether the file under its name is the one it was writing, as it left "
-               "it. The file under its name may be damaged, and its earlier content could not be kept, as you may "
-               "not read it. The new printout is kept as " + folders.privateFolder() + "/statement.pdf.")
+               "it. The file may be damaged, and as you may not read it, it could not be kept as it was before: the "
+               "new printout is kept as " + folders.privateFolder() + "/statement.pdf.")
                   .toStdString());
     EXPECT_EQ(namesOf(folders.privateFolder()), "statement.pdf");
 }

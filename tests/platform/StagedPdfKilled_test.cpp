@@ -5,8 +5,8 @@
 // kills it at every write.
 //
 // A kill is aimed at a call by what it does, each step found after the one before it, by the shim
-// as the printout runs: a step done out of its order (the staged file made before its record is on
-// disk, the record written after the first byte goes over the file) leaves a step with no call to
+// as the printout runs: a step done out of its order (the staged file named before its record is
+// on disk, the record written after the first byte goes over the file) leaves a step with no call to
 // aim at, the printout is not killed, and the trial fails. The printout not killed checks that its
 // calls hold every step in its order.
 #include "NamespaceRoot.h"
@@ -34,15 +34,16 @@ struct NamedStep {
 };
 
 // The steps of a printout staged beside the file, in their order: the private folder made, the
-// record of the file staged beside written whole and made durable, the file made, its pages
-// written and made durable, put in place and its folder made durable, the record removed.
+// file made with no name yet, the record naming it written whole and made durable, the file named,
+// its pages written and made durable, put in place and its folder made durable, the record removed.
 const NamedStep kBesideSteps[] = {
     {"PrivateFolderMade", "mkdir", Target::ThePrivateFolder},
+    {"StagedFileMade", "create", Target::ThePrintoutsFolder},
     {"BesideRecordMade", "create", Target::TheBesideRecord},
     {"BesideRecordWritten", "write", Target::TheBesideRecord},
     {"BesideRecordSynced", "sync", Target::TheBesideRecord},
     {"RecordsFolderSynced", "sync", Target::ThePrivateFolder},
-    {"StagedFileMade", "create", Target::TheStagedFileBeside},
+    {"StagedFileNamed", "link", Target::TheStagedFileBeside},
     {"StagedFileSynced", "sync", Target::TheStagedFileBeside},
     {"PutInPlace", "rename", Target::TheFile},
     {"FolderSynced", "sync", Target::ThePrintoutsFolder},
@@ -151,7 +152,7 @@ std::string nameOf(const ::testing::TestParamInfo<AimedPoint>& info) { return in
 
 // Staged beside the file: at each of its steps, and among the pages.
 const std::vector<AimedPoint> kBesidePoints =
-    pointsOf(kBesideSteps, {}, amongThePages(Target::TheStagedFileBeside), "StagedFileMade");
+    pointsOf(kBesideSteps, {}, amongThePages(Target::TheStagedFileBeside), "StagedFileNamed");
 
 class StagedPdfKilled : public ::testing::TestWithParam<AimedPoint> {};
 
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledInPlace, ::testing::ValuesIn(kIn
 // their own of a group they share. The steps that touch the file staged beside and the file; the
 // record's are those of any file staged beside, above.
 const std::vector<AimedPoint> kOwnersPoints = {
-    {"StagedFileMade", upTo(kBesideSteps, "StagedFileMade")}, amongThePages(Target::TheStagedFileBeside),
+    {"StagedFileNamed", upTo(kBesideSteps, "StagedFileNamed")}, amongThePages(Target::TheStagedFileBeside),
     {"StagedFileSynced", upTo(kBesideSteps, "StagedFileSynced")}, {"PutInPlace", upTo(kBesideSteps, "PutInPlace")},
     {"FolderSynced", upTo(kBesideSteps, "FolderSynced")},         kNowhere};
 
@@ -276,5 +277,29 @@ TEST(StagedPdfKilledInTheCopy, KeepsThePrintoutAndSaysWhereWhereTheFileWasChange
         }
     }
 }
+
+// The start after a printout killed in its copy, over a file replaced meanwhile, killed at each of
+// its write-side calls as it keeps the printout: the start after it, ended while its message is up,
+// and the one after that, whose box is closed, each tell where the printout is kept; none after.
+// The last call aimed at lies past the start's last one, so that each of them is aimed at.
+constexpr int kStartCalls = 16;
+
+class StagedPdfStartKilled : public ::testing::TestWithParam<int> {};
+
+TEST_P(StagedPdfStartKilled, LeavesWhatTheUserIsToBeToldToTheNextStart) {
+    const QString whyNot = pdf_kill::whyNot(Scenario::InPlace);
+    if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
+    const pdf_kill::KillPoint bytesWrittenOver{0, upTo(kCopySteps, "BytesWrittenOver")};
+    const pdf_kill::StartKilled after = pdf_kill::runStartKilled(bytesWrittenOver, GetParam());
+    EXPECT_TRUE(after.faults.isEmpty()) << after.faults.join('\n').toStdString();
+    if (GetParam() == 1) {
+        EXPECT_TRUE(after.killed);
+    }
+    if (GetParam() == kStartCalls) {
+        EXPECT_FALSE(after.killed) << "the start makes more calls than are aimed at";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, StagedPdfStartKilled, ::testing::Range(1, kStartCalls + 1));
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The private folder a printout is prepared and recorded in is never made or used in another
 // user's folder: root run with a user's home takes its own cache, and a user whose cache folder
-// root made is told whose it is and what to do, nothing made.
+// root made prints beside the file without it; where it cannot be had, a file written in place,
+// which is prepared there, is refused with the folder that failed and why.
 #include "AnotherUsersFile.h"
 #include "ChildProcess.h"
 #include "NamespaceRoot.h"
+#include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 #include "killpdf/OtherUsers.h"
 #include "platform/printjob/StagedPdf.h"
@@ -14,6 +16,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,8 +76,8 @@ TEST(StagedPdfPrivateFolder, WhereTheCacheFolderIsAnotherUsersTheUsersOwnIsTaken
 }
 
 // A user whose cache folder root made (root run with the user's home), who may make nothing in it:
-// the printout is refused before the first page with whose the folder is and what to do.
-TEST(StagedPdfPrivateFolder, AUsersPrintoutWhereRootMadeTheCacheFolderSaysWhoseItIsAndWhatToDo) {
+// a new file is printed all the same, without a record, and nothing is made in that folder.
+TEST(StagedPdfPrivateFolder, AUsersPrintoutWhereRootMadeTheCacheFolderIsPrintedAndNothingMadeThere) {
     RUN_AS_ROOT_OF_A_NAMESPACE_OF_OTHER_USERS_UNLESS_ROOT();
     const QString whyNot = other_users::whyThePrinterCannotRun();
     if (!whyNot.isEmpty()) GTEST_SKIP() << whyNot.toStdString();
@@ -94,13 +97,105 @@ TEST(StagedPdfPrivateFolder, AUsersPrintoutWhereRootMadeTheCacheFolderSaysWhoseI
     const QStringList printing{"write", root.filePath("printouts/statement.pdf"), "1", "New"};
     const testing_support::ChildEnd end =
         testing_support::runProgram("setpriv", other_users::asThePrinter(STAGED_PDF_CHILD, printing), setup);
-    const QString refusal = "refused: the folder " + cache +
-                            "/cobaltquill-printing, where printouts into files are prepared, cannot be made in " +
-                            cache + ", which is root's, not yours; make that folder yours (sudo chown -R " +
-                            QString::number(other_users::kPrinter) + ": '" + cache + "') and print again.";
-    EXPECT_TRUE(QString::fromUtf8(end.output).split('\n').contains(refusal)) << end.output.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(end.output).split('\n').contains("done")) << end.output.toStdString();
     EXPECT_EQ(namesIn(cache), QStringList());
-    EXPECT_EQ(namesIn(root.filePath("printouts")), QStringList());
+    EXPECT_EQ(namesIn(root.filePath("printouts")), QStringList{"statement.pdf"});
+}
+
+void writeFileAt(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// As the system names the user, or the user's number.
+QString systemNameOf(uid_t user) {
+    const passwd* named = ::getpwuid(user);
+    return named ? QFile::decodeName(named->pw_name) : QString::number(user);
+}
+
+// Prints one page into `file`: nothing where it is ready and printed, else why not.
+std::optional<std::string> printInto(const QString& file) {
+    platform::StagedPdf staged(file);
+    if (!staged.isReady()) return staged.failure().toStdString();
+    {
+        QPdfWriter writer(&staged.device());
+        QPainter painter(&writer);
+        painter.drawText(200, 400, QStringLiteral("Page1"));
+    }
+    if (!staged.commit()) return staged.failure().toStdString();
+    return std::nullopt;
+}
+
+// Where the private folder cannot be had, a file staged beside the one it becomes is printed all
+// the same, new or over an earlier one: only its record needed the folder. A file written in place,
+// which is prepared there, is refused, with the folder that failed and why.
+TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlaceSaysWhichFolderFailedAndWhy) {
+    enum class Cache { ReadOnly, AFile, PrivateFolderAFile, PrivateFolderAnotherUsers };
+    const struct {
+        const char* name;
+        Cache cache;
+        const char* refusal;  // %1: the cache folder
+    } cases[] = {
+        {"the cache folder read-only", Cache::ReadOnly,
+         "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: you may not "
+         "make a folder in %1."},
+        {"the cache folder a file", Cache::AFile,
+         "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: %1 is not a "
+         "folder."},
+        {"the private folder a file", Cache::PrivateFolderAFile, "%1/cobaltquill-printing is not a folder."},
+        {"the private folder of another user", Cache::PrivateFolderAnotherUsers,
+         "the folder %1/cobaltquill-printing, where printouts into files are prepared, is %3's, not yours; make it "
+         "yours (sudo chown -R %2: '%1/cobaltquill-printing') and print again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString root = testing_support::freshFolder(c.name);
+        const QString cache = root + "/cache";
+        const QString printouts = root + "/printouts";
+        const QString readOnlyPrintouts = root + "/read-only";
+        for (const QString& folder : {printouts, readOnlyPrintouts}) ASSERT_TRUE(QDir().mkpath(folder));
+        writeFileAt(printouts + "/earlier.pdf", "earlier");
+        writeFileAt(readOnlyPrintouts + "/earlier.pdf", "earlier");
+        const CacheAt cacheAt(cache);
+        std::optional<testing_support::ReadOnlyFolder> readOnlyCache;
+        std::optional<testing_support::AnotherUsersFile> anotherUsers;
+        switch (c.cache) {
+        case Cache::ReadOnly:
+            ASSERT_TRUE(QDir().mkpath(cache));
+            readOnlyCache.emplace(cache);
+            if (!readOnlyCache->holds()) GTEST_SKIP() << "root cannot make a folder that takes no new folder here";
+            break;
+        case Cache::AFile: writeFileAt(cache, "a file"); break;
+        case Cache::PrivateFolderAFile:
+            ASSERT_TRUE(QDir().mkpath(cache));
+            writeFileAt(cache + "/cobaltquill-printing", "a file");
+            break;
+        case Cache::PrivateFolderAnotherUsers:
+            if (!testing_support::AnotherUsersFile::canBeMade())
+                GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;
+            ASSERT_TRUE(QDir().mkpath(cache + "/cobaltquill-printing"));
+            anotherUsers.emplace(cache + "/cobaltquill-printing");
+            ASSERT_TRUE(anotherUsers->holds());
+            break;
+        }
+        EXPECT_EQ(printInto(printouts + "/new.pdf"), std::nullopt);
+        EXPECT_EQ(printInto(printouts + "/earlier.pdf"), std::nullopt);
+        EXPECT_EQ(namesIn(printouts), (QStringList{"earlier.pdf", "new.pdf"}));
+        EXPECT_NE(testing_support::fileBytes(printouts + "/earlier.pdf"), "earlier");
+        {
+            const testing_support::ReadOnlyFolder readOnly(readOnlyPrintouts);
+            if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
+            EXPECT_EQ(printInto(readOnlyPrintouts + "/earlier.pdf"),
+                      QString(c.refusal)
+                          .replace("%1", cache)
+                          .replace("%2", systemNameOf(::geteuid()))
+                          .replace("%3", systemNameOf(ownerOf(cache + "/cobaltquill-printing")))
+                          .toStdString());
+        }
+        EXPECT_EQ(testing_support::fileBytes(readOnlyPrintouts + "/earlier.pdf"), "earlier");
+        EXPECT_EQ(namesIn(readOnlyPrintouts), QStringList{"earlier.pdf"});
+    }
 }
 
 }  // namespace

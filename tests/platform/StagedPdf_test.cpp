@@ -277,10 +277,11 @@ TEST_F(StagedPdfTest, WrittenInPlaceOntoAFullDiskLeavesTheOldFileWholeAndSaysSo)
     EXPECT_EQ(namesIn(privateFolder()), QStringList());
 }
 
-// The private folder, made by another user (root run with the user's home), is never used: the
-// printout, in place or beside the file, whose record it would keep, is refused with a reason
-// that says whose the folder is and what to do, and what the folder holds is left alone.
-TEST_F(StagedPdfTest, IsNotReadyWhereThePrivateFolderIsAnotherUsersAndSaysWhatToDo) {
+// The private folder, made by another user (root run with the user's home), is never used: a
+// printout in place, which is prepared there, is refused with a reason that says whose the folder is
+// and what to do; one beside the file is staged there without a record; what the folder holds is
+// left alone.
+TEST_F(StagedPdfTest, IsNotReadyInPlaceWhereThePrivateFolderIsAnotherUsersAndSaysWhatToDo) {
     if (!testing_support::AnotherUsersFile::canBeMade()) GTEST_SKIP() << testing_support::AnotherUsersFile::kWhyNot;
     ASSERT_TRUE(QDir().mkpath(privateFolder()));
     ASSERT_EQ(::chmod(QFile::encodeName(privateFolder()).constData(), 0700), 0);
@@ -298,12 +299,13 @@ TEST_F(StagedPdfTest, IsNotReadyWhereThePrivateFolderIsAnotherUsersAndSaysWhatTo
             if (inPlace) readOnly.emplace(folder);
             if (readOnly && !readOnly->holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
             platform::StagedPdf staged(target);
-            EXPECT_FALSE(staged.isReady());
+            EXPECT_EQ(staged.isReady(), !inPlace);
             EXPECT_EQ(staged.failure().toStdString(),
-                      ("the folder " + privateFolder() + ", where printouts into files are prepared, is " +
-                       userName(statOf(privateFolder()).st_uid) + "'s, not yours; make it yours (sudo chown -R " +
-                       userName(::geteuid()) + ": '" + privateFolder() + "') and print again.")
-                          .toStdString());
+                      inPlace ? ("the folder " + privateFolder() + ", where printouts into files are prepared, is " +
+                                 userName(statOf(privateFolder()).st_uid) + "'s, not yours; make it yours (sudo chown "
+                                 "-R " + userName(::geteuid()) + ": '" + privateFolder() + "') and print again.")
+                                    .toStdString()
+                              : "");
             staged.clearLeftovers();
         }
         EXPECT_EQ(testing_support::fileBytes(target), kOld);
@@ -496,6 +498,16 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
     EXPECT_EQ(namesIn(privateFolder()), QStringList{"notes.txt"});
 }
 
+// What a start tells the user, each box closed.
+QStringList toldAtStart() {
+    QStringList texts;
+    for (const platform::PrintoutNotice& notice : platform::sweepStagedPdfs()) {
+        texts << notice.text;
+        notice.told();
+    }
+    return texts;
+}
+
 // What a start cannot finish, or is none of the program's, is not kept hidden in the private folder
 // untold: a printout whose record cannot be read is put under its own name and the user told where;
 // what is named as the program's but is not (a link, a FIFO, a folder) is left alone and named once.
@@ -505,8 +517,8 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
     const QString kept = "A printout that was being written over a file was cut short, and it could not be "
                          "finished: the record of which file it was cannot be read. The new printout is kept as "
                          "%1/statement.pdf.";
-    const QString stranger = "%1/%2 is named as a printout waiting to be finished, but it is none of Cobaltquill's; it "
-                             "is left as it is.";
+    const QString stranger = "%1/%2 is named as one of Cobaltquill's printouts or their records, but it is none of "
+                             "Cobaltquill's; it is left as it is.";
     const QString besideRecord = ".statement.pdf.beside-0123456789abc";
     enum class Left { DamagedRecord, UnreadableRecord, RecordALink, PrintoutAFifo, PrintoutAFolder, BesideRecordALink };
     const struct {
@@ -548,7 +560,7 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
         }
         QStringList told;
         for (const QString& text : c.told) told << text.arg(privateFolder());
-        EXPECT_EQ(platform::sweepStagedPdfs().join('\n').toStdString(), told.join('\n').toStdString());
+        EXPECT_EQ(toldAtStart().join('\n').toStdString(), told.join('\n').toStdString());
         QStringList namesAfter = c.namesAfter;
         namesAfter.sort();
         EXPECT_EQ(namesIn(privateFolder()).join(", ").toStdString(), namesAfter.join(", ").toStdString());
@@ -556,7 +568,7 @@ TEST_F(StagedPdfTest, AStartHidesNothingItFindsInThePrivateFolderAndNamesWhatIsN
             EXPECT_EQ(testing_support::fileBytes(at + "statement.pdf"), "the printout\n");
         }
         // Named once: the next start finds it as it was, and says nothing.
-        EXPECT_EQ(platform::sweepStagedPdfs().join('\n').toStdString(), "");
+        EXPECT_EQ(toldAtStart().join('\n').toStdString(), "");
         EXPECT_EQ(namesIn(privateFolder()).join(", ").toStdString(), namesAfter.join(", ").toStdString());
     }
 }

@@ -34,12 +34,16 @@ void type(QWidget* field, const QString& text) {
     else
         throw std::runtime_error("not a text field: " + field->objectName().toStdString());
     QTest::keyClick(field, Qt::Key_Delete);
-    for (const QChar c : text) {
-        // A key of another script, as a keyboard of that script sends it: QTest names ASCII keys only.
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        // A key of another script, as a keyboard of that script sends it: QTest names ASCII keys
+        // only. A character past the first plane comes as one key, both its halves.
+        const bool pair = c.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
         if (c.unicode() < 0x80)
             QTest::keyClick(field, c.toLatin1());
         else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(at, pair ? 2 : 1), Qt::NoModifier);
+        if (pair) ++at;
     }
 }
 

@@ -415,4 +415,45 @@ AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, 
     return after;
 }
 
+StartKilled runStartKilled(const KillPoint& at, int call) {
+    StartKilled after;
+    QStringList& faults = after.faults;
+    const Cast cast = castOf(Scenario::InPlace);
+    const TrialFolders folders(cast);
+    if (!printEarlier(folders, cast)) {
+        faults << QStringLiteral("the earlier PDF could not be printed");
+        return after;
+    }
+    const QString file = folders.file();
+    {
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        makeReadOnly(Scenario::InPlace, folders, readOnly);
+        if (!runChild(printing(file, kPages, "New"), folders, cast, at, true).killed)
+            faults << QStringLiteral("the printout was not killed");
+    }
+    QString whySkipped;
+    if (!changeTheFile(file, Meanwhile::Replaced, "another file\n", whySkipped))
+        faults << QStringLiteral("the file could not be replaced");
+    const QStringList endedWhileTelling{"start-ended-while-telling"};
+    after.killed = runChild(endedWhileTelling, folders, cast, KillPoint{call, {}}).killed;
+    const QString kept = folders.privateFolder() + "/statement.pdf";
+    const QString where = " The new printout is kept as " + kept + ".";
+    for (const bool closed : {false, true}) {
+        const Run started = runChild(closed ? kStart : endedWhileTelling, folders, cast);
+        const QString which = closed ? QStringLiteral("the start whose box was closed")
+                                     : QStringLiteral("the start ended while telling");
+        if (!started.finished) faults << which + " failed";
+        if (started.told.size() != 1 || !started.told.first().endsWith(where))
+            faults << which + " told: " + started.told.join(" | ");
+    }
+    const Run last = runChild(kStart, folders, cast);
+    if (!last.told.isEmpty()) faults << "the start after told again: " + last.told.join(" | ");
+    if (namesIn(folders.privateFolder()) != QStringList{"statement.pdf"})
+        faults << "the private folder holds " + namesIn(folders.privateFolder()).join(", ");
+    else if (wordsOf(kept) != words("New", kPages))
+        faults << QStringLiteral("the printout kept is not whole");
+    if (bytesOf(file) != "another file\n") faults << QStringLiteral("the file under the name was changed");
+    return after;
+}
+
 }  // namespace pdf_kill

@@ -110,4 +110,15 @@ struct AfterTheChange {
 // file then changed, and the next steps.
 AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, Next next);
 
+// A printout written in place killed at `at` (inside the copy), the file then replaced by another,
+// and the next start killed just before its `call`-th write-side call (run to its end where it
+// makes fewer); then a start ended while its message is up, then one whose box is closed, then
+// another. Each start after the kill tells where the printout is kept, until its box is closed, and
+// none after.
+struct StartKilled {
+    bool killed = false;  // the start, at that call
+    QStringList faults;
+};
+StartKilled runStartKilled(const KillPoint& at, int call);
+
 }  // namespace pdf_kill

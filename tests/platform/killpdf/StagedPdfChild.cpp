@@ -3,9 +3,11 @@
 // write-side calls counted (and killed at, when the preloaded shim is asked to). Prints
 // "writes: N" and what each did ("call: sync /path/of/the/file"), then "done" when committed, or
 // why it failed where that is known ("failure: ..."), or why it was refused before the first page
-// ("refused: ..."). "start" does what a start of the program does with what printouts left,
-// printing "started", what the user is told ("told: ...") and "done"; "start write FILE PAGES
-// WORD" starts so, then prints, as the program started again would.
+// ("refused: ..."). "start" does what a start of the program does with what printouts left, with
+// its write-side calls counted (and killed at), printing "started", what the user is told
+// ("told: ..."), as each box is closed, "writes: N" and "done"; "start-ended-while-telling" ends
+// with every box still open; "start write FILE PAGES WORD" starts so, then prints, as the program
+// started again would.
 #include "platform/printjob/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
@@ -71,10 +73,18 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.value(0) == "start") {
-        arguments.removeFirst();
+    if (arguments.value(0) == "start" || arguments.value(0) == "start-ended-while-telling") {
+        // Ended while telling: the user never closed the box.
+        const bool closed = arguments.takeFirst() == "start";
         std::printf("started\n");
-        for (const QString& text : platform::sweepStagedPdfs()) std::printf("told: %s\n", text.toUtf8().constData());
+        callShim("cobaltquill_kill_harness_arm");
+        const std::vector<platform::PrintoutNotice> notices = platform::sweepStagedPdfs();
+        callShim("cobaltquill_kill_harness_disarm");
+        for (const platform::PrintoutNotice& notice : notices) {
+            std::printf("told: %s\n", notice.text.toUtf8().constData());
+            if (closed) notice.told();
+        }
+        std::printf("writes: %ld\n", writesCounted());
         if (arguments.isEmpty()) {
             std::printf("done\n");
             return 0;

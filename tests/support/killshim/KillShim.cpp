@@ -1,8 +1,8 @@
 // Preloaded into a process of the kill harness: kills the process with SIGKILL just before its
 // N-th write-side system call (COBALTQUILL_KILL_AT=N), counting only between the process's calls
 // of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
-// writing to a regular file, flushing, creating, truncating or allocating, renaming, linking,
-// unlinking. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
+// writing to a regular file, flushing, creating (also a file with no name yet), truncating or
+// allocating, renaming, linking, unlinking. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
 // lands while a long write is under way. Each call counted is told by ..._calls_made(), a line
 // each: what it does ("create", "write", "sync", "truncate", "allocate", "rename", "link",
 // "unlink", "mkdir") and the path it does it to (for a rename or a link, the new name), so that a
@@ -88,7 +88,13 @@ void beforeWriteTo(int fd, Half half) {
     ::kill(::getpid(), SIGKILL);
 }
 
-bool creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0; }
+// A file with no name yet (O_TMPFILE) is made in the folder opened, which the call is told of.
+bool creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0 || (flags & O_TMPFILE) == O_TMPFILE; }
+
+std::string createdIn(int folder, const char* path, int flags) {
+    if ((flags & O_TMPFILE) == O_TMPFILE && std::string(path) == ".") return pathOf(folder);
+    return pathOf(folder, path);
+}
 
 }  // namespace
 
@@ -178,7 +184,7 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(AT_FDCWD, path); });
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(AT_FDCWD, path, flags); });
     return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }
 
@@ -187,7 +193,7 @@ int open64(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(AT_FDCWD, path); });
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(AT_FDCWD, path, flags); });
     return next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
 }
 
@@ -196,7 +202,7 @@ int openat(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(folder, path); });
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(folder, path, flags); });
     return next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
 }
 
@@ -205,7 +211,7 @@ int openat64(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
-    if (creates(flags)) beforeWriteSideCall("create", [&] { return pathOf(folder, path); });
+    if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(folder, path, flags); });
     return next<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
 }
 
