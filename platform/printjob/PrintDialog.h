@@ -11,6 +11,7 @@
 // done nothing yet. What is typed is judged by the program's rules before anything is opened.
 #include "platform/Messages.h"
 #include "platform/PrintSettings.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/PrinterList.h"
 #include "platform/printjob/QueueChoices.h"
 #include <QDialog>
@@ -44,9 +45,10 @@ class PrintDialog : public QDialog {
 public:
     // Offers a range of pages, proposed as 1 to `pageCount` (none when it is 0), for `settings`,
     // which it fills in at Print. `known`: the printers asked for already (none offered where the
-    // server did not answer then); otherwise the dialog asks as it opens.
+    // server did not answer then); otherwise the dialog asks as it opens. A silence of the server
+    // is borne as long as `patience` bears it.
     PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, PrintDialogTell tell,
-                std::optional<PrinterList> known = std::nullopt);
+                std::optional<PrinterList> known = std::nullopt, const ServerPatience& patience = clockPatience());
     ~PrintDialog() override;
 
     // Ends when the dialog does; so does asking for the printers.
@@ -67,6 +69,8 @@ private:
     void offer(const PrinterList& list);
     void fitOptions();
     void printerChosen();
+    // The chosen printer's own description (its PPD), asked the first time its Properties open.
+    void askOwnDescription(const QString& printer);
     void showProperties();
     void browse();
     void followTo();
@@ -86,6 +90,7 @@ private:
     int proposedTo_;
     PrinterList printers_;
     bool asksForPrinters_;
+    const ServerPatience& patience_;
     std::unique_ptr<PrinterQuestion> question_;  // while the printers are asked
     // The user pressed something in the dialog before the printers came: the choice shown stays.
     bool userActed_ = false;
@@ -110,6 +115,9 @@ private:
     QCheckBox* collate_;
     QCheckBox* reverse_;
     QButtonGroup* sides_;
+    // The user chose two-sided printing, or a paper in Properties: each printer then keeps it.
+    bool sidesChosen_ = false;
+    bool paperChosen_ = false;
     // The user's last edit of "to" left a figure in it, typed or stepped to.
     bool toEdited_ = false;
     // The PDF file judged, where printing to one.
@@ -120,5 +128,7 @@ private:
 bool showPrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell);
 // What shows the dialog offering `printers`, asked for already.
 PrintDialogShow printDialogOffering(PrinterList printers);
+// What shows the dialog asking for the printers, a silence of the server borne as `patience` bears it.
+PrintDialogShow printDialogWaiting(const ServerPatience& patience);
 
 }  // namespace platform

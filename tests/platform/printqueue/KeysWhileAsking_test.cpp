@@ -8,6 +8,7 @@
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/PrinterQuestion.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -69,6 +70,29 @@ TEST_F(KeysWhileAsking, PrintWhileAPdfFileAloneShowsPrintsToThatFile) {
     }
     privateCups().relay().letGo();
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(newJobs().size(), 0);
+}
+
+// Return pressed the moment the printers are answered, the user having done nothing before: it
+// acts on what the dialog showed, a PDF file alone; the printers come after it.
+TEST_F(KeysWhileAsking, ReturnPressedAsThePrintersAreAnsweredActsOnWhatTheDialogShowed) {
+    QueueAnswers& recorder = realDialogWithAnswersHeld();
+    recorder.file = testing_support::dataHome() + "/as answered.pdf";
+    QString shownAtReturn;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
+        ASSERT_NE(question, nullptr);
+        QObject::connect(question, &platform::PrinterQuestion::answered, dialog, [&shownAtReturn, dialog] {
+            shownAtReturn = chosenPrinter(dialog);
+            QTest::keyClick(dialog->findChild<QLineEdit*>("filename"), Qt::Key_Return);
+        });
+        privateCups().relay().letGo();
+    });
+    const PrintResult result = platform::printPages("As answered", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(shownAtReturn.toStdString(), kPdfEntry.toStdString());
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(printedWords(recorder.file).toStdString(), "Page1 Page2");
     EXPECT_EQ(newJobs().size(), 0);
 }
 
