@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace platform {
 
@@ -263,12 +265,18 @@ int PrintDialog::exec() {
 bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool pressed = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
     if (pressed && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) userActed_ = true;
+    if (event->type() == QEvent::Hide && watched == printerList_->view()->window() && held_)
+        QMetaObject::invokeMethod(this, [this] { offer(*std::exchange(held_, std::nullopt)); }, Qt::QueuedConnection);
     return false;
 }
 
 // Each printer before the PDF file; the printer proposed, else the default, is chosen unless the
 // user did anything already.
 void PrintDialog::offer(const PrinterList& list) {
+    if (printerList_->view()->isVisible()) {
+        held_ = list;
+        return;
+    }
     printers_ = list;
     for (qsizetype at = 0; at < list.printers.size(); ++at)
         printerList_->insertItem(int(at), list.printers[at].name, list.printers[at].name);

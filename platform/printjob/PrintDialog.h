@@ -57,7 +57,8 @@ public:
     void accept() override;
 
 protected:
-    // Notes that the user pressed something in the dialog.
+    // Notes that the user pressed something in the dialog, and offers the printers that came
+    // while the list of printers was open once it closes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -94,6 +95,9 @@ private:
     std::unique_ptr<PrinterQuestion> question_;  // while the printers are asked
     // The user pressed something in the dialog before the printers came: the choice shown stays.
     bool userActed_ = false;
+    // Printers that came while the list of printers was open, offered once it closes: an open list
+    // is never changed under the pointer.
+    std::optional<PrinterList> held_;
 
     QComboBox* printerList_;
     QPushButton* properties_;

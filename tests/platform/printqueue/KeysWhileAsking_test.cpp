@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrinterQuestion.h"
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -94,6 +95,42 @@ TEST_F(KeysWhileAsking, ReturnPressedAsThePrintersAreAnsweredActsOnWhatTheDialog
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(recorder.file).toStdString(), "Page1 Page2");
     EXPECT_EQ(newJobs().size(), 0);
+}
+
+// Printers answered while the list of printers is open: the open list is left as it shows, the PDF
+// file alone; once it closes, the printers are offered.
+TEST_F(KeysWhileAsking, PrintersAnsweredWhileTheListIsOpenComeOnceItCloses) {
+    QueueAnswers& recorder = realDialogWithAnswersHeld();
+    QStringList whileOpen;
+    bool stillOpen = false;
+    QStringList onceClosed;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        printers->showPopup();
+        auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
+        ASSERT_NE(question, nullptr);
+        bool answered = false;
+        // Queued after the dialog's own taking of the answer.
+        QObject::connect(question, &platform::PrinterQuestion::answered, dialog, [&] {
+            QMetaObject::invokeMethod(dialog, [&] {
+                whileOpen = print_queue::printersOffered(dialog);
+                stillOpen = printers->view()->isVisible();
+                answered = true;
+            }, Qt::QueuedConnection);
+        });
+        privateCups().relay().letGo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, testing_support::kEventWaitMs));
+        printers->hidePopup();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::offering(PrivateCups::kQueue)(dialog); },
+                                    testing_support::kEventWaitMs));
+        onceClosed = print_queue::printersOffered(dialog);
+        testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Open list", numberedPages(2)), PrintResult::Cancelled);
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(whileOpen, QStringList{kPdfEntry});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(onceClosed.contains(PrivateCups::kQueue)) << onceClosed.join(", ").toStdString();
 }
 
 // Typed before the printers came, the file stays chosen; left alone, the dialog chooses the
