@@ -10,9 +10,11 @@
 #include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrinterQuestion.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,15 @@ TEST_F(KeysWhileAsking, PrintersAnsweredWhileTheListIsOpenComeOnceItCloses) {
     bool stillOpen = false;
     QStringList onceClosed;
     const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        // Opened once the window beside the dialog says that it waits, as it does on a busy machine.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+                    return window->objectName() == "printProgress" && window->isVisible();
+                });
+            },
+            testing_support::kEventWaitMs));
         auto* printers = dialog->findChild<QComboBox*>("printers");
         printers->showPopup();
         auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
