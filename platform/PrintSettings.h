@@ -12,6 +12,7 @@
 #include <QPageSize>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -40,7 +41,9 @@ struct PrintSettings {
     bool lastPageFirst = false;
     int copies = 1;
     bool collate = true;
-    Sides sides = Sides::OneSided;
+    // For a printer: two-sided printing where it differs from the queue's own (and the user's);
+    // none: as the queue prints.
+    std::optional<Sides> sides;
     // For a printer: the choices its queue applies itself, as CUPS names them ("InputSlot",
     // "Tray2"), each once.
     QList<QPair<QByteArray, QByteArray>> queueOptions;

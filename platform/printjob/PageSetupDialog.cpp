@@ -1,4 +1,5 @@
 #include "platform/printjob/PageSetupDialog.h"
+#include "platform/Messages.h"
 #include "platform/printjob/PaperPanel.h"
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -21,7 +22,12 @@ PageSetupDialog::PageSetupDialog(PrintSettings& settings, const PrinterDescripti
     layout->addWidget(buttons);
 }
 
+// A width or height that cannot be taken is refused, and the window stays open as typed.
 void PageSetupDialog::accept() {
+    if (const QString refusal = panel_->refusal(); !refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
     panel_->apply(settings_);
     QDialog::accept();
 }

@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -33,6 +36,24 @@ QDoubleSpinBox* measureField(const char* name, QWidget* parent) {
 
 QPageSize::Unit shownUnit() { return measuresInInches() ? QPageSize::Inch : QPageSize::Millimeter; }
 
+QString unitName() { return measuresInInches() ? QStringLiteral("in") : QStringLiteral("mm"); }
+int unitDecimals() { return measuresInInches() ? 2 : 1; }
+
+QLineEdit* measureEdit(const char* name, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    return field;
+}
+
+QString measureText(double measure) { return QLocale().toString(measure, 'f', unitDecimals()); }
+
+// A measure typed, in the unit shown; none where it is no figure.
+std::optional<double> typedMeasure(const QLineEdit* field) {
+    bool isFigure = false;
+    const double measure = QLocale().toDouble(field->text().trimmed(), &isFigure);
+    return isFigure ? std::optional(measure) : std::nullopt;
+}
+
 }  // namespace
 
 PaperPanel::PaperPanel(const PrintSettings& settings, const PrinterDescription& printer, Margins margins,
@@ -40,7 +61,7 @@ PaperPanel::PaperPanel(const PrintSettings& settings, const PrinterDescription& 
     // A printer that names no papers of its own (a class of printers) offers every paper.
     : QWidget(parent), papers_(printer.papers.isEmpty() ? aFile().papers : printer.papers),
       unit_(measuresInInches() ? 72 : 72 / 25.4), paper_(new QComboBox(this)),
-      width_(measureField("pageWidth", this)), height_(measureField("pageHeight", this)),
+      width_(measureEdit("pageWidth", this)), height_(measureEdit("pageHeight", this)),
       portrait_(new QRadioButton(QStringLiteral("Portrait"), this)),
       landscape_(new QRadioButton(QStringLiteral("Landscape"), this)), heldMargins_(settings.margins) {
     const bool takesCustomPaper = printer.takesCustomPaper;
@@ -56,9 +77,10 @@ PaperPanel::PaperPanel(const PrintSettings& settings, const PrinterDescription& 
     auto* measures = new QHBoxLayout;
     measures->addWidget(new QLabel(QStringLiteral("Width:"), paperBox));
     measures->addWidget(width_, 1);
+    measures->addWidget(new QLabel(unitName(), paperBox));
     measures->addWidget(new QLabel(QStringLiteral("Height:"), paperBox));
     measures->addWidget(height_, 1);
-    for (QDoubleSpinBox* measure : {width_, height_}) measure->setRange(kNarrowestPaper / unit_, kWidestPaper / unit_);
+    measures->addWidget(new QLabel(unitName(), paperBox));
     paperForm->addRow(QString(), measures);
     layout->addWidget(paperBox);
 
@@ -94,11 +116,15 @@ PaperPanel::PaperPanel(const PrintSettings& settings, const PrinterDescription& 
         showMeasures();
         setLeastMargins();
     });
-    for (QDoubleSpinBox* measure : {width_, height_})
-        connect(measure, &QDoubleSpinBox::valueChanged, this, &PaperPanel::measuresTyped);
+    for (QLineEdit* measure : {width_, height_})
+        connect(measure, &QLineEdit::textEdited, this, &PaperPanel::measuresTyped);
+    // The paper by the name the printer's queue knows it by, else the printer's own name for it.
     int shown = -1;
     for (qsizetype at = 0; shown < 0 && at < papers_.size(); ++at)
-        if (samePaper(papers_[at].size, settings.paper)) shown = int(at);
+        if (!settings.media.isEmpty() && papers_[at].media == settings.media) shown = int(at);
+    const PrinterDescription& offered = printer.papers.isEmpty() ? aFile() : printer;
+    const PrinterPaper* like = offered.paperLike(settings.paper);
+    if (shown < 0 && like && samePaper(like->size, settings.paper)) shown = int(like - offered.papers.data());
     // A paper of its own size, typed before, is shown as typed.
     const bool typed = shown < 0 && takesCustomPaper && settings.paper.isValid();
     if (typed) shown = paper_->count() - 1;
@@ -120,25 +146,38 @@ QPageLayout::Orientation PaperPanel::orientation() const {
 // A paper of the printer's shows its measures; Custom takes those typed, from the paper before.
 void PaperPanel::paperChosen() {
     const bool custom = customChosen();
-    for (QDoubleSpinBox* measure : {width_, height_}) measure->setEnabled(custom);
+    for (QLineEdit* measure : {width_, height_}) measure->setEnabled(custom);
     if (!custom && paper_->currentIndex() >= 0) upright_ = papers_[paper_->currentIndex()].size.size(shownUnit());
     showMeasures();
     setLeastMargins();
 }
 
-// Typed as the page is turned.
+// Typed as the page is turned; a measure that cannot be taken leaves the paper as it was.
 void PaperPanel::measuresTyped() {
-    const QSizeF shown(width_->value(), height_->value());
+    if (!refusal().isEmpty()) return;
+    const QSizeF shown(*typedMeasure(width_), *typedMeasure(height_));
     upright_ = orientation() == QPageLayout::Landscape ? shown.transposed() : shown;
 }
 
 // The measures as the page is turned.
 void PaperPanel::showMeasures() {
     const QSizeF shown = orientation() == QPageLayout::Landscape ? upright_.transposed() : upright_;
-    const QSignalBlocker widthQuiet(width_);
-    const QSignalBlocker heightQuiet(height_);
-    width_->setValue(shown.width());
-    height_->setValue(shown.height());
+    width_->setText(measureText(shown.width()));
+    height_->setText(measureText(shown.height()));
+}
+
+QString PaperPanel::refusal() const {
+    if (!customChosen()) return {};
+    const QString least = measureText(kNarrowestPaper / unit_);
+    const QString most = measureText(kWidestPaper / unit_);
+    for (const auto& [field, measure] : {std::pair{width_, "width"}, std::pair{height_, "height"}}) {
+        const std::optional<double> typed = typedMeasure(field);
+        const double shown = typed ? QLocale().toDouble(measureText(*typed)) : 0;
+        if (typed && shown >= QLocale().toDouble(least) && shown <= QLocale().toDouble(most)) continue;
+        return QStringLiteral("The paper's %1 cannot be \"%2\": type a figure from %3 to %4 %5.")
+            .arg(QLatin1String(measure), field->text(), least, most, unitName());
+    }
+    return {};
 }
 
 // The margins cannot be less than what the printer cannot print on, on the page as turned.

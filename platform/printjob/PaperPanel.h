@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QRadioButton;
 
 namespace platform {
@@ -20,7 +21,10 @@ public:
     // Shows what `settings` holds, among what `printer` offers.
     PaperPanel(const PrintSettings& settings, const PrinterDescription& printer, Margins margins, QWidget* parent);
 
-    // What is chosen, into `settings`.
+    // Why what is typed cannot be taken (a width or height no paper can have), in the user's
+    // words; empty where it can.
+    QString refusal() const;
+    // What is chosen, into `settings`, where nothing is refused.
     void apply(PrintSettings& settings) const;
 
 private:
@@ -34,8 +38,9 @@ private:
     QList<PrinterPaper> papers_;
     double unit_;  // points a unit shown holds
     QComboBox* paper_;
-    QDoubleSpinBox* width_;
-    QDoubleSpinBox* height_;
+    // Kept as typed: a figure out of range, or no figure, is refused when the window is confirmed.
+    QLineEdit* width_;
+    QLineEdit* height_;
     QRadioButton* portrait_;
     QRadioButton* landscape_;
     QList<QDoubleSpinBox*> margins_;  // left, top, right, bottom; none without them

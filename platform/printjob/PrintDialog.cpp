@@ -4,13 +4,13 @@
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageSetupDialog.h"
 #include "platform/printjob/PdfDestination.h"
-#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/PrinterProperties.h"
 #include "platform/printjob/PrinterQuestion.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace platform {
 
@@ -58,9 +59,9 @@ Control* named(Control* control, const char* name) {
 }  // namespace
 
 PrintDialog::PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, PrintDialogTell tell,
-                         std::optional<PrinterList> known)
+                         std::optional<PrinterList> known, const ServerPatience& patience)
     : QDialog(parent), settings_(settings), chosen_(settings), tell_(std::move(tell)), proposedTo_(pageCount),
-      printers_(known.value_or(PrinterList{})), asksForPrinters_(!known) {
+      printers_(known.value_or(PrinterList{})), asksForPrinters_(!known), patience_(patience) {
     setObjectName(QStringLiteral("printDialog"));
     setWindowTitle(QStringLiteral("Print"));
     auto* layout = new QVBoxLayout(this);
@@ -226,6 +227,7 @@ QWidget* PrintDialog::buildOptionsTab() {
     }
     choices->addStretch();
     sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
+    connect(sides_, &QButtonGroup::idClicked, this, [this] { sidesChosen_ = true; });
     layout->addWidget(box);
     return tab;
 }
@@ -238,7 +240,7 @@ void PrintDialog::fitOptions() {
 
 int PrintDialog::exec() {
     if (asksForPrinters_) {
-        question_ = std::make_unique<PrinterQuestion>(this, settings_.docName);
+        question_ = std::make_unique<PrinterQuestion>(this, settings_.docName, patience_);
         // Taken after the input that came with the answer: a key pressed while the dialog showed
         // a PDF file alone acts on it.
         connect(
@@ -263,12 +265,18 @@ int PrintDialog::exec() {
 bool PrintDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool pressed = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
     if (pressed && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) userActed_ = true;
+    if (event->type() == QEvent::Hide && watched == printerList_->view()->window() && held_)
+        QMetaObject::invokeMethod(this, [this] { offer(*std::exchange(held_, std::nullopt)); }, Qt::QueuedConnection);
     return false;
 }
 
 // Each printer before the PDF file; the printer proposed, else the default, is chosen unless the
 // user did anything already.
 void PrintDialog::offer(const PrinterList& list) {
+    if (printerList_->view()->isVisible()) {
+        held_ = list;
+        return;
+    }
     printers_ = list;
     for (qsizetype at = 0; at < list.printers.size(); ++at)
         printerList_->insertItem(int(at), list.printers[at].name, list.printers[at].name);
@@ -280,8 +288,10 @@ const PrinterDescription* PrintDialog::chosenPrinter() const {
     return printers_.find(printerList_->currentData().toString());
 }
 
-// The paper chosen is kept where the printer offers it; the choices only a printer's queue
-// applies are offered for a printer.
+// The paper chosen is kept where the printer offers it, else the printer's own like it; where the
+// user chose none, the paper the user set for the printer comes first. Two-sided printing is the
+// printer's own until the user chooses. The choices only a printer's queue applies are offered for
+// a printer.
 void PrintDialog::printerChosen() {
     const PrinterDescription* printer = chosenPrinter();
     location_->setText(printer ? printer->location : QStringLiteral("Local file"));
@@ -292,20 +302,42 @@ void PrintDialog::printerChosen() {
     pageSet_->setEnabled(printer);
     for (QAbstractButton* side : sides_->buttons())
         side->setEnabled(sides_->id(side) == int(PrintSettings::Sides::OneSided) || (printer && printer->twoSided));
+    if (!sidesChosen_)
+        sides_->button(int(printer ? printer->sides : PrintSettings::Sides::OneSided))->setChecked(true);
     if (!sides_->checkedButton()->isEnabled()) sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
+    if (!paperChosen_) chosen_.paper = settings_.paper;
     chosen_.unprintable = {};
     chosen_.media.clear();
-    if (const PrinterPaper* paper = printer ? printer->paperLike(chosen_.paper) : nullptr) choosePaper(chosen_, *paper);
+    const PrinterPaper* usersPaper = printer && !paperChosen_ ? printer->usersPaper() : nullptr;
+    if (const PrinterPaper* paper = usersPaper ? usersPaper : printer ? printer->paperLike(chosen_.paper) : nullptr)
+        choosePaper(chosen_, *paper);
+}
+
+// A server silent meanwhile leaves the printer as the server listed it, asked again next time.
+void PrintDialog::askOwnDescription(const QString& printer) {
+    const PrinterDescription* listed = printers_.find(printer);
+    if (!listed || listed->ownDescriptionAsked) return;
+    // Told through the heap, which the hand-over at the question's end publishes.
+    const auto described = std::make_shared<PrinterDescription>(*listed);
+    const ServerAnswer answer = askPrintServer(
+        this, settings_.docName, [described](ApartWork& work) { return askForOwnDescription(work, *described); },
+        patience_);
+    if (answer != ServerAnswer::Answered) return;
+    if (PrinterDescription* kept = printers_.find(printer)) *kept = *described;
 }
 
 void PrintDialog::showProperties() {
-    if (const PrinterDescription* printer = chosenPrinter()) {
+    int chosen = QDialog::Rejected;
+    if (chosenPrinter()) {
+        askOwnDescription(chosenPrinter()->name);
+        const PrinterDescription* printer = chosenPrinter();
         PrinterProperties properties(chosen_, *printer, queueChoices_[printer->name], this);
-        properties.exec();
+        chosen = properties.exec();
     } else {
         PageSetupDialog properties(chosen_, aFile(), PageSetupDialog::Shows::PaperAndOrientation, this);
-        properties.exec();
+        chosen = properties.exec();
     }
+    paperChosen_ = paperChosen_ || chosen == QDialog::Accepted;
 }
 
 void PrintDialog::browse() {
@@ -330,7 +362,7 @@ void PrintDialog::followTo() {
 void PrintDialog::accept() {
     if (!choicesHold()) return;
     if (chosenPrinter() &&
-        askPrintServer(this, settings_.docName, askWhetherServerAnswers) == ServerAnswer::Silent) {
+        askPrintServer(this, settings_.docName, askWhetherServerAnswers, patience_) == ServerAnswer::Silent) {
         tell_(printServerSilentAtPrint());
         return;
     }
@@ -393,7 +425,8 @@ void PrintDialog::fillIn() {
     settings_.copies = copies_->value();
     settings_.collate = collate_->isChecked();
     settings_.lastPageFirst = reverse_->isChecked();
-    settings_.sides = PrintSettings::Sides(sides_->checkedId());
+    const auto sides = PrintSettings::Sides(sides_->checkedId());
+    settings_.sides = printer && sides != printer->sides ? std::optional(sides) : std::nullopt;
 }
 
 bool showPrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell) {
@@ -405,6 +438,13 @@ PrintDialogShow printDialogOffering(PrinterList printers) {
     return [printers = std::move(printers)](PrintSettings& settings, QWidget* parent, int pageCount,
                                             const PrintDialogTell& tell) {
         PrintDialog dialog(settings, parent, pageCount, tell, printers);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+PrintDialogShow printDialogWaiting(const ServerPatience& patience) {
+    return [&patience](PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell) {
+        PrintDialog dialog(settings, parent, pageCount, tell, std::nullopt, patience);
         return dialog.exec() == QDialog::Accepted;
     };
 }

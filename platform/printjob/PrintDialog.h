@@ -11,6 +11,7 @@
 // done nothing yet. What is typed is judged by the program's rules before anything is opened.
 #include "platform/Messages.h"
 #include "platform/PrintSettings.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/PrinterList.h"
 #include "platform/printjob/QueueChoices.h"
 #include <QDialog>
@@ -44,9 +45,10 @@ class PrintDialog : public QDialog {
 public:
     // Offers a range of pages, proposed as 1 to `pageCount` (none when it is 0), for `settings`,
     // which it fills in at Print. `known`: the printers asked for already (none offered where the
-    // server did not answer then); otherwise the dialog asks as it opens.
+    // server did not answer then); otherwise the dialog asks as it opens. A silence of the server
+    // is borne as long as `patience` bears it.
     PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, PrintDialogTell tell,
-                std::optional<PrinterList> known = std::nullopt);
+                std::optional<PrinterList> known = std::nullopt, const ServerPatience& patience = clockPatience());
     ~PrintDialog() override;
 
     // Ends when the dialog does; so does asking for the printers.
@@ -55,7 +57,8 @@ public:
     void accept() override;
 
 protected:
-    // Notes that the user pressed something in the dialog.
+    // Notes that the user pressed something in the dialog, and offers the printers that came
+    // while the list of printers was open once it closes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -67,6 +70,8 @@ private:
     void offer(const PrinterList& list);
     void fitOptions();
     void printerChosen();
+    // The chosen printer's own description (its PPD), asked the first time its Properties open.
+    void askOwnDescription(const QString& printer);
     void showProperties();
     void browse();
     void followTo();
@@ -86,9 +91,13 @@ private:
     int proposedTo_;
     PrinterList printers_;
     bool asksForPrinters_;
+    const ServerPatience& patience_;
     std::unique_ptr<PrinterQuestion> question_;  // while the printers are asked
     // The user pressed something in the dialog before the printers came: the choice shown stays.
     bool userActed_ = false;
+    // Printers that came while the list of printers was open, offered once it closes: an open list
+    // is never changed under the pointer.
+    std::optional<PrinterList> held_;
 
     QComboBox* printerList_;
     QPushButton* properties_;
@@ -110,6 +119,9 @@ private:
     QCheckBox* collate_;
     QCheckBox* reverse_;
     QButtonGroup* sides_;
+    // The user chose two-sided printing, or a paper in Properties: each printer then keeps it.
+    bool sidesChosen_ = false;
+    bool paperChosen_ = false;
     // The user's last edit of "to" left a figure in it, typed or stepped to.
     bool toEdited_ = false;
     // The PDF file judged, where printing to one.
@@ -120,5 +132,7 @@ private:
 bool showPrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell);
 // What shows the dialog offering `printers`, asked for already.
 PrintDialogShow printDialogOffering(PrinterList printers);
+// What shows the dialog asking for the printers, a silence of the server borne as `patience` bears it.
+PrintDialogShow printDialogWaiting(const ServerPatience& patience);
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 #include "platform/printjob/PrintProgressWindow.h"
 #include "platform/printjob/PrintWorker.h"
 #include <QTimer>
-#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -12,7 +11,10 @@ namespace {
 // How often a question's server is looked at.
 constexpr int kSilenceLookMs = 100;
 
-std::atomic<bool> waitsHeld{false};
+class ByTheClock : public ServerPatience {
+public:
+    bool outlasted(qint64 silentMs) const override { return silentMs >= kPrintServerWaitMs; }
+};
 
 }  // namespace
 
@@ -25,25 +27,32 @@ QString printServerSilentAtPrint() {
                           "\"Print to File (PDF)\", or press Print again once the server answers.");
 }
 
-ServerSilence::ServerSilence(const ApartWork& work) : work_(work), answers_(work.step()) { sinceAnswer_.start(); }
+const ServerPatience& clockPatience() {
+    static const ByTheClock patience;
+    return patience;
+}
+
+ServerSilence::ServerSilence(const ApartWork& work, const ServerPatience& patience)
+    : work_(work), patience_(patience), answers_(work.step()) {
+    sinceAnswer_.start();
+}
 
 bool ServerSilence::tooLong() {
     if (const int answers = work_.step(); answers != answers_) {
         answers_ = answers;
         sinceAnswer_.restart();
     }
-    return !waitsHeld && sinceAnswer_.elapsed() >= kPrintServerWaitMs;
+    return patience_.outlasted(sinceAnswer_.elapsed());
 }
 
-void ServerSilence::holdEveryWait(bool held) { waitsHeld = held; }
-
-ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question) {
+ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question,
+                            const ServerPatience& patience) {
     // Told through the heap, which the hand-over at the question's end publishes, not through
     // this frame.
     const auto answer = std::make_shared<ServerAnswer>(ServerAnswer::Silent);
     const std::shared_ptr<ApartWork> work = askServerApart(
         [answer, question = std::move(question)](ApartWork& apart) { *answer = question(apart); });
-    ServerSilence silence(*work);
+    ServerSilence silence(*work, patience);
     QTimer givingUp;
     QObject::connect(&givingUp, &QTimer::timeout, [&] {
         if (silence.tooLong()) work->cancel();

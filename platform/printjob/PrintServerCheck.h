@@ -22,27 +22,36 @@ inline constexpr int kPrintServerWaitMs = 5000;
 QString printServerSilentAtOpening();
 QString printServerSilentAtPrint();
 
-// Whether a question's server has been silent too long: each answer it gives (a step the question
-// begins) starts the wait anew, so that a slow server that answers is waited for.
+// How long a silence of the server is borne before the program goes on without it.
+class ServerPatience {
+public:
+    virtual ~ServerPatience() = default;
+    // Whether a silence that has lasted `silentMs` since the server's last answer is borne no longer.
+    virtual bool outlasted(qint64 silentMs) const = 0;
+};
+
+// kPrintServerWaitMs by the clock: the program's own.
+const ServerPatience& clockPatience();
+
+// Whether a question's server has been silent too long for `patience`: each answer it gives (a
+// step the question begins) starts the wait anew, so that a slow server that answers is waited for.
 class ServerSilence {
 public:
-    explicit ServerSilence(const ApartWork& work);
+    ServerSilence(const ApartWork& work, const ServerPatience& patience);
     bool tooLong();
-    // While held, no silence is too long yet; let go, each is judged by its whole length. For a
-    // test that acts while the program waits, on a machine that may be too busy to let it act
-    // within kPrintServerWaitMs.
-    static void holdEveryWait(bool held);
 
 private:
     const ApartWork& work_;
+    const ServerPatience& patience_;
     int answers_;
     QElapsedTimer sinceAnswer_;
 };
 
 // Asks `question` apart, the events taken meanwhile; after a moment a window named `title` says
-// "Waiting for the print server", with Cancel. Silent where the server stayed silent too long,
-// or the user stopped waiting.
-ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question);
+// "Waiting for the print server", with Cancel. Silent where the server stayed silent longer than
+// `patience` bears, or the user stopped waiting.
+ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question,
+                            const ServerPatience& patience = clockPatience());
 
 // The printers, asked so; none where no server can be reached, and nothing where it is silent.
 std::optional<PrinterList> printersAsked(QWidget* parent, const QString& title);

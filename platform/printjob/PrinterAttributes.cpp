@@ -1,4 +1,5 @@
 #include "platform/printjob/PrinterAttributes.h"
+#include "platform/printjob/PrinterQueue.h"
 #include <QHash>
 #include <QSizeF>
 #include <algorithm>
@@ -191,6 +192,9 @@ PrinterList readPrinters(ipp_t* answer) {
         printer.isClass = (type & CUPS_PRINTER_CLASS) != 0;
         for (const QByteArray& sides : keywords(attributes.value("sides-supported")))
             printer.twoSided = printer.twoSided || sides != "one-sided";
+        if (const std::optional<PrintSettings::Sides> sides = sidesNamed(keywords(attributes.value("sides-default")).value(0));
+            sides && printer.twoSided)
+            printer.sides = *sides;
         readPapers(attributes, printer);
         readJobOptions(attributes, printer);
         readServersOwnOptions(attributes, printer);

@@ -12,7 +12,7 @@ namespace platform {
 // The attributes asked of each printer.
 inline constexpr std::array kPrinterAttributes{
     "printer-name",           "printer-type",           "printer-location",        "printer-make-and-model",
-    "sides-supported",        "media-col-default",      "media-col-database",      "number-up-supported",
+    "sides-supported",        "sides-default",          "media-col-default",      "media-col-database",      "number-up-supported",
     "number-up-default",      "number-up-layout-supported", "job-sheets-supported", "job-sheets-default",
     "job-hold-until-supported", "job-hold-until-default", "job-priority-supported", "job-priority-default",
     "print-color-mode-supported", "print-color-mode-default", "print-quality-supported", "print-quality-default"};

@@ -4,7 +4,10 @@
 #include "platform/printjob/QueueAnswer.h"
 #include "platform/printjob/QueueConnection.h"
 #include "platform/printjob/UsersPrinterDefaults.h"
-#include <QHash>
+#include <QSizeF>
+#include <cups/pwg.h>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -21,8 +24,8 @@ PrinterDescription describeAFile() {
     return file;
 }
 
-// A queue's PPD, as the server holds it; empty where it has none, or sent none whole.
-QByteArray askForPpd(http_t* http, const QString& queue) {
+// A queue's PPD, as the server holds it; empty where it has none; none where it sent none whole.
+std::optional<QByteArray> askForPpd(http_t* http, const QString& queue) {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
                      queue.toUtf8().constData());
@@ -30,25 +33,13 @@ QByteArray askForPpd(http_t* http, const QString& queue) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     const QueueAnswer answer = askServer(http, request, "/");
     ippDelete(request);
-    if (!answer.isWhole() || answer.headStatus() != HTTP_STATUS_OK || answer.status() != IPP_STATUS_OK) return {};
+    if (!answer.isWhole()) return std::nullopt;
+    if (answer.headStatus() != HTTP_STATUS_OK || answer.status() != IPP_STATUS_OK) return QByteArray();
     return answer.data();
 }
 
 // A step of the question's own done: the time it took is no silence of the server's.
 bool goneOn(ApartWork& work) { return work.beginStep(work.step() + 1); }
-
-// Each queue's own papers and options, from its PPD. A class has none of its own: its jobs go to
-// whichever of its printers is free.
-ServerAnswer describeFromPpds(http_t* http, ApartWork& work, PrinterList& list) {
-    for (PrinterDescription& printer : list.printers) {
-        if (printer.isClass) continue;
-        const QByteArray ppd = askForPpd(http, printer.name);
-        if (!goneOn(work) || httpGetState(http) != HTTP_STATE_WAITING) return ServerAnswer::Silent;
-        describeFromPpd(ppd, printer);
-        if (!goneOn(work)) return ServerAnswer::Silent;
-    }
-    return ServerAnswer::Answered;
-}
 
 }  // namespace
 
@@ -80,6 +71,23 @@ const PrinterPaper* PrinterDescription::paperLike(const QPageSize& paper) const 
     return own ? own : papers.isEmpty() ? nullptr : &papers.front();
 }
 
+const PrinterPaper* PrinterDescription::usersPaper() const {
+    for (const auto& [keyword, value] : usersOptions) {
+        if (keyword != "media") continue;
+        // As libcups reads a paper's name: by its PWG name, its legacy name, or a PPD's.
+        const pwg_media_t* media = pwgMediaForPWG(value.constData());
+        if (!media) media = pwgMediaForLegacy(value.constData());
+        if (!media) media = pwgMediaForPPD(value.constData());
+        if (!media) return nullptr;
+        const QPageSize size(QSizeF(media->width / 100.0, media->length / 100.0), QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+        for (const PrinterPaper& paper : papers)
+            if (samePaper(paper.size, size)) return &paper;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 const PrinterOption* PrinterDescription::jobOption(const QByteArray& keyword) const {
     for (const PrinterOption& option : jobOptions)
         if (option.keyword == keyword) return &option;
@@ -97,6 +105,10 @@ const PrinterDescription* PrinterList::find(const QString& name) const {
     return nullptr;
 }
 
+PrinterDescription* PrinterList::find(const QString& name) {
+    return const_cast<PrinterDescription*>(std::as_const(*this).find(name));
+}
+
 ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
     // Begun: the wait for the server starts now, not while the question waited for the thread.
     if (!goneOn(work)) return ServerAnswer::Silent;
@@ -111,9 +123,25 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
     ippDelete(request);
     if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
     PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
-    if (describeFromPpds(connection.http(), work, described) != ServerAnswer::Answered) return ServerAnswer::Silent;
     applyUsersDefaults(readUsersPrinterDefaults(), described);
     list = described;
+    return ServerAnswer::Answered;
+}
+
+ServerAnswer askForOwnDescription(ApartWork& work, PrinterDescription& printer) {
+    if (printer.isClass) {
+        printer.ownDescriptionAsked = true;
+        return ServerAnswer::Answered;
+    }
+    if (!goneOn(work)) return ServerAnswer::Silent;
+    const OwnConnectionsOnly only;
+    QueueConnection connection(only.server(), work);
+    if (!connection.http()) return work.cancelled() ? ServerAnswer::Silent : ServerAnswer::Unreachable;
+    // An instance is its queue's printer.
+    const std::optional<QByteArray> ppd = askForPpd(connection.http(), printer.name.section('/', 0, 0));
+    if (!ppd || !goneOn(work)) return ServerAnswer::Silent;
+    if (describeFromPpd(*ppd, printer)) showUsersOptions(printer);
+    printer.ownDescriptionAsked = true;
     return ServerAnswer::Answered;
 }
 

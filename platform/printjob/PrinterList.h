@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMarginsF>
+#include <QPair>
 #include <QPageSize>
 #include <QString>
 
@@ -58,6 +59,13 @@ struct PrinterDescription {
     // A paper of any width and height may be typed (a PDF file's).
     bool takesCustomPaper = false;
     bool twoSided = false;
+    // Two-sided printing where the user changes nothing: the user's own (lpoptions), else the queue's.
+    PrintSettings::Sides sides = PrintSettings::Sides::OneSided;
+    // The options the user set for it (lpoptions), an instance's over its queue's.
+    QList<QPair<QByteArray, QByteArray>> usersOptions;
+    // Its own description (its PPD) has been asked: read, or it has none. Until then its papers
+    // and options are those the server lists for it.
+    bool ownDescriptionAsked = false;
     // A class of printers, whose jobs go to whichever of its printers is free.
     bool isClass = false;
     // Its own options, from its PPD, in its order; and the job options the server takes for it:
@@ -68,6 +76,8 @@ struct PrinterDescription {
     int defaultPriority = 0;  // of a job, 1 to 100; 0: it takes none
     // The paper of the same size as `paper`, or the printer's own, or the first, or none.
     const PrinterPaper* paperLike(const QPageSize& paper) const;
+    // The paper the user set for it (lpoptions: "media=A4"), or none.
+    const PrinterPaper* usersPaper() const;
     // The job option named so, or none.
     const PrinterOption* jobOption(const QByteArray& keyword) const;
 };
@@ -79,17 +89,24 @@ struct PrinterList {
     QList<PrinterDescription> printers;  // by name
     QString defaultPrinter;              // empty: none
     const PrinterDescription* find(const QString& name) const;
+    PrinterDescription* find(const QString& name);
 };
 
 // How the server met a question.
 enum class ServerAnswer { Answered, Unreachable, Silent };
 
-// On a thread apart from the window's: the printers, each with its papers, its own options and
-// the job options it takes, and the default (the user's own, as libcups reads it from LPDEST,
-// PRINTER and lpoptions, else the server's). Its start and each answer begin a step of `work`, so
-// that a slow server that answers is told from a silent one. Unreachable: no server could be reached at all,
-// so none is offered; Silent: no answer came before `work` was cancelled.
+// On a thread apart from the window's: the printers as the server lists them, each with the papers
+// and the job options it takes, and the default (the user's own, as libcups reads it from LPDEST,
+// PRINTER and lpoptions, else the server's); no printer's own description, which is asked apart.
+// Its start and each answer begin a step of `work`, so that a slow server that answers is told
+// from a silent one. Unreachable: no server could be reached at all, so none is offered; Silent:
+// no answer came before `work` was cancelled.
 ServerAnswer askForPrinters(ApartWork& work, PrinterList& list);
+
+// On a thread apart from the window's: `printer`'s own description (its PPD), its papers and
+// options by its own names, taken into it with the user's own options shown as chosen. A class of
+// printers has none.
+ServerAnswer askForOwnDescription(ApartWork& work, PrinterDescription& printer);
 
 // On a thread apart from the window's: whether the server answers its lightest question.
 ServerAnswer askWhetherServerAnswers(ApartWork& work);

@@ -1,7 +1,6 @@
 #include "platform/printjob/PrinterPpd.h"
 #include <QSizeF>
 #include <algorithm>
-#include <cups/file.h>
 #include <cups/ppd.h>
 #include <memory>
 #include <sys/mman.h>
@@ -34,22 +33,16 @@ struct PpdClose {
     void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 
-// Read from a file in memory: libcups reads a PPD only through a file descriptor.
+// Read from a file in memory, which ppdOpenFd reads and closes: libcups reads a PPD only from a file.
 std::unique_ptr<ppd_file_t, PpdClose> openPpd(const QByteArray& bytes) {
     if (bytes.isEmpty()) return nullptr;
     const int fd = ::memfd_create("ppd", MFD_CLOEXEC);
     if (fd < 0) return nullptr;
-    cups_file_t* file = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
-                                ::lseek(fd, 0, SEEK_SET) == 0
-                            ? cupsFileOpenFd(fd, "r")
-                            : nullptr;
-    if (!file) {
+    if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::lseek(fd, 0, SEEK_SET) != 0) {
         ::close(fd);
         return nullptr;
     }
-    // Closing the file closes its descriptor.
-    std::unique_ptr<ppd_file_t, PpdClose> ppd(ppdOpen2(file));
-    cupsFileClose(file);
+    std::unique_ptr<ppd_file_t, PpdClose> ppd(ppdOpenFd(fd));
     if (ppd) ppdLocalize(ppd.get());
     return ppd;
 }

@@ -1,4 +1,5 @@
 #include "platform/printjob/PrinterProperties.h"
+#include "platform/Messages.h"
 #include "platform/printjob/PaperPanel.h"
 #include <QComboBox>
 #include <QDateTime>
@@ -172,7 +173,12 @@ QWidget* PrinterProperties::ownOptionsTab() {
     return scroll;
 }
 
+// A width or height that cannot be taken is refused, and the window stays open as typed.
 void PrinterProperties::accept() {
+    if (const QString refusal = paper_->refusal(); !refusal.isEmpty()) {
+        MsgBox(refusal);
+        return;
+    }
     paper_->apply(settings_);
     for (const auto& read : readers_) read(choices_);
     QDialog::accept();

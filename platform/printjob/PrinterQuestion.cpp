@@ -14,9 +14,10 @@ constexpr int kAskAgainMs = 1000;
 
 }  // namespace
 
-PrinterQuestion::PrinterQuestion(QWidget* dialog, const QString& title)
-    : waiting_(new PrintProgressWindow(dialog, title.isEmpty() ? QStringLiteral("Printing") : title,
+PrinterQuestion::PrinterQuestion(QWidget* dialog, const QString& title, const ServerPatience& patience)
+    : QObject(dialog), patience_(patience), waiting_(new PrintProgressWindow(dialog, title.isEmpty() ? QStringLiteral("Printing") : title,
                                        [] { return QStringLiteral("Waiting for the print server"); })) {
+    setObjectName(QStringLiteral("printerQuestion"));
     connect(waiting_, &PrintProgressWindow::cancelled, this, &PrinterQuestion::giveUp);
     connect(&looking_, &QTimer::timeout, this, &PrinterQuestion::look);
 }
@@ -33,7 +34,7 @@ void PrinterQuestion::ask() {
     work_ = askServerApart([printers = printers_, answer = answer_](ApartWork& work) {
         *answer = askForPrinters(work, *printers);
     });
-    silence_ = std::make_unique<ServerSilence>(*work_);
+    silence_ = std::make_unique<ServerSilence>(*work_, patience_);
     sinceAsked_.start();
     looking_.start(kQuestionLookMs);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -17,5 +18,9 @@ struct QueueJob {
 };
 
 QueueJob queueJobFor(const PrintSettings& settings);
+
+// Two-sided printing as CUPS names it ("two-sided-long-edge"), and back; none for another word.
+QByteArray sidesKeyword(PrintSettings::Sides sides);
+std::optional<PrintSettings::Sides> sidesNamed(const QByteArray& keyword);
 
 }  // namespace platform

@@ -15,9 +15,9 @@ QList<QPair<QByteArray, QByteArray>> queueOptionsFor(const PrinterDescription& p
     QList<QPair<QByteArray, QByteArray>> options;
     for (const QList<PrinterOption>* offered : {&printer.ownOptions, &printer.jobOptions})
         for (const PrinterOption& option : *offered)
-            if (const QByteArray shown = shownChoice(option, choices); !shown.isEmpty())
+            if (const QByteArray shown = shownChoice(option, choices); !shown.isEmpty() && shown != option.chosen)
                 options.append({option.keyword, shown});
-    if (const int priority = shownPriority(printer, choices); priority > 0)
+    if (const int priority = shownPriority(printer, choices); priority > 0 && priority != printer.defaultPriority)
         options.append({"job-priority", QByteArray::number(priority)});
     if (const QByteArray billing = choices.value("job-billing"); !billing.isEmpty())
         options.append({"job-billing", billing});

@@ -15,8 +15,9 @@ QByteArray shownChoice(const PrinterOption& option, const QueueChoices& choices)
 // The job's priority shown, 1 to 100; 0 where the printer takes none.
 int shownPriority(const PrinterDescription& printer, const QueueChoices& choices);
 
-// What a job for `printer` carries, as CUPS names it: each of its options and job options as
-// shown, its priority, and the billing information where some was typed.
+// What a job for `printer` carries, as CUPS names it: each option, job option and the priority the
+// user changed from what the printer shows as chosen (its queue's default, or the user's own,
+// which the queue applies itself), and the billing information where some was typed.
 QList<QPair<QByteArray, QByteArray>> queueOptionsFor(const PrinterDescription& printer, const QueueChoices& choices);
 
 }  // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/printjob/UsersPrinterDefaults.h"
+#include "platform/printjob/PrinterQueue.h"
 #include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cups/cups.h>
+#include <optional>
 
 namespace platform {
 
@@ -70,27 +72,34 @@ UsersPrinterDefaults readUsersPrinterDefaults() {
 }
 
 void applyUsersDefaults(const UsersPrinterDefaults& defaults, PrinterList& list) {
+    const auto byName = [](const PrinterDescription& one, const QString& name) { return one.name < name; };
     for (const QString& instance : defaults.instances) {
         const PrinterDescription* queue = list.find(instance.section('/', 0, 0));
         if (!queue || list.find(instance)) continue;
         PrinterDescription described = *queue;
         described.name = instance;
-        list.printers << described;
+        list.printers.insert(std::lower_bound(list.printers.begin(), list.printers.end(), instance, byName),
+                             described);
     }
     for (PrinterDescription& printer : list.printers) {
-        const QList<QPair<QByteArray, QByteArray>> set = optionsFor(defaults, printer.name);
-        showAsChosen(set, printer.ownOptions);
-        showAsChosen(set, printer.jobOptions);
-        for (const auto& [keyword, value] : set) {
-            bool isNumber = false;
-            const int priority = value.toInt(&isNumber);
-            if (keyword == "job-priority" && isNumber && printer.defaultPriority > 0)
-                printer.defaultPriority = std::clamp(priority, 1, 100);
+        printer.usersOptions = optionsFor(defaults, printer.name);
+        showUsersOptions(printer);
+    }
+    if (list.find(defaults.defaultPrinter)) list.defaultPrinter = defaults.defaultPrinter;
+}
+
+void showUsersOptions(PrinterDescription& printer) {
+    showAsChosen(printer.usersOptions, printer.ownOptions);
+    showAsChosen(printer.usersOptions, printer.jobOptions);
+    for (const auto& [keyword, value] : printer.usersOptions) {
+        bool isNumber = false;
+        const int priority = value.toInt(&isNumber);
+        if (keyword == "job-priority" && isNumber && printer.defaultPriority > 0)
+            printer.defaultPriority = std::clamp(priority, 1, 100);
+        if (keyword == "sides" && printer.twoSided) {
+            if (const std::optional<PrintSettings::Sides> sides = sidesNamed(value)) printer.sides = *sides;
         }
     }
-    std::sort(list.printers.begin(), list.printers.end(),
-              [](const PrinterDescription& one, const PrinterDescription& other) { return one.name < other.name; });
-    if (list.find(defaults.defaultPrinter)) list.defaultPrinter = defaults.defaultPrinter;
 }
 
 }  // namespace platform

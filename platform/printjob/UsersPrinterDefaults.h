@@ -18,8 +18,13 @@ struct UsersPrinterDefaults {
 
 UsersPrinterDefaults readUsersPrinterDefaults();
 
-// Each instance named, as a printer of its own described as its queue is, and each printer's
-// options as the user set them (an instance's over its queue's) shown as chosen.
+// Each instance named, as a printer of its own described as its queue is, in its place by name,
+// and each printer's options as the user set them (an instance's over its queue's) kept with it
+// and shown as chosen.
 void applyUsersDefaults(const UsersPrinterDefaults& defaults, PrinterList& list);
+
+// The options the user set for `printer` shown as chosen among those it offers: two-sided
+// printing, its own options and its job options, its job's priority.
+void showUsersOptions(PrinterDescription& printer);
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/PrintDialog.h"
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,14 +23,14 @@ using testing_support::chooseEntry;
 using testing_support::recorder;
 
 void typeMeasure(QWidget* properties, const char* name, const QString& figure) {
-    auto* field = properties->findChild<QDoubleSpinBox*>(name);
+    auto* field = properties->findChild<QLineEdit*>(name);
     field->selectAll();
     QTest::keyClicks(field, figure);
 }
 
 QString measures(QWidget* properties) {
-    return properties->findChild<QDoubleSpinBox*>("pageWidth")->text() + " x " +
-           properties->findChild<QDoubleSpinBox*>("pageHeight")->text();
+    return properties->findChild<QLineEdit*>("pageWidth")->text() + " x " +
+           properties->findChild<QLineEdit*>("pageHeight")->text();
 }
 
 const auto kOnePage = [](platform::PageCanvas& canvas) { canvas.drawString("Page", 25, 110); };
@@ -58,8 +58,57 @@ TEST(PrintDialogPaper, APdfFileKeepsAPaperOfAWidthAndHeightTyped) {
     });
     EXPECT_EQ(platform::printPages("Custom", kOnePage), platform::PrintResult::Printed);
     EXPECT_EQ(chosenAgain.toStdString(), "Custom");
-    EXPECT_EQ(shownAgain.toStdString(), "4.00in x 6.50in");
+    EXPECT_EQ(shownAgain.toStdString(), "4.00 x 6.50");
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("288 x 468 pts"))
+        << testing_support::runTool("pdfinfo", {pdf}).toStdString();
+}
+
+// A width or height no paper can have, or no figure, is refused at OK with its reason, the field
+// kept as typed and Properties open; the paper is then as typed right.
+TEST(PrintDialogPaper, AMeasureNoPaperCanHaveIsRefusedAndKeptAsTyped) {
+    recorder().showRealPrintDialog = true;
+    const QString pdf = testing_support::dataHome() + "/refused.pdf";
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* told;
+    } refused[] = {
+        {"pageWidth", "10000", "The paper's width cannot be \"10000\": type a figure from 0.39 to 200.00 in."},
+        {"pageWidth", "-1", "The paper's width cannot be \"-1\": type a figure from 0.39 to 200.00 in."},
+        {"pageHeight", "6.5x", "The paper's height cannot be \"6.5x\": type a figure from 0.39 to 200.00 in."},
+        {"pageHeight", "0.1", "The paper's height cannot be \"0.1\": type a figure from 0.39 to 200.00 in."},
+    };
+    QStringList keptAsTyped;
+    bool stayedOpen = true;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        testing_support::typeFileName(dialog, pdf);
+        testing_support::inProperties(dialog, [&](QWidget* properties) {
+            chooseEntry(properties->findChild<QComboBox*>("pageSizeCombo"), "Custom");
+            for (const auto& measure : refused) {
+                typeMeasure(properties, "pageWidth", "4");
+                typeMeasure(properties, "pageHeight", "6");
+                typeMeasure(properties, measure.field, measure.typed);
+                testing_support::click(properties->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+                keptAsTyped << properties->findChild<QLineEdit*>(measure.field)->text();
+                stayedOpen = stayedOpen && properties->isVisible();
+            }
+            typeMeasure(properties, "pageWidth", "4");
+            typeMeasure(properties, "pageHeight", "6");
+        });
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Refused", kOnePage), platform::PrintResult::Printed);
+    QStringList told;
+    QStringList typed;
+    for (const auto& measure : refused) {
+        told << QString::fromUtf8(measure.told);
+        typed << QString::fromUtf8(measure.typed);
+    }
+    EXPECT_EQ(recorder().shown.join('\n').toStdString(), told.join('\n').toStdString());
+    EXPECT_EQ(keptAsTyped, typed);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("288 x 432 pts"))
         << testing_support::runTool("pdfinfo", {pdf}).toStdString();
 }
 
@@ -76,9 +125,9 @@ TEST(PrintDialogPaper, TheWidthAndHeightShownFollowThePageAsItIsTurned) {
             shown << measures(properties);
             testing_support::clickRadio(properties->findChild<QRadioButton*>("landscape"));
             shown << measures(properties);
-            EXPECT_FALSE(properties->findChild<QDoubleSpinBox*>("pageWidth")->isEnabled());
+            EXPECT_FALSE(properties->findChild<QLineEdit*>("pageWidth")->isEnabled());
             chooseEntry(properties->findChild<QComboBox*>("pageSizeCombo"), "Custom");
-            EXPECT_TRUE(properties->findChild<QDoubleSpinBox*>("pageWidth")->isEnabled());
+            EXPECT_TRUE(properties->findChild<QLineEdit*>("pageWidth")->isEnabled());
             typeMeasure(properties, "pageWidth", "7");
             typeMeasure(properties, "pageHeight", "5");
             testing_support::clickRadio(properties->findChild<QRadioButton*>("portrait"));
@@ -89,7 +138,7 @@ TEST(PrintDialogPaper, TheWidthAndHeightShownFollowThePageAsItIsTurned) {
         if (dialog->isVisible()) testing_support::pressCancel(dialog);
     });
     EXPECT_EQ(platform::printPages("Sideways", kOnePage), platform::PrintResult::Printed);
-    EXPECT_EQ(shown.join(", ").toStdString(), "8.27in x 11.69in, 11.69in x 8.27in, 5.00in x 7.00in");
+    EXPECT_EQ(shown.join(", ").toStdString(), "8.27 x 11.69, 11.69 x 8.27, 5.00 x 7.00");
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("504 x 360 pts"))
         << testing_support::runTool("pdfinfo", {pdf}).toStdString();
 }

@@ -8,9 +8,13 @@
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/PrinterQuestion.h"
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,6 +74,74 @@ TEST_F(KeysWhileAsking, PrintWhileAPdfFileAloneShowsPrintsToThatFile) {
     privateCups().relay().letGo();
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_EQ(newJobs().size(), 0);
+}
+
+// Return pressed the moment the printers are answered, the user having done nothing before: it
+// acts on what the dialog showed, a PDF file alone; the printers come after it.
+TEST_F(KeysWhileAsking, ReturnPressedAsThePrintersAreAnsweredActsOnWhatTheDialogShowed) {
+    QueueAnswers& recorder = realDialogWithAnswersHeld();
+    recorder.file = testing_support::dataHome() + "/as answered.pdf";
+    QString shownAtReturn;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
+        ASSERT_NE(question, nullptr);
+        QObject::connect(question, &platform::PrinterQuestion::answered, dialog, [&shownAtReturn, dialog] {
+            shownAtReturn = chosenPrinter(dialog);
+            QTest::keyClick(dialog->findChild<QLineEdit*>("filename"), Qt::Key_Return);
+        });
+        privateCups().relay().letGo();
+    });
+    const PrintResult result = platform::printPages("As answered", numberedPages(2));
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(shownAtReturn.toStdString(), kPdfEntry.toStdString());
+    ASSERT_EQ(result, PrintResult::Printed);
+    EXPECT_EQ(printedWords(recorder.file).toStdString(), "Page1 Page2");
+    EXPECT_EQ(newJobs().size(), 0);
+}
+
+// Printers answered while the list of printers is open: the open list is left as it shows, the PDF
+// file alone; once it closes, the printers are offered.
+TEST_F(KeysWhileAsking, PrintersAnsweredWhileTheListIsOpenComeOnceItCloses) {
+    QueueAnswers& recorder = realDialogWithAnswersHeld();
+    QStringList whileOpen;
+    bool stillOpen = false;
+    QStringList onceClosed;
+    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+        // Opened once the window beside the dialog says that it waits, as it does on a busy machine.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+                    return window->objectName() == "printProgress" && window->isVisible();
+                });
+            },
+            testing_support::kEventWaitMs));
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        printers->showPopup();
+        auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
+        ASSERT_NE(question, nullptr);
+        bool answered = false;
+        // Queued after the dialog's own taking of the answer.
+        QObject::connect(question, &platform::PrinterQuestion::answered, dialog, [&] {
+            QMetaObject::invokeMethod(dialog, [&] {
+                whileOpen = print_queue::printersOffered(dialog);
+                stillOpen = printers->view()->isVisible();
+                answered = true;
+            }, Qt::QueuedConnection);
+        });
+        privateCups().relay().letGo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, testing_support::kEventWaitMs));
+        printers->hidePopup();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::offering(PrivateCups::kQueue)(dialog); },
+                                    testing_support::kEventWaitMs));
+        onceClosed = print_queue::printersOffered(dialog);
+        testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Open list", numberedPages(2)), PrintResult::Cancelled);
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    EXPECT_EQ(whileOpen, QStringList{kPdfEntry});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(onceClosed.contains(PrivateCups::kQueue)) << onceClosed.join(", ").toStdString();
 }
 
 // Typed before the printers came, the file stays chosen; left alone, the dialog chooses the

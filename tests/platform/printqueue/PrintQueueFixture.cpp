@@ -75,7 +75,9 @@ void QueueAnswers::msgBox(const QString& text) {
 
 bool QueueAnswers::printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) {
     settings.printer = printer;
-    return RecordingMessages::printDialog(settings, parent, pageCount, show);
+    if (!file.isEmpty()) settings.outputFile = file;
+    return RecordingMessages::printDialog(settings, parent, pageCount,
+                                          patience ? platform::printDialogWaiting(*patience) : show);
 }
 
 WhenShown::WhenShown(std::function<bool(const QString&)> due, std::function<void(QWidget&)> act)

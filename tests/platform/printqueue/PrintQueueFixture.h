@@ -4,8 +4,9 @@
 // fixture that skips where no CUPS server runs, begins without a printout folder and leaves the
 // server as it found it.
 #include "PrintQueueEnvironment.h"
-#include "platform/printjob/PrintDialog.h"
 #include "platform/Messages.h"
+#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/PrintServerCheck.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include "platform/printjob/QueueHandOver.h"
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <ostream>
 
 namespace platform {
@@ -45,7 +47,20 @@ QList<SpooledJob> jobsOnceWritten(qsizetype earlier, qsizetype count);
 // Where printouts wait for the queue, in the user's cache; each test begins without it.
 QString printoutFolder();
 
-// The recorder's answers, with `printer` (the private queue unless set) as the printer. Each
+// A silence of the server borne until the test says, whatever the clock: a test acts while the
+// program waits, which a busy machine could otherwise end first. Read on the window thread.
+class PatienceOnWord : public platform::ServerPatience {
+public:
+    bool outlasted(qint64) const override { return std::exchange(endsWait_, false); }
+    // The wait under way is borne no longer; later ones are borne again.
+    void endTheWait() { endsWait_ = true; }
+
+private:
+    mutable bool endsWait_ = false;
+};
+
+// The recorder's answers, with `printer` (the private queue unless set) as the printer, and the
+// dialog bearing a silence as `patience` does where one is set (else by the clock). Each
 // message is also written out the moment it is shown, so that a test that hangs or is ended
 // still says what the user was told.
 class QueueAnswers : public platform::RecordingMessages {
@@ -53,6 +68,8 @@ public:
     void msgBox(const QString& text) override;
     bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount, const platform::PrintDialogShow& show) override;
     QString printer = PrivateCups::kQueue;
+    QString file;  // the PDF file proposed; empty: the dialog's own proposal
+    const platform::ServerPatience* patience = nullptr;
 };
 
 // Installs `replacement` (nullptr: Qt's own dialogs) for the scope of a test.
@@ -96,6 +113,19 @@ private:
     std::function<bool(const QString&)> due_;
     std::function<void(QWidget&)> act_;
     QTimer timer_;
+};
+
+// An environment variable of the test's for the scope of a test.
+class Variable {
+public:
+    Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) { qputenv(name, value); }
+    ~Variable() { qputenv(name_, saved_); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray saved_;
 };
 
 // A stopped queue of the private server's for the length of a test, however it ends: like the

@@ -44,6 +44,7 @@ using print_queue::PrintQueue;
 using print_queue::PrivateCups;
 using print_queue::privateCups;
 using print_queue::QueueAnswers;
+using print_queue::Variable;
 using print_queue::SpooledJob;
 
 // The printers as the print dialog asks for them, apart from the window thread.
@@ -57,27 +58,30 @@ platform::PrinterList askedPrinters() {
     return *list;
 }
 
-// An environment variable of the test's for the scope of a test.
-class Variable {
-public:
-    Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) { qputenv(name, value); }
-    ~Variable() { qputenv(name_, saved_); }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
+platform::PrinterDescription ownDescription(const platform::PrinterDescription& listed) {
+    const auto printer = std::make_shared<platform::PrinterDescription>(listed);
+    const auto answer = std::make_shared<platform::ServerAnswer>(platform::ServerAnswer::Silent);
+    const std::shared_ptr<platform::ApartWork> work = platform::askServerApart(
+        [printer, answer](platform::ApartWork& apart) { *answer = platform::askForOwnDescription(apart, *printer); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
+    EXPECT_EQ(*answer, platform::ServerAnswer::Answered);
+    return *printer;
+}
 
-private:
-    const char* name_;
-    QByteArray saved_;
-};
-
-// Asked apart from the window thread, the server describes its queue as the print dialog and the
-// page setup show it, from the queue's own description (its PPD): its papers by the PPD's names,
-// each as a job names it, its own options, and the job options the server takes.
+// Asked apart from the window thread, the server lists its queue with the papers and job options
+// it takes, asking no queue's own description (its PPD); asked apart in its turn, that
+// description gives the papers by the PPD's names, each as a job names it, and its own options.
 TEST_F(PrintQueue, TheServerIsAskedApartForItsQueueAndThePapersItTakes) {
+    const int ppdsBefore = privateCups().relay().answers(IPP_OP_CUPS_GET_PPD);
     const platform::PrinterList list = askedPrinters();
-    const platform::PrinterDescription* queue = list.find(PrivateCups::kQueue);
-    ASSERT_NE(queue, nullptr);
-    EXPECT_EQ(queue->type, "Generic CUPS-PDF Printer (w/ options)");
+    EXPECT_EQ(privateCups().relay().answers(IPP_OP_CUPS_GET_PPD), ppdsBefore);
+    const platform::PrinterDescription* listed = list.find(PrivateCups::kQueue);
+    ASSERT_NE(listed, nullptr);
+    EXPECT_FALSE(listed->ownDescriptionAsked);
+    EXPECT_EQ(listed->type, "Generic CUPS-PDF Printer (w/ options)");
+    const platform::PrinterDescription described = ownDescription(*listed);
+    const platform::PrinterDescription* queue = &described;
+    EXPECT_TRUE(queue->ownDescriptionAsked);
     QStringList papers;
     for (const platform::PrinterPaper& paper : queue->papers) papers << paper.name + "=" + paper.media;
     for (const char* paper : {"A4=A4", "A5=A5", "US Letter=Letter", "ANSI A=AnsiA", "US Legal=Legal"})

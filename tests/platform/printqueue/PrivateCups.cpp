@@ -116,6 +116,10 @@ bool PrivateCups::addClass(const QString& name, const QString& queue) {
 
 bool PrivateCups::removeQueue(const QString& name) { return run("lpadmin", {"-x", name}); }
 
+bool PrivateCups::setQueueDefault(const QString& name, const QString& option) {
+    return run("lpadmin", {"-p", name, "-o", option});
+}
+
 bool PrivateCups::run(const QString& program, const QStringList& arguments, QByteArray* output) {
     using testing_support::ChildSetup;
     // Straight to the server: the relay sees only what the program asks.

@@ -60,6 +60,8 @@ public:
     // A stopped queue of `name` like the test's own, or described by the PPD `ppd` instead.
     bool addQueue(const QString& name, const QString& ppd = QString());
     bool removeQueue(const QString& name);
+    // The queue's own default for an option of its PPD's ("Duplex=DuplexNoTumble").
+    bool setQueueDefault(const QString& name, const QString& option);
     // A stopped class of printers of `name` holding `queue`; removed as a queue is.
     bool addClass(const QString& name, const QString& queue);
 

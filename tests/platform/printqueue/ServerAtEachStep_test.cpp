@@ -8,12 +8,13 @@
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
-#include "ShownProgressWindows.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,7 +25,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using platform::PrintResult;
 using print_queue::CancelWhen;
 using print_queue::kNotAtPrint;
@@ -69,13 +69,49 @@ private:
 
 using ServerAtEachStep = PrintQueue;
 
-// Every answer two seconds late: at each step (the printers as the dialog opens, the server at
-// Print, the hand-over to the queue) a window says that the printout waits, with Cancel; the
-// dialog then offers the queue, and the job reaches it.
+// The server slower than the window that says it is waited for: every answer is held until that
+// window shows, as for a server that answers only after a while. At each step (the printers as the
+// dialog opens, the server at Print, the hand-over to the queue) the window says that the printout
+// waits, with Cancel; the dialog then offers the queue, and the job reaches it.
+class SlowerThanTheWindow {
+public:
+    SlowerThanTheWindow() {
+        privateCups().relay().holdEveryAnswer();
+        QObject::connect(&person_, &QTimer::timeout, [this] { letGoOnceWaitedFor(); });
+        person_.start(10);
+    }
+    ~SlowerThanTheWindow() { privateCups().relay().letGo(); }
+    SlowerThanTheWindow(const SlowerThanTheWindow&) = delete;
+    SlowerThanTheWindow& operator=(const SlowerThanTheWindow&) = delete;
+
+    // What each waiting window said, in the order they showed.
+    QStringList waits;
+
+private:
+    // Lets go of what is held once a window says that it waits, and holds the answers on the
+    // connections made after.
+    void letGoOnceWaitedFor() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != "printProgress" || !window->isVisible()) continue;
+            const QString text = window->findChild<QLabel*>("printProgressText")->text();
+            if (text != kWaitingForTheServer && text != kWaitingText) continue;
+            if (window != shown_ || text != said_) waits << text;
+            shown_ = window;
+            said_ = text;
+            privateCups().relay().letGo();
+            privateCups().relay().holdEveryAnswer();
+        }
+    }
+
+    QTimer person_;
+    QPointer<QWidget> shown_;
+    QString said_;
+};
+
 TEST_F(ServerAtEachStep, ASlowServerIsWaitedForWithAWindowAndTheJobReachesItsQueue) {
     QueueAnswers& recorder = realDialogs();
-    privateCups().relay().answerLate(2s);
-    const testing_support::ShownProgressWindows waitingWindows;
+    print_queue::PatienceOnWord patience;
+    recorder.patience = &patience;
     QStringList offered;
     const testing_support::PrintDialogAnswer answer(testing_support::offering(PrivateCups::kQueue),
                                                     [&](platform::PrintDialog* dialog) {
@@ -84,10 +120,13 @@ TEST_F(ServerAtEachStep, ASlowServerIsWaitedForWithAWindowAndTheJobReachesItsQue
                                                         testing_support::pressPrint(dialog);
                                                         if (dialog->isVisible()) testing_support::pressCancel(dialog);
                                                     });
+    std::optional<SlowerThanTheWindow> slow(std::in_place);
     const PrintResult result = platform::printPages("Slow", numberedPages(2));
+    const QStringList waits = slow->waits;
+    slow.reset();
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_TRUE(offered.contains(PrivateCups::kQueue)) << offered.join(", ").toStdString();
-    EXPECT_GE(waitingWindows.count, 3);
+    EXPECT_EQ(waits, QStringList({kWaitingForTheServer, kWaitingForTheServer, kWaitingText}));
     ASSERT_EQ(result, PrintResult::Printed);
     const QList<print_queue::SpooledJob> jobs = newJobsOnceWritten(1);
     ASSERT_EQ(jobs.size(), 1);

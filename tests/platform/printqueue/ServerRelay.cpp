@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace print_queue {
@@ -154,7 +155,7 @@ private:
     void fromClient() {
         QByteArray data;
         if (!receive(client_, data)) {
-            clientEnded_ = true;
+            if (!std::exchange(clientEnded_, true)) relay_.clientClosed();
             return;
         }
         requests_.feed(data.constData(), data.size());
@@ -278,6 +279,16 @@ std::chrono::milliseconds ServerRelay::lateness() {
 int ServerRelay::answers(ipp_op_t operation) {
     const std::lock_guard lock(mutex_);
     return answers_[operation];
+}
+
+int ServerRelay::connectionsClosedByClients() {
+    const std::lock_guard lock(mutex_);
+    return closedByClients_;
+}
+
+void ServerRelay::clientClosed() {
+    const std::lock_guard lock(mutex_);
+    ++closedByClients_;
 }
 
 void ServerRelay::holdAnswer(ipp_op_t operation) {

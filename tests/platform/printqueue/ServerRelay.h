@@ -35,6 +35,8 @@ public:
     void forgetAct();
     // How many requests of `operation` the server has answered.
     int answers(ipp_op_t operation);
+    // How many connections their client has closed, the program giving up what it asked.
+    int connectionsClosedByClients();
     // The answer to the next request of `operation` on a connection made from now on: its head
     // passes, the rest is held until letGo(), as a server slow between the two would send them.
     void holdAnswer(ipp_op_t operation);
@@ -60,6 +62,7 @@ private:
     // On the relay's thread, as a request's body grows: the act that is due, taken, or none.
     std::function<void()> takeAct(ipp_op_t operation, qint64 bytes);
     void answered(ipp_op_t operation);
+    void clientClosed();
     // On the relay's thread, as the head of an answer to `operation` passes on a connection made
     // after the hold was asked for: whether its rest is to be held.
     bool takeHold(ipp_op_t operation, int connection);
@@ -93,6 +96,7 @@ private:
     bool holding_ = false;    // an answer's rest is held
     bool lettingGo_ = false;  // for the relay's thread to pass on what is held
     int connectionsMade_ = 0;
+    int closedByClients_ = 0;
     // Last, so that it starts once everything it reads is there.
     std::thread thread_;
 };

@@ -10,7 +10,6 @@
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/PrintServerCheck.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -80,16 +79,13 @@ QWidget* waitingWindow() {
 
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
-    // No wait ends by itself until a test lets it: each test acts while the program waits, which
-    // a busy machine could otherwise end first.
-    void SetUp() override {
-        PrintQueue::SetUp();
-        platform::ServerSilence::holdEveryWait(true);
+    // No wait ends by itself until a test says: each test acts while the program waits.
+    QueueAnswers& realDialogs() {
+        QueueAnswers& recorder = PrintQueue::realDialogs();
+        recorder.patience = &patience_;
+        return recorder;
     }
-    void TearDown() override {
-        platform::ServerSilence::holdEveryWait(false);
-        PrintQueue::TearDown();
-    }
+    print_queue::PatienceOnWord patience_;
     // Once the server answers again, the dialog offers its queue, and a printout reaches it.
     void printsToTheQueueAgain(QueueAnswers& recorder, const QString& queue = PrivateCups::kQueue) {
         recorder.shown.clear();
@@ -125,7 +121,7 @@ TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAlon
             testing_support::pasteFileName(dialog, pdf);
             typedWhileWaiting = dialog->findChild<QLineEdit*>("filename")->text();
             EXPECT_TRUE(waitingWindow() != nullptr) << "the dialog took the name only once the wait was over";
-            platform::ServerSilence::holdEveryWait(false);
+            patience_.endTheWait();
             EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.shown.contains(kOnlyAFile); },
                                         testing_support::kEventWaitMs));
             offered = printersOffered(dialog);
@@ -185,7 +181,8 @@ TEST_P(SilentServer, ADialogThatGaveUpOffersThePrintersOnceTheServerAnswersAgain
 }
 
 // Escape, or closing the dialog, while it waits for the server ends the printout there and then:
-// the wait is not sat out, so no one is told that the server does not answer.
+// the wait is not sat out, so no one is told that the server does not answer, and the question is
+// given up, its connection closed, while the server is still silent.
 struct EndingGesture {
     const char* name;
     std::function<void(platform::PrintDialog*)> end;
@@ -203,14 +200,19 @@ TEST_P(SilentServer, EscapeOrClosingTheDialogWhileWaitingEndsThePrintoutAtOnce) 
         SCOPED_TRACE(gesture.name);
         recorder.shown.clear();
         bool waiting = false;
+        int closedBefore = 0;
         const testing_support::PrintDialogAnswer answer(
             [](platform::PrintDialog*) { return waitingWindow() != nullptr; }, [&](platform::PrintDialog* dialog) {
                 waiting = true;
+                closedBefore = privateCups().relay().connectionsClosedByClients();
                 gesture.end(dialog);
             });
         EXPECT_EQ(platform::printPages("Ended", numberedPages(2)), PrintResult::Cancelled);
         EXPECT_TRUE(waiting);
         EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().relay().connectionsClosedByClients() > closedBefore; },
+                                    testing_support::kEventWaitMs))
+            << "the question to the server goes on after the dialog ended";
     }
     ASSERT_TRUE(silenced.end()) << privateCups().note().toStdString();
     printsToTheQueueAgain(recorder);
@@ -246,15 +248,17 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
     printsToTheQueueAgain(recorder);
 }
 
-// The server goes silent while the dialog is open: another printer chosen, and its Properties,
-// ask it nothing, the printers having been described as the dialog opened; the paper chosen there
-// holds for a PDF file too, which asks no server and prints.
-TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNothing) {
+// The server goes silent while the dialog is open: another printer chosen asks it nothing, the
+// printers having been listed as the dialog opened; its Properties wait for its own description
+// with a window, and given up, offer what the server listed of it, without a word; the paper
+// chosen there holds for a PDF file too, which asks no server and prints.
+TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAsksNothingAndItsPropertiesFallBackToTheList) {
     const print_queue::AddedQueue other(kOtherQueue);
     ASSERT_TRUE(other.added) << privateCups().note().toStdString();
     QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
     QString shownAfterChoice;
+    int waitedForTheDescription = 0;
     QStringList told;
     const QString pdf = testing_support::dataHome() + "/chosen.pdf";
     const testing_support::PrintDialogAnswer answer(offering(kOtherQueue), [&](platform::PrintDialog* dialog) {
@@ -262,7 +266,10 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNo
         silenced.emplace(GetParam());
         testing_support::pickPrinter(dialog, kOtherQueue);
         shownAfterChoice = dialog->findChild<QComboBox*>("printers")->currentText();
+        const print_queue::WhenShown givenUp([](const QString& shown) { return shown == kWaitingForTheServer; },
+                                             [this](QWidget&) { patience_.endTheWait(); });
         testing_support::choosePaper(dialog, "A5", "landscape");
+        waitedForTheDescription = givenUp.times;
         told = recorder.shown;
         testing_support::choosePrinter(dialog, kPdfEntry);
         testing_support::typeFileName(dialog, pdf);
@@ -273,6 +280,7 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAndItsPropertiesAskTheServerNo
     EXPECT_EQ(told.join('\n').toStdString(), "");
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_EQ(shownAfterChoice.toStdString(), kOtherQueue.toStdString());
+    EXPECT_EQ(waitedForTheDescription, 1);
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("595 x 420 pts (A5)"));
