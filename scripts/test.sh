@@ -36,8 +36,7 @@ elif [ "${1:-}" = "--thread" ]; then
   skipped=(--exclude-regex "(^|/)(EveryPaper|$threadFree)\\.")
 fi
 scripts/setup.sh
-# The build yields the CPUs to any suite running beside it (.ci/run), whose tests have time limits.
-nice -n 10 scripts/build.sh "$@"
+scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 status=0
 # Most tests wait more than they compute (for the disk, a child, a print server): three at a time
