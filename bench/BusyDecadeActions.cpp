@@ -589,6 +589,10 @@ private:
                            },
                            [self] {
                                click(&reportWindow("reportRegister"), "checkPrint");
+                               // Pressed while the rows are read, Print opens its dialog once they
+                               // are: the time runs on until the printout is written.
+                               while (!self->person_->printPressed())
+                                   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                                self->busyAroundPrints_.push_back(self->person_->longestBusySincePrint());
                                self->longestBusyMs_ = std::max(self->longestBusyMs_, self->busyAroundPrints_.back());
                                self->peakMib_ = std::max(self->peakMib_, peakMib());
