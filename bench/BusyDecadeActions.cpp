@@ -169,8 +169,8 @@ public:
                                      paymentsOpen(self),
                                      paymentApply(self)};
         for (const ReportLaunch& report : reportLaunches()) actions.append(openReport(self, report));
-        actions << statementLookup(self) << movementChoice(self) << printRegister(self) << printRegisterToPdf(self)
-                << registerScrollBarDragged(self);
+        actions << statementLookup(self) << movementChoice(self) << printRegister(self) << printRegisterRead(self)
+                << printRegisterToPdf(self) << registerScrollBarDragged(self);
         return actions;
     }
 
@@ -497,15 +497,21 @@ private:
         return action;
     }
 
-    // Opened, and once its rows are all read, as for a person who waits for the window to fill.
+    // Opened as its button opens it; what it reads apart after that is left to the timed step.
     void openReportUntimed(const char* objectName) {
         for (const ReportLaunch& report : reportLaunches())
             if (qstrcmp(report.window, objectName) == 0) {
                 showPage(app::ReportsPage);
                 launch(report);
-                reportWindow(objectName).reportList()->listCount();
                 settle();
             }
+    }
+
+    // Opened, and once its rows are all read, as for a person who waits for the window to fill.
+    void openReportRead(const char* objectName) {
+        openReportUntimed(objectName);
+        reportWindow(objectName).reportList()->listCount();
+        settle();
     }
 
     TimedAction statementLookup(const std::shared_ptr<Actions>& self) {
@@ -538,9 +544,20 @@ private:
                 [] { closeTopLevel("reportInventoryMovement"); }};
     }
 
+    // Opened untimed: the rows the printout waits for are read in the time.
     TimedAction printRegister(const std::shared_ptr<Actions>& self) {
-        return {"Register: print every page", 3,
-                [self] { self->openReportUntimed("reportRegister"); },
+        return printRegisterOpened(self, "Register: print every page", &Actions::openReportUntimed);
+    }
+
+    // Every row read before the time starts: the printing alone.
+    TimedAction printRegisterRead(const std::shared_ptr<Actions>& self) {
+        return printRegisterOpened(self, "Register: print every page, its rows read first", &Actions::openReportRead);
+    }
+
+    TimedAction printRegisterOpened(const std::shared_ptr<Actions>& self, const char* name,
+                                    void (Actions::*open)(const char*)) {
+        return {name, 3,
+                [self, open] { (self.get()->*open)("reportRegister"); },
                 [self] {
                     self->canvas_ = std::make_unique<CountingCanvas>();
                     reportWindow("reportRegister").printOn(*self->canvas_);
@@ -572,6 +589,10 @@ private:
                            },
                            [self] {
                                click(&reportWindow("reportRegister"), "checkPrint");
+                               // Pressed while the rows are read, Print opens its dialog once they
+                               // are: the time runs on until the printout is written.
+                               while (!self->person_->printPressed())
+                                   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                                self->busyAroundPrints_.push_back(self->person_->longestBusySincePrint());
                                self->longestBusyMs_ = std::max(self->longestBusyMs_, self->busyAroundPrints_.back());
                                self->peakMib_ = std::max(self->peakMib_, peakMib());
@@ -618,7 +639,7 @@ private:
         return {"Register: drag the scroll bar to the middle, until its cells show", 5,
                 [self] {
                     closeTopLevel("reportRegister");
-                    self->openReportUntimed("reportRegister");
+                    self->openReportRead("reportRegister");
                     self->middleRow_ = reportWindow("reportRegister").reportList()->listCount() / 2;
                 },
                 [] {

@@ -21,6 +21,8 @@ public:
     PrintDialogPerson(const QString& home, QString file);
     ~PrintDialogPerson() override;
 
+    // Whether Print was pressed in a dialog it answered.
+    bool printPressed() const { return bool(probe_); }
     // The longest busy spell of the event loop since the last press of Print, in milliseconds.
     double longestBusySincePrint();
     // How long the last dialog waited for the person, from its showing to the press, in seconds.

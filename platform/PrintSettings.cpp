@@ -1,4 +1,5 @@
 #include "platform/PrintSettings.h"
+#include <QRectF>
 
 namespace platform {
 

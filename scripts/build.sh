@@ -14,7 +14,7 @@ flags=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_EXE_LINKER_F
 # a third quicker than with -O1 (the sanitizers' checks are the same).
 # The benchmarks are left out: timing them under a sanitizer tells nothing.
 # Their tests run several times slower, so each may run longer before it counts as hung.
-light=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g1" "-DCOBALTQUILL_BENCH=OFF" "-DCOBALTQUILL_TEST_TIMEOUT=360")
+light=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-Og -g1" "-DCOBALTQUILL_BENCH=OFF" "-DCOBALTQUILL_TEST_TIMEOUT=900")
 if [ "${1:-}" = "--sanitize" ]; then
   folder=build-sanitize
   # Any report stops the program, so that a test that triggers one fails.

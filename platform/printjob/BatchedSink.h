@@ -2,9 +2,11 @@
 // Where a PDF writer writes a file: its many small writes are collected and reach the file in
 // batches. After a failed write nothing more is written, and why it failed is kept. A file that is
 // to be copied over another at the end takes room on that one's disk as it grows, batch by batch,
-// so that a full disk there stops it at once.
-#include <QByteArray>
+// so that a full disk there stops it at once. The batch keeps its room from one batch to the next,
+// and a write as large as a batch goes out as it is: a printout of thousands of pages copies and
+// allocates no more than it must.
 #include <QIODevice>
+#include <vector>
 
 namespace platform {
 
@@ -28,12 +30,15 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
+    // Writes `size` bytes at the file's end; false once any write failed.
+    bool writeOut(const char* data, qsizetype size);
+
     int fd_;
     int roomOn_;
     qint64 written_ = 0;
     int failure_ = 0;
     bool roomFailed_ = false;
-    QByteArray buffer_;
+    std::vector<char> buffer_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/printjob/PrinterAttributes.h"
 #include "platform/printjob/PrinterPpd.h"
 #include <QFile>
+#include <QSize>
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 

@@ -74,8 +74,11 @@ void takeLength(int length) { hungLength = length < 0 ? 0 : std::min(size_t(leng
 
 }  // namespace
 
-EachTestHangLimit::EachTestHangLimit(unsigned seconds)
-    : seconds_(std::min(seconds, unsigned(COBALTQUILL_TEST_TIMEOUT) - kStartSeconds - kEndSeconds)) {
+unsigned testHangSeconds() {
+    return unsigned(COBALTQUILL_TEST_TIMEOUT) - EachTestHangLimit::kStartSeconds - EachTestHangLimit::kEndSeconds;
+}
+
+EachTestHangLimit::EachTestHangLimit() : seconds_(testHangSeconds()) {
     struct sigaction action {};
     action.sa_handler = endHungTest;
     sigemptyset(&action.sa_mask);

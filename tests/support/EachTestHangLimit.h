@@ -3,17 +3,17 @@
 // each test has a limit of its own, and a test past it ends the process with a failure that
 // names it, instead of the whole run waiting for the suite's own time-out and saying only that
 // the process took too long. The limit is an alarm: no test of such an executable sets one of
-// its own (HangLimit.h). The default is far above the slowest run, under a sanitizer with every
-// CPU busy; it fits inside ctest's time-out for a test with the process's start-up and the limit
-// after its summary, so that ctest never ends a process before these can say what still runs.
+// its own (HangLimit.h). It is what ctest's time-out for a test leaves once the process has
+// started and before it ends (HangLimit.h's testHangSeconds()), so that ctest never ends a process
+// before these can say what still runs.
+#include "HangLimit.h"
 #include <gtest/gtest.h>
 
 namespace testing_support {
 
 class EachTestHangLimit : public ::testing::EmptyTestEventListener {
 public:
-    // `seconds`, or less where ctest's time-out leaves less.
-    explicit EachTestHangLimit(unsigned seconds = 90);
+    EachTestHangLimit();
     void OnTestStart(const ::testing::TestInfo& test) override;
     void OnTestEnd(const ::testing::TestInfo& test) override;
     // What ends the process after its summary (its threads ending with the application, the

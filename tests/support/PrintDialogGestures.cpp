@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 

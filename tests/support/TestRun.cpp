@@ -14,7 +14,7 @@ int runTests(int argc, char** argv, const std::function<void()>& beforeTests) {
     platform::GuardedApplication app(argc, argv);
     ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new FreshEnvironmentListener);
-    auto* threadFree = new ThreadFreeSuites;
+    auto* threadFree = new ThreadFreeSuites(QStringLiteral(COBALTQUILL_THREAD_FREE_SUITES));
     listeners.Append(threadFree);
     if (beforeTests) beforeTests();
     const int failed = RUN_ALL_TESTS();
