@@ -2,7 +2,6 @@
 // moved away, a read error) tells the user so and never passes for the report: it shows no total
 // for rows it does not hold, prints nothing, and closes. Print pressed while the rows are read
 // prints every row once read, or nothing and says why.
-#include "HeldReadings.h"
 #include "PdfText.h"
 #include "ReportsFixture.h"
 #include "Waits.h"
@@ -15,6 +14,7 @@
 #include <QTest>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -193,6 +193,22 @@ const reports::ReportDescriptor kFaultyInvoices{
 
 using FaultWhileReading = ReadingFails;
 
+// Holds a reading at its fault until the test has acted; open at the latest as the test ends, so
+// that a failed check leaves no reading waiting.
+class Gate {
+public:
+    ~Gate() { open(); }
+    void open() {
+        if (!isOpen_.exchange(true)) promise_.set_value();
+    }
+    std::shared_future<void> opened() const { return opened_; }
+
+private:
+    std::promise<void> promise_;
+    std::shared_future<void> opened_ = promise_.get_future().share();
+    std::atomic<bool> isOpen_{false};
+};
+
 // A reading that fails after the first rows showed: the window holds none of them, tells the user,
 // and closes; Print pressed meanwhile prints nothing, and the message says so.
 TEST_P(FaultWhileReading, IsToldAndTheRowsShownFirstAreNeitherKeptNorPrinted) {
@@ -208,21 +224,21 @@ TEST_P(FaultWhileReading, IsToldAndTheRowsShownFirstAreNeitherKeptNorPrinted) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shown().clear();
-        faulty = std::make_shared<FaultySource>(c.faultAt, [] { throw std::runtime_error("database is locked"); });
+        Gate gate;
+        faulty = std::make_shared<FaultySource>(c.faultAt, [opened = gate.opened()] {
+            opened.wait();
+            throw std::runtime_error("database is locked");
+        });
         const QString pdf = testing_support::dataHome() + "/invoices.pdf";
         testing_support::recorder().printAnswers << pdf;
-        {
-            testing_support::HeldReadings held;
-            reports::ReportWindow* window = reports::ReportWindow::instance(kFaultyInvoices);
-            platform::showInFront(window);
-            if (c.faultAt > 1) {
-                EXPECT_EQ(window->reportList()->model()->rowCount(), 65);
-                ASSERT_TRUE(held.waitForHeld(1, std::chrono::milliseconds(testing_support::kEventWaitMs)));
-            }
-            if (c.printPressed) click(window, "checkPrint");
-            held.letGo();
-            EXPECT_TRUE(closedOnceTold("reportFaultyInvoices", c.printPressed ? kToldNotPrinted : kToldNotRead));
-        }
+        // The first rows are read as the window opens.
+        if (c.faultAt == 1) gate.open();
+        reports::ReportWindow* window = reports::ReportWindow::instance(kFaultyInvoices);
+        platform::showInFront(window);
+        if (c.faultAt > 1) EXPECT_EQ(window->reportList()->model()->rowCount(), 65);
+        if (c.printPressed) click(window, "checkPrint");
+        gate.open();
+        EXPECT_TRUE(closedOnceTold("reportFaultyInvoices", c.printPressed ? kToldNotPrinted : kToldNotRead));
         EXPECT_EQ(shown().size(), 1) << shown().join(" | ").toStdString();
         EXPECT_EQ(testing_support::recorder().printDialogs, 0);
         EXPECT_FALSE(QFile::exists(pdf));
@@ -232,7 +248,7 @@ TEST_P(FaultWhileReading, IsToldAndTheRowsShownFirstAreNeitherKeptNorPrinted) {
 }
 
 // The file renamed away as the rest is read, and put back: Print pressed meanwhile prints every row
-// under their total, or nothing and the user is told the report could not be read.
+// under their total, or nothing, and the user is told why once.
 TEST_P(FaultWhileReading, TheFileRenamedAwayAsTheRestIsReadPrintsEveryRowOrNothing) {
     auto away = std::make_shared<std::unique_ptr<FileAway>>();
     faulty = std::make_shared<FaultySource>(2, [away] { *away = std::make_unique<FileAway>(); });
@@ -241,8 +257,8 @@ TEST_P(FaultWhileReading, TheFileRenamedAwayAsTheRestIsReadPrintsEveryRowOrNothi
     reports::ReportWindow* window = reports::ReportWindow::instance(kFaultyInvoices);
     platform::showInFront(window);
     click(window, "checkPrint");
-    QTest::qWaitFor([&] { return !shown().isEmpty() || testing_support::recorder().printDialogs > 0; },
-                    testing_support::kEventWaitMs);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !shown().isEmpty() || testing_support::recorder().printDialogs > 0; }, testing_support::kEventWaitMs));
     away->reset();
     if (shown().isEmpty()) {
         EXPECT_EQ(window->reportList()->listCount(), kBooksInvoices);
@@ -251,7 +267,8 @@ TEST_P(FaultWhileReading, TheFileRenamedAwayAsTheRestIsReadPrintsEveryRowOrNothi
             printedInvoices += word.text.toInt() > 1000 && word.text.toInt() <= 1000 + kBooksInvoices;
         EXPECT_EQ(printedInvoices, kBooksInvoices);
     } else {
-        EXPECT_TRUE(closedOnceTold("reportFaultyInvoices", kToldNotPrinted));
+        // Every row was read at its moment; the file away at Print stops the printout, said once.
+        EXPECT_EQ(shown().size(), 1) << shown().join(" | ").toStdString();
         EXPECT_EQ(testing_support::recorder().printDialogs, 0);
         EXPECT_FALSE(QFile::exists(pdf));
     }

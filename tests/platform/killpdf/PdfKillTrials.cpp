@@ -283,6 +283,21 @@ bool changeTheFile(const QString& file, Meanwhile meanwhile, const QByteArray& a
     return madeAgain;
 }
 
+// The earlier file printed over in place, the printout killed at `at`; false where the earlier
+// file could not be printed, which `faults` tells.
+bool killedInPlaceOverTheEarlier(const TrialFolders& folders, const Cast& cast, const KillPoint& at,
+                                 QStringList& faults) {
+    if (!printEarlier(folders, cast)) {
+        faults << QStringLiteral("the earlier PDF could not be printed");
+        return false;
+    }
+    std::optional<testing_support::ReadOnlyFolder> readOnly;
+    makeReadOnly(Scenario::InPlace, folders, readOnly);
+    if (!runChild(printing(folders.file(), kPages, "New"), folders, cast, at, true).killed)
+        faults << QStringLiteral("the printout was not killed");
+    return true;
+}
+
 }  // namespace
 
 QString whyNot(Scenario scenario) {
@@ -372,17 +387,8 @@ AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, 
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
-    if (!printEarlier(folders, cast)) {
-        faults << QStringLiteral("the earlier PDF could not be printed");
-        return after;
-    }
+    if (!killedInPlaceOverTheEarlier(folders, cast, at, faults)) return after;
     const QString file = folders.file();
-    {
-        std::optional<testing_support::ReadOnlyFolder> readOnly;
-        makeReadOnly(Scenario::InPlace, folders, readOnly);
-        if (!runChild(printing(file, kPages, "New"), folders, cast, at, true).killed)
-            faults << QStringLiteral("the printout was not killed");
-    }
     const QByteArray another = "another file\n";
     if (!changeTheFile(file, meanwhile, another, after.whySkipped) && after.whySkipped.isEmpty())
         faults << QStringLiteral("the file could not be changed");
@@ -420,17 +426,8 @@ StartKilled runStartKilled(const KillPoint& at, int call) {
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
-    if (!printEarlier(folders, cast)) {
-        faults << QStringLiteral("the earlier PDF could not be printed");
-        return after;
-    }
+    if (!killedInPlaceOverTheEarlier(folders, cast, at, faults)) return after;
     const QString file = folders.file();
-    {
-        std::optional<testing_support::ReadOnlyFolder> readOnly;
-        makeReadOnly(Scenario::InPlace, folders, readOnly);
-        if (!runChild(printing(file, kPages, "New"), folders, cast, at, true).killed)
-            faults << QStringLiteral("the printout was not killed");
-    }
     QString whySkipped;
     if (!changeTheFile(file, Meanwhile::Replaced, "another file\n", whySkipped))
         faults << QStringLiteral("the file could not be replaced");

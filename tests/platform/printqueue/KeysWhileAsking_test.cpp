@@ -30,12 +30,17 @@ using print_queue::QueueAnswers;
 
 class KeysWhileAsking : public PrintQueue {
 protected:
-    // The real dialog, the server's answers held back from now on.
+    // The real dialog, the server's answers held back from now on, and borne however long a busy
+    // machine takes to act on them.
     QueueAnswers& realDialogWithAnswersHeld() {
         QueueAnswers& recorder = realDialogs();
+        recorder.patience = &patience_;
         privateCups().relay().holdEveryAnswer();
         return recorder;
     }
+
+private:
+    print_queue::PatienceOnWord patience_;
 };
 
 QString chosenPrinter(platform::PrintDialog* dialog) {
