@@ -81,7 +81,9 @@ public:
     FileAway() { EXPECT_TRUE(QFile::rename(db::databaseFilePath(), away())); }
     ~FileAway() { putBack(); }
     void putBack() {
-        if (QFile::exists(away())) EXPECT_TRUE(QFile::rename(away(), db::databaseFilePath()));
+        if (QFile::exists(away())) {
+            EXPECT_TRUE(QFile::rename(away(), db::databaseFilePath()));
+        }
     }
 
 private:
@@ -235,7 +237,9 @@ TEST_P(FaultWhileReading, IsToldAndTheRowsShownFirstAreNeitherKeptNorPrinted) {
         if (c.faultAt == 1) gate.open();
         reports::ReportWindow* window = reports::ReportWindow::instance(kFaultyInvoices);
         platform::showInFront(window);
-        if (c.faultAt > 1) EXPECT_EQ(window->reportList()->model()->rowCount(), 65);
+        if (c.faultAt > 1) {
+            EXPECT_EQ(window->reportList()->model()->rowCount(), 65);
+        }
         if (c.printPressed) click(window, "checkPrint");
         gate.open();
         EXPECT_TRUE(closedOnceTold("reportFaultyInvoices", c.printPressed ? kToldNotPrinted : kToldNotRead));
