@@ -149,8 +149,8 @@ public:
                          .value(0)
                          .toString();
         // Nine in ten of the invoices, from the first: as many as the company keeps.
-        const long long invoices = database.column("select MAX(invoiceNumber) from tblInvoices").value(0).toLongLong() - kFirst + 1;
-        browsedAmongAll_ = int(invoices * 9 / 10);
+        invoices_ = database.column("select MAX(invoiceNumber) from tblInvoices").value(0).toLongLong() - kFirst + 1;
+        browsedAmongAll_ = int(invoices_ * 9 / 10);
     }
 
     // Each row keeps its work across builds: a changed action is named anew, and the work of
@@ -663,13 +663,13 @@ private:
 
     QString printedFile() const { return printFolder_.filePath(QStringLiteral("Invoice Register.pdf")); }
 
-    // The folder holds a PDF of each of a decade's invoices, as for a person who prints them all:
-    // the print dialog's file completer lists them.
+    // The folder holds a PDF of each of the company's invoices, as for a person who prints them
+    // all: the print dialog's file completer lists them, on the thread that prints.
     void fillPrintFolder() {
         if (printFolder_.exists()) return;
         if (!printFolder_.mkpath(QStringLiteral(".")))
             throw std::runtime_error("cannot make " + printFolder_.path().toStdString());
-        for (long long number = kFirst; number < kFirst + kPrintedInvoices; ++number) {
+        for (long long number = kFirst; number < kFirst + invoices_; ++number) {
             QFile invoice(printFolder_.filePath(QStringLiteral("Invoice %1.pdf").arg(number)));
             if (!invoice.open(QIODevice::WriteOnly))
                 throw std::runtime_error("cannot write " + invoice.fileName().toStdString());
@@ -681,9 +681,8 @@ private:
     }
 
     static constexpr long long kFirst = 1001;
-    // The invoices browsed and gone to, and those printed into the print folder: a decade's.
+    // The invoices browsed and gone to: a decade's.
     static constexpr int kBrowsed = 45000;
-    static constexpr long long kPrintedInvoices = 50000;
 
     mainwindow::MainWindow& window_;
     BareDatabase& database_;
@@ -693,6 +692,7 @@ private:
     QStringList services_;
     QList<long long> unpaid_;
     long long busiestCustomer_ = 0;
+    long long invoices_ = 0;  // numbered from kFirst
     int browsedAmongAll_ = 0;
     QString movedItem_;
     QString customerName_;
