@@ -191,6 +191,9 @@ public:
     // until endReading. It holds no writer.
     bool beginReading();
     void endReading();
+    // Takes the books' write lock where no other writer holds it, at once and without a failure
+    // logged: nothing can be committed until rollback. False where another writer holds it.
+    bool holdWritersOff();
 
     // Writes the books, as one moment of them, into the existing empty file `path` with the engine's
     // online backup: a database of its own with no log beside it, durable when this returns true.

@@ -36,7 +36,7 @@ RowWindow readCustomers(db::Connection& connection, const char* statement, const
 
 class ActiveCustomersSource : public ReadingSource {
 public:
-    ActiveCustomersSource() : ReadingSource() {}
+    ActiveCustomersSource() : ReadingSource(nullptr, kCustomerKeyBounds) {}
     RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most, const TextsByKey*) const override {
         return readCustomers(connection, kActiveCustomers, {first.major, last.major, most});
     }

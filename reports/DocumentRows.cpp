@@ -7,9 +7,11 @@
 
 namespace reports {
 
-const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceTotals, false};
-const DocumentList kFewInvoices{kInvoiceRows, kInvoiceTotalsOfStatus, true};
-const DocumentList kEveryEstimate{kEstimateRows, kEstimateTotals, false};
+const DocumentList kEveryInvoice{kInvoiceRows, kInvoiceRowsByCustomerKey, kInvoiceTotals, false, kInvoiceNumberBounds};
+const DocumentList kFewInvoices{kInvoiceRows, kInvoiceRowsByCustomerKey, kInvoiceTotalsOfStatus, true,
+                                kInvoiceNumberBounds};
+const DocumentList kEveryEstimate{kEstimateRows, kEstimateRowsByCustomerKey, kEstimateTotals, false,
+                                  kEstimateNumberBounds};
 
 namespace {
 
@@ -18,7 +20,7 @@ namespace {
 class DocumentSource : public ReadingSource {
 public:
     DocumentSource(const DocumentList& list, BoundText status)
-        : ReadingSource(kCustomerNames), list_(list), status_(std::move(status)) {}
+        : ReadingSource(kCustomerNames, list.numberBounds), list_(list), status_(std::move(status)) {}
 
     RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
                    const TextsByKey* repeated) const override {
@@ -26,12 +28,15 @@ public:
         std::vector<QDate> days;
         RepeatedTexts customers(repeated);
         platform::InternedTexts statuses;
-        connection.forEachRow(QString::fromUtf8(list_.rows), {status_.value(), first.major, last.major, most},
-                              [&](const db::RowReader& document) {
+        RowWindow window;
+        connection.forEachRow(QString::fromUtf8(repeated ? list_.rowsByCustomerKey : list_.rows),
+                              {status_.value(), first.major, last.major, most}, [&](const db::RowReader& document) {
                                   // The document's number is its table's integer key.
-                                  numbers.push_back(document.key(0).value_or(0));
+                                  const qint64 number = document.key(0).value_or(0);
+                                  window.gave({number, 0});
+                                  if (!customers.append(document, 4, 2)) return;
+                                  numbers.push_back(number);
                                   days.push_back(document.day(1));
-                                  customers.append(document, 4, 2);
                                   document.appendText(3, statuses);
                               });
         std::vector<std::optional<platform::Decimal>> totals(numbers.size());
@@ -46,7 +51,6 @@ public:
                 if (row < numbers.size() && numbers[row] == number) totals[row] = total.decimal(1);
             });
         }
-        RowWindow window;
         for (const qint64 number : numbers) window.keys.push_back({number, 0});
         window.columns.push_back(platform::ListColumn::ofKeys(std::move(numbers)));
         window.columns.push_back(platform::ListColumn::ofDays(std::move(days)));

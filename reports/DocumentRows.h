@@ -10,8 +10,10 @@ namespace reports {
 // documents of its status.
 struct DocumentList {
     const char* rows;
+    const char* rowsByCustomerKey;
     const char* totals;
     bool totalsOfStatus;
+    const char* numberBounds;
 };
 extern const DocumentList kEveryInvoice;
 extern const DocumentList kFewInvoices;

@@ -25,7 +25,7 @@ constexpr int kStockSums = 6;
 
 class ItemsInStockSource : public ReadingSource {
 public:
-    ItemsInStockSource() : ReadingSource() {}
+    ItemsInStockSource() : ReadingSource(nullptr, kItemKeyBounds) {}
     RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most, const TextsByKey*) const override {
         RowWindow window;
         std::array<platform::Utf8Texts, 4> texts;  // code, name, description, unit

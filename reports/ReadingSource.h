@@ -36,12 +36,24 @@ inline constexpr RowKey kLastRowKey{std::numeric_limits<qint64>::max(), std::num
 struct RowWindow {
     std::vector<RowKey> keys;
     std::vector<platform::ListColumn> columns;
+    // The rows the statement gave, those it left out among them (a document whose customer row
+    // is missing), and the last one's key, where a source counts them: a stretch that gave as
+    // many as it was asked for goes on after that key.
+    int given = 0;
+    RowKey lastGiven;
+    void gave(RowKey key) {
+        ++given;
+        lastGiven = key;
+    }
 };
 
 class ReadingSource {
 public:
     // `repeatedTexts`: a select of the texts its rows repeat, by key (RepeatedTexts.h), or none.
-    explicit ReadingSource(const char* repeatedTexts = nullptr) : repeatedTexts_(repeatedTexts) {}
+    // `keyBounds`: a select of the least and the greatest first key of its rows, by which its
+    // rows are read in parts side by side, or none to read them in one.
+    explicit ReadingSource(const char* repeatedTexts = nullptr, const char* keyBounds = nullptr)
+        : repeatedTexts_(repeatedTexts), keyBounds_(keyBounds) {}
     virtual ~ReadingSource() = default;
     // The rows whose keys lie from `first` to `last`, in order, at most `most` of them (all of
     // them for -1), their repeated texts by their place among `repeated` where given. From any
@@ -49,11 +61,13 @@ public:
     virtual RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
                            const TextsByKey* repeated) const = 0;
     const char* repeatedTexts() const { return repeatedTexts_; }
+    const char* keyBounds() const { return keyBounds_; }
     // The first key after `key` a row may have; nothing past the last there can be.
     virtual std::optional<RowKey> after(RowKey key) const;
 
 private:
     const char* repeatedTexts_;
+    const char* keyBounds_;
 };
 
 // A source whose rows share their first key (an invoice's lines): the next row may have the same.

@@ -16,11 +16,16 @@ qint32 TextsByKey::placeOf(qint64 key) const {
     return found != keys_.cend() && *found == key ? qint32(found - keys_.cbegin()) : -1;
 }
 
-void RepeatedTexts::append(const db::RowReader& row, int keyPosition, int textPosition) {
-    if (byKey_)
-        places_.push_back(byKey_->placeOf(row.key(keyPosition).value_or(0)));
-    else
+bool RepeatedTexts::append(const db::RowReader& row, int keyPosition, int textPosition) {
+    if (!byKey_) {
         row.appendText(textPosition, interned_);
+        return true;
+    }
+    const std::optional<long long> key = row.key(keyPosition);
+    const qint32 place = key ? byKey_->placeOf(*key) : -1;
+    if (place < 0) return false;
+    places_.push_back(place);
+    return true;
 }
 
 platform::ListColumn RepeatedTexts::take() {

@@ -32,8 +32,9 @@ class RepeatedTexts {
 public:
     // `byKey`: the texts read for the whole list; nullptr to keep each text once as the rows bring it.
     explicit RepeatedTexts(const TextsByKey* byKey) : byKey_(byKey) {}
-    // The row's text at `textPosition`, or, with texts by key, its key at `keyPosition`.
-    void append(const db::RowReader& row, int keyPosition, int textPosition);
+    // The row's text at `textPosition`, or, with texts by key, its key at `keyPosition`; false,
+    // appending nothing, where that key is not among them: the row's customer row is missing.
+    bool append(const db::RowReader& row, int keyPosition, int textPosition);
     platform::ListColumn take();
 
 private:

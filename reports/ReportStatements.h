@@ -19,6 +19,23 @@ inline constexpr const char* kEstimateRows =
     "from tblEstimates e cross join tblCustomers c on c.customerID = e.customerID "
     "where e.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
     "and (?1 is null or e.status = ?1) and e.estimateNumber between ?2 and ?3 order by e.estimateNumber limit ?4";
+// The same with the customer's key alone and no name, for a list that holds every customer's name
+// by key (kCustomerNames): it leaves out a document whose customer's key is not among them. Looking
+// up each document's customer row costs a page read for most of them.
+inline constexpr const char* kInvoiceRowsByCustomerKey =
+    "select i.invoiceNumber, i.invoiceDate, null, i.status, i.customerID from tblInvoices i "
+    "where i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and (?1 is null or i.status = ?1) and i.invoiceNumber between ?2 and ?3 order by i.invoiceNumber limit ?4";
+inline constexpr const char* kEstimateRowsByCustomerKey =
+    "select e.estimateNumber, e.estimateDate, null, e.status, e.customerID from tblEstimates e "
+    "where e.estimateNumber > ifnull((select MIN(estimateNumber) from tblEstimates), 0) "
+    "and (?1 is null or e.status = ?1) and e.estimateNumber between ?2 and ?3 order by e.estimateNumber limit ?4";
+
+// The least and the greatest number of the documents, by which a long report is read in parts.
+inline constexpr const char* kInvoiceNumberBounds =
+    "select (select MIN(invoiceNumber) from tblInvoices), (select MAX(invoiceNumber) from tblInvoices)";
+inline constexpr const char* kEstimateNumberBounds =
+    "select (select MIN(estimateNumber) from tblEstimates), (select MAX(estimateNumber) from tblEstimates)";
 
 // Every customer's name by key, which the invoice and estimate reports repeat.
 inline constexpr const char* kCustomerNames = "select customerID, companyName from tblCustomers order by customerID";
@@ -52,6 +69,14 @@ inline constexpr const char* kOpenInvoiceLines =
     "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
     "and i.invoiceNumber between ?1 and ?3 and (i.invoiceNumber > ?1 or l.lineID >= ?2) "
     "and (i.invoiceNumber < ?3 or l.lineID <= ?4) order by i.invoiceNumber, l.lineID limit ?5";
+// The same with the customer's key alone and no name, as kInvoiceRowsByCustomerKey.
+inline constexpr const char* kOpenInvoiceLinesByCustomerKey =
+    "select i.invoiceNumber, i.invoiceDate, null, l.price, l.quantity, l.discount, l.primaryTax, l.lineID, "
+    "i.customerID "
+    "from tblInvoices i cross join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
+    "where i.status = 'Open' and i.invoiceNumber > ifnull((select MIN(invoiceNumber) from tblInvoices), 0) "
+    "and i.invoiceNumber between ?1 and ?3 and (i.invoiceNumber > ?1 or l.lineID >= ?2) "
+    "and (i.invoiceNumber < ?3 or l.lineID <= ?4) order by i.invoiceNumber, l.lineID limit ?5";
 
 // Customer list and customers by location: the active customers above the placeholder, by key;
 // for the customer list those keyed ?1 to ?2, at most ?3 of them (all for -1). (The index on the
@@ -60,6 +85,8 @@ inline constexpr const char* kActiveCustomers =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone, customerID "
     "from tblCustomers where customerID > 0 and +active = 'Yes' and customerID between ?1 and ?2 "
     "order by customerID limit ?3";
+inline constexpr const char* kCustomerKeyBounds =
+    "select (select MIN(customerID) from tblCustomers), (select MAX(customerID) from tblCustomers)";
 inline constexpr const char* kActiveCustomersOfCity =
     "select companyName, billAddressLine1, billAddressCity, billAddressStateProvince, customerPhone "
     "from tblCustomers where billAddressCity = ? and customerID > 0 and active = 'Yes' order by customerID";
@@ -76,6 +103,9 @@ inline constexpr const char* kFirstCity =
 inline constexpr const char* kItemsBetween =
     "select item.itemID, item.itemName, item.itemDescription, item.unit, item.unitCost, item.unitPrice, %1, "
     "item.lineID from tblInventoryItems item where item.lineID between ?1 and ?2 order by item.lineID limit ?3";
+
+inline constexpr const char* kItemKeyBounds =
+    "select (select MIN(lineID) from tblInventoryItems), (select MAX(lineID) from tblInventoryItems)";
 
 inline constexpr const char* kItemNames = "select itemName from tblInventoryItems order by lineID";
 

@@ -23,7 +23,7 @@ constexpr int kTaxColumn = 3;
 // The customers' names repeat: each is kept once. The taxes are shown to the cent, and kept so.
 class TaxLinesSource : public TwoKeysSource {
 public:
-    TaxLinesSource() : TwoKeysSource(kCustomerNames) {}
+    TaxLinesSource() : TwoKeysSource(kCustomerNames, kInvoiceNumberBounds) {}
     RowWindow read(db::Connection& connection, RowKey first, RowKey last, int most,
                    const TextsByKey* repeated) const override {
         RowWindow window;
@@ -32,12 +32,14 @@ public:
         RepeatedTexts customers(repeated);
         std::vector<std::optional<platform::Decimal>> taxes;
         std::vector<std::optional<double>> rates;
-        connection.forEachRow(kOpenInvoiceLines, {first.major, first.minor, last.major, last.minor, most},
-                              [&](const db::RowReader& line) {
-                                  numbers.push_back(line.key(0).value_or(0));
-                                  window.keys.push_back({numbers.back(), line.key(7).value_or(0)});
+        connection.forEachRow(repeated ? kOpenInvoiceLinesByCustomerKey : kOpenInvoiceLines,
+                              {first.major, first.minor, last.major, last.minor, most}, [&](const db::RowReader& line) {
+                                  const RowKey key{line.key(0).value_or(0), line.key(7).value_or(0)};
+                                  window.gave(key);
+                                  if (!customers.append(line, 8, 2)) return;
+                                  numbers.push_back(key.major);
+                                  window.keys.push_back(key);
                                   days.push_back(line.day(1));
-                                  customers.append(line, 8, 2);
                                   const platform::Decimal amount =
                                       db::lineAmount(line.decimal(3), line.decimal(4), line.decimal(5));
                                   taxes.emplace_back(db::lineTax(amount, line.decimal(6)));

@@ -2,16 +2,21 @@
 // A report's list of thousands of rows read from a source (ReadingSource.h) at one moment of the
 // books: one read transaction on a connection of its own, begun before its first rows are read
 // and held until its last, which the write-ahead log keeps whole however long the reading takes
-// and whatever is committed meanwhile. The reading holds no writer.
+// and whatever is committed meanwhile. The reading holds no writer. Every row is read in parts
+// side by side where other readings can be begun at that same moment (db/ReadersAtOneMoment.h),
+// else in one part.
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "platform/controls/ListColumn.h"
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace reports {
 
 class ReadingSource;
+class TextsByKey;
 
 struct SourcedRows {
     std::shared_ptr<const ReadingSource> source;
@@ -43,7 +48,15 @@ public:
     ReadRows everyRow(const std::atomic<bool>& stopped);
 
 private:
+    struct Part;
+    std::vector<Part> partsOfEveryRow();
+    ReadRows readPart(db::Connection& connection, const Part& part, const TextsByKey* repeated,
+                      const std::atomic<bool>& stopped) const;
+
     std::shared_ptr<const ReadingSource> source_;
+    QString path_;
+    // Counted before the reading began.
+    std::optional<db::CommitCount> counted_;
     db::Connection connection_;
 };
 

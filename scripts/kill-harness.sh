@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds, then kills backup and restore with SIGKILL at each of their write-side calls in every
-# scenario, starts again after each kill, and prints the figures: trials, mixed pairs, leftovers,
-# lost databases. Then the same for a printout into a PDF over an earlier one. The test suite
+# Builds, then kills backup, restore and the shut-down with SIGKILL at each of their write-side
+# calls in every scenario, starts again after each kill, and prints the figures: trials, mixed
+# pairs, leftovers, lost databases. Then the same for a printout into a PDF over an earlier one. The test suite
 # runs only a sample of these trials.
 set -euo pipefail
 cd "$(dirname "$0")/.."

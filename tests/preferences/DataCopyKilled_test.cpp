@@ -1,6 +1,6 @@
-// Backup and restore killed for real part-way, at a few points of each scenario, then started
-// again: nothing mixed, nothing lost, nothing left behind. scripts/kill-harness.sh kills them
-// at every point.
+// Backup, restore and the shut-down that folds the log into the file, killed for real part-way, at
+// a few points of each scenario, then started again: nothing mixed, nothing lost (a save only the
+// log held among it), nothing left behind. scripts/kill-harness.sh kills them at every point.
 #include "KillPoints.h"
 #include "killharness/KillHarness.h"
 #include <gtest/gtest.h>
@@ -38,8 +38,9 @@ TEST_P(DataCopyKilled, LeavesOneWholeSetAndNothingElse) {
     EXPECT_EQ(figures.killed, point == KillPoint::None ? 0 : 1);
 }
 
-const Sample kSamples[] = {{Operation::Backup, 0},  {Operation::Backup, 1},  {Operation::Backup, 2},
-                           {Operation::Restore, 0}, {Operation::Restore, 1}, {Operation::Restore, 2}};
+const Sample kSamples[] = {{Operation::Backup, 0},  {Operation::Backup, 1},   {Operation::Backup, 2},
+                           {Operation::Restore, 0}, {Operation::Restore, 1},  {Operation::Restore, 2},
+                           {Operation::Restore, 4}, {Operation::ShutDown, 0}, {Operation::ShutDown, 1}};
 
 INSTANTIATE_TEST_SUITE_P(Samples, DataCopyKilled,
                          ::testing::Combine(::testing::ValuesIn(kSamples),

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace reports_tests {
@@ -160,6 +161,51 @@ TEST_F(DocumentReports, AStatementTheDatabaseRejectsLeavesAnEmptyListAndIsToldOn
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().front().startsWith("This report could not be read from the database:"));
+}
+
+// A long list reads every row with its customers' names by key, in stretches and in parts: a
+// document whose customer row is missing is left out there too, wherever it falls, a whole stretch
+// of them among them, and the rows after them are all read; the open invoices' lines as well.
+TEST_F(DocumentReports, LongListsLeaveOutTheDocumentsWhoseCustomerIsMissingWhereverTheyFall) {
+    // Invoices 1006 to 23005, each with a line; 6,000 in a row and every seventh of the others of
+    // customer 99, which is missing.
+    execute("with recursive n(i) as (select 1006 union all select i + 1 from n where i < 23005) "
+            "insert into tblInvoices (invoiceNumber, invoiceDate, customerID, status, active) "
+            "select i, '2024-02-01 00:00:00', case when i between 9000 and 14999 or i % 7 = 0 then 99 else 1 + i % 2 "
+            "end, 'Open', 'Yes' from n");
+    execute("insert into tblInvoiceItems (invoiceNumber, price, quantity, discount, primaryTax) "
+            "select invoiceNumber, 1.5, 1, 0, 0.1 from tblInvoices where invoiceNumber > 1005");
+    db::Connection connection;
+    ASSERT_TRUE(connection.connect());
+    const auto listed = [&](const char* select) {
+        QStringList numbers;
+        connection.forEachRow(select, {}, [&](const db::RowReader& row) { numbers << row.string(0); });
+        return numbers;
+    };
+    const QStringList withCustomers = listed(
+        "select i.invoiceNumber from tblInvoices i join tblCustomers c on c.customerID = i.customerID "
+        "where i.invoiceNumber > 1000 order by i.invoiceNumber");
+    ASSERT_GT(withCustomers.size(), 4096 * 2);
+    const struct {
+        void (*show)();
+        const char* name;
+        const char* numbers;  // of the rows it lists, in order
+    } reports[] = {
+        {reports::showReportRegister, "reportRegister", nullptr},
+        {reports::showReportSalesTax, "reportSalesTax",
+         "select i.invoiceNumber from tblInvoices i join tblInvoiceItems l on l.invoiceNumber = i.invoiceNumber "
+         "join tblCustomers c on c.customerID = i.customerID where i.status = 'Open' and i.invoiceNumber > 1000 "
+         "order by i.invoiceNumber, l.lineID"},
+    };
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.name);
+        ReportWindow* window = open(report.show, report.name);
+        ASSERT_TRUE(window);
+        const QStringList numbers = column(window, 0);
+        EXPECT_EQ(numbers, report.numbers ? listed(report.numbers) : withCustomers);
+        EXPECT_TRUE(column(window, 2).filter(QRegularExpression("^$")).isEmpty());
+        window->close();
+    }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
+#include <mutex>
+#include <set>
 
 namespace reports_tests {
 namespace {
@@ -281,14 +283,25 @@ TEST_F(Books, PrintPressedWhileTheRowsAreReadPrintsThemAllOnceRead) {
 
 // A list of invoices, each with its status and its customer's name, whose source runs `atReading`
 // as it begins its `at`th reading, counting the window's first rows as the first and each stretch
-// of every row after them; the names are read by key with every row.
+// of every row after them; the names are read by key with every row. Given the invoices' bounds,
+// its rows are read in parts side by side.
 class ReadingSourceWithAStep : public reports::ReadingSource {
 public:
-    ReadingSourceWithAStep(int at, std::function<void()> atReading)
-        : ReadingSource(reports::kCustomerNames), at_(at), atReading_(std::move(atReading)) {}
+    ReadingSourceWithAStep(int at, std::function<void()> atReading, const char* keyBounds = nullptr)
+        : ReadingSource(reports::kCustomerNames, keyBounds), at_(at), atReading_(std::move(atReading)) {}
+
+    // The connections its rows were read through.
+    std::size_t connectionsRead() const {
+        const std::lock_guard lock(mutex_);
+        return connections_.size();
+    }
 
     reports::RowWindow read(db::Connection& connection, reports::RowKey first, reports::RowKey last, int most,
                             const reports::TextsByKey* repeated) const override {
+        {
+            const std::lock_guard lock(mutex_);
+            connections_.insert(&connection);
+        }
         if (++readings_ == at_) atReading_();
         reports::RowWindow window;
         std::vector<qint64> numbers;
@@ -313,6 +326,8 @@ private:
     int at_;
     std::function<void()> atReading_;
     mutable std::atomic<int> readings_{0};
+    mutable std::mutex mutex_;
+    mutable std::set<const db::Connection*> connections_;
 };
 
 std::shared_ptr<const ReadingSourceWithAStep> stepping;
@@ -376,6 +391,51 @@ TEST_F(CommitWhileReading, ShowsTheBooksAsTheyStoodAsItOpenedWhereverTheCommitCa
         QList<QStringList> shownRows;
         for (const QStringList& row : rows(window)) shownRows << row.mid(0, 2);
         EXPECT_EQ(printed(window, 2).rows, shownRows);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    stepping.reset();
+}
+
+// Read in parts side by side, each on a connection of its own, every row is still of the moment
+// the window opened at: a commit as any part's stretch begins is not seen. One that comes before
+// the parts begin leaves every row read in one part, through the first rows' connection.
+TEST_F(CommitWhileReading, ReadInPartsShowsTheBooksAsTheyStoodAsItOpened) {
+    const struct {
+        const char* where;
+        int commitAt;
+        std::size_t connections;
+    } cases[] = {
+        {"as the first rows are read, before the parts begin", 1, 1},
+        {"as the first part begins", 2, 5},
+        {"as a later stretch begins", 4, 5},
+        {"as the last stretches begin", 7, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        booksAgain(0);
+        // Numbered 2010 to 42000: five parts of their keys.
+        commit({"with recursive n(i) as (select 1 union all select i + 1 from n where i < 4000) "
+                "insert into tblInvoices (invoiceNumber, customerID, status, active) "
+                "select 2000 + 10 * i, i % 80 + 1, 'Open', 'Yes' from n"});
+        stepping = std::make_shared<ReadingSourceWithAStep>(
+            c.commitAt,
+            [] {
+                commit({"update tblInvoices set status = 'Changed'",
+                        "update tblCustomers set companyName = 'Changed ' || companyName",
+                        "insert into tblInvoices (invoiceNumber, customerID, status, active) "
+                        "values (41995, 1, 'Changed', 'Yes')"});
+            },
+            reports::kInvoiceNumberBounds);
+        reports::ReportWindow* window = reports::ReportWindow::instance(kInvoices);
+        const QStringList numbers = column(window, 0);
+        ASSERT_EQ(numbers.size(), 4240);
+        EXPECT_EQ(numbers.value(239), "1240");
+        EXPECT_EQ(numbers.value(240), "2010");
+        EXPECT_EQ(numbers.value(4239), "42000");
+        EXPECT_EQ(column(window, 1).count("Changed"), 0);
+        EXPECT_TRUE(column(window, 2).filter("Changed").isEmpty());
+        EXPECT_EQ(stepping->connectionsRead(), c.connections);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,10 +1,13 @@
 // The program in a process of its own, for the kill harness. "start" runs its start-up; "backup
-// FOLDER" and "restore FOLDER" start it, then open the Backup Data or Restore Data window,
-// click its button and choose FOLDER, with the write-side calls of that click counted (and
-// killed at, when the preloaded shim is asked to). Shown messages go to standard output, then
-// "writes: N" and "done".
+// FOLDER SAVED" and "restore FOLDER SAVED" start it, save SAVED customers, which the log alone
+// then holds, then open the Backup Data or Restore Data window, click its button and choose FOLDER,
+// with the write-side calls of that click counted (and killed at, when the preloaded shim is asked
+// to); "shutdown FOLDER SAVED" starts it, saves as much and shuts down, its write-side calls counted
+// so. Shown messages go to standard output, then "writes: N" and "done".
 #include "Gestures.h"
 #include "app/Startup.h"
+#include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
@@ -33,6 +36,22 @@ long writesCounted() {
     return calls ? calls() : 0;
 }
 
+// Saved as the program saves, while the connection it keeps holds the log.
+bool saveCustomers(int count) {
+    if (count == 0) return true;
+    if (!db::commitCount()) return false;
+    db::Connection connection;
+    return connection.connect() && db::inTransaction(connection, [&] {
+               bool saved = true;
+               for (int customer = 1; saved && customer <= count; ++customer)
+                   saved = connection.execute(
+                       "insert into tblCustomers (customerID, companyName, active) "
+                       "values ((select MAX(customerID) + 1 from tblCustomers), ?, 'Yes')",
+                       {QStringLiteral("saved %1").arg(customer)});
+               return saved;
+           });
+}
+
 void clickWithChoice(platform::ControlWindow* window, const QString& folder) {
     static_cast<platform::RecordingMessages&>(platform::messages()).chooserAnswers << folder;
     callShim("cobaltquill_kill_harness_arm");
@@ -48,13 +67,21 @@ int main(int argc, char** argv) {
     platform::installMessages(std::make_unique<PrintedMessages>());
     mainwindow::wireApplication();
     app::startUp();
-    if (arguments.value(1) == "backup") {
+    const QString operation = arguments.value(1);
+    if (operation != "start" && !saveCustomers(arguments.value(3).toInt())) return 3;
+    if (operation == "backup") {
         preferences::showBackupWindow();
         clickWithChoice(preferences::backupWindow::ifOpen(), arguments.value(2));
-    } else if (arguments.value(1) == "restore") {
+    } else if (operation == "restore") {
         preferences::showRestoreWindow();
         clickWithChoice(preferences::restoreWindow::ifOpen(), arguments.value(2));
-    } else if (arguments.value(1) != "start") {
+    } else if (operation == "shutdown") {
+        callShim("cobaltquill_kill_harness_arm");
+        app::shutDown();
+        callShim("cobaltquill_kill_harness_disarm");
+        std::printf("writes: %ld\ndone\n", writesCounted());
+        return 0;
+    } else if (operation != "start") {
         return 2;
     }
     app::shutDown();

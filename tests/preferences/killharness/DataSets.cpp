@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <sqlite3.h>
+#include <optional>
 #include <stdexcept>
 
 namespace kill_harness {
@@ -58,21 +59,27 @@ QString templateDatabase(const QString& company, int customers) {
     return path;
 }
 
-QString companyIn(const QString& database) {
-    if (!QFile::exists(database) || !db::isSoundDatabaseFile(database, {QStringLiteral("tblCompanyData")})) return {};
+// The first column of the first row `select` gives of the database, read alone, as the file at
+// rest it is: nothing is made beside it, and a log left beside it is not read.
+std::optional<QString> firstValueIn(const QString& database, const char* select) {
+    if (!QFile::exists(database) || !db::isSoundDatabaseFile(database, {QStringLiteral("tblCompanyData")}))
+        return std::nullopt;
     sqlite3* connection = nullptr;
-    QString company;
-    // Read alone, as the file at rest it is: nothing is made beside it.
+    std::optional<QString> value;
     const QByteArray uri = "file:" + QUrl::toPercentEncoding(QFile::encodeName(database), "/") + "?immutable=1";
     if (sqlite3_open_v2(uri.constData(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(connection, "select companyName from tblCompanyData", -1, &select, nullptr) == SQLITE_OK &&
-            sqlite3_step(select) == SQLITE_ROW)
-            company = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
-        sqlite3_finalize(select);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, select, -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
     }
     sqlite3_close_v2(connection);
-    return company;
+    return value;
+}
+
+QString companyIn(const QString& database) {
+    return firstValueIn(database, "select companyName from tblCompanyData").value_or(QString());
 }
 
 }  // namespace
@@ -98,6 +105,12 @@ Pair pairIn(const QString& folder) {
     QFile logo(in.filePath(kLogo));
     if (logo.open(QIODevice::ReadOnly)) pair.logo = logo.readAll();
     return pair;
+}
+
+int savedIn(const QString& folder) {
+    const std::optional<QString> count = firstValueIn(
+        QDir(folder).filePath(kDatabase), "select count(*) from tblCustomers where companyName like 'saved %'");
+    return count ? count->toInt() : -1;
 }
 
 QStringList strayEntries(const QString& folder) {

@@ -24,6 +24,8 @@ void placeSet(const QString& folder, const QString& company, int customers, bool
 Pair setOf(const QString& company, bool withLogo);
 
 Pair pairIn(const QString& folder);
+// The customers of the folder's database the program saved as "saved N"; -1 where it cannot be read.
+int savedIn(const QString& folder);
 // Everything in the folder besides the files of its pair.
 QStringList strayEntries(const QString& folder);
 

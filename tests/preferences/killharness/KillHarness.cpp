@@ -60,6 +60,11 @@ private:
     QTemporaryDir root_;
 };
 
+// What the child is asked to do: the operation, its folder, and the customers it saves first.
+QStringList argumentsOf(const Workspace& workspace, Operation operation, const Scenario& scenario) {
+    return {nameOf(operation), workspace.backupFolder(), QString::number(scenario.saved)};
+}
+
 void prepare(const Workspace& workspace, Operation operation, const Scenario& scenario) {
     placeSet(workspace.dataFolder(), kLive, scenario.customers, scenario.liveLogo);
     if (operation == Operation::Restore || scenario.earlierBackup)
@@ -97,6 +102,15 @@ public:
                        pair.logo ? "a logo of " + QString::fromUtf8(pair.logo->left(5)) : "no logo"));
     }
     void same(const QString& folder, const char* which, const Pair& expected) { whole(folder, which, {expected}); }
+    // The folder's database holds the customers saved into `live` before the operation where it is
+    // that set, and none where it is another.
+    void keptSaves(const QString& folder, const char* which, const Pair& live, int saved) {
+        const int expected = pairIn(folder) == live ? saved : 0;
+        const int found = savedIn(folder);
+        if (found == expected) return;
+        lost_ = true;
+        fault(QStringLiteral("%1 holds %2 of the %3 customers saved").arg(which).arg(found).arg(expected));
+    }
 
 private:
     void fault(const QString& text) { figures_.faults << trial_ + ": " + text; }
@@ -115,13 +129,24 @@ std::vector<Scenario> scenarios(Operation operation) {
                 {"without a live logo", false, true, true, 0},
                 {"into an empty folder", true, false, false, 0},
                 {"of a larger database", true, false, true, 3000}};
-    return {{"with logos on both sides", true, true, true, 0},
-            {"of a backup without a logo", true, false, true, 0},
-            {"without a live logo", false, true, true, 0},
-            {"of a larger database", true, true, true, 3000}};
+    if (operation == Operation::Restore)
+        return {{"with logos on both sides", true, true, true, 0},
+                {"of a backup without a logo", true, false, true, 0},
+                {"without a live logo", false, true, true, 0},
+                {"of a larger database", true, true, true, 3000},
+                {"over a save only the log holds", true, true, true, 0, 500}};
+    return {{"of a save only the log holds", true, false, false, 0, 500},
+            {"of a larger database and a larger save", false, false, false, 3000, 3000}};
 }
 
-const char* nameOf(Operation operation) { return operation == Operation::Backup ? "backup" : "restore"; }
+const char* nameOf(Operation operation) {
+    switch (operation) {
+    case Operation::Backup: return "backup";
+    case Operation::Restore: return "restore";
+    case Operation::ShutDown: break;
+    }
+    return "shutdown";
+}
 
 void Figures::add(const Figures& other) {
     trials += other.trials;
@@ -137,7 +162,7 @@ QString whyNot() { return testing_support::whyNotPreloadable(KILL_SHIM); }
 int writeSideCalls(Operation operation, const Scenario& scenario) {
     const Workspace workspace;
     prepare(workspace, operation, scenario);
-    const Run run = workspace.run({nameOf(operation), workspace.backupFolder()}, 0);
+    const Run run = workspace.run(argumentsOf(workspace, operation, scenario), 0);
     const qsizetype at = run.output.indexOf("writes: ");
     return run.finished && at >= 0 ? run.output.mid(at + 8).split('\n').front().toInt() : -1;
 }
@@ -152,14 +177,17 @@ void runTrial(Operation operation, const Scenario& scenario, int n, Figures& fig
     const Pair live = setOf(kLive, scenario.liveLogo);
     const Pair backedUp = setOf(kBackedUp, scenario.backupLogo);
 
-    const Run killed = workspace.run(operation == Operation::Backup ? backup : restore, n);
+    const Run killed = workspace.run(argumentsOf(workspace, operation, scenario), n);
     if (killed.killed)
         ++figures.killed;
     else if (!findings.ran(killed, "the operation"))
         return;
     if (!findings.ran(workspace.run({"start"}), "the next start")) return;
+    findings.keptSaves(workspace.dataFolder(), "the data folder", live, scenario.saved);
 
-    if (operation == Operation::Backup) {
+    if (operation == Operation::ShutDown) {
+        findings.same(workspace.dataFolder(), "the data folder", live);
+    } else if (operation == Operation::Backup) {
         findings.same(workspace.dataFolder(), "the data folder", live);
         // What the backup folder now holds, restored: the earlier backup or the new one, whole.
         if (!findings.ran(workspace.run(restore), "the restore after it")) return;

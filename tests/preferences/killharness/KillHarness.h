@@ -1,15 +1,16 @@
 #pragma once
-// The kill harness of backup and restore. The real program runs in a child process
-// (DataCopyChild) that a preloaded shim (KillShim) kills just before its N-th write-side system
-// call; then come the next start, a restore from the backup folder where a backup was killed,
-// and the next backup into that folder. After them neither folder may hold a database and a
-// logo of different sets, lose its database, or hold anything but those two files.
+// The kill harness of backup, restore and the shut-down that folds the log into the file. The real
+// program runs in a child process (DataCopyChild) that a preloaded shim (KillShim) kills just
+// before its N-th write-side system call; then come the next start, a restore from the backup
+// folder where a backup was killed, and the next backup into that folder. After them neither
+// folder may hold a database and a logo of different sets, lose its database or a save only the
+// log held as the kill came, or hold anything but those two files.
 #include <QStringList>
 #include <vector>
 
 namespace kill_harness {
 
-enum class Operation { Backup, Restore };
+enum class Operation { Backup, Restore, ShutDown };
 
 struct Scenario {
     const char* name;
@@ -17,6 +18,7 @@ struct Scenario {
     bool backupLogo;     // the backup folder holds a logo
     bool earlierBackup;  // the backup folder holds a backup beforehand (always for a restore)
     int customers;       // rows that make both databases larger
+    int saved = 0;       // customers the program saves just before, which then only the log holds
 };
 
 std::vector<Scenario> scenarios(Operation operation);

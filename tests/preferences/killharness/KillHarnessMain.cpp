@@ -1,4 +1,4 @@
-// The whole kill harness (scripts/kill-harness.sh): every scenario of backup and of restore,
+// The whole kill harness (scripts/kill-harness.sh): every scenario of backup, restore and shut-down,
 // killed at each of its write-side calls in turn and once run to its end. Prints the figures of
 // each operation, every fault found, and a closing count of trials passed and failed.
 #include "KillHarness.h"
@@ -10,11 +10,11 @@ int main(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     using namespace kill_harness;
     if (const QString why = whyNot(); !why.isEmpty()) {
-        std::printf("backup and restore: skipped, %s\n", why.toUtf8().constData());
+        std::printf("backup, restore and shut-down: skipped, %s\n", why.toUtf8().constData());
         return 0;
     }
     Figures all;
-    for (const Operation operation : {Operation::Backup, Operation::Restore}) {
+    for (const Operation operation : {Operation::Backup, Operation::Restore, Operation::ShutDown}) {
         Figures figures;
         for (const Scenario& scenario : scenarios(operation)) {
             const int calls = writeSideCalls(operation, scenario);
