@@ -4,6 +4,7 @@
 #include "CellFormat.h"
 #include "ColumnSizing.h"
 #include "ControlEvent.h"
+#include "ListView.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -16,7 +17,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -240,7 +240,7 @@ class RowsRefresh;
 // A list need not be filled before it is needed (fillWhenNeeded), and a list of hundreds of
 // thousands of rows shows its first rows before the rest are read (awaitRows, showRestOf); code
 // that reads it sees every row.
-class Listbox : public QTreeView, public EventSource {
+class Listbox : public ListView, public EventSource {
     Q_OBJECT
 public:
     explicit Listbox(QWidget* parent = nullptr);

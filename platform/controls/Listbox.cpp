@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionHeader>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -15,13 +14,13 @@ namespace platform {
 namespace {
 
 // Fills each cell with what the list's CellBackgroundPaint handler answers, then draws it.
-class CellDelegate : public QStyledItemDelegate {
+class CellDelegate : public ListCellDelegate {
 public:
-    explicit CellDelegate(Listbox* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit CellDelegate(Listbox* list) : ListCellDelegate(list), list_(list) {}
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QColor background = list_->cellBackground(index.row(), index.column());
         if (background.isValid()) painter->fillRect(option.rect, background);
-        QStyledItemDelegate::paint(painter, option, index);
+        ListCellDelegate::paint(painter, option, index);
     }
 private:
     Listbox* list_;
@@ -72,16 +71,10 @@ Qt::Alignment alignmentOf(int code) {
 }  // namespace
 
 Listbox::Listbox(QWidget* parent)
-    : QTreeView(parent), rows_(new ListRows([this](int column) { return alignmentOf(columnAlignment(column)); }, this)) {
-    setHeader(new Heading(this));
+    : ListView(parent), rows_(new ListRows([this](int column) { return alignmentOf(columnAlignment(column)); }, this)) {
+    setHorizontalHeader(new Heading(this));
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setModel(rows_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setExpandsOnDoubleClick(false);
-    setIndentation(0);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -184,7 +177,7 @@ void Listbox::keepDraggedWidth(int column, int, int width) {
 }
 
 void Listbox::resizeEvent(QResizeEvent* event) {
-    QTreeView::resizeEvent(event);
+    ListView::resizeEvent(event);
     applyWidths();
 }
 
@@ -214,7 +207,7 @@ void Listbox::awaitRows(std::function<void()> await) { awaitRows_ = std::move(aw
 void Listbox::showEvent(QShowEvent* event) {
     // The rows are filled before the view lays them out, or follow once read apart.
     if (fill_) std::exchange(fill_, {})();
-    QTreeView::showEvent(event);
+    ListView::showEvent(event);
 }
 
 void Listbox::refreshRows(const std::function<void(RowsRefresh&)>& change) {
@@ -237,7 +230,7 @@ void Listbox::goToEndIfAwaited() {
 
 QModelIndex Listbox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     endAwaited_ = cursorAction == MoveEnd && awaitRows_;
-    return QTreeView::moveCursor(cursorAction, modifiers);
+    return ListView::moveCursor(cursorAction, modifiers);
 }
 
 int Listbox::checkedRow(int row) const {
@@ -354,11 +347,11 @@ void Listbox::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QTreeView::mousePressEvent(event);
+    ListView::mousePressEvent(event);
 }
 
 void Listbox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeView::mouseDoubleClickEvent(event);
+    ListView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) raiseEvent({.kind = EventKind::DoubleClick, .row = index.row(), .column = index.column()});
 }

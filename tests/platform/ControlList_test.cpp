@@ -264,7 +264,9 @@ TEST_F(ListTest, RestColumnsShareTheRoomByWhatTheirTextsWant) {
 TEST_F(ListTest, HeadingRowCanBeTurnedOff) {
     EXPECT_FALSE(list->isHeaderHidden());
     EXPECT_TRUE(window.list("plainList")->isHeaderHidden());
-    EXPECT_FALSE(list->rootIsDecorated());
+    // Rows are not indented for a tree's branches: the first shown column starts at the edge.
+    addRows(1);
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 1)).left(), 0);
 }
 
 TEST_F(ListTest, EvenRowsAreTintedOddRowsKeepTheBackground) {
