@@ -240,17 +240,25 @@ void PrintDialog::fitOptions() {
 
 int PrintDialog::exec() {
     if (asksForPrinters_) {
-        question_ = std::make_unique<PrinterQuestion>(this, settings_.docName, patience_);
+        question_ = std::make_unique<PrinterQuestion>(this, printerList_, settings_.docName, patience_);
         // Taken after the input that came with the answer: a key pressed while the dialog showed
-        // a PDF file alone acts on it.
+        // a PDF file alone acts on it. The server answering again, the word that it does not
+        // answer no longer holds.
         connect(
             question_.get(), &PrinterQuestion::answered, this,
             [this] {
-                if (question_) offer(question_->printers());
+                if (!question_) return;
+                if (std::exchange(toldSilent_, false)) messages().withdrawMsgBox(printServerSilentAtOpening());
+                offer(question_->printers());
             },
             Qt::QueuedConnection);
-        connect(question_.get(), &PrinterQuestion::gaveUp, this, [this] { tell_(printServerSilentAtOpening()); },
-                Qt::QueuedConnection);
+        connect(
+            question_.get(), &PrinterQuestion::gaveUp, this,
+            [this] {
+                toldSilent_ = true;
+                tell_(printServerSilentAtOpening());
+            },
+            Qt::QueuedConnection);
         qApp->installEventFilter(this);
         question_->ask();
     } else {

@@ -93,6 +93,8 @@ private:
     bool asksForPrinters_;
     const ServerPatience& patience_;
     std::unique_ptr<PrinterQuestion> question_;  // while the printers are asked
+    // The user was told that the server does not answer: a box that may still show.
+    bool toldSilent_ = false;
     // The user pressed something in the dialog before the printers came: the choice shown stays.
     bool userActed_ = false;
     // Printers that came while the list of printers was open, offered once it closes: an open list
