@@ -119,11 +119,20 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(kPrinterAttributes.size()),
                   nullptr, kPrinterAttributes.data());
-    const QueueAnswer answer = askServer(connection.http(), request, "/");
+    std::optional<UsersDestinations> users;
+    const QueueAnswer answer = [&] {
+        QueueAnswer sent(connection.http(), cupsSendRequest(connection.http(), request, "/", ippLength(request)));
+        // While the server answers, libcups reads the user's destinations over a second connection.
+        if (QueueConnection second(only.server(), work); second.http()) users.emplace(second);
+        sent.read();
+        // A server that asks for the user's credentials is asked again with them.
+        return sent.headStatus() == HTTP_STATUS_UNAUTHORIZED ? askServer(connection.http(), request, "/")
+                                                              : std::move(sent);
+    }();
     ippDelete(request);
     if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
     PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
-    applyUsersDefaults(readUsersPrinterDefaults(), described);
+    if (users) users->applyTo(described);
     list = described;
     return ServerAnswer::Answered;
 }
