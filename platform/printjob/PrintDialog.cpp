@@ -4,7 +4,9 @@
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageSetupDialog.h"
 #include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/PrinterPpd.h"
 #include "platform/printjob/PrinterProperties.h"
+#include "platform/printjob/PrinterQueue.h"
 #include "platform/printjob/PrinterQuestion.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QApplication>
@@ -388,10 +390,24 @@ bool PrintDialog::choicesHold() {
             return false;
         }
     }
-    if (chosenPrinter()) return true;
+    if (const PrinterDescription* printer = chosenPrinter()) return choicesGoTogether(*printer);
     if (!mayPrintTo(file_->text())) return false;
     destination_ = files::typedPath(file_->text());
     return true;
+}
+
+// What the printer's PPD forbids together among the choices shown is refused, named.
+bool PrintDialog::choicesGoTogether(const PrinterDescription& printer) {
+    if (printer.ppd.isEmpty()) return true;
+    const QueueChoices choices = queueChoices_.value(printer.name);
+    QList<QPair<QByteArray, QByteArray>> shown;
+    for (const PrinterOption& option : printer.ownOptions) shown.append({option.keyword, shownChoice(option, choices)});
+    if (!chosen_.media.isEmpty()) shown.append({"PageSize", chosen_.media});
+    if (printer.twoSided) shown.append({"sides", sidesKeyword(PrintSettings::Sides(sides_->checkedId()))});
+    const OptionConflict conflict = PpdConstraints(printer.ppd).conflictAmong(shown);
+    if (conflict.text.isEmpty()) return true;
+    tell_(conflictRefusal(conflict));
+    return false;
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {

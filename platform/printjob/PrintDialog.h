@@ -79,6 +79,7 @@ private:
     // The page list and the file's name judged by the program's rules, in the user's words where
     // they are refused; a file standing there is written over only once the user says so.
     bool choicesHold();
+    bool choicesGoTogether(const PrinterDescription& printer);
     bool mayPrintTo(const QString& typed);
     bool toLeftAlone() const;
     void fillIn();
