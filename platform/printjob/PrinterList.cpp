@@ -132,6 +132,8 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
     ippDelete(request);
     if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
     PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
+    // Printers listed without the user's own defaults would be offered as if the user had none.
+    if (users && users->unread() && !described.printers.isEmpty()) return ServerAnswer::Silent;
     if (users) users->applyTo(described);
     list = described;
     return ServerAnswer::Answered;

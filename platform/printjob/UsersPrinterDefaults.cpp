@@ -38,13 +38,14 @@ void showAsChosen(const QList<QPair<QByteArray, QByteArray>>& set, QList<Printer
 }  // namespace
 
 UsersDestinations::UsersDestinations(QueueConnection& connection) {
-    const WaitsWithoutEnd withoutEnd(connection);
     count_ = cupsGetDests2(connection.http(), &destinations_);
+    unread_ = count_ == 0 && cupsLastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE;
     for (const cups_dest_t* destination = destinations_; destination < destinations_ + count_; ++destination)
         if (destination->is_default) default_ = nameOf(*destination);
     // libcups's list names none where LPDEST or PRINTER names a queue of which lpoptions makes an
     // instance the default; the default is then found as lp finds it.
-    if (!default_.isEmpty() || (!qEnvironmentVariableIsSet("LPDEST") && !qEnvironmentVariableIsSet("PRINTER")))
+    if (unread_ || !default_.isEmpty() ||
+        (!qEnvironmentVariableIsSet("LPDEST") && !qEnvironmentVariableIsSet("PRINTER")))
         return;
     if (cups_dest_t* named = cupsGetNamedDest(connection.http(), nullptr, nullptr)) {
         default_ = nameOf(*named);
