@@ -119,22 +119,11 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(kPrinterAttributes.size()),
                   nullptr, kPrinterAttributes.data());
-    std::optional<UsersDestinations> users;
-    const QueueAnswer answer = [&] {
-        QueueAnswer sent(connection.http(), cupsSendRequest(connection.http(), request, "/", ippLength(request)));
-        // While the server answers, libcups reads the user's destinations over a second connection.
-        if (QueueConnection second(only.server(), work); second.http()) users.emplace(second);
-        sent.read();
-        // A server that asks for the user's credentials is asked again with them.
-        return sent.headStatus() == HTTP_STATUS_UNAUTHORIZED ? askServer(connection.http(), request, "/")
-                                                              : std::move(sent);
-    }();
+    const QueueAnswer answer = askServer(connection.http(), request, "/");
     ippDelete(request);
     if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
     PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
-    // Printers listed without the user's own defaults would be offered as if the user had none.
-    if (users && users->unread() && !described.printers.isEmpty()) return ServerAnswer::Silent;
-    if (users) users->applyTo(described);
+    applyUsersDefaults(readUsersPrinterDefaults(), described);
     list = described;
     return ServerAnswer::Answered;
 }

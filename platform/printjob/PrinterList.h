@@ -61,8 +61,7 @@ struct PrinterDescription {
     bool twoSided = false;
     // Two-sided printing where the user changes nothing: the user's own (lpoptions), else the queue's.
     PrintSettings::Sides sides = PrintSettings::Sides::OneSided;
-    // Its options as libcups reads them: the server's job defaults, and those the user set for it
-    // (lpoptions) over them, an instance's over its queue's.
+    // The options the user set for it (lpoptions), an instance's over its queue's.
     QList<QPair<QByteArray, QByteArray>> usersOptions;
     // Its own description (its PPD) has been asked: read, or it has none. Until then its papers
     // and options are those the server lists for it.

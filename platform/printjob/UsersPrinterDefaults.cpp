@@ -1,5 +1,7 @@
 #include "platform/printjob/UsersPrinterDefaults.h"
 #include "platform/printjob/PrinterQueue.h"
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cups/cups.h>
 #include <optional>
@@ -8,17 +10,34 @@ namespace platform {
 
 namespace {
 
-// "queue" or "queue/instance".
-QString nameOf(const cups_dest_t& destination) {
-    QString name = QString::fromUtf8(destination.name);
-    if (destination.instance) name += '/' + QString::fromUtf8(destination.instance);
-    return name;
+// "Default queue[/instance] options..." and "Dest queue[/instance] options...", as libcups reads
+// them: a later line for a printer adds to an earlier one.
+void readOptionsFile(const QString& path, QString& userDefault, UsersPrinterDefaults& defaults) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        const qsizetype nameAt = line.indexOf(' ');
+        if (nameAt < 0) continue;
+        const QByteArray keyword = line.left(nameAt).toLower();
+        if (keyword != "default" && keyword != "dest") continue;
+        const QByteArray rest = line.mid(nameAt + 1).trimmed();
+        const qsizetype optionsAt = rest.indexOf(' ');
+        const QString name = QString::fromUtf8(optionsAt < 0 ? rest : rest.left(optionsAt));
+        if (keyword == "default") userDefault = name;
+        if (name.contains('/') && !defaults.instances.contains(name)) defaults.instances << name;
+        cups_option_t* options = nullptr;
+        const int count = optionsAt < 0 ? 0 : cupsParseOptions(rest.mid(optionsAt + 1).constData(), 0, &options);
+        for (int at = 0; at < count; ++at)
+            defaults.options[name].append(qMakePair(QByteArray(options[at].name), QByteArray(options[at].value)));
+        cupsFreeOptions(count, options);
+    }
 }
 
-QList<QPair<QByteArray, QByteArray>> optionsOf(const cups_dest_t& destination) {
-    QList<QPair<QByteArray, QByteArray>> options;
-    for (int at = 0; at < destination.num_options; ++at)
-        options.append(qMakePair(QByteArray(destination.options[at].name), QByteArray(destination.options[at].value)));
+// The options set for `name`'s queue, then for `name` itself: the later of two for one option.
+QList<QPair<QByteArray, QByteArray>> optionsFor(const UsersPrinterDefaults& defaults, const QString& name) {
+    QList<QPair<QByteArray, QByteArray>> options = defaults.options.value(name.section('/', 0, 0));
+    if (name.contains('/')) options << defaults.options.value(name);
     return options;
 }
 
@@ -37,42 +56,36 @@ void showAsChosen(const QList<QPair<QByteArray, QByteArray>>& set, QList<Printer
 
 }  // namespace
 
-UsersDestinations::UsersDestinations(QueueConnection& connection) {
-    count_ = cupsGetDests2(connection.http(), &destinations_);
-    unread_ = count_ == 0 && cupsLastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE;
-    for (const cups_dest_t* destination = destinations_; destination < destinations_ + count_; ++destination)
-        if (destination->is_default) default_ = nameOf(*destination);
-    // libcups's list names none where LPDEST or PRINTER names a queue of which lpoptions makes an
-    // instance the default; the default is then found as lp finds it.
-    if (unread_ || !default_.isEmpty() ||
-        (!qEnvironmentVariableIsSet("LPDEST") && !qEnvironmentVariableIsSet("PRINTER")))
-        return;
-    if (cups_dest_t* named = cupsGetNamedDest(connection.http(), nullptr, nullptr)) {
-        default_ = nameOf(*named);
-        cupsFreeDests(1, named);
+UsersPrinterDefaults readUsersPrinterDefaults() {
+    UsersPrinterDefaults defaults;
+    QString fromFiles;
+    // libcups's own folder, as it finds it.
+    readOptionsFile(qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups")) + QStringLiteral("/lpoptions"),
+                    fromFiles, defaults);
+    readOptionsFile(QDir::homePath() + QStringLiteral("/.cups/lpoptions"), fromFiles, defaults);
+    defaults.defaultPrinter = fromFiles;
+    for (const char* variable : {"PRINTER", "LPDEST"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty() && value != QLatin1String("lp")) defaults.defaultPrinter = value;
     }
+    return defaults;
 }
 
-UsersDestinations::~UsersDestinations() { cupsFreeDests(count_, destinations_); }
-
-void UsersDestinations::applyTo(PrinterList& list) const {
+void applyUsersDefaults(const UsersPrinterDefaults& defaults, PrinterList& list) {
     const auto byName = [](const PrinterDescription& one, const QString& name) { return one.name < name; };
-    for (const cups_dest_t* destination = destinations_; destination < destinations_ + count_; ++destination) {
-        const QString name = nameOf(*destination);
-        PrinterDescription* printer = list.find(name);
-        if (!printer && destination->instance) {
-            const PrinterDescription* queue = list.find(QString::fromUtf8(destination->name));
-            if (!queue) continue;
-            PrinterDescription described = *queue;
-            described.name = name;
-            printer = &*list.printers.insert(
-                std::lower_bound(list.printers.begin(), list.printers.end(), name, byName), described);
-        }
-        if (!printer) continue;
-        printer->usersOptions = optionsOf(*destination);
-        showUsersOptions(*printer);
+    for (const QString& instance : defaults.instances) {
+        const PrinterDescription* queue = list.find(instance.section('/', 0, 0));
+        if (!queue || list.find(instance)) continue;
+        PrinterDescription described = *queue;
+        described.name = instance;
+        list.printers.insert(std::lower_bound(list.printers.begin(), list.printers.end(), instance, byName),
+                             described);
     }
-    if (list.find(default_)) list.defaultPrinter = default_;
+    for (PrinterDescription& printer : list.printers) {
+        printer.usersOptions = optionsFor(defaults, printer.name);
+        showUsersOptions(printer);
+    }
+    if (list.find(defaults.defaultPrinter)) list.defaultPrinter = defaults.defaultPrinter;
 }
 
 void showUsersOptions(PrinterDescription& printer) {

@@ -115,22 +115,16 @@ private:
     QTimer timer_;
 };
 
-// An environment variable of the test's for the scope of a test; an empty value: none, as libcups
-// takes a variable set empty for one naming nothing.
+// An environment variable of the test's for the scope of a test.
 class Variable {
 public:
-    Variable(const char* name, const QByteArray& value)
-        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), saved_(qgetenv(name)) {
-        set(value);
-    }
-    ~Variable() { set(wasSet_ ? saved_ : QByteArray()); }
+    Variable(const char* name, const QByteArray& value) : name_(name), saved_(qgetenv(name)) { qputenv(name, value); }
+    ~Variable() { qputenv(name_, saved_); }
     Variable(const Variable&) = delete;
     Variable& operator=(const Variable&) = delete;
 
 private:
-    void set(const QByteArray& value) { value.isEmpty() ? qunsetenv(name_) : qputenv(name_, value); }
     const char* name_;
-    bool wasSet_;
     QByteArray saved_;
 };
 
