@@ -19,7 +19,13 @@ public:
         QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, dialogParent());
         // Some desktop styles put a picture on dialog buttons; a message has none.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
+        open_.append(&box);
         box.exec();
+        open_.removeOne(&box);
+    }
+    void withdrawMsgBox(const QString& text) override {
+        for (QMessageBox* box : std::as_const(open_))
+            if (box->text() == text) box->done(QMessageBox::Ok);
     }
     void beep() override { QApplication::beep(); }
     QString chooseOpenFile(const QString& caption, const QString& filter) override {
@@ -37,6 +43,10 @@ public:
     bool pageSetupDialog(PrintSettings& settings, QWidget* parent, const PageSetupShow& show) override {
         return show(settings, parent);
     }
+
+private:
+    // The boxes showing, the latest last: one may show over another.
+    QList<QMessageBox*> open_;
 };
 
 std::unique_ptr<Messages>& installed() {

@@ -27,6 +27,9 @@ public:
     virtual ~Messages() = default;
     // One OK button, no title, no icon. Returns when dismissed.
     virtual void msgBox(const QString& text) = 0;
+    // A message box showing `text` that no longer holds closes, as if dismissed; none shows:
+    // nothing.
+    virtual void withdrawMsgBox(const QString& text) = 0;
     virtual void beep() = 0;
     // Empty string when the user cancels. `filter` is a Qt name filter ("Pictures (*.tif *.png)").
     virtual QString chooseOpenFile(const QString& caption, const QString& filter) = 0;
@@ -60,6 +63,7 @@ inline void Beep() { messages().beep(); }
 class RecordingMessages : public Messages {
 public:
     QStringList shown;          // message box texts, in order
+    QStringList withdrawn;      // the texts of message boxes withdrawn, in order
     int beeps = 0;
     QStringList chooserAnswers; // consumed front first by the three choosers
     bool printAnswer = false;   // answer of printDialog / pageSetupDialog
@@ -86,6 +90,7 @@ public:
     bool collateCopies = true;
 
     void msgBox(const QString& text) override { shown << text; }
+    void withdrawMsgBox(const QString& text) override { withdrawn << text; }
     void beep() override { ++beeps; }
     QString chooseOpenFile(const QString&, const QString&) override { return next(); }
     QString chooseSaveFile(const QString&, const QString&) override { return next(); }

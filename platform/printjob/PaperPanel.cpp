@@ -192,6 +192,10 @@ void PaperPanel::setLeastMargins() {
     for (qsizetype side = 0; side < margins_.size(); ++side) margins_[side]->setMinimum(lowest[side] / unit_);
 }
 
+QByteArray PaperPanel::media() const {
+    return customChosen() || paper_->currentIndex() < 0 ? QByteArray() : papers_[paper_->currentIndex()].media;
+}
+
 void PaperPanel::apply(PrintSettings& settings) const {
     if (customChosen()) {
         // In points, as typed: a standard paper's measures in inches are rounded.

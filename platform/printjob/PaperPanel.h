@@ -26,6 +26,10 @@ public:
     QString refusal() const;
     // What is chosen, into `settings`, where nothing is refused.
     void apply(PrintSettings& settings) const;
+    // The drop-down of papers, for whoever follows or marks the choice; and the name the
+    // printer's queue knows the paper chosen by, empty for one typed or one Qt names.
+    QComboBox* paperChoice() const { return paper_; }
+    QByteArray media() const;
 
 private:
     bool customChosen() const;

@@ -4,7 +4,9 @@
 #include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PageSetupDialog.h"
 #include "platform/printjob/PdfDestination.h"
+#include "platform/printjob/PrinterPpd.h"
 #include "platform/printjob/PrinterProperties.h"
+#include "platform/printjob/PrinterQueue.h"
 #include "platform/printjob/PrinterQuestion.h"
 #include "platform/printjob/WriteFailure.h"
 #include <QApplication>
@@ -240,17 +242,25 @@ void PrintDialog::fitOptions() {
 
 int PrintDialog::exec() {
     if (asksForPrinters_) {
-        question_ = std::make_unique<PrinterQuestion>(this, settings_.docName, patience_);
+        question_ = std::make_unique<PrinterQuestion>(this, printerList_, settings_.docName, patience_);
         // Taken after the input that came with the answer: a key pressed while the dialog showed
-        // a PDF file alone acts on it.
+        // a PDF file alone acts on it. The server answering again, the word that it does not
+        // answer no longer holds.
         connect(
             question_.get(), &PrinterQuestion::answered, this,
             [this] {
-                if (question_) offer(question_->printers());
+                if (!question_) return;
+                if (std::exchange(toldSilent_, false)) messages().withdrawMsgBox(printServerSilentAtOpening());
+                offer(question_->printers());
             },
             Qt::QueuedConnection);
-        connect(question_.get(), &PrinterQuestion::gaveUp, this, [this] { tell_(printServerSilentAtOpening()); },
-                Qt::QueuedConnection);
+        connect(
+            question_.get(), &PrinterQuestion::gaveUp, this,
+            [this] {
+                toldSilent_ = true;
+                tell_(printServerSilentAtOpening());
+            },
+            Qt::QueuedConnection);
         qApp->installEventFilter(this);
         question_->ask();
     } else {
@@ -380,10 +390,24 @@ bool PrintDialog::choicesHold() {
             return false;
         }
     }
-    if (chosenPrinter()) return true;
+    if (const PrinterDescription* printer = chosenPrinter()) return choicesGoTogether(*printer);
     if (!mayPrintTo(file_->text())) return false;
     destination_ = files::typedPath(file_->text());
     return true;
+}
+
+// What the printer's PPD forbids together among the choices shown is refused, named.
+bool PrintDialog::choicesGoTogether(const PrinterDescription& printer) {
+    if (printer.ppd.isEmpty()) return true;
+    const QueueChoices choices = queueChoices_.value(printer.name);
+    QList<QPair<QByteArray, QByteArray>> shown;
+    for (const PrinterOption& option : printer.ownOptions) shown.append({option.keyword, shownChoice(option, choices)});
+    if (!chosen_.media.isEmpty()) shown.append({"PageSize", chosen_.media});
+    if (printer.twoSided) shown.append({"sides", sidesKeyword(PrintSettings::Sides(sides_->checkedId()))});
+    const OptionConflict conflict = PpdConstraints(printer.ppd).conflictAmong(shown);
+    if (conflict.text.isEmpty()) return true;
+    tell_(conflictRefusal(conflict));
+    return false;
 }
 
 bool PrintDialog::mayPrintTo(const QString& typed) {

@@ -79,6 +79,7 @@ private:
     // The page list and the file's name judged by the program's rules, in the user's words where
     // they are refused; a file standing there is written over only once the user says so.
     bool choicesHold();
+    bool choicesGoTogether(const PrinterDescription& printer);
     bool mayPrintTo(const QString& typed);
     bool toLeftAlone() const;
     void fillIn();
@@ -93,6 +94,8 @@ private:
     bool asksForPrinters_;
     const ServerPatience& patience_;
     std::unique_ptr<PrinterQuestion> question_;  // while the printers are asked
+    // The user was told that the server does not answer: a box that may still show.
+    bool toldSilent_ = false;
     // The user pressed something in the dialog before the printers came: the choice shown stays.
     bool userActed_ = false;
     // Printers that came while the list of printers was open, offered once it closes: an open list

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace platform {
@@ -33,6 +34,29 @@ bool isInput(QEvent::Type type) {
     }
 }
 
+// Where a window of `size` shows beside `parent`: right of it, else left of it, below or above it,
+// where the screen has room; else over it, below or above the row of `waitedFor`, which stays in
+// sight. The window's frame is taken to be as its parent's.
+QPoint besideParent(QSize size, const QWidget* parent, const QWidget* waitedFor) {
+    constexpr int kGap = 8;
+    const QRect outer = parent->frameGeometry();
+    const QRect inner = parent->geometry();
+    size += QSize(outer.width() - inner.width(), outer.height() - inner.height());
+    const QRect screen = parent->screen()->availableGeometry();
+    const int overX = outer.center().x() - size.width() / 2;
+    const int rowTop = waitedFor->mapToGlobal(QPoint(0, 0)).y();
+    const int rowBottom = rowTop + waitedFor->height();
+    const QPoint places[] = {{outer.right() + 1 + kGap, outer.top()},
+                             {outer.left() - kGap - size.width(), outer.top()},
+                             {outer.left(), outer.bottom() + 1 + kGap},
+                             {outer.left(), outer.top() - kGap - size.height()},
+                             {overX, rowBottom + kGap},
+                             {overX, rowTop - kGap - size.height()}};
+    for (const QPoint place : places)
+        if (screen.contains(QRect(place, size))) return place;
+    return places[4];
+}
+
 }  // namespace
 
 QString pageCountText(qsizetype number) { return Format(double(number), QStringLiteral("#,###,###,##0")); }
@@ -56,10 +80,11 @@ void PrintProgressWindow::reject() {
     emit cancelled();
 }
 
-void PrintProgressWindow::showBeside() {
+void PrintProgressWindow::showBeside(const QWidget* waitedFor) {
     text_->setText(status_());
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    move(besideParent(size(), parentWidget(), waitedFor));
     show();
 }
 

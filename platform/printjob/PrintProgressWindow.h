@@ -25,9 +25,9 @@ public:
     // lasts longer than half a second; Cancel cancels it. What the work threw is thrown here.
     void follow(const std::shared_ptr<ApartWork>& work);
 
-    // Shows the status at once, over its parent, which keeps the keyboard; for work the caller
-    // follows itself.
-    void showBeside();
+    // Shows the status at once beside its parent, which keeps the keyboard, clear of the row of
+    // `waitedFor` in it; for work the caller follows itself.
+    void showBeside(const QWidget* waitedFor);
 
     // Work that lasts longer than this shows the window.
     static constexpr qint64 kShowAfterMs = 500;

@@ -66,6 +66,8 @@ struct PrinterDescription {
     // Its own description (its PPD) has been asked: read, or it has none. Until then its papers
     // and options are those the server lists for it.
     bool ownDescriptionAsked = false;
+    // Its PPD as the server sent it, for the choices it forbids together; empty: none read.
+    QByteArray ppd;
     // A class of printers, whose jobs go to whichever of its printers is free.
     bool isClass = false;
     // Its own options, from its PPD, in its order; and the job options the server takes for it:

@@ -106,6 +106,7 @@ QList<PrinterOption> optionsOf(ppd_file_t* ppd) {
 bool describeFromPpd(const QByteArray& bytes, PrinterDescription& printer) {
     const std::unique_ptr<ppd_file_t, PpdClose> ppd = openPpd(bytes);
     if (!ppd) return false;
+    printer.ppd = bytes;
     int defaultPaper = -1;
     const QList<PrinterPaper> papers = papersOf(ppd.get(), defaultPaper);
     if (!papers.isEmpty()) {
@@ -125,6 +126,46 @@ bool describeFromPpd(const QByteArray& bytes, PrinterDescription& printer) {
         if (!wordedByThePpd(servers)) options << servers;
     printer.ownOptions = options;
     return true;
+}
+
+PpdConstraints::PpdConstraints(const QByteArray& ppd) : ppd_(openPpd(ppd).release(), PpdClose()) {}
+
+OptionConflict PpdConstraints::conflictAmong(const QList<QPair<QByteArray, QByteArray>>& shown) const {
+    if (!ppd_) return {};
+    ppd_file_t* ppd = ppd_.get();
+    ppdMarkDefaults(ppd);
+    cups_option_t* options = nullptr;
+    int count = 0;
+    for (const auto& [keyword, value] : shown)
+        count = cupsAddOption(keyword.constData(), value.constData(), count, &options);
+    cupsMarkOptions(ppd, count, options);
+    cupsFreeOptions(count, options);
+    OptionConflict conflict;
+    if (ppdConflicts(ppd) == 0) return conflict;
+    QStringList named;
+    for (ppd_option_t* option = ppdFirstOption(ppd); option; option = ppdNextOption(ppd)) {
+        if (!option->conflicted) continue;
+        // The page's region follows its size.
+        const char* keyword = qstrcmp(option->keyword, "PageRegion") == 0 ? "PageSize" : option->keyword;
+        if (conflict.keywords.contains(keyword)) continue;
+        const ppd_option_t* shownOption = ppdFindOption(ppd, keyword);
+        const ppd_choice_t* choice = ppdFindMarkedChoice(ppd, keyword);
+        conflict.keywords << keyword;
+        named << QStringLiteral("%1 \"%2\"").arg(wordsOf(shownOption ? shownOption->text : nullptr, keyword),
+                                                  choice ? wordsOf(choice->text, choice->choice) : QString());
+    }
+    if (named.isEmpty()) return conflict;
+    if (named.size() == 1) {
+        conflict.text = QStringLiteral("%1 cannot be used with the other choices.").arg(named.front());
+        return conflict;
+    }
+    const QString last = named.takeLast();
+    conflict.text = QStringLiteral("%1 and %2 cannot be used together.").arg(named.join(QStringLiteral(", ")), last);
+    return conflict;
+}
+
+QString conflictRefusal(const OptionConflict& conflict) {
+    return conflict.text + QStringLiteral(" Choose another for one of them.");
 }
 
 }  // namespace platform

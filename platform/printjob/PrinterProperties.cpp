@@ -7,9 +7,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -45,7 +48,7 @@ QTime localTimeOf(const QByteArray& utc) {
 
 PrinterProperties::PrinterProperties(PrintSettings& settings, const PrinterDescription& printer,
                                      QueueChoices& choices, QWidget* parent)
-    : QDialog(parent), settings_(settings), printer_(printer), choices_(choices) {
+    : QDialog(parent), settings_(settings), printer_(printer), choices_(choices), constraints_(printer.ppd) {
     setObjectName(QStringLiteral("printerProperties"));
     setWindowTitle(QStringLiteral("Printer Properties"));
     auto* layout = new QVBoxLayout(this);
@@ -55,10 +58,18 @@ PrinterProperties::PrinterProperties(PrintSettings& settings, const PrinterDescr
     tabs->addTab(jobTab(), QStringLiteral("Job Options"));
     if (!printer_.ownOptions.isEmpty()) tabs->addTab(ownOptionsTab(), QStringLiteral("Advanced"));
     layout->addWidget(tabs);
+    conflict_ = new QLabel(this);
+    conflict_->setObjectName(QStringLiteral("conflict"));
+    conflict_->setWordWrap(true);
+    layout->addWidget(conflict_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &PrinterProperties::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PrinterProperties::reject);
     layout->addWidget(buttons);
+    connect(paper_->paperChoice(), &QComboBox::currentIndexChanged, this, &PrinterProperties::markConflict);
+    for (QComboBox* choice : std::as_const(ownChoices_))
+        connect(choice, &QComboBox::currentIndexChanged, this, &PrinterProperties::markConflict);
+    markConflict();
 }
 
 // The paper and orientation, and how many pages go on a sheet, in what order.
@@ -164,6 +175,7 @@ QWidget* PrinterProperties::ownOptionsTab() {
         QComboBox* choice =
             choiceBox(option, shownChoice(option, choices_), QString::fromUtf8(option.keyword), form->parentWidget());
         form->addRow(label(option.text), choice);
+        ownChoices_.insert(option.keyword, choice);
         readers_ << [keyword = option.keyword, choice](QueueChoices& chosen) {
             chosen[keyword] = choice->currentData().toByteArray();
         };
@@ -173,10 +185,35 @@ QWidget* PrinterProperties::ownOptionsTab() {
     return scroll;
 }
 
+OptionConflict PrinterProperties::conflictShown() const {
+    QList<QPair<QByteArray, QByteArray>> shown;
+    for (auto [keyword, choice] : ownChoices_.asKeyValueRange()) shown.append({keyword, choice->currentData().toByteArray()});
+    if (const QByteArray media = paper_->media(); !media.isEmpty()) shown.append({"PageSize", media});
+    return constraints_.conflictAmong(shown);
+}
+
+// The choice shown in each drop-down in conflict bears a warning sign, as in Qt's dialog.
+void PrinterProperties::markConflict() {
+    const OptionConflict conflict = conflictShown();
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const auto mark = [&warning](QComboBox* choice, bool inConflict) {
+        for (int at = 0; at < choice->count(); ++at)
+            choice->setItemIcon(at, inConflict && at == choice->currentIndex() ? warning : QIcon());
+    };
+    for (auto [keyword, choice] : ownChoices_.asKeyValueRange()) mark(choice, conflict.keywords.contains(keyword));
+    mark(paper_->paperChoice(), conflict.keywords.contains("PageSize"));
+    conflict_->setText(conflict.text);
+    conflict_->setVisible(!conflict.text.isEmpty());
+}
+
 // A width or height that cannot be taken is refused, and the window stays open as typed.
 void PrinterProperties::accept() {
     if (const QString refusal = paper_->refusal(); !refusal.isEmpty()) {
         MsgBox(refusal);
+        return;
+    }
+    if (const OptionConflict conflict = conflictShown(); !conflict.text.isEmpty()) {
+        MsgBox(conflictRefusal(conflict));
         return;
     }
     paper_->apply(settings_);

@@ -6,9 +6,14 @@
 // choices. It asks the print server nothing: everything comes from the printer's description.
 #include "platform/PrintSettings.h"
 #include "platform/printjob/PrinterList.h"
+#include "platform/printjob/PrinterPpd.h"
 #include "platform/printjob/QueueChoices.h"
 #include <QDialog>
+#include <QMap>
 #include <functional>
+
+class QComboBox;
+class QLabel;
 
 namespace platform {
 
@@ -26,11 +31,17 @@ private:
     QWidget* pageTab();
     QWidget* jobTab();
     QWidget* ownOptionsTab();
+    // Choices the printer's PPD forbids together: their drop-downs marked, and a line naming them.
+    OptionConflict conflictShown() const;
+    void markConflict();
 
     PrintSettings& settings_;
     const PrinterDescription printer_;
     QueueChoices& choices_;
     PaperPanel* paper_ = nullptr;
+    const PpdConstraints constraints_;
+    QMap<QByteArray, QComboBox*> ownChoices_;  // by keyword
+    QLabel* conflict_ = nullptr;
     // Each writes what its control shows into the choices.
     QList<std::function<void(QueueChoices&)>> readers_;
 };

@@ -14,9 +14,11 @@ constexpr int kAskAgainMs = 1000;
 
 }  // namespace
 
-PrinterQuestion::PrinterQuestion(QWidget* dialog, const QString& title, const ServerPatience& patience)
+PrinterQuestion::PrinterQuestion(QWidget* dialog, const QWidget* waitedFor, const QString& title,
+                                 const ServerPatience& patience)
     : QObject(dialog), patience_(patience), waiting_(new PrintProgressWindow(dialog, title.isEmpty() ? QStringLiteral("Printing") : title,
-                                       [] { return QStringLiteral("Waiting for the print server"); })) {
+                                       [] { return QStringLiteral("Waiting for the print server"); })),
+      waitedFor_(waitedFor) {
     setObjectName(QStringLiteral("printerQuestion"));
     connect(waiting_, &PrintProgressWindow::cancelled, this, &PrinterQuestion::giveUp);
     connect(&looking_, &QTimer::timeout, this, &PrinterQuestion::look);
@@ -57,7 +59,7 @@ void PrinterQuestion::look() {
     if (silence_->tooLong())
         giveUp();
     else if (!waiting_->isVisible() && sinceAsked_.elapsed() >= PrintProgressWindow::kShowAfterMs)
-        waiting_->showBeside();
+        waiting_->showBeside(waitedFor_);
 }
 
 void PrinterQuestion::giveUp() {

@@ -20,8 +20,9 @@ class ServerSilence;
 class PrinterQuestion : public QObject {
     Q_OBJECT
 public:
-    // For `dialog`, whose printout `title` names the waiting window; a child of the dialog's.
-    PrinterQuestion(QWidget* dialog, const QString& title, const ServerPatience& patience);
+    // For `dialog`, whose printout `title` names the waiting window, which leaves the row of
+    // `waitedFor` (the list of printers) in sight; a child of the dialog's.
+    PrinterQuestion(QWidget* dialog, const QWidget* waitedFor, const QString& title, const ServerPatience& patience);
     // Stops asking: what the server says later goes nowhere.
     ~PrinterQuestion() override;
 
@@ -45,6 +46,7 @@ private:
     const ServerPatience& patience_;
     std::unique_ptr<ServerSilence> silence_;
     PrintProgressWindow* waiting_;
+    const QWidget* waitedFor_;
     QTimer looking_;
     QElapsedTimer sinceAsked_;
     bool gaveUp_ = false;

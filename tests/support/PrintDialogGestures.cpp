@@ -132,7 +132,8 @@ void pickPrinter(platform::PrintDialog* dialog, const QString& name) {
 
 void pressProperties(platform::PrintDialog* dialog) { click(dialog->findChild<QPushButton*>("properties")); }
 
-void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidget* properties)>& look) {
+void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidget* properties)>& look,
+                  QDialogButtonBox::StandardButton leaveBy) {
     // The properties window holds its own event loop until it closes: it is answered from there.
     QTimer looking;
     QObject::connect(&looking, &QTimer::timeout, [&] {
@@ -142,7 +143,7 @@ void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidge
         if (!properties) return;
         looking.stop();
         look(properties);
-        click(properties->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+        click(properties->findChild<QDialogButtonBox*>()->button(leaveBy));
     });
     looking.start(10);
     pressProperties(dialog);

@@ -2,6 +2,7 @@
 // What a person does in the print dialog: the paper chosen in the printer's properties, its
 // options read and chosen, a range of pages typed, a PDF file's name typed, Print pressed, and the
 // message boxes it shows answered.
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -66,8 +67,9 @@ void pickPrinter(platform::PrintDialog* dialog, const QString& name);
 void pressProperties(platform::PrintDialog* dialog);
 
 // Opens the Properties of the printer or PDF file chosen, has `look` read and choose there, and
-// presses OK; returns once the properties window has closed.
-void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidget* properties)>& look);
+// presses OK (or `leaveBy`); returns once the properties window has closed.
+void inProperties(platform::PrintDialog* dialog, const std::function<void(QWidget* properties)>& look,
+                  QDialogButtonBox::StandardButton leaveBy = QDialogButtonBox::Ok);
 // In a properties window: the drop-down labelled `label` ("Paper Source", "Pages per sheet"), or
 // nullptr; its entries as listed; the entry `entry` chosen with the arrow keys.
 QComboBox* labelledDropDown(QWidget* properties, const QString& label);

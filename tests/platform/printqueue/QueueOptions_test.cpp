@@ -1,12 +1,17 @@
 // A queue whose PPD offers trays, colour and quality, and papers of its own names: its Properties
 // show each of its own options as a labelled drop-down of its own choices, its papers by their
 // names, and the job options the server takes; the job carries each choice, and a page turned
-// sideways keeps out of what the printer cannot print on, turned with it.
+// sideways keeps out of what the printer cannot print on, turned with it. Choices the PPD forbids
+// together are marked as a conflict, which OK and Print ask to resolve before anything is sent.
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "platform/printjob/PrintDialog.h"
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -90,6 +95,82 @@ TEST_F(QueueOptions, AQueuesOwnOptionsAreOfferedByItsOwnNamesAndTheJobCarriesEac
     ASSERT_FALSE(words.isEmpty());
     EXPECT_NEAR(words[0].xMin, 25 + (36 - 20), 1);
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {job.document()}).contains("737 x 522 pts"));
+}
+
+const QString kEnvelopeLaser = QStringLiteral("Cobaltquill_Envelope_Laser");
+const QString kPxlColorPpd = QStringLiteral("/usr/share/ppd/cupsfilters/pxlcolor.ppd");
+const QString kEnvelopeWithLetter =
+    QStringLiteral("Media Source \"Envelope Feed\" and Media Size \"US Letter\" cannot be used together.");
+const QString kChooseAnother = kEnvelopeWithLetter + " Choose another for one of them.";
+
+// What Properties show of a conflict: the line naming it, and the drop-downs whose choice bears
+// the warning sign.
+struct ConflictShown {
+    QString line;
+    QStringList marked;
+};
+
+ConflictShown conflictShown(QWidget* properties) {
+    ConflictShown shown;
+    if (auto* line = properties->findChild<QLabel*>("conflict"); line && line->isVisible()) shown.line = line->text();
+    for (const char* label : {"Media Source", "Output Mode", "Output Resolution"})
+        if (QComboBox* dropDown = labelledDropDown(properties, label);
+            dropDown && !dropDown->itemIcon(dropDown->currentIndex()).isNull())
+            shown.marked << label;
+    auto* paper = properties->findChild<QComboBox*>("pageSizeCombo");
+    if (!paper->itemIcon(paper->currentIndex()).isNull()) shown.marked << "Page size";
+    return shown;
+}
+
+// pxlcolor forbids its envelope feed with Letter; the queue's own default feeds envelopes, its
+// paper is Letter. Properties mark both, and their OK, like Print, asks to resolve the conflict,
+// which an envelope paper does.
+TEST_F(QueueOptions, ChoicesThePpdForbidsTogetherAreAConflictThatOkAndPrintAskToResolve) {
+    if (!QFile::exists(kPxlColorPpd)) GTEST_SKIP() << "no " << kPxlColorPpd.toStdString();
+    const print_queue::AddedQueue queue(kEnvelopeLaser, kPxlColorPpd);
+    ASSERT_TRUE(queue.added) << privateCups().note().toStdString();
+    ASSERT_TRUE(privateCups().setQueueDefault(kEnvelopeLaser, "InputSlot=Envelope")) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialogs();
+    recorder.printer = kEnvelopeLaser;
+    ConflictShown asOpened;
+    QStringList toldAtPrint;
+    bool openAfterPrint = false;
+    QStringList toldAtOk;
+    bool openAfterOk = false;
+    ConflictShown onAnEnvelope;
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(kEnvelopeLaser),
+                                                    [&](platform::PrintDialog* dialog) {
+        testing_support::inProperties(
+            dialog, [&](QWidget* properties) { asOpened = conflictShown(properties); }, QDialogButtonBox::Cancel);
+        testing_support::pressPrint(dialog);
+        toldAtPrint = recorder.shown;
+        openAfterPrint = dialog->isVisible();
+        recorder.shown.clear();
+        testing_support::inProperties(dialog, [&](QWidget* properties) {
+            testing_support::click(properties->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+            toldAtOk = recorder.shown;
+            openAfterOk = properties->isVisible();
+            chooseEntry(properties->findChild<QComboBox*>("pageSizeCombo"), "Envelope #10");
+            onAnEnvelope = conflictShown(properties);
+        });
+        recorder.shown.clear();
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Envelope", numberedPages(1));
+    EXPECT_EQ(asOpened.line.toStdString(), kEnvelopeWithLetter.toStdString());
+    EXPECT_EQ(asOpened.marked, (QStringList{"Media Source", "Page size"}));
+    EXPECT_EQ(toldAtPrint.join('\n').toStdString(), kChooseAnother.toStdString());
+    EXPECT_TRUE(openAfterPrint);
+    EXPECT_EQ(toldAtOk.join('\n').toStdString(), kChooseAnother.toStdString());
+    EXPECT_TRUE(openAfterOk);
+    EXPECT_EQ(onAnEnvelope.line.toStdString(), "");
+    EXPECT_EQ(onAnEnvelope.marked, QStringList());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].attribute("media"), QStringList{"Env10"});
 }
 
 }  // namespace

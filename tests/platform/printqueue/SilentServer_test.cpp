@@ -1,7 +1,8 @@
 // A print server that does not answer, stopped or taking requests it never answers, met as the
 // print dialog opens and at its Print: the dialog takes what the user does while it asks, says
-// that it waits with Cancel, then offers a PDF file alone, which prints, and offers the printers
-// once the server answers again; Escape, closing the dialog or quitting ends the wait at once;
+// that it waits with Cancel in a window that leaves the Name row in sight, then offers a PDF file
+// alone, which prints, and offers the printers once the server answers again, the word that it
+// does not answer gone; Escape, closing the dialog or quitting ends the wait at once;
 // the choice of another printer and its Properties ask it nothing; once the server answers again,
 // printing to its queues works.
 #include "Gestures.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -77,6 +79,25 @@ QWidget* waitingWindow() {
     return nullptr;
 }
 
+// The message box showing `text`, where one shows.
+QMessageBox* boxShowing(const QString& text) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible() && box->text() == text) return box;
+    return nullptr;
+}
+
+// The dialog's Name row on the screen: its label, the list of printers and Properties.
+QRect nameRow(platform::PrintDialog* dialog) {
+    const auto* printers = dialog->findChild<QComboBox*>("printers");
+    QRect row;
+    for (const QWidget* part : dialog->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(part);
+        if (part == printers || part->objectName() == "properties" || (label && label->buddy() == printers))
+            row |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+    }
+    return row;
+}
+
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
     // No wait ends by itself until a test says: each test acts while the program waits.
@@ -115,12 +136,14 @@ TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAlon
     Silenced silenced(GetParam());
     const QString pdf = testing_support::dataHome() + "/silent.pdf";
     QString typedWhileWaiting;
+    QRect waitingOver;
     QStringList offered;
     const testing_support::PrintDialogAnswer answer(
         [](platform::PrintDialog*) { return waitingWindow() != nullptr; }, [&](platform::PrintDialog* dialog) {
             testing_support::pasteFileName(dialog, pdf);
             typedWhileWaiting = dialog->findChild<QLineEdit*>("filename")->text();
             EXPECT_TRUE(waitingWindow() != nullptr) << "the dialog took the name only once the wait was over";
+            if (QWidget* waiting = waitingWindow()) waitingOver = waiting->frameGeometry().intersected(nameRow(dialog));
             patience_.endTheWait();
             EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.shown.contains(kOnlyAFile); },
                                         testing_support::kEventWaitMs));
@@ -131,6 +154,8 @@ TEST_P(SilentServer, WhileWaitingTheDialogTakesWhatIsTypedThenOffersAPdfFileAlon
     const PrintResult result = platform::printPages("Silent", numberedPages(2));
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
     EXPECT_EQ(typedWhileWaiting.toStdString(), pdf.toStdString());
+    EXPECT_TRUE(waitingOver.isEmpty()) << "the waiting window covers the Name row at " << waitingOver.x() << ","
+                                       << waitingOver.y() << " " << waitingOver.width() << "x" << waitingOver.height();
     EXPECT_EQ(offered, QStringList{kPdfEntry});
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
@@ -176,8 +201,35 @@ TEST_P(SilentServer, ADialogThatGaveUpOffersThePrintersOnceTheServerAnswersAgain
     const PrintResult result = platform::printPages("Answered later", numberedPages(2));
     ASSERT_TRUE(answersAgain) << privateCups().note().toStdString();
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), kOnlyAFile.toStdString());
+    EXPECT_EQ(recorder.withdrawn.join('\n').toStdString(), kOnlyAFile.toStdString());
     ASSERT_EQ(result, PrintResult::Printed);
     expectOneJobOn(PrivateCups::kQueue);
+}
+
+// The box saying that the server does not answer, still up when it answers again, goes as the
+// printers come.
+TEST_P(SilentServer, TheWordThatTheServerDoesNotAnswerGoesOnceItAnswersAgain) {
+    const print_queue::MessagesScope qtOwn(nullptr);
+    Silenced silenced(GetParam());
+    const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
+    bool answersAgain = false;
+    bool told = false;
+    bool goneOnceOffered = false;
+    const testing_support::PrintDialogAnswer answer(
+        [](platform::PrintDialog*) { return boxShowing(kOnlyAFile) != nullptr; }, [&](platform::PrintDialog* dialog) {
+            told = true;
+            answersAgain = silenced.end();
+            goneOnceOffered = QTest::qWaitFor(
+                [&] { return offering(PrivateCups::kQueue)(dialog) && !boxShowing(kOnlyAFile); },
+                testing_support::kEventWaitMs);
+            testing_support::pressCancel(dialog);
+        });
+    EXPECT_EQ(platform::printPages("Answered later", numberedPages(2)), PrintResult::Cancelled);
+    ASSERT_TRUE(answersAgain) << privateCups().note().toStdString();
+    EXPECT_EQ(canceller.presses(), 1);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(goneOnceOffered) << "the box stays up over the printers offered";
+    EXPECT_EQ(boxShowing(kOnlyAFile), nullptr);
 }
 
 // Escape, or closing the dialog, while it waits for the server ends the printout there and then:
