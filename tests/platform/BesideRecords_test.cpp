@@ -9,7 +9,7 @@
 #include "platform/files/FileSteps.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/SettledFolder.h"
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
