@@ -131,11 +131,12 @@ void StagedPdf::stageBeside(bool exists) {
     const int mode = exists ? 0600 : 0666;
     if (openPrivateFolder()) {
         besideRecord_ = std::make_unique<files::BesideRecord>(private_->descriptor());
-        fd_ = besideRecord_->createHeld(destination_.folder(), destination_.name(), kMarker, mode, staged_);
+        fd_ = besideRecord_->createRecorded(destination_.folder(), destination_.name(), kMarker, mode, staged_);
         if (fd_ >= 0 || !besideRecord_->recordFailed()) return;
         besideRecord_.reset();
     }
-    fd_ = files::createHeld(destination_.folder().descriptor(), destination_.name(), kMarker, mode, staged_);
+    fd_ = files::createUnderNewHeldName(destination_.folder().descriptor(), destination_.name(), kMarker, mode,
+                                        staged_);
 }
 
 bool StagedPdf::openPrivateFolder() {
@@ -182,7 +183,7 @@ void StagedPdf::stageForInPlace(InPlaceBecause because) {
         refusal_ = privateFolderReason(*private_);
         return;
     }
-    fd_ = files::createHeld(private_->descriptor(), destination_.name(), kMarker, 0600, staged_);
+    fd_ = files::createUnderNewHeldName(private_->descriptor(), destination_.name(), kMarker, 0600, staged_);
     if (fd_ < 0) refusal_ = newFileRefusalReason(errno, private_->path());
 }
 

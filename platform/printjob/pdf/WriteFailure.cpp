@@ -132,8 +132,8 @@ QString noFileReason(const files::FollowedPath& followed) {
         return QStringLiteral("the link %1 was made by another user in a folder everyone may write to, and is not "
                               "followed.")
             .arg(link);
-    case files::FollowedPath::Refusal::UnwrittenCharacter:
-        return QStringLiteral("its name holds %1.").arg(files::unwrittenCharactersInWords(followed.link));
+    case files::FollowedPath::Refusal::HidingOrReorderingCharacter:
+        return QStringLiteral("its name holds %1.").arg(files::hidingOrReorderingCharactersInWords(followed.link));
     case files::FollowedPath::Refusal::TooManyLinks: return QStringLiteral("its path goes through too many links.");
     case files::FollowedPath::Refusal::UnreadableLink: return QStringLiteral("the link %1 cannot be read.").arg(link);
     case files::FollowedPath::Refusal::NoName:
