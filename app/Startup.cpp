@@ -14,8 +14,8 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/files/SettledFolder.h"
-#include "platform/printjob/QueueSpool.h"
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/QueueSpool.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>

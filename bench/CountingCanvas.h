@@ -2,7 +2,7 @@
 // A page canvas that keeps nothing: it takes every text, font and line as a printer is handed
 // them and only counts them, so that printing is timed without the recording canvas's log of
 // every call (which costs more than the printing it records).
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 
 namespace bench {
 

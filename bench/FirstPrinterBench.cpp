@@ -5,7 +5,7 @@
 // so that nothing a run leaves behind speeds up the next.
 // Run: CUPS_SERVER=/path/to/socket build/bench/first_printer_bench [runs]
 #include "platform/PrintSettings.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "PrintDialogPerson.h"
 #include "Gestures.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>

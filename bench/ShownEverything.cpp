@@ -17,7 +17,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "WriterFloor.h"
-#include "platform/printjob/PrintFonts.h"
+#include "platform/printjob/pages/PrintFonts.h"
 #include <QPainter>
 #include <QPdfWriter>
 #include <chrono>

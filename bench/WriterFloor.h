@@ -1,7 +1,7 @@
 #pragma once
 // The floor of printing to a PDF file: the texts and rules of a printout written straight to a
 // QPdfWriter on this thread, with nothing measured, narrowed or handed between threads.
-#include "platform/printjob/PageCanvas.h"
+#include "platform/printjob/pages/PageCanvas.h"
 #include <QString>
 #include <functional>
 

@@ -4,7 +4,7 @@
 // Only RunRuvEvaz creates one; it deletes itself when closed.
 #include "PageRenderer.h"
 #include "platform/PrintSettings.h"
-#include "platform/printjob/PrinterList.h"
+#include "platform/printjob/server/PrinterList.h"
 #include <QHash>
 #include <QImage>
 #include <QPageLayout>

@@ -2,11 +2,11 @@
 #include "RuvEvaz.h"
 #include "StyledTextPrinter.h"
 #include "platform/Messages.h"
-#include "platform/printjob/PageSetupDialog.h"
-#include "platform/printjob/PaperPlacement.h"
-#include "platform/printjob/PrintDialog.h"
 #include "platform/printjob/PrintRun.h"
-#include "platform/printjob/PrintServerCheck.h"
+#include "platform/printjob/dialogs/PageSetupDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/pages/PaperPlacement.h"
+#include "platform/printjob/server/PrintServerCheck.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>

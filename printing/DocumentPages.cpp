@@ -1,8 +1,8 @@
 #include "printing/DocumentPages.h"
 #include "platform/Conversions.h"
-#include "platform/printjob/PageCanvas.h"
-#include "platform/printjob/PaperPlacement.h"
-#include "platform/printjob/TextRoom.h"
+#include "platform/printjob/pages/PageCanvas.h"
+#include "platform/printjob/pages/PaperPlacement.h"
+#include "platform/printjob/pages/TextRoom.h"
 #include "printing/PrintedDocumentRows.h"
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "reports/ReportPage.h"
-#include "platform/printjob/PaperPlacement.h"
-#include "platform/printjob/TextRoom.h"
+#include "platform/printjob/pages/PaperPlacement.h"
+#include "platform/printjob/pages/TextRoom.h"
 #include <algorithm>
 #include <cmath>
 

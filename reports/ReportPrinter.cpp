@@ -1,7 +1,7 @@
 #include "reports/ReportPrinter.h"
 #include "platform/Conversions.h"
-#include "platform/printjob/PageCanvas.h"
-#include "platform/printjob/TextRoom.h"
+#include "platform/printjob/pages/PageCanvas.h"
+#include "platform/printjob/pages/TextRoom.h"
 #include "reports/ReportText.h"
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 // page holds (31 on Letter and A4) under the page head, the total box on the last. It reads no
 // window, so it may draw on a thread of its own.
 #include "platform/controls/ListCells.h"
-#include "platform/printjob/PagedPrintout.h"
+#include "platform/printjob/pages/PagedPrintout.h"
 #include "reports/PrintLayout.h"
 #include "reports/ReportPage.h"
 #include <QString>

@@ -3,9 +3,17 @@
 # platform <- db <- app <- feature folders <- mainwindow, and no feature includes another.
 # Inside platform its own files come first, then the folders that build only on them, then those
 # that build on some of these: platform <- files, threads, addressbook, menus <- controls (menus),
-# printjob (files, threads). An include names its folder from the top: a path through "." or ".."
+# printjob. Printing is kept in rooms, each building only on those below it:
+#   apart (threads): the work done apart from the window thread, and the window that follows it;
+#   pages (apart): the page canvas, its fonts, and the paper's place on the sheet;
+#   pdf (files): the PDF file written whole, or spooled for a printer's queue;
+#   server (threads, apart): the print server's questions and the hand-over to a queue;
+#   runs (apart, pages, pdf, server): a printout, its pages chosen, painted and sent;
+#   dialogs (files, apart, pdf, server, runs): the print dialog and what it opens;
+# and printjob's own files, the way in (print()), on every room.
+# An include names its folder from the top: a path through "." or ".."
 # could name any folder. A quoted include is looked for beside the file first, as the compiler
-# does: "printjob/PrintDialog.h" in platform/Messages.cpp is platform/printjob/PrintDialog.h.
+# does: "printjob/PrintRun.h" in platform/Messages.cpp is platform/printjob/PrintRun.h.
 # One grep and one awk over every folder: a process per include would take minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,12 +32,21 @@ allowed() {
 }
 
 # The parts of platform each part may include besides itself: "platform" is its own files, a
-# folder of it not named here may include those alone.
+# folder of it not named here may include those alone. A folder with rooms is a part for its own
+# files, and each room below it a part too.
+withRooms=(platform/printjob)
 platformAllowed() {
+    local printjob=platform/printjob
     case "$1" in
     platform) echo "" ;;
     platform/controls) echo "platform platform/menus" ;;
-    platform/printjob) echo "platform platform/files platform/threads" ;;
+    $printjob/apart) echo "platform platform/threads" ;;
+    $printjob/pages) echo "platform $printjob/apart" ;;
+    $printjob/pdf) echo "platform platform/files" ;;
+    $printjob/server) echo "platform platform/threads $printjob/apart" ;;
+    $printjob/runs) echo "platform $printjob/apart $printjob/pages $printjob/pdf $printjob/server" ;;
+    $printjob/dialogs) echo "platform platform/files $printjob/apart $printjob/pdf $printjob/server $printjob/runs" ;;
+    $printjob) echo "platform $printjob/apart $printjob/pages $printjob/pdf $printjob/server $printjob/runs $printjob/dialogs" ;;
     *) echo "platform" ;;
     esac
 }
@@ -39,6 +56,7 @@ folders=(platform db app mainwindow "${features[@]}")
 rules=$(for folder in "${folders[@]}"; do echo "$folder=$folder $(allowed "$folder")"; done)
 shopt -s dotglob nullglob
 platformParts=(platform platform/*/)
+for folder in "${withRooms[@]}"; do platformParts+=("$folder"/*/); done
 platformParts=("${platformParts[@]%/}")
 platformRules=$(for part in "${platformParts[@]}"; do echo "$part=$part $(platformAllowed "$part")"; done)
 # An include names a project folder where its first part is a folder here (as "..").
@@ -49,6 +67,7 @@ subfolders=$(find "${folders[@]}" -type d 2>/dev/null || true)
 
 { grep -rnE '^[[:space:]]*#[[:space:]]*include' "${folders[@]}" --include='*.h' --include='*.cpp' || true; } |
     awk -v rules="$rules" -v platformRules="$platformRules" -v present="$(printf '%s\n' "${present[@]}")" \
+        -v withRooms="$(printf '%s\n' "${withRooms[@]}")" \
         -v subfolders="$subfolders" '
     function readRules(text, into,    lines, i, at) {
         split(text, lines, "\n")
@@ -57,10 +76,15 @@ subfolders=$(find "${folders[@]}" -type d 2>/dev/null || true)
             into[substr(lines[i], 1, at - 1)] = " " substr(lines[i], at + 1) " "
         }
     }
-    # The part of platform a path lies in: "platform" for its own files, else its folder there.
-    function platformPart(path,    rest) {
+    # The part of platform a path lies in: "platform" for its own files, else its folder there,
+    # or, in a folder with rooms, its room.
+    function platformPart(path,    rest, part) {
         rest = substr(path, length("platform/") + 1)
-        return index(rest, "/") == 0 ? "platform" : "platform/" substr(rest, 1, index(rest, "/") - 1)
+        if (index(rest, "/") == 0) return "platform"
+        part = "platform/" substr(rest, 1, index(rest, "/") - 1)
+        if (!(part in rooms)) return part
+        rest = substr(path, length(part) + 2)
+        return index(rest, "/") == 0 ? part : part "/" substr(rest, 1, index(rest, "/") - 1)
     }
     function refuse(own) {
         print file ":" line ": " own " may not include " included > "/dev/stderr"
@@ -73,6 +97,8 @@ subfolders=$(find "${folders[@]}" -type d 2>/dev/null || true)
         for (i in names) folder[names[i]] = 1
         split(subfolders, names, "\n")
         for (i in names) subfolder[names[i]] = 1
+        split(withRooms, names, "\n")
+        for (i in names) rooms[names[i]] = 1
         status = 0
     }
     {

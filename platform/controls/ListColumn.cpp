@@ -1,5 +1,4 @@
 #include "ListColumn.h"
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -94,7 +93,7 @@ QVariant ListColumn::Cents::value(qsizetype row) const {
 }
 
 qsizetype ListColumn::size() const {
-    return std::visit(Overloaded{[](const SharedTexts& shared) { return qsizetype(shared.places.size()); },
+    return std::visit(Overloaded{[](const InternedTexts& shared) { return shared.size(); },
                                  [](const Utf8Texts& texts) { return texts.size(); },
                                  [](const Cents& amounts) { return qsizetype(amounts.cents.size()); },
                                  [](const auto& cells) { return qsizetype(cells.size()); }},
@@ -118,9 +117,9 @@ QVariant ListColumn::value(qsizetype row) const {
                        return day.isValid() ? QVariant(day) : QVariant();
                    },
                    [row](const Utf8Texts& texts) { return QVariant(texts.text(row)); },
-                   [row](const SharedTexts& shared) {
-                       const qint32 place = shared.places[std::size_t(row)];
-                       return place < 0 ? QVariant() : QVariant(shared.texts[place]);
+                   [row](const InternedTexts& shared) {
+                       const QString* text = shared.text(row);
+                       return text ? QVariant(*text) : QVariant();
                    },
                    [row](const Cents& amounts) { return amounts.value(row); }},
         cells_);
@@ -200,11 +199,10 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
                               for (qsizetype row = 0; row < rows; ++row) longest.see(row, texts.bytes(row).size());
                               longest.addTo(picked);
                           },
-                          [&](const SharedTexts& shared) {
+                          [&](const InternedTexts& shared) {
                               Longest longest;
                               for (qsizetype row = 0; row < rows; ++row)
-                                  if (const qint32 place = shared.places[std::size_t(row)]; place >= 0)
-                                      longest.see(row, shared.texts[place].size());
+                                  if (const QString* text = shared.text(row)) longest.see(row, text->size());
                               longest.addTo(picked);
                           },
                           [&](const Cents& amounts) {
@@ -220,19 +218,6 @@ std::vector<qsizetype> ListColumn::rowsToMeasure(qsizetype most) const {
 
 void ListColumn::set(qsizetype row, QVariant value) { values()[row] = std::move(value); }
 
-namespace {
-
-// The place of `text` among the shared texts, added when it is not there yet; -1 for NULL.
-qint32 placeOf(QStringList& texts, const QString& text, bool null) {
-    if (null) return -1;
-    const qsizetype place = texts.indexOf(text);
-    if (place >= 0) return qint32(place);
-    texts.append(text);
-    return qint32(texts.size() - 1);
-}
-
-}  // namespace
-
 template <class Change> void ListColumn::changeFrom(const ListColumn& from, qsizetype fromRow, Change change) {
     if (cells_.index() != from.cells_.index() || std::holds_alternative<QList<QVariant>>(cells_) ||
         std::holds_alternative<Cents>(cells_)) {
@@ -240,11 +225,7 @@ template <class Change> void ListColumn::changeFrom(const ListColumn& from, qsiz
         return;
     }
     std::visit(Overloaded{[&](Utf8Texts& texts) { change(texts, std::get<Utf8Texts>(from.cells_).bytes(fromRow)); },
-                          [&](SharedTexts& shared) {
-                              const SharedTexts& other = std::get<SharedTexts>(from.cells_);
-                              const qint32 place = other.places[std::size_t(fromRow)];
-                              change(shared.places, placeOf(shared.texts, place < 0 ? QString() : other.texts[place], place < 0));
-                          },
+                          [&](InternedTexts& shared) { change(shared, std::get<InternedTexts>(from.cells_).text(fromRow)); },
                           [&](QList<QVariant>&) {},
                           [&](Cents&) {},
                           [&](auto& cells) {
@@ -256,12 +237,14 @@ template <class Change> void ListColumn::changeFrom(const ListColumn& from, qsiz
 
 void ListColumn::insertFrom(qsizetype row, const ListColumn& from, qsizetype fromRow) {
     changeFrom(from, fromRow, Overloaded{[row](Utf8Texts& texts, QByteArrayView bytes) { texts.insert(row, bytes); },
+                                         [row](InternedTexts& shared, const QString* text) { shared.insert(row, text); },
                                          [row](QList<QVariant>& cells, QVariant value) { cells.insert(row, std::move(value)); },
                                          [row](auto& cells, auto value) { cells.insert(cells.begin() + row, std::move(value)); }});
 }
 
 void ListColumn::setFrom(qsizetype row, const ListColumn& from, qsizetype fromRow) {
     changeFrom(from, fromRow, Overloaded{[row](Utf8Texts& texts, QByteArrayView bytes) { texts.set(row, bytes); },
+                                         [row](InternedTexts& shared, const QString* text) { shared.set(row, text); },
                                          [row](QList<QVariant>& cells, QVariant value) { cells[row] = std::move(value); },
                                          [row](auto& cells, auto value) { cells[std::size_t(row)] = std::move(value); }});
 }
@@ -277,30 +260,7 @@ void ListColumn::append(const ListColumn& more) {
     }
     std::visit(Overloaded{[](QList<QVariant>&) {},
                           [&](Utf8Texts& texts) { texts.append(std::get<Utf8Texts>(more.cells_)); },
-                          [&](SharedTexts& shared) {
-                              const SharedTexts& other = std::get<SharedTexts>(more.cells_);
-                              // The very same texts, as a long list read in parts shares them.
-                              if (shared.texts.size() == other.texts.size() &&
-                                  shared.texts.constData() == other.texts.constData()) {
-                                  shared.places.insert(shared.places.end(), other.places.cbegin(), other.places.cend());
-                                  return;
-                              }
-                              QHash<QString, qint32> places;
-                              for (qsizetype place = 0; place < shared.texts.size(); ++place)
-                                  places.insert(shared.texts[place], qint32(place));
-                              std::vector<qint32> moved(std::size_t(other.texts.size()));
-                              for (qsizetype place = 0; place < other.texts.size(); ++place) {
-                                  auto found = places.constFind(other.texts[place]);
-                                  if (found == places.cend()) {
-                                      found = places.insert(other.texts[place], qint32(shared.texts.size()));
-                                      shared.texts.append(other.texts[place]);
-                                  }
-                                  moved[std::size_t(place)] = *found;
-                              }
-                              shared.places.reserve(shared.places.size() + other.places.size());
-                              for (const qint32 place : other.places)
-                                  shared.places.push_back(place < 0 ? place : moved[std::size_t(place)]);
-                          },
+                          [&](InternedTexts& shared) { shared.append(std::get<InternedTexts>(more.cells_)); },
                           [&](Cents& amounts) {
                               const Cents& other = std::get<Cents>(more.cells_);
                               const auto first = qsizetype(amounts.cents.size());
@@ -318,7 +278,7 @@ void ListColumn::remove(qsizetype row) {
     if (std::holds_alternative<Cents>(cells_)) values();
     std::visit(Overloaded{[row](QList<QVariant>& cells) { cells.removeAt(row); },
                           [row](Utf8Texts& texts) { texts.remove(row); },
-                          [row](SharedTexts& shared) { shared.places.erase(shared.places.begin() + row); },
+                          [row](InternedTexts& shared) { shared.remove(row); },
                           [](Cents&) {},
                           [row](auto& cells) { cells.erase(cells.begin() + row); }},
                cells_);

@@ -4,6 +4,7 @@
 // (as UTF-8), or texts taken from a few shared ones (a status, a customer's name). Any other
 // values, and every value inserted or set later, are kept as QVariants: a compact column turns
 // into one of QVariants at its first change.
+#include "InternedTexts.h"
 #include "Utf8Texts.h"
 #include "platform/Decimal.h"
 #include <QDate>
@@ -38,8 +39,9 @@ public:
     static ListColumn ofUtf8Texts(Utf8Texts texts) { return ListColumn(Cells(std::move(texts))); }
     // Each row's text by its place in `texts`; a place of -1 is NULL.
     static ListColumn ofSharedTexts(QStringList texts, std::vector<qint32> places) {
-        return ListColumn(Cells(SharedTexts{std::move(texts), std::move(places)}));
+        return ofInterned(InternedTexts(std::move(texts), std::move(places)));
     }
+    static ListColumn ofInterned(InternedTexts texts) { return ListColumn(Cells(std::move(texts))); }
 
     qsizetype size() const;
     QVariant value(qsizetype row) const;
@@ -60,10 +62,6 @@ public:
     std::vector<qsizetype> rowsToMeasure(qsizetype most) const;
 
 private:
-    struct SharedTexts {
-        QStringList texts;
-        std::vector<qint32> places;
-    };
     struct Cents {
         static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
         static constexpr qint64 kBeyond = kNone + 1;  // kept in `beyond`
@@ -72,7 +70,7 @@ private:
         QVariant value(qsizetype row) const;
     };
     using Cells = std::variant<QList<QVariant>, std::vector<qint64>, std::vector<std::optional<double>>,
-                               std::vector<std::optional<Decimal>>, std::vector<QDate>, Utf8Texts, SharedTexts, Cents>;
+                               std::vector<std::optional<Decimal>>, std::vector<QDate>, Utf8Texts, InternedTexts, Cents>;
     explicit ListColumn(Cells cells) : cells_(std::move(cells)) {}
     QList<QVariant>& values();  // turns a compact column into QVariants first
     // Runs `change` on this column's cells and the value of `fromRow` of `from` as kept there.

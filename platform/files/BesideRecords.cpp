@@ -105,12 +105,12 @@ BesideRecord::~BesideRecord() {
 bool BesideRecord::make(const QString& name, const QString& path, int file) {
     const std::optional<FileIdentity> identity = identityOf(file);
     if (!identity) return false;
-    fd_ = files::createHeld(records_, name, kBesideMarker, 0600, name_);
+    fd_ = files::createUnderNewHeldName(records_, name, kBesideMarker, 0600, name_);
     const QByteArray text = besideText({path, *identity});
     return fd_ >= 0 && writeAll(fd_, text.constData(), text.size()) && ::fsync(fd_) == 0 && flushFolder(records_);
 }
 
-int BesideRecord::createHeld(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
+int BesideRecord::createRecorded(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
                              QString& created) {
     int fd = createUnnamedHeld(folder.descriptor(), mode);
     // A file system that makes no file without a name: the file is made under its name first, and
@@ -143,7 +143,7 @@ int BesideRecord::createHeld(const SettledFolder& folder, const QString& name, c
 
 int BesideRecord::createNamedThenRecorded(const SettledFolder& folder, const QString& name, const QString& marker,
                                           int mode, QString& created) {
-    const int fd = files::createHeld(folder.descriptor(), name, marker, mode, created);
+    const int fd = files::createUnderNewHeldName(folder.descriptor(), name, marker, mode, created);
     if (fd < 0 || make(name, folder.filePath(created), fd)) return fd;
     recordFailed_ = true;
     const int error = errno;

@@ -27,8 +27,8 @@ public:
     // makes no file without a name, made first and recorded at once): its descriptor, `created` its
     // name. -1, errno telling why and the record gone, where the record could not be written
     // (recordFailed()) or the file made.
-    int createHeld(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
-                   QString& created);
+    int createRecorded(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
+                       QString& created);
     bool recordFailed() const { return recordFailed_; }
     // Once the file named is gone, or has taken its own name. Keeps errno.
     void remove();

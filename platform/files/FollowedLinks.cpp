@@ -53,7 +53,8 @@ bool namesAFolder(const QString& path) {
 FollowedPath followLinks(const QString& path) {
     if (path.isEmpty()) return {};
     if (namesAFolder(path)) return {std::nullopt, FollowedPath::Refusal::FolderName, {}};
-    if (holdsUnwrittenCharacter(path)) return {std::nullopt, FollowedPath::Refusal::UnwrittenCharacter, path};
+    if (holdsHidingOrReorderingCharacter(path))
+        return {std::nullopt, FollowedPath::Refusal::HidingOrReorderingCharacter, path};
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
     // Walked a name at a time from the root, as the kernel walks it: `reached` is where the names
     // taken so far lead, and holds no link. A name that is missing is taken as it is.

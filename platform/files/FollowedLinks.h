@@ -16,7 +16,9 @@ struct FollowedPath {
     enum class Refusal {
         NoName,              // an empty path
         FolderName,          // a path that ends in "/", "/." or "/..": a folder's
-        UnwrittenCharacter,  // a path that holds a line break, a tab or another (TypedPath.h)
+        // A path that holds a line break, a tab or another character that hides itself or turns
+        // the text around it (TypedPath.h).
+        HidingOrReorderingCharacter,
         AnotherUsersLink,    // another user's link in a sticky folder everyone may write to
         TooManyLinks,        // more than the kernel follows
         UnreadableLink,

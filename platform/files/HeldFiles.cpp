@@ -48,7 +48,7 @@ bool nameUnnamed(int fd, int folder, const QString& held) {
     return ::linkat(AT_FDCWD, open.constData(), folder, native(held).constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created) {
+int createUnderNewHeldName(int folder, const QString& name, const QString& marker, int mode, QString& created) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QString candidate = heldName(folder, name, marker);
         const int fd = createAndHold(folder, candidate, mode);

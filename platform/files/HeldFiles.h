@@ -7,9 +7,10 @@
 
 namespace platform::files {
 
-// A new file in `folder` under a held name for `name`, made with `mode` less the umask, opened
-// for writing and locked; -1 on failure.
-int createHeld(int folder, const QString& name, const QString& marker, int mode, QString& created);
+// A new file in `folder` under a held name for `name` that nothing stands under yet (another tried
+// where one does), made with `mode` less the umask, opened for writing, locked and named at once: its
+// descriptor, `created` its name; -1 on failure.
+int createUnderNewHeldName(int folder, const QString& name, const QString& marker, int mode, QString& created);
 // The new file `held` in `folder`, made and held so; -1 on failure, errno EEXIST where anything
 // stood under that name or something took the file away before it was held: another name is to
 // be tried.

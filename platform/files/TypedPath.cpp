@@ -31,7 +31,7 @@ bool isNoncharacter(char32_t c) { return (c >= 0xfdd0 && c <= 0xfdef) || (c & 0x
 
 // What hides itself or turns the text around it: every other character is written as typed, the
 // joiners and direction marks that scripts are spelled with among them.
-bool isUnwritten(char32_t c) {
+bool hidesOrReorders(char32_t c) {
     return QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Surrogate ||
            c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) ||
            c == 0x200b || c == 0xfeff || isNoncharacter(c);
@@ -99,15 +99,15 @@ QList<char32_t> codePoints(const QString& name) {
 
 }  // namespace
 
-bool holdsUnwrittenCharacter(const QString& name) {
+bool holdsHidingOrReorderingCharacter(const QString& name) {
     const QList<char32_t> points = codePoints(name);
-    return std::any_of(points.begin(), points.end(), isUnwritten);
+    return std::any_of(points.begin(), points.end(), hidesOrReorders);
 }
 
-QString unwrittenCharactersInWords(const QString& name) {
+QString hidingOrReorderingCharactersInWords(const QString& name) {
     QStringList words;
     for (const char32_t c : codePoints(name))
-        if (isUnwritten(c) && !words.contains(inWords(c))) words << inWords(c);
+        if (hidesOrReorders(c) && !words.contains(inWords(c))) words << inWords(c);
     if (words.size() < 2) return words.value(0);
     const QString last = words.takeLast();
     return words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
@@ -119,7 +119,7 @@ QString shownName(const QString& name) {
     for (const QString& part : name.split(QLatin1Char('/'))) {
         QList<char32_t> shown;
         for (const char32_t c : codePoints(part)) {
-            if (isUnwritten(c)) shown << markerOf(c);
+            if (hidesOrReorders(c)) shown << markerOf(c);
             else shown << c;
             rightToLeft = rightToLeft || turnsRightToLeft(c);
         }

@@ -18,11 +18,11 @@ QString typedPath(const QString& typed);
 // noncharacter, or half a character (a lone surrogate). No file is written under such a name. Every
 // other character is written as typed: joiners and non-joiners, direction marks, variation
 // selectors, emoji sequences, combining marks.
-bool holdsUnwrittenCharacter(const QString& name);
+bool holdsHidingOrReorderingCharacter(const QString& name);
 
 // Those characters of the name in words, each kind once, in their order: "a line break", "a tab",
 // "a right-to-left override (U+202E)", the last two joined by "and".
-QString unwrittenCharactersInWords(const QString& name);
+QString hidingOrReorderingCharactersInWords(const QString& name);
 
 // The name as a message names it to the user: each of those characters shown where it stands by
 // its code ("invoice-[U+202E]fdp.exe"), which words tell, each of its parts that is longer than a

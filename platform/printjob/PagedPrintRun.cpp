@@ -1,8 +1,8 @@
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PaperPlacement.h"
-#include "platform/printjob/PrintProgressWindow.h"
-#include "platform/printjob/PrintWorker.h"
-#include "platform/printjob/QtPageCanvas.h"
+#include "platform/printjob/apart/PrintProgressWindow.h"
+#include "platform/printjob/apart/PrintWorker.h"
+#include "platform/printjob/pages/PaperPlacement.h"
+#include "platform/printjob/pages/QtPageCanvas.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 // How the printouts drawn on a page canvas are printed: their pages counted apart from the GUI
 // thread, then the print dialog offering that count, then each page chosen drawn and printed
 // apart from the GUI thread, with progress and Cancel.
-#include "platform/printjob/DrawnInOneGo.h"
-#include "platform/printjob/PagedPrintout.h"
 #include "platform/printjob/PrintRun.h"
+#include "platform/printjob/pages/DrawnInOneGo.h"
+#include "platform/printjob/pages/PagedPrintout.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
 #include "platform/FreedMemory.h"
 #include "platform/Messages.h"
-#include "platform/printjob/PageChoice.h"
-#include "platform/printjob/PageLoop.h"
-#include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/PrintProgressWindow.h"
 #include "platform/printjob/PrintRun.h"
-#include "platform/printjob/PrintTarget.h"
-#include "platform/printjob/PrintWorker.h"
+#include "platform/printjob/apart/PrintProgressWindow.h"
+#include "platform/printjob/apart/PrintWorker.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/runs/PageChoice.h"
+#include "platform/printjob/runs/PageLoop.h"
+#include "platform/printjob/runs/PrintTarget.h"
 #include <QPageLayout>
 #include <QPdfWriter>
 

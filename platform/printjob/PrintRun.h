@@ -2,7 +2,7 @@
 // The run of a printout: the print dialog, then the pages chosen painted on the print worker.
 #include "platform/Messages.h"
 #include "platform/PrintSettings.h"
-#include "platform/printjob/Printout.h"
+#include "platform/printjob/runs/Printout.h"
 
 class QWidget;
 

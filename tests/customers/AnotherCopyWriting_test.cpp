@@ -6,7 +6,7 @@
 #include "app/AppState.h"
 #include "app/TabPanel.h"
 #include "app/BooksBusy.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
 #include <QTimer>

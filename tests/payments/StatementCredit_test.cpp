@@ -8,7 +8,7 @@
 #include "PrintClashes.h"
 #include "app/TabPanel.h"
 #include "platform/Conversions.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
 #include <algorithm>

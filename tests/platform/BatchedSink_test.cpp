@@ -1,7 +1,7 @@
 // What a PDF writer hands the sink reaches the file whole and in order, however its writes fall
 // about the batch's size; a write that fails stops every later one.
 #include "TestFiles.h"
-#include "platform/printjob/BatchedSink.h"
+#include "platform/printjob/pdf/BatchedSink.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

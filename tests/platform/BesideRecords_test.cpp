@@ -9,7 +9,7 @@
 #include "platform/files/FileSteps.h"
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/SettledFolder.h"
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ QString leftByAKill(const QString& folder, const QString& name) {
     const platform::SettledFolder settled(folder);
     platform::files::BesideRecord record(records.descriptor());
     QString staged;
-    const int fd = record.createHeld(settled, name, kMarker, 0644, staged);
+    const int fd = record.createRecorded(settled, name, kMarker, 0644, staged);
     EXPECT_GE(fd, 0);
     EXPECT_TRUE(platform::files::writeAll(fd, "staged", 6));
     ::close(fd);

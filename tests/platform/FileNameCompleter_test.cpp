@@ -3,8 +3,8 @@
 #include "HangLimit.h"
 #include "TestEnvironment.h"
 #include "Waits.h"
-#include "platform/printjob/FileNameCompleter.h"
-#include "platform/printjob/PrintWorker.h"
+#include "platform/printjob/apart/PrintWorker.h"
+#include "platform/printjob/dialogs/FileNameCompleter.h"
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // A folder's entries listed for a file name's completer: those Qt's file system model offers, in
 // its order.
 #include "TestEnvironment.h"
-#include "platform/printjob/FolderListing.h"
+#include "platform/printjob/dialogs/FolderListing.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

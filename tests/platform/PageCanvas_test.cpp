@@ -1,6 +1,6 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
-#include "platform/printjob/PrintFonts.h"
+#include "platform/printjob/pages/PrintFonts.h"
 #include "platform/printjob/PagedPrintRun.h"
 #include <QFontInfo>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/pages/PaperPlacement.h"
 #include <QRegularExpression>
 #include <array>
 #include <gtest/gtest.h>

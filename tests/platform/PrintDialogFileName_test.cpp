@@ -10,7 +10,7 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "TestEnvironment.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>

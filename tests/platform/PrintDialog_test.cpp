@@ -7,7 +7,7 @@
 #include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QCheckBox>

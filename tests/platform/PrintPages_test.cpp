@@ -6,8 +6,8 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "Waits.h"
-#include "platform/printjob/PageChoice.h"
 #include "platform/printjob/PagedPrintRun.h"
+#include "platform/printjob/runs/PageChoice.h"
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>

@@ -11,8 +11,8 @@
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/QueueSpool.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/pdf/QueueSpool.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // name, location and make, the papers it takes, each once, with what it cannot print on in points,
 // its own paper, whether it prints on both sides, the job options the server takes, worded, and
 // the server's default; and what a printer's PPD says of it by its own names.
-#include "platform/printjob/PrinterAttributes.h"
-#include "platform/printjob/PrinterPpd.h"
+#include "platform/printjob/server/PrinterAttributes.h"
+#include "platform/printjob/server/PrinterPpd.h"
 #include <QFile>
 #include <QSize>
 #include <cups/cups.h>

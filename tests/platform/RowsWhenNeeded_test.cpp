@@ -318,6 +318,12 @@ TEST(RowsWhenNeeded, InternedTextsAndCentsReadAsGatheredAndAppended) {
     ListColumn names = interned({"Acme", "\xC3\xA9", "Acme", ""});
     names.append(interned({"", "Baker", "\xC3\xA9"}));
     EXPECT_EQ(values(names), (QVariantList{"Acme", e, "Acme", "", "", "Baker", e}));
+    // Texts read whole by key, two keys of one name among them, then rows gathered and put in.
+    ListColumn byKey = ListColumn::ofSharedTexts({"Acme", e, "Acme"}, {2, -1, 0});
+    byKey.append(interned({"Baker", "Acme", "\xC3\xA9"}));
+    byKey.insertFrom(1, names, 5);
+    byKey.setFrom(0, names, 3);
+    EXPECT_EQ(values(byKey), (QVariantList{"", "Baker", QVariant(), "Acme", "Baker", "Acme", e}));
 
     const auto decimal = [](const char* text) { return *platform::Decimal::ofDecimalText(text); };
     const auto amount = [&](const char* text) { return QVariant::fromValue(decimal(text)); };

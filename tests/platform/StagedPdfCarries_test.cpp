@@ -5,7 +5,7 @@
 #include "PdfText.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

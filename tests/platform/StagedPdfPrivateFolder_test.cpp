@@ -8,7 +8,7 @@
 #include "ReadOnlyFolder.h"
 #include "TestFiles.h"
 #include "killpdf/OtherUsers.h"
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 #include "SmallDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "PrintingFixture.h"
 #include "db/Database.h"
 #include "platform/Conversions.h"
-#include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/pages/PaperPlacement.h"
 #include "printing/CompanyLogo.h"
 #include <QDir>
 #include <QFile>

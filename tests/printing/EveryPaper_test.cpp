@@ -12,7 +12,7 @@
 #include "db/Database.h"
 #include "help/RunRuvEvaz.h"
 #include "help/RuvEvaz.h"
-#include "platform/printjob/PaperPlacement.h"
+#include "platform/printjob/pages/PaperPlacement.h"
 #include "printing/CompanyLogo.h"
 #include "printing/DocumentPrinting.h"
 #include "reports/ReportPage.h"

@@ -4,7 +4,7 @@
 #include "CanvasPages.h"
 #include "Company.h"
 #include "TestEnvironment.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "printing/DocumentPages.h"
 #include "printing/PrintedDocumentRows.h"
 #include <QStringList>

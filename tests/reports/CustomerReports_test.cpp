@@ -1,5 +1,5 @@
 #include "ReportsFixture.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 
 namespace reports_tests {

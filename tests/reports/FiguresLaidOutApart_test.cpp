@@ -4,7 +4,7 @@
 #include "ReportsFixture.h"
 #include "platform/Conversions.h"
 #include "platform/controls/Controls.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportPrinter.h"
 #include "reports/ReportWindows.h"
 #include <atomic>

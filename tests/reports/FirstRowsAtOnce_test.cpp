@@ -4,7 +4,7 @@
 #include "ReportsFixture.h"
 #include "bench/BusyDecade.h"
 #include "db/Database.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportPage.h"
 #include "reports/ReportWindows.h"
 #include <algorithm>

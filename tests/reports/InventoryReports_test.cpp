@@ -1,7 +1,7 @@
 #include "ReportsFixture.h"
 #include "StockCases.h"
 #include "platform/Conversions.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 
 namespace reports_tests {

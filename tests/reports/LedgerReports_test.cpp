@@ -1,7 +1,7 @@
 #include "ReportsFixture.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
 

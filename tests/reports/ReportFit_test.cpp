@@ -6,8 +6,8 @@
 #include "PrintClashes.h"
 #include "PrintedSizes.h"
 #include "ReportsFixture.h"
-#include "platform/printjob/PaperPlacement.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/PaperPlacement.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
 #include <QPageLayout>

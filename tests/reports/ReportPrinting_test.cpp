@@ -4,8 +4,8 @@
 #include "ReportsFixture.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
-#include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
 #include <QFile>
 #include <QLineEdit>

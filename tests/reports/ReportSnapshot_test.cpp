@@ -7,7 +7,7 @@
 #include "ChildProcess.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include "preferences/DataCopy.h"
 #include "reports/ReadingSource.h"
 #include "reports/RepeatedTexts.h"

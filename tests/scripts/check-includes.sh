@@ -32,23 +32,54 @@ reports/Report.txt|#include "mainwindow/Window.h"|
 customers/Form.cpp|#include "customers/../catalog/Item.h"|customers may not include customers/../catalog/Item.h
 customers/Form.cpp|#include "customers/./Local.h"|customers may not include customers/./Local.h
 db/Query.cpp|    #include "app/Startup.h"|db may not include app/Startup.h
-platform/Messages.cpp|#include "platform/printjob/PrintDialog.h"|platform may not include platform/printjob/PrintDialog.h
+platform/Messages.cpp|#include "platform/printjob/dialogs/PrintDialog.h"|platform may not include platform/printjob/dialogs/PrintDialog.h
 platform/Messages.cpp|#include "platform/Decimal.h"|
-platform/files/TypedPath.cpp|#include "platform/printjob/WriteFailure.h"|platform/files may not include platform/printjob/WriteFailure.h
+platform/files/TypedPath.cpp|#include "platform/printjob/pdf/WriteFailure.h"|platform/files may not include platform/printjob/pdf/WriteFailure.h
 platform/files/TypedPath.cpp|#include "platform/files/FileSteps.h"|
 platform/threads/Serving.cpp|	#include "platform/controls/Controls.h"|platform/threads may not include platform/controls/Controls.h
 platform/menus/Router.cpp|#include "platform/controls/Controls.h"|platform/menus may not include platform/controls/Controls.h
 platform/controls/List.cpp|#include "platform/menus/Router.h"|
-platform/controls/List.cpp|#include "platform/printjob/PageCanvas.h"|platform/controls may not include platform/printjob/PageCanvas.h
-platform/printjob/Dialog.cpp|#include "platform/files/TypedPath.h"|
-platform/printjob/Dialog.cpp|#include "platform/threads/Serving.h"|
-platform/printjob/Dialog.cpp|#include "platform/Messages.h"|
-platform/printjob/Dialog.cpp|#include "platform/files/../controls/Controls.h"|platform may not include platform/files/../controls/Controls.h
+platform/controls/List.cpp|#include "platform/printjob/pages/PageCanvas.h"|platform/controls may not include platform/printjob/pages/PageCanvas.h
+platform/printjob/dialogs/Dialog.cpp|#include "platform/files/TypedPath.h"|
+platform/printjob/dialogs/Dialog.cpp|#include "platform/Messages.h"|
+platform/printjob/dialogs/Dialog.cpp|#include "platform/files/../controls/Controls.h"|platform may not include platform/files/../controls/Controls.h
+platform/printjob/dialogs/Dialog.cpp|#include "platform/printjob/server/PrinterList.h"|
+platform/printjob/dialogs/Dialog.cpp|#include "platform/printjob/runs/PageChoice.h"|
+platform/printjob/dialogs/Dialog.cpp|#include "platform/printjob/pdf/WriteFailure.h"|
+platform/printjob/dialogs/Dialog.cpp|#include "platform/printjob/apart/PrintWorker.h"|
+platform/printjob/dialogs/Dialog.cpp|#include "platform/printjob/pages/PageCanvas.h"|platform/printjob/dialogs may not include platform/printjob/pages/PageCanvas.h
+platform/printjob/dialogs/Dialog.cpp|#include "platform/printjob/PrintRun.h"|platform/printjob/dialogs may not include platform/printjob/PrintRun.h
+platform/printjob/dialogs/PrintDialog.h|#include <QDialog>|
+platform/printjob/dialogs/Dialog.cpp|#include "files/TypedPath.h"|
+platform/printjob/runs/Run.cpp|#include "platform/printjob/dialogs/PrintDialog.h"|platform/printjob/runs may not include platform/printjob/dialogs/PrintDialog.h
+platform/printjob/runs/Run.cpp|#include "platform/printjob/server/QueueHandOver.h"|
+platform/printjob/runs/Run.cpp|#include "platform/printjob/pdf/StagedPdf.h"|
+platform/printjob/runs/Run.cpp|#include "platform/printjob/pages/Sheet.h"|
+platform/printjob/runs/Run.cpp|#include "platform/files/HeldFiles.h"|platform/printjob/runs may not include platform/files/HeldFiles.h
+platform/printjob/server/Question.cpp|#include "platform/printjob/dialogs/PaperPanel.h"|platform/printjob/server may not include platform/printjob/dialogs/PaperPanel.h
+platform/printjob/server/Question.cpp|#include "platform/printjob/runs/PrintTarget.h"|platform/printjob/server may not include platform/printjob/runs/PrintTarget.h
+platform/printjob/server/Question.cpp|#include "platform/printjob/pdf/QueueSpool.h"|platform/printjob/server may not include platform/printjob/pdf/QueueSpool.h
+platform/printjob/server/Question.cpp|#include "platform/printjob/apart/PrintProgressWindow.h"|
+platform/printjob/server/Question.cpp|#include "platform/threads/Serving.h"|
+platform/printjob/pages/Canvas.cpp|#include "platform/printjob/apart/ApartWork.h"|
+platform/printjob/pages/Canvas.cpp|#include "platform/printjob/pdf/WriteFailure.h"|platform/printjob/pages may not include platform/printjob/pdf/WriteFailure.h
+platform/printjob/pages/Canvas.cpp|#include "platform/printjob/server/PrinterList.h"|platform/printjob/pages may not include platform/printjob/server/PrinterList.h
+platform/printjob/pages/Canvas.cpp|#include "platform/printjob/runs/Printout.h"|platform/printjob/pages may not include platform/printjob/runs/Printout.h
+platform/printjob/pdf/Staged.cpp|#include "platform/files/FileSteps.h"|
+platform/printjob/pdf/Staged.cpp|#include "platform/printjob/server/PrinterList.h"|platform/printjob/pdf may not include platform/printjob/server/PrinterList.h
+platform/printjob/pdf/Staged.cpp|#include "platform/printjob/apart/ApartWork.h"|platform/printjob/pdf may not include platform/printjob/apart/ApartWork.h
+platform/printjob/pdf/deeper/Part.cpp|#include "platform/printjob/pdf/Staged.h"|
+platform/printjob/pdf/deeper/Part.cpp|#include "platform/printjob/dialogs/PrintDialog.h"|platform/printjob/pdf may not include platform/printjob/dialogs/PrintDialog.h
+platform/printjob/apart/Worker.cpp|#include "platform/threads/Serving.h"|
+platform/printjob/apart/Worker.cpp|#include "platform/printjob/pages/Sheet.h"|platform/printjob/apart may not include platform/printjob/pages/Sheet.h
+platform/printjob/PrintRun.cpp|#include "platform/printjob/dialogs/PrintDialog.h"|
+platform/printjob/PrintRun.cpp|#include "dialogs/PrintDialog.h"|
+platform/printjob/PrintRun.cpp|#include "platform/threads/Serving.h"|platform/printjob may not include platform/threads/Serving.h
+platform/printjob/newroom/Thing.cpp|#include "platform/Conversions.h"|
+platform/printjob/newroom/Thing.cpp|#include "platform/printjob/apart/ApartWork.h"|platform/printjob/newroom may not include platform/printjob/apart/ApartWork.h
 platform/newpart/Thing.cpp|#include "platform/files/TypedPath.h"|platform/newpart may not include platform/files/TypedPath.h
 platform/newpart/Thing.cpp|#include "platform/Conversions.h"|
-platform/Messages.cpp|#include "printjob/PrintDialog.h"|platform may not include printjob/PrintDialog.h
-platform/printjob/PrintDialog.h|#include <QDialog>|
-platform/printjob/Dialog.cpp|#include "files/TypedPath.h"|
+platform/Messages.cpp|#include "printjob/PrintRun.h"|platform may not include printjob/PrintRun.h
 platform/files/Steps.cpp|#include <printjob/PrintDialog.h>|
 db/Query.cpp|#include "sub/Part.h"|
 db/sub/Part.h|#include "app/Startup.h"|db may not include app/Startup.h

@@ -1,6 +1,6 @@
 #pragma once
 // A recording canvas's log split at each new page.
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include <QList>
 #include <QStringList>
 

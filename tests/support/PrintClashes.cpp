@@ -1,6 +1,6 @@
 #include "PrintClashes.h"
 #include "PdfText.h"
-#include "platform/printjob/PrintFonts.h"
+#include "platform/printjob/pages/PrintFonts.h"
 #include <QRectF>
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Whether a printout reads cleanly, measured with the fonts it prints in and in the PDF file it
 // was printed to: no text touches another text, comes near a line, runs out of the span of
 // the page's lines or past the paper's edge.
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include <QStringList>
 
 namespace testing_support {

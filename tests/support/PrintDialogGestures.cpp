@@ -1,7 +1,7 @@
 #include "PrintDialogGestures.h"
 #include "Gestures.h"
 #include "Waits.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QApplication>
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "PrintedSizes.h"
 #include "PdfTextSizes.h"
-#include "platform/printjob/PrintFonts.h"
+#include "platform/printjob/pages/PrintFonts.h"
 #include <algorithm>
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // Across the page, a text that fits its room is printed as wide as its face is at that size, so
 // no narrower than the floor in that face; a text longer than its room is narrowed to fit it and
 // no further, however narrow that makes it.
-#include "platform/printjob/PaperPlacement.h"
-#include "platform/printjob/RecordingCanvas.h"
+#include "platform/printjob/pages/PaperPlacement.h"
+#include "platform/printjob/pages/RecordingCanvas.h"
 #include <QStringList>
 
 namespace testing_support {

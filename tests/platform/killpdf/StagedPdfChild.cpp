@@ -8,7 +8,7 @@
 // ("told: ..."), as each box is closed, "writes: N" and "done"; "start-ended-while-telling" ends
 // with every box still open; "start write FILE PAGES WORD" starts so, then prints, as the program
 // started again would.
-#include "platform/printjob/StagedPdf.h"
+#include "platform/printjob/pdf/StagedPdf.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -7,8 +7,8 @@
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
-#include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/PrinterQuestion.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/server/PrinterQuestion.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>

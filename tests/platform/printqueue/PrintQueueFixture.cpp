@@ -1,7 +1,7 @@
 #include "PrintQueueFixture.h"
 #include "PdfText.h"
 #include "Waits.h"
-#include "platform/printjob/PageCanvas.h"
+#include "platform/printjob/pages/PageCanvas.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>

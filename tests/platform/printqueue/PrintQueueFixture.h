@@ -5,10 +5,10 @@
 // server as it found it.
 #include "PrintQueueEnvironment.h"
 #include "platform/Messages.h"
-#include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/PrintServerCheck.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/server/PrintServerCheck.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/QueueHandOver.h"
+#include "platform/printjob/server/QueueHandOver.h"
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>

@@ -10,10 +10,10 @@
 #include "Waits.h"
 #include "platform/Messages.h"
 #include "platform/printjob/PagedPrintRun.h"
-#include "platform/printjob/PrintDialog.h"
-#include "platform/printjob/PrintWorker.h"
-#include "platform/printjob/PrinterList.h"
-#include "platform/printjob/QueueHandOver.h"
+#include "platform/printjob/apart/PrintWorker.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
+#include "platform/printjob/server/PrinterList.h"
+#include "platform/printjob/server/QueueHandOver.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>

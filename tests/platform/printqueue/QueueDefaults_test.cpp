@@ -8,7 +8,7 @@
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>

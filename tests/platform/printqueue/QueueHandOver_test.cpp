@@ -4,8 +4,8 @@
 // two of its blocks.
 #include "PrintQueueFixture.h"
 #include "Waits.h"
-#include "platform/printjob/PrintWorker.h"
-#include "platform/printjob/QueueHandOver.h"
+#include "platform/printjob/apart/PrintWorker.h"
+#include "platform/printjob/server/QueueHandOver.h"
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
-#include "platform/printjob/PrintDialog.h"
+#include "platform/printjob/dialogs/PrintDialog.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
