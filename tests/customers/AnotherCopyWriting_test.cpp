@@ -9,7 +9,6 @@
 #include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindow.h"
 #include <QApplication>
-#include <QTimer>
 #include <csignal>
 
 namespace customers_testing {
@@ -38,12 +37,6 @@ protected:
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->objectName() == "reportRegister" && window->isVisible())
                 return qobject_cast<reports::ReportWindow*>(window);
-        return nullptr;
-    }
-
-    static QWidget* waitingWindow() {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "waitingForBooks") return window;
         return nullptr;
     }
 
@@ -76,17 +69,8 @@ TEST_F(AnotherCopyWriting, TheReportKeepsItsOpeningAndASaveWaitsForTheOtherCopy)
     ASSERT_TRUE(report);
 
     // The other copy ends its save once the window says this one waits.
-    bool waitingShown = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QWidget* waiting = waitingWindow();
-        if (!waiting || !waiting->isVisible() || waitingShown) return;
-        waitingShown = true;
-        otherCopy.sendSignal(SIGUSR1);
-    });
-    watch.start(0);
-    saveCustomer(window_, "Saved Meanwhile");
-    watch.stop();
+    const bool waitingShown =
+        saveCustomerWaiting(window_, "Saved Meanwhile", [&] { otherCopy.sendSignal(SIGUSR1); });
     ASSERT_TRUE(otherCopy.waitForEnd(testing_support::kEventWaitMs));
     EXPECT_TRUE(otherCopy.end().succeeded()) << otherCopy.end().errors.data();
     EXPECT_TRUE(otherCopy.end().output.contains("committed"));

@@ -5,8 +5,6 @@
 #include "CustomersFixture.h"
 #include "app/BooksBusy.h"
 #include "db/Database.h"
-#include <QApplication>
-#include <QTimer>
 
 namespace customers_testing {
 namespace {
@@ -23,37 +21,23 @@ protected:
         ASSERT_TRUE(otherCopy_.begin());
     }
 
-    static QWidget* waitingWindow() {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == "waitingForBooks") return window;
-        return nullptr;
-    }
-
     MainWindow* window_ = nullptr;
     db::Connection otherCopy_;  // holds the write lock, as another copy saving does
 };
 
 TEST_F(BooksBusy, ASaveWaitsWithAWindowAndSavesOnceTheBooksAreFree) {
     // The other copy ends its save once the window says this one waits.
-    bool waitingShown = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QWidget* waiting = waitingWindow();
-        if (!waiting || !waiting->isVisible() || waitingShown) return;
-        waitingShown = true;
+    const bool waitingShown = saveCustomerWaiting(window_, "Waited Ltd", [&] {
         ASSERT_TRUE(otherCopy_.execute("update tblCompanyData set companyName = 'Written Meanwhile'"));
         ASSERT_TRUE(otherCopy_.commit());
     });
-    watch.start(0);
-    saveCustomer(window_, "Waited Ltd");
-    watch.stop();
 
     EXPECT_TRUE(waitingShown);
     EXPECT_EQ(shown(), QStringList{kAdded});
     EXPECT_EQ(query("select * from tblCompanyData where companyName = 'Written Meanwhile'").rowCount(), 1);
     EXPECT_EQ(query("select * from tblCustomers where companyName = 'Waited Ltd'").rowCount(), 1);
-    ASSERT_TRUE(waitingWindow());
-    EXPECT_FALSE(waitingWindow()->isVisible());
+    ASSERT_TRUE(waitingForBooks());
+    EXPECT_FALSE(waitingForBooks()->isVisible());
 }
 
 TEST_F(BooksBusy, BooksBusyPastTheWaitAreToldAndWhatWasTypedIsSavedNextTime) {
@@ -63,8 +47,8 @@ TEST_F(BooksBusy, BooksBusyPastTheWaitAreToldAndWhatWasTypedIsSavedNextTime) {
     EXPECT_EQ(query("select * from tblCustomers where companyName = 'Kept Ltd'").rowCount(), 0);
     EXPECT_EQ(window_->edit("txtCustomerCompany")->text(), "Kept Ltd");
     EXPECT_EQ(window_->edit("txtCustomerBillCity")->text(), "Keptville");
-    ASSERT_TRUE(waitingWindow());
-    EXPECT_FALSE(waitingWindow()->isVisible());
+    ASSERT_TRUE(waitingForBooks());
+    EXPECT_FALSE(waitingForBooks()->isVisible());
 
     otherCopy_.rollback();
     shown().clear();

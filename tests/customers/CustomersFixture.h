@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "mainwindow/MainWindow.h"
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace customers_testing {
@@ -34,6 +35,12 @@ protected:
 
     // Types a customer's company name and city and presses Save.
     static void saveCustomer(platform::ControlWindow* window, const QString& company, const QString& city = {});
+    // Saves as saveCustomer does, doing `meanwhile` once, as the save waits for busy books with its
+    // window shown; whether it came to that.
+    static bool saveCustomerWaiting(platform::ControlWindow* window, const QString& company,
+                                    const std::function<void()>& meanwhile);
+    // The window a save waits for busy books in, once made.
+    static QWidget* waitingForBooks();
 
     static QStringList& shown();
 };
