@@ -211,6 +211,8 @@ TEST_P(SilentServer, ADialogThatGaveUpOffersThePrintersOnceTheServerAnswersAgain
 TEST_P(SilentServer, TheWordThatTheServerDoesNotAnswerGoesOnceItAnswersAgain) {
     const print_queue::MessagesScope qtOwn(nullptr);
     Silenced silenced(GetParam());
+    // Qt's own box bears the silence by the clock: Cancel ends the wait where its window comes
+    // first, the clock where the machine is slower; the user is told either way.
     const CancelWhen canceller([](const QString& shown) { return shown == kWaitingForTheServer; });
     bool answersAgain = false;
     bool told = false;
@@ -226,7 +228,6 @@ TEST_P(SilentServer, TheWordThatTheServerDoesNotAnswerGoesOnceItAnswersAgain) {
         });
     EXPECT_EQ(platform::printPages("Answered later", numberedPages(2)), PrintResult::Cancelled);
     ASSERT_TRUE(answersAgain) << privateCups().note().toStdString();
-    EXPECT_EQ(canceller.presses(), 1);
     EXPECT_TRUE(told);
     EXPECT_TRUE(goneOnceOffered) << "the box stays up over the printers offered";
     EXPECT_EQ(boxShowing(kOnlyAFile), nullptr);
