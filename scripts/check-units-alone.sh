@@ -4,10 +4,18 @@
 # its unity batch, with the flags the build gives it, and names each file that fails, with the
 # compiler's first errors. Give a build that has been built (the headers it generates are read).
 #
-# scripts/check-units-alone.sh BUILD
+# With PASSED, a file found to compile alone is listed there under a key of all that decides it:
+# the compiler, the file's flags, and every file the preprocessor reads for it, by content (the
+# checkout's and the build's folders named apart from where they lie). A file whose key is listed
+# is not compiled again: the preprocessor's pass costs a fifteenth of the compiler's, so only what
+# changed since the list was written costs a compile. The list is written anew at each check, with
+# the files that compile alone now.
+#
+# scripts/check-units-alone.sh BUILD [PASSED]
 set -euo pipefail
-[ $# -eq 1 ] || { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2; }
+[ $# -eq 1 ] || [ $# -eq 2 ] || { sed -n '2,/^set -euo/p' "$0" | sed '$d; s/^# \{0,1\}//' >&2; exit 2; }
 build=$(cd "$1" && pwd)
+passed=${2:-}
 [ -f "$build/compile_commands.json" ] || { echo "$build has no compile_commands.json: configure and build it first" >&2; exit 2; }
 # The checkout the build was configured from: its files are checked, the build's own are not.
 source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
@@ -23,7 +31,19 @@ awk '
   /^ *"file":/ { print directory "\t" command "\t" value($0) }
 ' "$build/compile_commands.json" >"$work/entries"
 
-# One job a source file of the checkout: its folder and its command, alone and for syntax only.
+# A path or flag as it reads wherever the checkout and the build lie.
+placed() {
+  local line
+  while IFS= read -r line; do
+    line=${line//"$build"/<build>}
+    printf '%s\n' "${line//"$source"/<source>}"
+  done
+}
+
+# One folder a source file of the checkout: its command alone, without the precompiled header
+# (command), and what besides the files it reads decides whether it compiles (decides).
+declare -A seen versions
+jobs=0
 while IFS=$'\t' read -r directory command file; do
   eval "words=($command)"
   flags=()
@@ -36,6 +56,7 @@ while IFS=$'\t' read -r directory command file; do
     *) flags+=("$word") ;;
     esac
   done
+  [ -n "${versions[${flags[0]}]:-}" ] || versions[${flags[0]}]=$("${flags[0]}" --version | head -n 1)
   # A unity batch names its files in its includes; a file left out of the batches is its own.
   if [[ "$file" == */Unity/unity_*_cxx.cxx ]]; then
     units=$(sed -n 's/^#include "\(.*\)"$/\1/p' "$file")
@@ -44,24 +65,69 @@ while IFS=$'\t' read -r directory command file; do
   fi
   while IFS= read -r unit; do
     [[ "$unit" == "$source"/* && "$unit" != "$build"/* ]] || continue
-    printf '%q ' cd "$directory"
-    printf '&&'
-    printf ' %q' "${flags[@]}" -fsyntax-only "$unit"
-    printf '\n'
+    line=$(printf '%q ' cd "$directory"; printf '&&'; printf ' %q' "${flags[@]}" "$unit")
+    [ -z "${seen[$line]:-}" ] || continue
+    seen[$line]=1
+    job="$work/jobs/$jobs"
+    mkdir -p "$job"
+    printf '%s' "$line" >"$job/command"
+    printf '%s\n' "${unit#"$source"/}" >"$job/unit"
+    { echo "${versions[${flags[0]}]}"; printf '%s\n' "${flags[@]:1}" "$unit"; } | placed >"$job/decides"
+    jobs=$((jobs + 1))
   done <<<"$units"
-done <"$work/entries" | sort -u >"$work/jobs"
-[ -s "$work/jobs" ] || { echo "no source file found in $build/compile_commands.json" >&2; exit 2; }
+done <"$work/entries"
+[ "$jobs" -gt 0 ] || { echo "no source file found in $build/compile_commands.json" >&2; exit 2; }
 
-mkdir "$work/failed"
-# Each failure goes to a file of its own in the folder: "folder job", the job last as xargs adds it.
-tr '\n' '\0' <"$work/jobs" | xargs -0 -n 1 -P "$(nproc)" bash -c '
-  failed=$1 job=$2
-  out=$(eval "$job" 2>&1) && exit 0
-  eval "unit=${job##* }"
-  printf "%s\n%s\n" "$unit" "$(grep -m 5 "error" <<<"$out")" >"$failed/$(printf %s "$unit" | md5sum | cut -c1-16)"
-' check "$work/failed" || true
-failures=("$work"/failed/*)
-[ -e "${failures[0]}" ] || { echo "Every one of $(wc -l <"$work/jobs") source files compiles on its own includes."; exit 0; }
+# Runs "$@" once for each job folder, as many at once as there are CPUs.
+each_job() {
+  find "$work/jobs" -mindepth 1 -maxdepth 1 -print0 | xargs -0 -n 1 -P "$(nproc)" bash -c "$@" each
+}
+
+if [ -n "$passed" ]; then
+  # The files the preprocessor reads for each, one a line ("\ " is a space in make's rules).
+  each_job 'eval "$(cat "$1/command") -M -MF $(printf %q "$1/rule") -E -o /dev/null" 2>/dev/null || : >"$1/rule"
+    sed -e ":a" -e "/\\\\\$/{N;s/\\\\\\n//;ba}" -e "s/^[^:]*: *//" "$1/rule" | sed -e "s/\\\\ /\\x01/g" |
+      tr " " "\\n" | sed -e "/^\$/d" -e "s/\\x01/ /g" -e "s/\\\\#/#/g" -e "s/\\\$\\\$/\\$/g" >"$1/reads"'
+  # Each file read by any of them hashed once.
+  cat "$work"/jobs/*/reads | sort -u | tr '\n' '\0' | xargs -0 -r -n 64 -P "$(nproc)" sha256sum >"$work/contents"
+  export work build source
+  each_job '
+    [ -s "$1/reads" ] || exit 0
+    { cat "$1/decides"
+      awk -v reads="$1/reads" "BEGIN { while ((getline path < reads) > 0) wanted[path] = 1 }
+                               { path = substr(\$0, 67) } path in wanted { print path \"\\t\" substr(\$0, 1, 64) }" \
+        "$work/contents" | sort
+    } | awk -v build="$build" -v source="$source" "
+        { while ((at = index(\$0, build)) > 0) \$0 = substr(\$0, 1, at - 1) \"<build>\" substr(\$0, at + length(build))
+          while ((at = index(\$0, source)) > 0) \$0 = substr(\$0, 1, at - 1) \"<source>\" substr(\$0, at + length(source))
+          print }" | sha256sum | cut -c1-64 >"$1/key"'
+  [ -f "$passed" ] && cut -c1-64 "$passed" | sort -u >"$work/listed" || : >"$work/listed"
+  for job in "$work"/jobs/*; do
+    [ -s "$job/key" ] && grep -qxFf "$job/key" "$work/listed" && touch "$job/listed"
+  done
+fi
+
+# Each file not listed compiled alone; each that fails names itself in its folder.
+each_job '
+  [ -e "$1/listed" ] && exit 0
+  out=$(eval "$(cat "$1/command") -fsyntax-only" 2>&1) && { touch "$1/compiles"; exit 0; }
+  printf "%s\n%s\n" "$(cat "$1/unit")" "$(grep -m 5 "error" <<<"$out")" >"$1/failed"'
+compiled=$(find "$work/jobs" -name compiles | wc -l)
+
+if [ -n "$passed" ]; then
+  for job in "$work"/jobs/*; do
+    if [ -e "$job/listed" ] || { [ -e "$job/compiles" ] && [ -s "$job/key" ]; }; then
+      printf '%s  %s\n' "$(cat "$job/key")" "$(cat "$job/unit")"
+    fi
+  done | sort -k 2 >"$work/passed"
+  cp "$work/passed" "$passed"
+fi
+
+failures=("$work"/jobs/*/failed)
+if [ ! -e "${failures[0]}" ]; then
+  echo "Every one of $jobs source files compiles on its own includes ($compiled compiled alone here, the rest listed unchanged)."
+  exit 0
+fi
 echo "These source files compile only with headers they do not include themselves:" >&2
 for failure in "${failures[@]}"; do cat "$failure" >&2; done
 exit 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless, after the check of the folders' includes, and ends
-# with the tests skipped, each with its reason; with
+# Sets up, builds and runs every test headless, after the checks of the folders' includes and of
+# each unit's, and ends with the tests skipped, each with its reason; with
 # --sanitize in the sanitizer build, where any sanitizer report fails the test that caused it;
 # with --thread the tests that start threads in the ThreadSanitizer build, where a race or a thread
 # leak the program's own code causes fails the run.
@@ -21,7 +21,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   # The papers' test prints here on A5 both ways and on Letter landscape, and tries A6 upright:
   # the smallest paper, the widest short page and the paper the tables refuse take every path the
   # layouts have; the other papers take the same ones.
-  skipped=(--exclude-regex 'EveryPaper\..*_(A4|B5|Legal|Executive|LetterPortrait)')
+  # The kill trials run a write again and again, stopped one step later each time, and judge only
+  # what is left on the disk, which no sanitizer changes: a quarter of this run, for paths the
+  # other tests of the same code take here once each.
+  skipped=(--exclude-regex 'EveryPaper\..*_(A4|B5|Legal|Executive|LetterPortrait)|(^|/)[A-Za-z]*Killed[A-Za-z]*\.')
 elif [ "${1:-}" = "--thread" ]; then
   folder=build-thread
   # Every report goes to a file and the test goes on; the reports are read once all have run.
@@ -37,8 +40,11 @@ elif [ "${1:-}" = "--thread" ]; then
 fi
 scripts/setup.sh
 scripts/build.sh "$@"
-export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 status=0
+# Every unit compiles on its own includes too, not only in its unity batch under the precompiled
+# header; the plain build's flags are the ones checked (docs/testing.md).
+if [ "$folder" = build ]; then scripts/check-units-alone.sh build scripts/units-compiled-alone.txt || status=1; fi
+export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 # Most tests wait more than they compute (for the disk, a child, a print server): three at a time
 # for each CPU keep the CPUs busy.
 ctest --test-dir "$folder" --output-on-failure -j "$((3 * $(nproc)))" "${skipped[@]}" || status=$?

@@ -3,6 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/printjob/pages/RecordingCanvas.h"
 #include "reports/ReportWindows.h"
+#include <QCoreApplication>
 
 namespace reports_tests {
 namespace {

@@ -16,6 +16,7 @@
 #include "reports/ReportText.h"
 #include "reports/ReportWindows.h"
 #include "reports/TotalledControls.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <functional>
+#include <gmock/gmock.h>
 #include <mutex>
 #include <set>
 

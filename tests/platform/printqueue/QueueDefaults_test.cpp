@@ -4,6 +4,8 @@
 // only what differs from them. The printers are offered without any queue's own description (its
 // PPD), which is asked when Properties open; one the server never sends leaves the printers and
 // Properties as the server listed them. Properties name the paper by the printer's own name.
+#include "Gestures.h"
+#include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
 #include "TestEnvironment.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>

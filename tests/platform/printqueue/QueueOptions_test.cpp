@@ -3,6 +3,7 @@
 // names, and the job options the server takes; the job carries each choice, and a page turned
 // sideways keeps out of what the printer cannot print on, turned with it. Choices the PPD forbids
 // together are marked as a conflict, which OK and Print ask to resolve before anything is sent.
+#include "Gestures.h"
 #include "PdfText.h"
 #include "PrintDialogGestures.h"
 #include "PrintQueueFixture.h"
