@@ -2,7 +2,8 @@
 // A page's list read apart: ahead of the first showing of its page, once the main window has
 // painted and its turn has come, or at once as the page shows. The window never waits for it: the
 // page shows at once, and its list once the rows are handed back. Rows that anything was committed
-// after since they were asked for are not shown: they are read again, as they stand then.
+// after since they were asked for are not shown: they are read again, as they stand then, unless
+// the one who committed puts in what it wrote itself (keepDespiteCommits).
 #include "app/ReadingTurns.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
@@ -48,6 +49,17 @@ public:
     }
     // The rows are still to be shown.
     bool awaited() const { return bool(show_); }
+    // A reading is out, or its rows are in and not shown yet.
+    bool underway() const { return reading_.waiting() || rows_.has_value(); }
+    // The commits made up to now are the caller's own, which it puts in itself once the rows are
+    // shown: rows read or being read are shown all the same, and only a commit after now has them
+    // read again; a reading still queued reads after them anyway. False, nothing kept, where no
+    // reading is underway or queued.
+    bool keepDespiteCommits() {
+        if (!underway()) return queued_;
+        counted_ = db::commitCount();
+        return true;
+    }
     // For code that needs the rows now: waits for them, and shows them.
     void finish() {
         while (show_ && reading_.waiting()) reading_.finish();

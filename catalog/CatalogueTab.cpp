@@ -198,12 +198,12 @@ void CatalogueTab::listRefresh(const std::optional<QStringList>& codes) {
         list_.refresh({});
         return;
     }
-    list_.refresh([&](db::Connection& connection) {
-        const std::vector<platform::ListColumn> read = listColumns(readListing(connection, kind_, *codes));
+    list_.refresh([this, written = *codes](db::Connection& connection) {
+        const std::vector<platform::ListColumn> read = listColumns(readListing(connection, kind_, written));
         const int keyColumn = int(read.size()) - 1;
         window_.list(kind_.list)->refreshRows([&](platform::RowsRefresh& rows) {
             for (int row = rows.count() - 1; row >= 0; --row)
-                if (codes->contains(rows.value(row, 0).toString())) rows.remove(row);
+                if (written.contains(rows.value(row, 0).toString())) rows.remove(row);
             for (qsizetype entry = 0; entry < read.front().size(); ++entry) {
                 const long long key = read[std::size_t(keyColumn)].value(entry).toLongLong();
                 rows.insert(rows.placeFor([&](int row) { return rows.value(row, keyColumn).toLongLong() < key; }), read,

@@ -78,7 +78,9 @@ void CustomersTab::customerListRefresh(const app::ChangedRows& written) {
         list_.refresh({});
         return;
     }
-    list_.refresh([&](db::Connection& connection) { placeCustomers(*written.keys, listedCustomers(connection, *written.keys)); });
+    list_.refresh([this, keys = *written.keys](db::Connection& connection) {
+        placeCustomers(keys, listedCustomers(connection, keys));
+    });
 }
 
 void CustomersTab::readListAhead() { list_.readAhead(); }

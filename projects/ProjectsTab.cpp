@@ -43,8 +43,8 @@ ProjectsTab::ProjectsTab(platform::ControlWindow& window)
             projectListRefresh();
             return;
         }
-        list_.refresh([&](db::Connection& connection) {
-            const QList<long long> projects = projectsOfCustomers(connection, *written.keys);
+        list_.refresh([this, customers = *written.keys](db::Connection& connection) {
+            const QList<long long> projects = projectsOfCustomers(connection, customers);
             placeProjects(projects, listedProjects(connection, projects));
         });
     });
@@ -78,7 +78,9 @@ void ProjectsTab::projectListRefresh(const app::ChangedRows& written) {
         list_.refresh({});
         return;
     }
-    list_.refresh([&](db::Connection& connection) { placeProjects(*written.keys, listedProjects(connection, *written.keys)); });
+    list_.refresh([this, keys = *written.keys](db::Connection& connection) {
+        placeProjects(keys, listedProjects(connection, keys));
+    });
 }
 
 namespace {

@@ -14,6 +14,7 @@ struct Hold {
     std::condition_variable changed;
     bool holding = false;
     int held = 0;
+    int round = 0;  // the readings held in an earlier round are let go
     std::thread::id test;
     sqlite3_vfs* real = nullptr;
     const sqlite3_io_methods* realMethods = nullptr;  // of the database files the real VFS opens
@@ -31,9 +32,10 @@ int closeHeld(sqlite3_file* file) {
     {
         std::unique_lock lock(all.mutex);
         if (all.holding && std::this_thread::get_id() != all.test) {
+            const int round = all.round;
             ++all.held;
             all.changed.notify_all();
-            all.changed.wait(lock, [&all] { return !all.holding; });
+            all.changed.wait(lock, [&all, round] { return !all.holding || all.round != round; });
             --all.held;
         }
     }
@@ -84,6 +86,13 @@ bool HeldReadings::waitForHeld(int count, std::chrono::milliseconds most) const 
     Hold& all = hold();
     std::unique_lock lock(all.mutex);
     return all.changed.wait_for(lock, most, [&all, count] { return all.held >= count; });
+}
+
+void HeldReadings::letGoOfThoseHeld() {
+    Hold& all = hold();
+    const std::lock_guard lock(all.mutex);
+    ++all.round;
+    all.changed.notify_all();
 }
 
 void HeldReadings::letGo() {

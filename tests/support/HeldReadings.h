@@ -19,6 +19,8 @@ public:
     bool waitForHeld(int count, std::chrono::milliseconds most) const;
     // Lets the readings held go, and those that end from now on.
     void letGo();
+    // Lets the readings held now go, and holds those that end from now on.
+    void letGoOfThoseHeld();
 };
 
 }  // namespace testing_support
