@@ -84,27 +84,48 @@ each_job() {
 }
 
 if [ -n "$passed" ]; then
-  # The files the preprocessor reads for each, one a line ("\ " is a space in make's rules).
-  each_job 'eval "$(cat "$1/command") -M -MF $(printf %q "$1/rule") -E -o /dev/null" 2>/dev/null || : >"$1/rule"
-    sed -e ":a" -e "/\\\\\$/{N;s/\\\\\\n//;ba}" -e "s/^[^:]*: *//" "$1/rule" | sed -e "s/\\\\ /\\x01/g" |
-      tr " " "\\n" | sed -e "/^\$/d" -e "s/\\x01/ /g" -e "s/\\\\#/#/g" -e "s/\\\$\\\$/\\$/g" >"$1/reads"'
-  # Each file read by any of them hashed once.
-  cat "$work"/jobs/*/reads | sort -u | tr '\n' '\0' | xargs -0 -r -n 64 -P "$(nproc)" sha256sum >"$work/contents"
-  export work build source
-  each_job '
-    [ -s "$1/reads" ] || exit 0
-    { cat "$1/decides"
-      awk -v reads="$1/reads" "BEGIN { while ((getline path < reads) > 0) wanted[path] = 1 }
-                               { path = substr(\$0, 67) } path in wanted { print path \"\\t\" substr(\$0, 1, 64) }" \
-        "$work/contents" | sort
-    } | awk -v build="$build" -v source="$source" "
-        { while ((at = index(\$0, build)) > 0) \$0 = substr(\$0, 1, at - 1) \"<build>\" substr(\$0, at + length(build))
-          while ((at = index(\$0, source)) > 0) \$0 = substr(\$0, 1, at - 1) \"<source>\" substr(\$0, at + length(source))
-          print }" | sha256sum | cut -c1-64 >"$1/key"'
-  [ -f "$passed" ] && cut -c1-64 "$passed" | sort -u >"$work/listed" || : >"$work/listed"
-  for job in "$work"/jobs/*; do
-    [ -s "$job/key" ] && grep -qxFf "$job/key" "$work/listed" && touch "$job/listed"
-  done
+  # The rule of the files the preprocessor reads for each; none where it fails.
+  each_job 'eval "$(cat "$1/command") -M -MF $(printf %q "$1/rule") -E -o /dev/null" 2>/dev/null || rm -f "$1/rule"'
+  rules=("$work"/jobs/*/rule)
+  if [ -e "${rules[0]}" ]; then
+    # Each path of a rule as read() hands it on: make writes a space in a path as "\ ", "#" as
+    # "\#" and "$" as "$$".
+    paths='function paths(line,   n, i, all, path) {
+             sub(/\\$/, "", line)
+             if (FNR == 1) sub(/^[^:]*: */, "", line)
+             gsub(/\\ /, "\001", line)
+             n = split(line, all, " ")
+             for (i = 1; i <= n; ++i) {
+               path = all[i]; gsub("\001", " ", path); gsub(/\\#/, "#", path); gsub(/\$\$/, "$", path)
+               read(path)
+             }
+           }'
+    # Each file read by any of them hashed once.
+    awk "$paths"' function read(path) { print path } { paths($0) }' "${rules[@]}" | sort -u | tr '\n' '\0' |
+      xargs -0 -r -n 64 -P "$(nproc)" sha256sum >"$work/contents"
+    # Each one's key: what decides it, and each file it reads, in order, with its content's hash.
+    awk -v contents="$work/contents" -v build="$build" -v source="$source" "$paths"'
+      function placed(line,   at) {
+        while ((at = index(line, build)) > 0) line = substr(line, 1, at - 1) "<build>" substr(line, at + length(build))
+        while ((at = index(line, source)) > 0) line = substr(line, 1, at - 1) "<source>" substr(line, at + length(source))
+        return line
+      }
+      function read(path) { print placed(path) "\t" hash[path] > material }
+      BEGIN { while ((getline line < contents) > 0) hash[substr(line, 67)] = substr(line, 1, 64) }
+      FNR == 1 {
+        if (material != "") close(material)
+        job = FILENAME; sub(/\/rule$/, "", job); material = job "/material"
+        while ((getline line < (job "/decides")) > 0) print placed(line) > material
+        close(job "/decides")
+      }
+      { paths($0) }' "${rules[@]}"
+    [ -f "$passed" ] && cut -c1-64 "$passed" >"$work/listed" || : >"$work/listed"
+    sha256sum "$work"/jobs/*/material | awk -v listed="$work/listed" '
+      BEGIN { while ((getline key < listed) > 0) known[key] = 1 }
+      { key = substr($0, 1, 64); job = substr($0, 67); sub(/\/material$/, "", job)
+        print key > (job "/key"); close(job "/key")
+        if (key in known) { printf "" > (job "/listed"); close(job "/listed") } }'
+  fi
 fi
 
 # Each file not listed compiled alone; each that fails names itself in its folder.
