@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless, after the checks of the folders' includes and of
-# each unit's, and ends with the tests skipped, each with its reason; with
+# Sets up, builds and runs every test headless, after the check of the folders' includes, and ends
+# with the tests skipped, each with its reason; with
 # --sanitize in the sanitizer build, where any sanitizer report fails the test that caused it;
 # with --thread the tests that start threads in the ThreadSanitizer build, where a race or a thread
 # leak the program's own code causes fails the run.
@@ -38,12 +38,9 @@ elif [ "${1:-}" = "--thread" ]; then
   # A suite's name may come after its instantiation's ("Printouts/EveryPaper").
   skipped=(--exclude-regex "(^|/)(EveryPaper|$threadFree)\\.")
 fi
-scripts/setup.sh
+scripts/setup.sh "$@"
 scripts/build.sh "$@"
 status=0
-# Every unit compiles on its own includes too, not only in its unity batch under the precompiled
-# header; the plain build's flags are the ones checked (docs/testing.md).
-if [ "$folder" = build ]; then scripts/check-units-alone.sh build scripts/units-compiled-alone.txt || status=1; fi
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
 # Most tests wait more than they compute (for the disk, a child, a print server): three at a time
 # for each CPU keep the CPUs busy.

@@ -59,10 +59,7 @@ private:
     std::vector<qint32> places_;  // by row
     // Each text's place by its UTF-8 bytes, for the first `indexed_` texts. The bytes are kept in
     // blocks that never move, rather than in a string of their own for each text.
-    struct Hash {
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    std::unordered_map<std::string_view, qint32, Hash> index_;
+    std::unordered_map<std::string_view, qint32> index_;
     std::vector<std::unique_ptr<char[]>> bytes_;
     std::size_t lastBlock_ = 0;  // the last block's size
     std::size_t bytesLeft_ = 0;  // room left in it

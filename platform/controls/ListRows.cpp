@@ -1,6 +1,5 @@
 #include "ListRows.h"
 #include <algorithm>
-#include <ranges>
 
 namespace platform {
 
@@ -24,8 +23,16 @@ void RowsRefresh::insert(int row, const std::vector<ListColumn>& from, qsizetype
 }
 
 int RowsRefresh::placeFor(const std::function<bool(int row)>& before) const {
-    const auto rows = std::views::iota(0, rows_.rowCount_);
-    return *std::ranges::partition_point(rows, before);
+    int first = 0;
+    int end = rows_.rowCount_;
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (before(middle))
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
 }
 
 void RowsRefresh::replace(int row, const std::vector<ListColumn>& from, qsizetype fromRow) {

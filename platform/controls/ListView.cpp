@@ -184,6 +184,7 @@ void ListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFla
     selectionModel()->select(QItemSelection(topLeft, bottomRight), command);
 }
 
+// Qt's own search, in Qt 6.4, does not step on to the next row that a key typed again starts.
 void ListView::keyboardSearch(const QString& search) {
     QAbstractItemModel* rows = model();
     if (!rows || rows->rowCount(rootIndex()) == 0 || rows->columnCount(rootIndex()) == 0) return;
@@ -214,10 +215,10 @@ void ListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QScrollBar* rows = verticalScrollBar();
     const int row = index.row();
     const int top = rows->value();
-    if (hint == EnsureVisible && row >= top && row < top + rows->pageStep()) {
-    } else if (hint == PositionAtTop || (hint == EnsureVisible && row < top)) {
+    // A row already in sight stays where it is.
+    if (hint == PositionAtTop || (hint == EnsureVisible && row < top)) {
         rows->setValue(row);
-    } else {
+    } else if (hint != EnsureVisible || row >= top + rows->pageStep()) {
         const int height = rowHeight(row);
         int room = hint == PositionAtCenter ? viewport()->height() / 2 + height - 1 : viewport()->height();
         int first = row;

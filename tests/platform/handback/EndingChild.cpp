@@ -19,7 +19,7 @@ struct SaysWhenDropped {
 };
 
 std::function<void()> work(const char* ran, const char* dropped) {
-    return [ran, whenDropped = std::make_shared<SaysWhenDropped>(dropped)] { say(ran); };
+    return [ran, whenDropped = std::make_shared<SaysWhenDropped>(SaysWhenDropped{dropped})] { say(ran); };
 }
 
 // Runs the event loop until `work` has run.
