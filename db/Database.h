@@ -242,8 +242,8 @@ private:
 // What the window thread shows while a write of its waits for the books another writer holds:
 // `waiting` is called every few milliseconds with how long the write has waited, inside the
 // engine's call (it may show and paint a window, but take no event), `ended` once the write stops
-// waiting. A write on the window thread
-// waits up to kWindowWriteWaitMs, any other wait for a lock two seconds.
+// waiting. A write on the window thread waits up to kWindowWriteWaitMs, any other wait for a lock
+// two seconds.
 struct WriteWaitShown {
     std::function<void(qint64 waitedMs)> waiting;
     std::function<void()> ended;

@@ -30,10 +30,10 @@ PeriodSums periodSums(db::Connection& connection, long long jobId);
 
 // What a Start stores besides the moment.
 struct NewJob {
-    long long shownProjectId = 0;  // the project in the editor, stored or not yet
+    long long shownProjectId = 0;     // the project in the editor, stored or not yet
     bool shownProjectLoaded = false;  // the editor loaded it as stored
-    long long customerId = 0;      // for a project not stored yet
-    QString status;                // likewise
+    long long customerId = 0;         // for a project not stored yet
+    QString status;                   // likewise
     QString serviceId;
     QString description;
     QString comments;

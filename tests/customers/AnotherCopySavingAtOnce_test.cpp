@@ -45,7 +45,8 @@ TEST_F(AnotherCopySavingAtOnce, BothCustomersAreSavedOnceEachUnderItsOwnNumber) 
                                     {newest});
          !rows.eof(); rows.moveNext())
         saved << rows.idxField(1).stringValue() + ' ' + rows.idxField(2).stringValue();
-    EXPECT_EQ(saved, QStringList({QString::number(newest + 1) + " Other copy", QString::number(newest + 2) + " This copy"}));
+    EXPECT_EQ(saved, QStringList({QString::number(newest + 1) + " Other copy",
+                                  QString::number(newest + 2) + " This copy"}));
 }
 
 // When the other copy saves: as the save here waits for it, or before the save, once the number
@@ -149,7 +150,8 @@ const SaveCase kSaveCases[] = {
 QStringList rowsPast(const SaveCase& saving, long long bound) {
     QStringList rows;
     for (db::RecordSet read = testing_support::records(saving.rows, {bound}); !read.eof(); read.moveNext())
-        rows << QStringList{read.idxField(1).stringValue(), read.idxField(2).stringValue(), read.idxField(3).stringValue()}
+        rows << QStringList{read.idxField(1).stringValue(), read.idxField(2).stringValue(),
+                            read.idxField(3).stringValue()}
                     .join(' ');
     return rows;
 }
