@@ -1,7 +1,7 @@
 #include "app/BooksBusy.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
-#include <QCoreApplication>
+#include "platform/controls/ControlWindow.h"
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -28,25 +28,33 @@ QWidget* madeWaitingWindow() {
     window->setObjectName(QStringLiteral("waitingForBooks"));
     window->setWindowTitle(QStringLiteral("Cobaltquill"));
     window->setFixedSize(380, 60);
+    // The keyboard stays in the window the save was made in.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
     auto* text = new QLabel(QString::fromUtf8(kWaitingForBooks), window);
     text->setObjectName(QStringLiteral("waitingText"));
     text->setGeometry(20, 20, 340, 20);
     return window;
 }
 
-// The window paints while the save waits; what is typed or clicked meanwhile waits for the save.
+// Over the window the save was made in, the one in front.
+void show(QWidget& window) {
+    platform::placeOverOpener(&window);
+    window.show();
+    // The platform tells that a window is on the screen by an event, and no event may be taken
+    // inside a save: it is taken as on the screen at once, as Qt takes a window it does not show
+    // on the screen, so that it paints now.
+    window.setAttribute(Qt::WA_Mapped);
+}
+
+// Shown and painted here and now, without taking any event: an event taken inside the save could
+// run anything, such as a dialog of its own, before the save ends. It is painted again on every
+// call, for a window manager that shows it late.
 void waiting(qint64 waitedMs) {
-    static bool takingEvents = false;
-    if (waitedMs < kShowAfterMs || takingEvents) return;
+    if (waitedMs < kShowAfterMs) return;
     QPointer<QWidget>& window = waitingWindow();
     if (!window) window = madeWaitingWindow();
-    if (!window->isVisible()) {
-        window->show();
-        window->raise();
-    }
-    takingEvents = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    takingEvents = false;
+    if (!window->isVisible()) show(*window);
+    window->repaint();
 }
 
 void ended() {

@@ -101,14 +101,18 @@ std::optional<Customer> customerById(db::Connection& connection, const QString& 
 }
 
 std::optional<long long> insertCustomer(db::Connection& connection, const Customer& customer) {
-    const long long key = connection.nextKey("tblCustomers", "customerID");
     db::Record record;
-    record.integerColumn("customerID", key);
     for (const TextColumn& text : kTextColumns) record.column(text.column, customer.*text.member);
     record.doubleColumn(kPrimaryTaxColumn, customer.primaryTax);
     record.doubleColumn(kSecondaryTaxColumn, customer.secondaryTax);
     record.column("active", "Yes");
-    if (!connection.insertRecord("tblCustomers", record)) return std::nullopt;
+    long long key = 0;
+    const bool inserted = db::inTransaction(connection, [&] {
+        key = connection.nextKey("tblCustomers", "customerID");
+        record.integerColumn("customerID", key);
+        return connection.insertRecord("tblCustomers", record);
+    });
+    if (!inserted) return std::nullopt;
     return key;
 }
 

@@ -259,12 +259,28 @@ long long Connection::extremeKey(const QString& function, const QString& table, 
                              .arg(function, quotedName(resolvedColumn), quotedName(resolvedTable)));
 }
 
+long long Connection::highestKey(const QString& table, const QString& column) {
+    return extremeKey(QStringLiteral("MAX"), table, column);
+}
+
+long long Connection::lowestKey(const QString& table, const QString& column) {
+    return extremeKey(QStringLiteral("MIN"), table, column);
+}
+
+void Connection::requireWriteTransaction() {
+    if (db_ && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_WRITE) return;
+    fail(QStringLiteral("a new key taken outside a write transaction"));
+    throw std::logic_error(errorMessage_.toStdString());
+}
+
 long long Connection::nextKey(const QString& table, const QString& column) {
-    return extremeKey(QStringLiteral("MAX"), table, column) + 1;
+    requireWriteTransaction();
+    return highestKey(table, column) + 1;
 }
 
 long long Connection::previousKey(const QString& table, const QString& column) {
-    return extremeKey(QStringLiteral("MIN"), table, column) - 1;
+    requireWriteTransaction();
+    return lowestKey(table, column) - 1;
 }
 
 bool Connection::insertRecord(const QString& table, const Record& record) {

@@ -171,8 +171,13 @@ public:
     double scalarDouble(const QString& sql, const QVariantList& parameters = {});
     // The same as an exact decimal: an exactSum or a stored value (Field::decimalValue).
     platform::Decimal scalarDecimal(const QString& sql, const QVariantList& parameters = {});
-    // MAX(key)+1 and MIN(key)-1 of a table column; an empty table reads 0 (so 1 and -1).
+    // MAX(key) and MIN(key) of a table column as they stand; an empty table reads 0.
     // Names are checked against the database; an unknown one throws std::runtime_error.
+    long long highestKey(const QString& table, const QString& column);
+    long long lowestKey(const QString& table, const QString& column);
+    // The key of a new row, MAX(key)+1 or MIN(key)-1: taken only inside the write transaction
+    // (begin) that inserts the row, so that no other copy of the program can take the same
+    // number before the row is in. Outside one they throw std::logic_error.
     long long nextKey(const QString& table, const QString& column);
     long long previousKey(const QString& table, const QString& column);
 
@@ -231,12 +236,14 @@ private:
     QString requireTable(const QString& name);
     QString requireColumn(const QString& table, const QString& name);
     long long extremeKey(const QString& function, const QString& table, const QString& column);
+    void requireWriteTransaction();
 };
 
 // What the window thread shows while a write of its waits for the books another writer holds:
-// `waiting` is called every few milliseconds with how long the write has waited (it may show a
-// window and take events), `ended` once the write stops waiting. A write on the window thread
-// waits up to kWindowWriteWaitMs, any other wait for a lock two seconds.
+// `waiting` is called every few milliseconds with how long the write has waited, inside the
+// engine's call (it may show and paint a window, but take no event), `ended` once the write stops
+// waiting. A write on the window thread waits up to kWindowWriteWaitMs, any other wait for a lock
+// two seconds.
 struct WriteWaitShown {
     std::function<void(qint64 waitedMs)> waiting;
     std::function<void()> ended;

@@ -58,7 +58,9 @@ std::optional<StoredProject> projectById(db::Connection& connection, long long i
                          row.field("status").stringValue()};
 }
 
-long long nextProjectNumber(db::Connection& connection) { return connection.nextKey("tblProjects", "projectID"); }
+long long nextProjectNumber(db::Connection& connection) {
+    return connection.highestKey("tblProjects", "projectID") + 1;
+}
 
 QVector<Job> projectJobs(db::Connection& connection, long long projectId) {
     QVector<Job> jobs;

@@ -39,6 +39,7 @@ void ProjectsTab::ttStartButton_Action() {
     if (!connection) return;
     const NewJob job{
         .shownProjectId = shownProjectId(),
+        .shownProjectLoaded = projectLoaded_,
         .customerId = static_cast<long long>(platform::CDbl(customerPair().chosenId())),
         .status = window_.popup("projectStatus")->text(),
         .serviceId = text("ttCode").toUpper(),
@@ -54,6 +55,7 @@ void ProjectsTab::ttStartButton_Action() {
     connection.reset();
 
     setText("ttProjectID", platform::Str(started->projectId));
+    projectLoaded_ = true;
     window_.label("ttJobID")->setText(platform::Str(started->jobId));
     emptyFields({"ttCode", "ttDescription", "ttStartTime"});
     refreshProjectDetails();

@@ -133,6 +133,7 @@ bool ProjectsTab::loadProject(long long projectId, Load load) {
     connection.reset();
 
     setText("ttProjectID", platform::Str(project->id));
+    projectLoaded_ = true;
     customerPair().selectById(platform::Str(project->customerId));
     selectStatus(project->status);
     QList<QStringList> rows;
@@ -165,6 +166,7 @@ void ProjectsTab::newProjectNumber() {
     auto connection = app::connectOrReport(app::kConnectIssue);
     if (!connection) return;
     setText("ttProjectID", platform::Str(nextProjectNumber(*connection)));
+    projectLoaded_ = false;
 }
 
 void ProjectsTab::newProject() {
@@ -191,6 +193,7 @@ void ProjectsTab::clearProjectFields() {
     emptyFields({"ttCode", "ttDescription", "ttEndDate", "ttEndTime", "ttStartDate", "ttStartTime", "ttRate"});
     window_.list("ttJobList")->deleteAllRows();
     setText("ttProjectID", QString());
+    projectLoaded_ = false;
     showProjectEditorState(window_, ProjectEditorState::Cleared);
 }
 

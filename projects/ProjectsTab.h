@@ -90,6 +90,7 @@ private:
 
     platform::ControlWindow& window_;
     app::KeptList<QVector<ListedProject>> list_;
+    bool projectLoaded_ = false;  // the editor shows a stored project, not a new one
 };
 
 }  // namespace projects

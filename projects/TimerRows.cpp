@@ -63,7 +63,7 @@ std::optional<StartedJob> startJob(db::Connection& connection, const NewJob& job
     const bool stored = db::inTransaction(connection, [&] {
         const long long nextProject = connection.nextKey("tblProjects", "projectID");
         started.projectId = job.shownProjectId;
-        if (job.shownProjectId >= nextProject) {
+        if (!job.shownProjectLoaded || job.shownProjectId >= nextProject) {
             started.projectId = nextProject;
             if (!storeProject(connection, started.projectId, job, moment)) return false;
         }

@@ -30,9 +30,10 @@ PeriodSums periodSums(db::Connection& connection, long long jobId);
 
 // What a Start stores besides the moment.
 struct NewJob {
-    long long shownProjectId = 0;  // the project in the editor, stored or not yet
-    long long customerId = 0;      // for a project not stored yet
-    QString status;                // likewise
+    long long shownProjectId = 0;     // the project in the editor, stored or not yet
+    bool shownProjectLoaded = false;  // the editor loaded it as stored
+    long long customerId = 0;         // for a project not stored yet
+    QString status;                   // likewise
     QString serviceId;
     QString description;
     QString comments;
@@ -44,8 +45,9 @@ struct StartedJob {
     long long jobId = 0;
 };
 
-// In one transaction: the project when its number is above MAX(projectID) (then keyed
-// MAX + 1, which the job takes too), the job, and its period running from `moment`.
+// In one transaction: the project when the editor did not load it or its number is above
+// MAX(projectID) (then keyed MAX + 1, which the job takes too, whatever number was shown: another
+// copy of the program may have taken it), the job, and its period running from `moment`.
 // Nothing when a write failed; then nothing is stored.
 std::optional<StartedJob> startJob(db::Connection& connection, const NewJob& job, double moment);
 

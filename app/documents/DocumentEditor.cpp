@@ -243,7 +243,7 @@ bool DocumentEditor::write(db::Connection& connection, DocumentHeader& header, b
 std::optional<long long> DocumentEditor::save() {
     auto connection = connectOrReport(kConnectIssue);
     if (!connection) return std::nullopt;
-    const bool stored = page_.shownIsStored(*connection);
+    const bool stored = loaded_ && page_.shownIsStored(*connection);
     std::optional<DocumentHeader> header = typedHeader(stored);
     if (!header) return std::nullopt;
     SavedDocument saved;

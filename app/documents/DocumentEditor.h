@@ -64,10 +64,12 @@ public:
     // The same whatever the switch: for code that chose the customer on purpose.
     void copyCustomerTerms();
 
-    // Saves by the shown number: a stored document's changes, or a new document. Refused with
-    // the document's messages without a customer, and for a new document without lines. On
-    // success the tab starts a new document and the saved number is returned; on a refusal
-    // or a failure (reported once) the tab keeps everything.
+    // Saves by the shown number: the changes of the stored document the tab loaded, or a new
+    // document numbered in the save's own transaction (another copy of the program may have
+    // taken the number shown meanwhile). Refused with the document's messages without a
+    // customer, and for a new document without lines. On success the tab starts a new document
+    // and the saved number is returned; on a refusal or a failure (reported once) the tab keeps
+    // everything.
     std::optional<long long> save();
     // Whether leaving the shown document would lose work: it has unsaved changes, or it is new
     // and holds lines or was made from another document. Nothing when the connection failed

@@ -89,11 +89,11 @@ QVector<DocumentLine> storedLines(db::Connection& connection, const DocumentTabl
 }  // namespace
 
 long long newestNumber(db::Connection& connection, const DocumentTables& tables) {
-    return connection.nextKey(tables.headers, tables.number) - 1;
+    return connection.highestKey(tables.headers, tables.number);
 }
 
 long long firstNumber(db::Connection& connection, const DocumentTables& tables) {
-    return connection.previousKey(tables.headers, tables.number) + 2;
+    return connection.lowestKey(tables.headers, tables.number) + 1;
 }
 
 bool isLiveDocument(db::Connection& connection, const DocumentTables& tables, long long number) {

@@ -313,9 +313,6 @@ void ControlWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-namespace {
-
-// Over the window in front and centred on it, kept on that window's screen.
 void placeOverOpener(QWidget* window) {
     QWidget* opener = QApplication::activeWindow();
     if (!opener || opener == window) return;
@@ -333,8 +330,6 @@ void placeOverOpener(QWidget* window) {
     }
     window->move(topLeft);
 }
-
-}  // namespace
 
 void showInFront(QWidget* window) {
     // Windows that placed themselves (centred on the screen, or where they were left) stay there.

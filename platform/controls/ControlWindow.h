@@ -146,6 +146,9 @@ private:
 // Show = show, raise, activate; never a refill. A window shown for the first time that has not
 // placed itself belongs to the window in front: it stays above it and opens centred over it.
 void showInFront(QWidget* window);
+// Belongs to the window in front and sits centred over it, kept on that window's screen; with no
+// window in front it stays where it is. For a window not shown yet.
+void placeOverOpener(QWidget* window);
 
 // The name a control table binds a control's event to: "list_Open".
 QString handlerName(const char* control, const char* event);

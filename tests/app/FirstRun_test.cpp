@@ -141,7 +141,7 @@ TEST_F(FirstRun, LicenceFormAndCreationMakeEveryTableAndDefaultRow) {
     EXPECT_EQ(connection->scalarInteger("select MIN(projectID) from tblProjects"), 1000);
     EXPECT_EQ(connection->scalarInteger("select MAX(poNumber) from tblPurchaseOrders"), 1000);
     EXPECT_EQ(connection->scalarInteger("select MIN(poNumber) from tblPurchaseOrders"), -1000);
-    EXPECT_EQ(connection->nextKey("tblCustomers", "customerID"), 1);
+    EXPECT_EQ(connection->highestKey("tblCustomers", "customerID"), 0);
 
     // Placeholders keep their states; an empty text is stored as such, not as NULL.
     db::RecordSet blank = connection->select("select productName, active from tblLedgerProducts where productID = ?", {-4});

@@ -4,7 +4,11 @@
 // which the next try saves.
 #include "CustomersFixture.h"
 #include "app/BooksBusy.h"
+#include "Waits.h"
 #include "db/Database.h"
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace customers_testing {
 namespace {
@@ -55,6 +59,36 @@ TEST_F(BooksBusy, BooksBusyPastTheWaitAreToldAndWhatWasTypedIsSavedNextTime) {
     click(window_, "customerSave");
     EXPECT_EQ(shown(), QStringList{kAdded});
     EXPECT_EQ(query("select * from tblCustomers where companyName = 'Kept Ltd'").rowCount(), 1);
+}
+
+// What was posted meanwhile, such as a report's queued print dialog, runs once the save has ended,
+// not inside it, however long the wait; the waiting window sits over the window the save was made in.
+TEST_F(BooksBusy, TheWaitRunsNothingPostedAndShowsOverTheSavingWindow) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_, testing_support::kEventWaitMs));
+    bool ran = false;
+    QStringList shownWhenRan;
+    QRect waitingAt;
+    const QWindow* over = nullptr;
+    const WhenWaitingPainted posting([&] {
+        QTimer::singleShot(0, [&] {
+            ran = true;
+            shownWhenRan = shown();
+        });
+        waitingAt = waitingForBooks()->geometry();
+        over = waitingForBooks()->windowHandle()->transientParent();
+    });
+    // The other copy ends its save after the window has painted a few times more.
+    const WhenWaitingPainted committing([&] { ASSERT_TRUE(otherCopy_.commit()); }, 4);
+    saveCustomer(window_, "Posted Ltd");
+
+    ASSERT_TRUE(posting.came());
+    EXPECT_TRUE(committing.came());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran; }, testing_support::kEventWaitMs));
+    EXPECT_EQ(shownWhenRan, QStringList{kAdded});
+    EXPECT_EQ(over, window_->windowHandle());
+    EXPECT_LE((waitingAt.center() - window_->geometry().center()).manhattanLength(), 2)
+        << waitingAt.x() << ',' << waitingAt.y() << " over " << window_->geometry().x() << ','
+        << window_->geometry().y();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "app/TabPanel.h"
 #include "mainwindow/ApplicationWiring.h"
 #include <QApplication>
-#include <QTimer>
 
 namespace customers_testing {
 
@@ -21,19 +20,31 @@ void CustomersTest::saveCustomer(platform::ControlWindow* window, const QString&
     click(window, "customerSave");
 }
 
+WhenWaitingPainted::WhenWaitingPainted(std::function<void()> meanwhile, int paints)
+    : meanwhile_(std::move(meanwhile)), paints_(paints) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+WhenWaitingPainted::~WhenWaitingPainted() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool WhenWaitingPainted::eventFilter(QObject* watched, QEvent* event) {
+    if (paints_ > 0 && event->type() == QEvent::Paint && watched->objectName() == QLatin1String("waitingText") &&
+        --paints_ == 0) {
+        came_ = true;
+        meanwhile_();
+    }
+    return false;
+}
+
+bool CustomersTest::whileSaveWaits(const std::function<void()>& save, const std::function<void()>& meanwhile) {
+    const WhenWaitingPainted watch(meanwhile);
+    save();
+    return watch.came();
+}
+
 bool CustomersTest::saveCustomerWaiting(platform::ControlWindow* window, const QString& company,
                                         const std::function<void()>& meanwhile) {
-    bool waited = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QWidget* waiting = waitingForBooks();
-        if (!waiting || !waiting->isVisible() || waited) return;
-        waited = true;
-        meanwhile();
-    });
-    watch.start(0);
-    saveCustomer(window, company);
-    return waited;
+    return whileSaveWaits([&] { saveCustomer(window, company); }, meanwhile);
 }
 
 QWidget* CustomersTest::waitingForBooks() {

@@ -5,6 +5,7 @@
 #include "Gestures.h"
 #include "TestEnvironment.h"
 #include "mainwindow/MainWindow.h"
+#include <QObject>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,6 +24,23 @@ using testing_support::execute;
 using testing_support::items;
 using testing_support::type;
 
+// Does `meanwhile` once, when the text of the window a save waits in has been painted `paints`
+// times: the save takes no event while it waits, so a paint is the moment it can be seen waiting.
+class WhenWaitingPainted : public QObject {
+public:
+    explicit WhenWaitingPainted(std::function<void()> meanwhile, int paints = 1);
+    ~WhenWaitingPainted() override;
+    bool came() const { return came_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> meanwhile_;
+    int paints_;
+    bool came_ = false;
+};
+
 class CustomersTest : public ::testing::Test {
 protected:
     // The main window with the Customers page in front; messages of its opening forgotten.
@@ -35,8 +53,10 @@ protected:
 
     // Types a customer's company name and city and presses Save.
     static void saveCustomer(platform::ControlWindow* window, const QString& company, const QString& city = {});
-    // Saves as saveCustomer does, doing `meanwhile` once, as the save waits for busy books with its
-    // window shown; whether it came to that.
+    // Runs `save`, doing `meanwhile` once, as the save waits for busy books with its window shown
+    // and painted; whether it came to that.
+    static bool whileSaveWaits(const std::function<void()>& save, const std::function<void()>& meanwhile);
+    // The same for saveCustomer.
     static bool saveCustomerWaiting(platform::ControlWindow* window, const QString& company,
                                     const std::function<void()>& meanwhile);
     // The window a save waits for busy books in, once made.

@@ -2,6 +2,7 @@
 
 TEST_F(SchemaDatabase, KeysOfEmptyTablesStartAtOneAndMinusOne) {
     auto connection = open();
+    ASSERT_TRUE(connection->begin());
     EXPECT_EQ(connection->nextKey("tblPayments", "paymentID"), 1);
     EXPECT_EQ(connection->previousKey("tblPurchaseOrders", "poNumber"), -1);
 }
@@ -10,14 +11,29 @@ TEST_F(SchemaDatabase, KeysFollowMaxAndMinWhateverTheSpelling) {
     auto connection = open();
     for (int key : {0, -1000, 7})
         insert(*connection, "tblPurchaseOrders", {{"poNumber", key}});
+    EXPECT_EQ(connection->highestKey("tblPurchaseOrders", "poNumber"), 7);
+    EXPECT_EQ(connection->lowestKey("tblPurchaseOrders", "poNumber"), -1000);
+    ASSERT_TRUE(connection->begin());
     EXPECT_EQ(connection->nextKey("tblPurchaseOrders", "poNumber"), 8);
     EXPECT_EQ(connection->previousKey("[tblpurchaseorders]", "PONUMBER"), -1001);
     insert(*connection, "tblPurchaseOrders", {{"poNumber", -1001}});
     EXPECT_EQ(connection->previousKey("tblPurchaseOrders", "poNumber"), -1002);
 }
 
+// Taken outside the transaction that inserts it, another copy of the program could take the same
+// number before the row is in.
+TEST_F(SchemaDatabase, NewKeysAreTakenOnlyInsideAWriteTransaction) {
+    auto connection = open();
+    EXPECT_THROW(connection->nextKey("tblPayments", "paymentID"), std::logic_error);
+    ASSERT_TRUE(connection->beginReading());
+    EXPECT_THROW(connection->previousKey("tblPurchaseOrders", "poNumber"), std::logic_error);
+    connection->endReading();
+    EXPECT_TRUE(connection->error());
+}
+
 TEST_F(SchemaDatabase, UnknownKeyNamesThrow) {
     auto connection = open();
+    ASSERT_TRUE(connection->begin());
     EXPECT_THROW(connection->nextKey("tblNope", "id"), std::runtime_error);
     EXPECT_THROW(connection->nextKey("tblPayments", "paymentID) from tblPayments; --"), std::runtime_error);
     EXPECT_TRUE(connection->error());

@@ -146,7 +146,7 @@ TEST_F(RecordSetData, NestedOperationsSeeEachOthersWritesAndNeverBlock) {
         // A refresh called while the outer operation is still reading its rows.
         auto inner = open();
         EXPECT_EQ(inner->select("select * from tblCustomers").rowCount(), 2);
-        insert(*inner, "tblCustomers", {{"customerID", inner->nextKey("tblCustomers", "customerID")},
+        insert(*inner, "tblCustomers", {{"customerID", inner->highestKey("tblCustomers", "customerID") + 1},
                                         {"companyName", "Gamma"}});
         db::RecordSet invoice = inner->select("select status from tblInvoices where invoiceNumber = ?", {1002});
         invoice.edit();

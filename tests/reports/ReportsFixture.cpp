@@ -21,7 +21,7 @@ QString stored(const QString& date) { return date.isEmpty() ? QString() : date +
 long long nextKey(const QString& table, const QString& column) {
     db::Connection connection;
     EXPECT_TRUE(connection.connect());
-    return connection.nextKey(table, column);
+    return connection.highestKey(table, column) + 1;
 }
 
 }  // namespace
