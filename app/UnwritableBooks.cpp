@@ -43,6 +43,8 @@ QString refusalText(int error, const QString& folder, const QString& file) {
 
 QString unwritableBooksText() {
     const QString folder = db::dataFolderPath();
+    // A plain file in the folder's place is no matter of permissions.
+    if (!QFileInfo(folder).isDir()) return {};
     QString file;
     int error = refusal(folder, W_OK | X_OK);
     if (error == 0) {
