@@ -76,7 +76,7 @@ TEST_P(UnwritableBooks, AreToldOnceWithTheFolderAndWhatToDo) {
     const std::shared_ptr<void> unwritable = GetParam().make(whyNot);
     if (!unwritable) GTEST_SKIP() << whyNot.toStdString();
     EXPECT_EQ(startUpToItsEnd(), 1);
-    EXPECT_EQ(testing_support::recorder().shown, QStringList{GetParam().told()});
+    EXPECT_EQ(testing_support::recorder().shown.join(u'\n').toStdString(), GetParam().told().toStdString());
     EXPECT_TRUE(application.link.calls.isEmpty());
 }
 
