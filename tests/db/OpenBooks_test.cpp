@@ -1,7 +1,8 @@
 // The connection the program keeps to the books tells whether anything was committed between two
 // moments: every commit changes its count; reading, a write of nothing, a rollback or a refused
 // write leave it. Books it cannot open tell nothing. Every connection uses the write-ahead log,
-// and once the program has let go of the books, the file is alone in its folder.
+// and once the program has let go of the books, the file is alone in its folder; where another
+// copy still has them open, the file alone holds every save, or that copy folds them in.
 #include "DatabaseFixture.h"
 #include "TestEnvironment.h"
 #include "Waits.h"
