@@ -9,13 +9,17 @@
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
 #include "app/Pictures.h"
+#include "app/UnwritableBooks.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
+#include "platform/EndingSignals.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "platform/files/SettledFolder.h"
+#include "platform/menus/MenuRouter.h"
 #include "platform/printjob/pdf/QueueSpool.h"
 #include "platform/printjob/pdf/StagedPdf.h"
+#include "platform/threads/ServingThread.h"
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +38,8 @@ void startUp() {
     // The file types are constants of FileTypes.h; only the pictures need registering.
     installPictureProvider();
     showWhenSavesWait();
+    // A logout or a shutdown asks nothing of the documents' unsaved work: no one may be there to answer.
+    platform::quitOnEndingSignals([] { platform::MenuRouter::instance().quitApplication(); });
     App& application = App::instance();
     Menu().registerApplicationHandler(QStringLiteral("newWindow"),
                                       [&application] { return application._newWindow_Action(); });
@@ -41,6 +47,14 @@ void startUp() {
     // short is finished or rolled back, and a database from before the indexes, or restored from
     // such a backup, gets them once.
     if (db::dataFolderExists()) {
+        // Books the user may not write open nothing: that is told once, and the program ends.
+        if (const QString unwritable = unwritableBooksText(); !unwritable.isEmpty()) {
+            platform::defer([unwritable] {
+                platform::MsgBox(unwritable);
+                QCoreApplication::exit(1);
+            });
+            return;
+        }
         platform::SettledFolder(db::dataFolderPath()).settle(db::dataFileNames());
         makeLookupIndexes();
     }
@@ -81,6 +95,9 @@ void deleteOpenWindows() {
 void shutDown() {
     platform::MenuRouter::reset();
     deleteOpenWindows();
+    // A reading still going on may open the books again: the threads end first, and a late print
+    // job is withdrawn meanwhile.
+    platform::ServingThread::endAll();
     // The program's last connection: the log is folded into the file, which is left alone.
     db::letGoOfTheBooks();
 }

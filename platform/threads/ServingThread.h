@@ -5,8 +5,8 @@
 // ThreadSanitizer build sees.
 //
 // The order of ending: serving threads end with the application, once its windows are gone (a
-// post routine of QCoreApplication), one after another in the order they started, the first
-// first. Each first runs all the work handed to it, by the threads that ended before it too, and
+// post routine of QCoreApplication), or before, where the program ends them itself, one after
+// another in the order they started, the first first. Each first runs all the work handed to it, by the threads that ended before it too, and
 // then ends. So a thread may hand work to one that started after it, as the print worker starts
 // the thread that withdraws late print jobs and hands it their connections; never to one that
 // started before it. Work handed to a thread that has ended is dropped, on the thread that handed
@@ -40,9 +40,12 @@ public:
     // From the work: true once the thread ends; a long wait gives up then.
     bool isEnding() const { return ending_.load(std::memory_order_acquire); }
 
-private:
-    // With the application: ends every thread still serving, in the order they started.
+    // Ends every thread still serving, in the order they started, as the application's end does:
+    // for a program that lets go of what the threads use before its application ends. A thread
+    // started after this runs nothing.
     static void endAll();
+
+private:
     void serve();
     // Runs what is still handed, then joins the thread; once only.
     void end();

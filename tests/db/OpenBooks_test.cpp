@@ -1,11 +1,15 @@
 // The connection the program keeps to the books tells whether anything was committed between two
 // moments: every commit changes its count; reading, a write of nothing, a rollback or a refused
 // write leave it. Books it cannot open tell nothing. Every connection uses the write-ahead log,
-// and once the program has let go of the books, the file is alone in its folder.
+// and once the program has let go of the books, the file is alone in its folder; where another
+// copy still has them open, the file alone holds every save, or that copy folds them in.
 #include "DatabaseFixture.h"
+#include "TestEnvironment.h"
+#include "Waits.h"
 #include "db/OpenBooks.h"
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <functional>
 
 namespace {
@@ -91,6 +95,64 @@ TEST_F(OpenBooks, TheLogIsUsedAndGoneAtRest) {
     EXPECT_EQ(folder.entryList(QDir::Files).size(), 3);
     db::letGoOfTheBooks();
     EXPECT_EQ(folder.entryList(QDir::Files), QStringList{"CobaltquillDatabase.rsd"});
+    EXPECT_EQ(count("select * from tblCustomers"), 1);
+}
+
+// Another copy of the program, the sqlite3 shell here, with the books open: `commands` run in it
+// once it has read them.
+class AnotherCopy {
+public:
+    explicit AnotherCopy(const QByteArray& commands) {
+        shell_.start("sqlite3", {db::databaseFilePath()});
+        EXPECT_TRUE(shell_.waitForStarted(testing_support::kEventWaitMs));
+        shell_.write(commands + "select 'holding';\n");
+        QByteArray said;
+        while (!said.contains("holding") && shell_.waitForReadyRead(testing_support::kEventWaitMs))
+            said += shell_.readAllStandardOutput();
+        EXPECT_TRUE(said.contains("holding"));
+    }
+    void end(const QByteArray& commands = {}) {
+        shell_.write(commands + ".quit\n");
+        EXPECT_TRUE(shell_.waitForFinished(testing_support::kEventWaitMs));
+    }
+
+private:
+    QProcess shell_;
+};
+
+// The customers in a copy of the database file alone, as a user would copy it after a quit.
+long long customersInACopyOfTheFile() {
+    const QString copy = testing_support::dataHome() + "/copied.rsd";
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(db::databaseFilePath(), copy));
+    db::Connection connection;
+    EXPECT_TRUE(connection.connect(copy)) << connection.errorMessage().toStdString();
+    return connection.scalarInteger("select count(*) from tblCustomers");
+}
+
+// The quit's checkpoint folds the log into the file though another copy has the books open: the
+// file alone holds every save, and the log is left empty for that copy.
+TEST_F(OpenBooks, AQuitWhileAnotherCopyHasTheBooksOpenLeavesEverySaveInTheFile) {
+    AnotherCopy other("select count(*) from tblCustomers;\n");
+    ASSERT_TRUE(db::commitCount());
+    open()->execute("insert into tblCustomers(customerID) values (1)");
+    db::letGoOfTheBooks();
+    EXPECT_EQ(QFile(db::databaseFilePath() + "-wal").size(), 0);
+    EXPECT_EQ(customersInACopyOfTheFile(), 1);
+    other.end();
+    EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files), QStringList{"CobaltquillDatabase.rsd"});
+}
+
+// Another copy in the middle of a reading keeps the moment it reads: the quit does not wait for it,
+// the save stays in the log, and that copy folds it into the file as it lets go.
+TEST_F(OpenBooks, AQuitWhileAnotherCopyReadsLeavesTheSaveInTheLogForThatCopy) {
+    AnotherCopy other("begin; select count(*) from tblCustomers;\n");
+    ASSERT_TRUE(db::commitCount());
+    open()->execute("insert into tblCustomers(customerID) values (1)");
+    db::letGoOfTheBooks();
+    EXPECT_GT(QFile(db::databaseFilePath() + "-wal").size(), 0);
+    other.end("commit;\n");
+    EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files), QStringList{"CobaltquillDatabase.rsd"});
     EXPECT_EQ(count("select * from tblCustomers"), 1);
 }
 

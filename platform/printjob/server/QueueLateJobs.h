@@ -3,8 +3,8 @@
 // not answered the request that creates the job. The request's connection is kept, and once the
 // answer comes the job it names is cancelled and taken out of the queue's history, as a job
 // already known is. The wait runs on a thread of its own, so that neither the window nor the next
-// printout waits for a stopped server; a server still silent when the program ends finds the
-// connection closed.
+// printout waits for a stopped server. As the program ends it waits at most two seconds more for
+// such answers; a server still silent then finds the connection closed.
 #include "platform/printjob/server/QueueAnswer.h"
 #include "platform/printjob/server/QueueConnection.h"
 #include <QByteArray>

@@ -6,6 +6,7 @@
 #include "Waits.h"
 #include "platform/printjob/apart/PrintWorker.h"
 #include "platform/printjob/server/QueueHandOver.h"
+#include "platform/threads/ServingThread.h"
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QTest>
@@ -207,6 +208,27 @@ TEST_F(PrintQueue, CancelWhileTheJobsCreationIsHalfAnsweredLeavesNoJobOnceTheRes
     EXPECT_TRUE(QTest::qWaitFor([&] { return privateCups().jobsOnServer() == before; }, testing_support::kEventWaitMs));
     EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
     EXPECT_EQ(newJobs().size(), 0);
+}
+
+// A server that answers two seconds late: Cancel gives up on the answer that makes the job before
+// it comes, the program ends at once, and the answer comes within the program's last two seconds,
+// which withdraw the job it names.
+TEST_F(PrintQueue, QuitJustAfterCancelWhileTheServerAnswersLateLeavesNoJob) {
+    auto answers = std::make_unique<QueueAnswers>();
+    QueueAnswers& recorder = *answers;
+    const MessagesScope scope(std::move(answers));
+    recorder.printAnswer = true;
+    const QStringList before = privateCups().jobsOnServer();
+    const int answered = privateCups().relay().answers(IPP_OP_CREATE_JOB);
+    privateCups().relay().answerLate(std::chrono::seconds(2));
+    // Once the server has made the job, its answer still on the way.
+    const CancelWhen canceller([answered](const QString& shown) {
+        return shown == kWaitingText && privateCups().relay().answers(IPP_OP_CREATE_JOB) > answered;
+    });
+    ASSERT_EQ(platform::printPages("Quit before the answer", numberedPages(2)), PrintResult::Cancelled);
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    platform::ServingThread::endAll();
+    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
 }
 
 TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
