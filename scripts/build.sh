@@ -24,9 +24,9 @@ if [ "${1:-}" = "--sanitize" ]; then
 elif [ "${1:-}" = "--thread" ]; then
   folder=build-thread
   # The tests of the folders whose code starts threads: printing's layout and replay, the
-  # reading threads and the readings apart (reports, catalogue, stock, start-up), the help
-  # viewer's media engine and script watchdog.
-  tested="platform;db;app;catalog;printing;reports;help;mainwindow"
+  # reading threads and the readings apart (reports, catalogue, stock, start-up, backup and
+  # restore), the help viewer's media engine and script watchdog.
+  tested="platform;db;app;catalog;printing;preferences;reports;help;mainwindow"
   flags=("-DCMAKE_CXX_FLAGS=-fsanitize=thread" "-DCMAKE_EXE_LINKER_FLAGS=$linker -fsanitize=thread"
          "-DCMAKE_SHARED_LINKER_FLAGS=$linker" "${light[@]}"
          "-DCOBALTQUILL_TEST_FOLDERS=$tested" "-DCOBALTQUILL_INSTALL_TESTS=OFF")
