@@ -23,7 +23,9 @@ int copyInto(int in, int out, const StagedFiles::Progress& progress) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return errno;
         if (got == 0) return ::fsync(out) == 0 ? 0 : errno;
-        if (!files::writeAll(out, buffer.data(), got)) return errno;
+        // A write that took nothing sets no errno.
+        errno = 0;
+        if (!files::writeAll(out, buffer.data(), got)) return errno != 0 ? errno : EIO;
         copied += got;
     }
 }
