@@ -54,6 +54,7 @@ CopyOutcome backupInto(const QString& folder, platform::ApartWork& work) {
     SettledFolder data(db::dataFolderPath());
     SettledFolder backup(folder);
     if (backup.isSameFolder(data)) return {CopyFault::DataFolderChosen, {}};
+    if (!backup.isOpen()) return {CopyFault::CopyFailed, platform::folderFailureReason(backup.error(), folder)};
     if (!settleBoth(data, backup)) return {CopyFault::CopyFailed, {}};
     StagedFiles staged(backup);
     // Written by the database engine, never read as a file: one moment of the books, whatever is

@@ -109,6 +109,13 @@ TEST_F(Backup, WithoutALiveLogoTheOldBackupLogoGoes) {
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone, preferences::kBackupDone));
 }
 
+TEST_F(Backup, AFolderGoneSinceItWasChosenIsNamed) {
+    const QString gone = QDir(folder).filePath("gone");
+    backUp(gone);
+    EXPECT_THAT(shown(), ElementsAre(failedSaying("the folder " + gone + " does not exist.")));
+    EXPECT_TRUE(entries(folder).isEmpty());
+}
+
 TEST_F(Backup, ACancelledChoiceDoesNothing) {
     click(window, "PushButton1");
     EXPECT_TRUE(shown().isEmpty());
