@@ -201,8 +201,11 @@ public:
     bool holdWritersOff();
 
     // Writes the books, as one moment of them, into the existing empty file `path` with the engine's
-    // online backup: a database of its own with no log beside it, durable when this returns true.
-    bool backUpInto(const QString& path);
+    // online backup, some pages at a time: a database of its own with no log beside it, durable
+    // when this answers 0. After each step `goOn` is told the pages copied of all; false stops the
+    // copy. Answers 0, or the errno of the step that failed (ECANCELED where `goOn` stopped it);
+    // a copy that failed leaves nothing of the engine's beside `path`.
+    int backUpInto(const QString& path, const std::function<bool(int copied, int total)>& goOn = {});
 
     // Set by any failed statement since connect; the database's own text. Every failure is also
     // logged ("cobaltquill.database") when it happens.

@@ -4,8 +4,11 @@
 #include "app/LookupIndexes.h"
 #include "app/MainWindowView.h"
 #include "app/Menu.h"
+#include "db/ReadingThreads.h"
 #include "platform/Messages.h"
+#include "platform/printjob/apart/PrintProgressWindow.h"
 #include <array>
+#include <memory>
 
 namespace preferences {
 
@@ -39,17 +42,47 @@ const std::array<platform::ControlRow, 4> kRestoreControls{{
      {{{EventKind::Action, "PushButton2_Action"}}}},
 }};
 
-// What the user is told when a copy did not happen; `failed` when it broke off on the way.
-QString faultText(CopyFault fault, const char* failed) {
-    switch (fault) {
+// What the user is told when a copy did not happen; `failed` when it broke off on the way, with
+// why where that is known, after its first sentence.
+QString faultText(const CopyOutcome& outcome, const char* failed) {
+    switch (outcome.fault) {
     case CopyFault::DataFolderChosen: return QString::fromUtf8(kDataFolderChosen);
     case CopyFault::NoBackupThere: return QString::fromUtf8(kNoBackupThere);
     case CopyFault::BackupUnreadable: return QString::fromUtf8(kBackupUnreadable);
     case CopyFault::DataInUse: return QString::fromUtf8(kDataInUse);
     case CopyFault::None:
+    case CopyFault::Cancelled:
     case CopyFault::CopyFailed: break;
     }
-    return QString::fromUtf8(failed);
+    const QString text = QString::fromUtf8(failed);
+    if (outcome.reason.isEmpty()) return text;
+    const qsizetype firstEnd = text.indexOf(QLatin1Char('.'));
+    return text.left(firstEnd) + QStringLiteral(": ") + outcome.reason + text.mid(firstEnd + 1);
+}
+
+// Runs `copy` on a reading thread while a progress window over `parent` follows it, with Cancel;
+// `status` words the step the copy has reached.
+CopyOutcome copiedApart(QWidget* parent, const char* title, QString (*status)(int step),
+                        std::function<CopyOutcome(platform::ApartWork&)> copy) {
+    const auto outcome = std::make_shared<CopyOutcome>();
+    const auto work = std::make_shared<platform::ApartWork>();
+    db::runOnReadingThread([work, outcome, copy = std::move(copy)]() mutable -> std::function<void()> {
+        platform::runOnWorker(work, [outcome, copy = std::move(copy)](platform::ApartWork& apart) {
+            *outcome = copy(apart);
+        });
+        return [] {};
+    });
+    platform::PrintProgressWindow window(parent, QString::fromUtf8(title),
+                                         [&work, status] { return status(work->step()); });
+    window.follow(work);
+    return *outcome;
+}
+
+QString backupStatus(int step) { return QStringLiteral("Copying your data: %1%").arg(step); }
+
+// The copy is checked once it is whole.
+QString restoreStatus(int step) {
+    return step < 100 ? QStringLiteral("Copying your backup: %1%").arg(step) : QStringLiteral("Checking your backup");
 }
 
 }  // namespace
@@ -91,8 +124,11 @@ backupWindow::backupWindow() : DataCopyWindow("backupWindow", "Backup Data", kBa
 void backupWindow::backupData() {
     const QString folder = platform::messages().chooseFolder(QStringLiteral("Choose a folder for the backup"));
     if (folder.isEmpty()) return;
-    const CopyFault fault = backupInto(folder);
-    platform::MsgBox(fault == CopyFault::None ? QString::fromUtf8(kBackupDone) : faultText(fault, kBackupFailed));
+    const CopyOutcome outcome = copiedApart(this, "Backup Data", backupStatus,
+                                            [folder](platform::ApartWork& work) { return backupInto(folder, work); });
+    if (outcome.fault == CopyFault::Cancelled) return;
+    platform::MsgBox(outcome.fault == CopyFault::None ? QString::fromUtf8(kBackupDone)
+                                                      : faultText(outcome, kBackupFailed));
 }
 
 restoreWindow::restoreWindow() : DataCopyWindow("restoreWindow", "Restore Data", kRestoreControls, closeIfOpen) {
@@ -106,19 +142,28 @@ void restoreWindow::restoreData() {
 }
 
 bool restoreWindow::restoreFrom(const QString& folder) {
+    auto restore = std::make_shared<Restore>(folder);
+    CopyOutcome outcome = copiedApart(this, "Restore Data", restoreStatus,
+                                      [restore](platform::ApartWork& work) { return restore->stage(work); });
+    if (outcome.fault == CopyFault::Cancelled) return true;
     app::MainWindowView* mainWindow = app::state().mainWindow();
     bool closed = false;
     // Nothing may use the live files while they are swapped; the new main window reads
     // every page afresh from what is then in place.
-    const CopyFault fault = restoreBackup(folder, [&] {
-        if (mainWindow) mainWindow->close();
-        closed = true;
-    });
+    if (outcome.fault == CopyFault::None) {
+        outcome = restore->swap([&] {
+            if (mainWindow) mainWindow->close();
+            closed = true;
+        });
+    }
+    // The folders are let go of, and what was not put in place is gone, before the user is told.
+    restore.reset();
     // A backup from before the indexes gets them before anything reads it.
-    if (fault == CopyFault::None) app::makeLookupIndexes();
-    platform::MsgBox(fault == CopyFault::None ? QString::fromUtf8(kRestoreDone) : faultText(fault, kRestoreFailed));
+    if (outcome.fault == CopyFault::None) app::makeLookupIndexes();
+    platform::MsgBox(outcome.fault == CopyFault::None ? QString::fromUtf8(kRestoreDone)
+                                                      : faultText(outcome, kRestoreFailed));
     if (closed && mainWindow) mainWindow->show();
-    return fault == CopyFault::None;
+    return outcome.fault == CopyFault::None;
 }
 
 }  // namespace preferences

@@ -29,7 +29,8 @@ public:
     static backupWindow* ifOpen() { return platform::SingleWindow<backupWindow>::ifOpen(); }
     static void closeIfOpen() { platform::SingleWindow<backupWindow>::closeIfOpen(); }
 
-    // Asks for a folder and replaces the backup there; the window stays open.
+    // Asks for a folder and replaces the backup there, apart from the window thread, with its
+    // progress shown and Cancel; the window stays open.
     void backupData();
 };
 
@@ -41,12 +42,14 @@ public:
     static restoreWindow* ifOpen() { return platform::SingleWindow<restoreWindow>::ifOpen(); }
     static void closeIfOpen() { platform::SingleWindow<restoreWindow>::closeIfOpen(); }
 
-    // Asks for a folder and restores the backup there under a new main window. Closes itself
-    // when it has restored or no folder was chosen.
+    // Asks for a folder and restores the backup there under a new main window, its copy made apart
+    // from the window thread with its progress shown and Cancel. Closes itself when it has
+    // restored, or no folder was chosen, or the copy was cancelled.
     void restoreData();
 
 private:
     // False when the folder was refused or the files could not be swapped; the user has been told.
+    // True too when cancelled, nothing changed.
     bool restoreFrom(const QString& folder);
 };
 

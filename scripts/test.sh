@@ -35,8 +35,11 @@ elif [ "${1:-}" = "--thread" ]; then
   # the other printing tests watch here already; it would be a quarter of this run. The suites
   # that start no thread would be two fifths of it, with nothing to find.
   threadFree=$(grep -v '^#' tests/thread-free-suites.txt | paste -sd '|')
+  # The trials of backup and restore killed part-way judge only what is left on the disk, and count
+  # the calls of a child whose window thread runs its events meanwhile, slower here than the plain
+  # run they aim by.
   # A suite's name may come after its instantiation's ("Printouts/EveryPaper").
-  skipped=(--exclude-regex "(^|/)(EveryPaper|$threadFree)\\.")
+  skipped=(--exclude-regex "(^|/)(EveryPaper|DataCopyKilled|$threadFree)\\.")
 fi
 scripts/setup.sh "$@"
 scripts/build.sh "$@"

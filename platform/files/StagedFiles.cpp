@@ -4,20 +4,29 @@
 #include "platform/files/RegularFile.h"
 #include <array>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-bool copyInto(int in, int out) {
+// 0, or the errno of the step that failed; ECANCELED where `progress` stopped it.
+int copyInto(int in, int out, const StagedFiles::Progress& progress) {
+    struct stat source {};
+    const qint64 total = ::fstat(in, &source) == 0 ? qint64(source.st_size) : 0;
+    qint64 copied = 0;
     std::array<char, 1 << 16> buffer{};
     for (;;) {
+        if (progress && !progress(copied, total)) return ECANCELED;
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) return ::fsync(out) == 0;
-        if (!files::writeAll(out, buffer.data(), got)) return false;
+        if (got < 0) return errno;
+        if (got == 0) return ::fsync(out) == 0 ? 0 : errno;
+        // A write that took nothing sets no errno.
+        errno = 0;
+        if (!files::writeAll(out, buffer.data(), got)) return errno != 0 ? errno : EIO;
+        copied += got;
     }
 }
 
@@ -40,33 +49,41 @@ StagedFiles::~StagedFiles() {
         if (!entry.staged.isEmpty()) files::removeIfPresent(folder_.descriptor(), entry.staged);
 }
 
-StagedFiles::Staging StagedFiles::stage(const QString& source, const QString& name) {
+StagedFiles::Staging StagedFiles::stage(const QString& source, const QString& name, const Progress& progress) {
     const RegularFile in(source);
     if (in.state() != RegularFile::State::Opened) return refusal(in.state());
     QString staged;
     const int out = files::createUnique(folder_.descriptor(), files::stagedPrefix(name), staged);
-    if (out < 0) return Staging::Failed;
-    const bool copied = copyInto(in.descriptor(), out);
-    if (::close(out) != 0 || !copied) {
+    if (out < 0) return failed({errno, true});
+    const int copying = copyInto(in.descriptor(), out, progress);
+    const int closing = ::close(out) == 0 ? 0 : errno;
+    if (copying != 0 || closing != 0) {
         files::removeIfPresent(folder_.descriptor(), staged);
-        return Staging::Failed;
+        return failed({copying != 0 ? copying : closing, false});
     }
     entries_.push_back({name, staged});
     return Staging::Staged;
 }
 
 StagedFiles::Staging StagedFiles::stageWritten(const QString& name,
-                                               const std::function<bool(const QString& path)>& write) {
+                                               const std::function<int(const QString& path)>& write) {
     QString staged;
     const int out = files::createUnique(folder_.descriptor(), files::stagedPrefix(name), staged);
-    if (out < 0) return Staging::Failed;
-    const bool written = write(folder_.filePath(staged)) && ::fsync(out) == 0;
-    if (::close(out) != 0 || !written) {
+    if (out < 0) return failed({errno, true});
+    int writing = write(folder_.filePath(staged));
+    if (writing == 0 && ::fsync(out) != 0) writing = errno;
+    const int closing = ::close(out) == 0 ? 0 : errno;
+    if (writing != 0 || closing != 0) {
         files::removeIfPresent(folder_.descriptor(), staged);
-        return Staging::Failed;
+        return failed({writing != 0 ? writing : closing, false});
     }
     entries_.push_back({name, staged});
     return Staging::Staged;
+}
+
+StagedFiles::Staging StagedFiles::failed(Failure failure) {
+    failure_ = failure;
+    return Staging::Failed;
 }
 
 QString StagedFiles::stagedPath(const QString& name) const {

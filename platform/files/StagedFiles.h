@@ -15,6 +15,14 @@ public:
         NotRegular,  // the source is a link, a FIFO, a folder or a device: not taken
         Failed,
     };
+    // Why the last staging failed: the errno of the step, and whether it was the making of the
+    // staged file (a folder that takes no new file) rather than its writing (a full disk).
+    struct Failure {
+        int error = 0;
+        bool making = false;
+    };
+    // Told how far a copy has come, in bytes of `total`; false stops it.
+    using Progress = std::function<bool(qint64 copied, qint64 total)>;
 
     // Into `folder`, which the caller has settled and keeps until the end.
     explicit StagedFiles(const SettledFolder& folder);
@@ -24,11 +32,13 @@ public:
     StagedFiles& operator=(const StagedFiles&) = delete;
 
     // Copies the regular file `source` into the folder under a temporary name, readable by the
-    // owner only, to become `name`.
-    Staging stage(const QString& source, const QString& name);
+    // owner only, to become `name`. A copy that `progress` stops is Failed, with nothing left.
+    Staging stage(const QString& source, const QString& name, const Progress& progress = {});
     // The same for a file that `write` writes into the empty staged file at the path it is given
-    // (a database copied by the database engine); Failed when it returns false.
-    Staging stageWritten(const QString& name, const std::function<bool(const QString& path)>& write);
+    // (a database copied by the database engine); it answers 0, or the errno of the write that
+    // failed (Failed).
+    Staging stageWritten(const QString& name, const std::function<int(const QString& path)>& write);
+    Failure failure() const { return failure_; }
     // The staged copy that is to become `name`; empty when there is none.
     QString stagedPath(const QString& name) const;
     // `name` is to be gone from the folder once the staged files are in place.
@@ -38,12 +48,15 @@ public:
     bool commit();
 
 private:
+    Staging failed(Failure failure);
+
     struct Entry {
         QString name;
         QString staged;  // empty: the name is to be removed
     };
     const SettledFolder& folder_;
     std::vector<Entry> entries_;
+    Failure failure_;
 };
 
 }  // namespace platform

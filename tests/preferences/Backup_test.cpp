@@ -3,6 +3,8 @@
 #include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PreferencesFixture.h"
+#include "ReadOnlyFolder.h"
+#include "SmallDisk.h"
 #include "Waits.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <optional>
 #include <sys/stat.h>
@@ -41,6 +44,12 @@ protected:
         logo.write(content);
     }
     QString inFolder(const QString& name) const { return QDir(folder).filePath(name); }
+    // The message of a failed backup, with `reason` where one is given.
+    static QString failedSaying(const QString& reason) {
+        if (reason.isEmpty()) return QString::fromUtf8(preferences::kBackupFailed);
+        return "Your Cobaltquill files could not be copied to the location you specified: " + reason +
+               " A backup already there has not been changed.";
+    }
 
     backupWindow* window = nullptr;
     QString folder;
@@ -100,6 +109,13 @@ TEST_F(Backup, WithoutALiveLogoTheOldBackupLogoGoes) {
     EXPECT_THAT(shown(), ElementsAre(preferences::kBackupDone, preferences::kBackupDone));
 }
 
+TEST_F(Backup, AFolderGoneSinceItWasChosenIsNamed) {
+    const QString gone = QDir(folder).filePath("gone");
+    backUp(gone);
+    EXPECT_THAT(shown(), ElementsAre(failedSaying("the folder " + gone + " does not exist.")));
+    EXPECT_TRUE(entries(folder).isEmpty());
+}
+
 TEST_F(Backup, ACancelledChoiceDoesNothing) {
     click(window, "PushButton1");
     EXPECT_TRUE(shown().isEmpty());
@@ -107,11 +123,13 @@ TEST_F(Backup, ACancelledChoiceDoesNothing) {
     EXPECT_EQ(backupWindow::ifOpen(), window);
 }
 
-// Ways the second backup breaks off, each of which stops root as well as anyone.
+// Ways the second backup breaks off, each of which stops root as well as anyone, and the reason
+// the message gives, where one is known.
 struct Breakage {
     const char* name;
     void (*spoil)(const QString& folder);
     void (*mend)();
+    const char* reason;
 };
 
 // A folder standing where the logo must go: the database is swapped first, then put back.
@@ -144,15 +162,88 @@ TEST_P(BrokenBackup, SaysSoAndLeavesTheOldBackupAsItWas) {
     backUp(folder);
     GetParam().mend();
 
-    EXPECT_THAT(shown(), ElementsAre(preferences::kBackupFailed));
+    EXPECT_THAT(shown(), ElementsAre(failedSaying(GetParam().reason)));
     EXPECT_EQ(fileBytes(inFolder(kDatabase)), oldDatabase);
     EXPECT_EQ(entries(folder), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backup, BrokenBackup,
-                         ::testing::Values(Breakage{"FolderWhereTheLogoGoes", folderAtTheLogo, nothingToMend},
-                                           Breakage{"FileSizeLimit", fileSizeLimit, liftFileSizeLimit}),
+                         ::testing::Values(Breakage{"FolderWhereTheLogoGoes", folderAtTheLogo, nothingToMend, nullptr},
+                                           Breakage{"FileSizeLimit", fileSizeLimit, liftFileSizeLimit,
+                                                    "the file would be larger than allowed."}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that takes nothing more, from the first backup into it on: on a small disk of its own
+// (where one can be mounted), or read-only.
+struct Refusing {
+    const char* name;
+    bool (*spoil)(const testing_support::SmallDisk* disk, const QString& folder);
+    const char* reason;  // %1: the folder
+};
+
+bool fullOfBytes(const testing_support::SmallDisk* disk, const QString&) { return disk->fillBytes(); }
+bool fullOfFiles(const testing_support::SmallDisk* disk, const QString&) { return disk->fillFiles(); }
+bool readOnlyDisk(const testing_support::SmallDisk* disk, const QString&) { return disk->makeReadOnly(); }
+std::optional<testing_support::ReadOnlyFolder> readOnly;
+bool readOnlyFolder(const testing_support::SmallDisk*, const QString& folder) {
+    readOnly.emplace(folder);
+    return readOnly->holds();
+}
+
+void PrintTo(const Refusing& c, std::ostream* os) { *os << c.name; }
+
+class RefusingFolder : public Backup, public ::testing::WithParamInterface<Refusing> {};
+
+TEST_P(RefusingFolder, LeavesNothingThereAndSaysWhy) {
+    std::optional<testing_support::SmallDisk> disk;
+    if (GetParam().spoil != readOnlyFolder) {
+        disk.emplace(folder, 1 << 20, 64);
+        if (!disk->holds()) GTEST_SKIP() << "no file system can be mounted here (it takes root)";
+    }
+    if (!GetParam().spoil(disk ? &*disk : nullptr, folder))
+        GTEST_SKIP() << "the folder cannot be made to refuse files here (root, on a file system without the mark)";
+    const QStringList before = entries(folder);
+
+    backUp(folder);
+    readOnly.reset();
+
+    EXPECT_THAT(shown(), ElementsAre(failedSaying(QString::fromUtf8(GetParam().reason).arg(folder))));
+    EXPECT_EQ(entries(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backup, RefusingFolder,
+                         ::testing::Values(Refusing{"DiskFull", fullOfBytes, "the disk holding %1 is full."},
+                                           Refusing{"NoRoomForAFile", fullOfFiles,
+                                                    "the disk holding %1 can hold no more files."},
+                                           Refusing{"ReadOnlyDisk", readOnlyDisk, "the disk holding %1 is read-only."},
+                                           Refusing{"ReadOnlyFolder", readOnlyFolder,
+                                                    "the folder %1 takes no new file."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While the copy runs, held at its end, the main window takes what is posted to it and the
+// progress window shows; its Cancel leaves the earlier backup as it was and nothing beside it.
+TEST_F(Backup, WhileItCopiesTheWindowAnswersAndCancelLeavesTheEarlierBackup) {
+    writeLogo("old logo");
+    backUp(folder);
+    const QByteArray oldDatabase = fileBytes(inFolder(kDatabase));
+    addCustomer("Acme Supply");
+    waitForTheListsRead();
+    shown().clear();
+    QStringList whileHeld;
+    bool answered = false;
+    testing_support::HeldReadings held;
+    QTimer::singleShot(0, [&] { answered = cancelOnceHeld(held, [&] { whileHeld = entries(folder); }); });
+
+    backUp(folder);
+
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(whileHeld.size(), 3);  // the copy under its temporary name among them
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(entries(folder), (QStringList{kDatabase, kLogo}));
+    EXPECT_EQ(fileBytes(inFolder(kDatabase)), oldDatabase);
+    EXPECT_EQ(fileBytes(inFolder(kLogo)), "old logo");
+    EXPECT_EQ(backupWindow::ifOpen(), window);
+}
 
 // What may stand under a live file's name without being one: a link, whose target could be any
 // file of the user's, and a FIFO, which no reader gets past.
@@ -199,7 +290,7 @@ TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {
     const QString link = QDir(testing_support::dataHome()).filePath("data-link");
     ASSERT_TRUE(QFile::link(db::dataFolderPath(), link));
     writeLogo("live logo");
-    const QStringList before = entries(db::dataFolderPath());
+    const QStringList before = storedEntries(db::dataFolderPath());
     const QByteArray database = fileBytes(db::databaseFilePath());
 
     backUp(db::dataFolderPath());
@@ -208,7 +299,7 @@ TEST_F(Backup, TheDataFolderItselfIsRefusedHoweverItIsReached) {
 
     EXPECT_THAT(shown(), ElementsAre(preferences::kDataFolderChosen, preferences::kDataFolderChosen,
                                      preferences::kDataFolderChosen));
-    EXPECT_EQ(entries(db::dataFolderPath()), before);
+    EXPECT_EQ(storedEntries(db::dataFolderPath()), before);
     EXPECT_EQ(fileBytes(db::databaseFilePath()), database);
     EXPECT_EQ(fileBytes(db::logoFilePath()), "live logo");
 }

@@ -1,10 +1,15 @@
 #include "PreferencesFixture.h"
 #include "ChildProcess.h"
+#include "Waits.h"
 #include "app/TabPanel.h"
+#include "db/ReadingThreads.h"
 #include "mainwindow/ApplicationWiring.h"
+#include <QApplication>
 #include <QCoreApplication>
+#include <chrono>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace preferences_tests {
 
@@ -42,6 +47,31 @@ QString PreferencesTest::books(const QString& path) {
 
 mainwindow::MainWindow* PreferencesTest::mainWindow() {
     return platform::SingleWindow<mainwindow::MainWindow>::ifOpen();
+}
+
+void PreferencesTest::waitForTheListsRead() {
+    const std::shared_future<void> quiet = db::returnFreedMemoryWhenQuiet();
+    while (quiet.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+}
+
+bool PreferencesTest::cancelOnceHeld(testing_support::HeldReadings& held, const std::function<void()>& whileHeld) {
+    bool answered = false;
+    if (held.waitForHeld(1, std::chrono::milliseconds(testing_support::kEventWaitMs))) {
+        if (whileHeld) whileHeld();
+        QMetaObject::invokeMethod(mainWindow(), [&answered] { answered = true; }, Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, testing_support::kEventWaitMs));
+        QWidget* progress = nullptr;
+        const auto shown = [&progress] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->objectName() == QLatin1String("printProgress") && window->isVisible()) progress = window;
+            return progress != nullptr;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(shown, testing_support::kEventWaitMs));
+        if (progress) click(progress->findChild<QWidget*>(QStringLiteral("printProgressCancel")));
+    }
+    held.letGo();
+    return answered;
 }
 
 void PreferencesTest::addCustomer(const QString& company) {

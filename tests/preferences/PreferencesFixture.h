@@ -3,11 +3,13 @@
 // around the preference, backup and restore windows: clicks, typing, folder choices.
 #include "Company.h"
 #include "Gestures.h"
+#include "HeldReadings.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
 #include "mainwindow/MainWindow.h"
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -54,6 +56,13 @@ protected:
     static QStringList customerList();
 
     static mainwindow::MainWindow* mainWindow();
+    // Until no reading apart has run for a while, the events taken meanwhile: the main window's
+    // lists read and shown.
+    static void waitForTheListsRead();
+    // Run by the events a copy's window takes, once the copy stands held at its end (HeldReadings):
+    // `whileHeld`, then a call posted to the main window, waited for; then the progress window,
+    // waited for, and its Cancel clicked. Lets the copy go; true when the posted call ran.
+    static bool cancelOnceHeld(testing_support::HeldReadings& held, const std::function<void()>& whileHeld = {});
 };
 
 }  // namespace preferences_tests

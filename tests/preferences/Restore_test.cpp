@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "db/LookupIndexes.h"
 #include "db/OpenBooks.h"
+#include "platform/printjob/apart/ApartWork.h"
 #include "preferences/DataCopy.h"
 #include "preferences/DataWindows.h"
 #include "preferences/PreferenceWindows.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -93,8 +95,10 @@ TEST_F(Restore, LeavesNoLogOfTheEarlierBooksBesideTheRestoredOnes) {
     ASSERT_GT(QFileInfo(db::databaseFilePath() + "-wal").size(), 0);
 
     QStringList atTheSwap;
-    EXPECT_EQ(preferences::restoreBackup(folder, [&] { atTheSwap = entries(db::dataFolderPath()); }),
-              preferences::CopyFault::None);
+    preferences::Restore restore(folder);
+    platform::ApartWork work;
+    ASSERT_EQ(restore.stage(work).fault, preferences::CopyFault::None);
+    EXPECT_EQ(restore.swap([&] { atTheSwap = entries(db::dataFolderPath()); }).fault, preferences::CopyFault::None);
 
     EXPECT_FALSE(atTheSwap.isEmpty());
     EXPECT_FALSE(atTheSwap.contains(kDatabase + "-wal"));
@@ -138,6 +142,34 @@ TEST_F(Restore, ACancelledChoiceClosesTheWindowAndLeavesTheMainWindow) {
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(restoreWindow::ifOpen(), nullptr);
     EXPECT_EQ(mainWindow(), before.data());
+}
+
+// While the backup is copied and checked, held at its end, the main window takes what is posted
+// to it and the progress window shows; its Cancel leaves the live files and the main window as
+// they were, and closes the restore window as a cancelled choice does.
+TEST_F(Restore, WhileItCopiesTheWindowAnswersAndCancelLeavesTheBooks) {
+    writeFile(db::logoFilePath(), "backed-up logo");
+    backUpInto(folder);
+    addCustomer("Live Customer");
+    writeFile(db::logoFilePath(), "live logo");
+    const QString database = books(db::databaseFilePath());
+    const QStringList liveFiles = storedEntries(db::dataFolderPath());
+    const QPointer<mainwindow::MainWindow> before = mainWindow();
+    waitForTheListsRead();
+    bool answered = false;
+    testing_support::HeldReadings held;
+    QTimer::singleShot(0, [&] { answered = cancelOnceHeld(held); });
+
+    restoreFrom(folder);
+
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(books(db::databaseFilePath()), database);
+    EXPECT_EQ(fileBytes(db::logoFilePath()), "live logo");
+    EXPECT_EQ(storedEntries(db::dataFolderPath()), liveFiles);
+    EXPECT_EQ(mainWindow(), before.data());
+    EXPECT_EQ(customerList(), QStringList{"Live Customer"});
+    EXPECT_EQ(restoreWindow::ifOpen(), nullptr);
 }
 
 TEST_F(Restore, ASwapThatBreaksOffPutsTheLiveFilesBackUnderANewMainWindow) {

@@ -93,7 +93,10 @@ void restoreOtherCompany() {
         ASSERT_TRUE(other.connect(backup.filePath("CobaltquillDatabase.rsd")));
         for (const QString& statement : kOtherBooks) ASSERT_TRUE(other.execute(statement));
     }
-    ASSERT_EQ(preferences::restoreBackup(backup.path(), [] {}), preferences::CopyFault::None);
+    preferences::Restore restore(backup.path());
+    platform::ApartWork work;
+    ASSERT_EQ(restore.stage(work).fault, preferences::CopyFault::None);
+    ASSERT_EQ(restore.swap([] {}).fault, preferences::CopyFault::None);
 }
 
 struct Change {
@@ -492,7 +495,8 @@ TEST_F(CommitWhileReading, LeavesTheProgramsWriteLockHeld) {
     EXPECT_EQ(column(window, 0).size(), 240);
     EXPECT_TRUE(db::commitCount());
     const QTemporaryDir backup;
-    EXPECT_EQ(preferences::backupInto(backup.path()), preferences::CopyFault::None);
+    platform::ApartWork work;
+    EXPECT_EQ(preferences::backupInto(backup.path(), work).fault, preferences::CopyFault::None);
 
     const testing_support::ChildEnd during = otherWrites();
     EXPECT_FALSE(during.succeeded());

@@ -41,4 +41,9 @@ private:
     std::exception_ptr thrown_;
 };
 
+// Runs `work` for `state` on the calling thread, a thread apart, then tells its end; what it threw
+// is kept for rethrow(). The print worker runs its work so, and so may another thread of the
+// program's.
+void runOnWorker(const std::shared_ptr<ApartWork>& state, std::function<void(ApartWork&)> work);
+
 }  // namespace platform

@@ -8,11 +8,14 @@
 #include "app/Startup.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
+#include "db/ReadingThreads.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Messages.h"
 #include "preferences/DataWindows.h"
 #include "preferences/PreferenceWindows.h"
+#include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
 
@@ -52,8 +55,17 @@ bool saveCustomers(int count) {
            });
 }
 
+// The main window's lists read and shown: the copy's window, which lets the events run, then runs
+// none of theirs among the calls counted.
+void waitForTheListsRead() {
+    const std::shared_future<void> quiet = db::returnFreedMemoryWhenQuiet();
+    while (quiet.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+}
+
 void clickWithChoice(platform::ControlWindow* window, const QString& folder) {
     static_cast<platform::RecordingMessages&>(platform::messages()).chooserAnswers << folder;
+    waitForTheListsRead();
     callShim("cobaltquill_kill_harness_arm");
     testing_support::click(window, "PushButton1");
     callShim("cobaltquill_kill_harness_disarm");
