@@ -79,6 +79,8 @@ public:
         if (path == root + "/printouts/statement.pdf") return Target::TheFile;
         if (path == root + "/printouts") return Target::ThePrintoutsFolder;
         if (folder == root + "/printouts" && held) return Target::TheStagedFileBeside;
+        // As the shim names a file made with no name.
+        if (folder == root + "/printouts" && name.startsWith('#')) return Target::TheUnnamedFileBeside;
         if (path == root + "/cache/cobaltquill-printing") return Target::ThePrivateFolder;
         if (folder != root + "/cache/cobaltquill-printing") return Target::Other;
         if (held) return Target::TheStagedFile;
@@ -96,6 +98,7 @@ public:
         case Target::TheFile: return root + "/printouts/statement.pdf";
         case Target::ThePrintoutsFolder: return root + "/printouts";
         case Target::TheStagedFileBeside: return root + "/printouts/.statement.pdf.printing-*";
+        case Target::TheUnnamedFileBeside: return root + "/printouts/#*";
         case Target::ThePrivateFolder: return root + "/cache/cobaltquill-printing";
         case Target::TheBesideRecord: return inPrivate + ".statement.pdf.beside-*";
         case Target::TheStagedFile: return inPrivate + ".statement.pdf.printing-*";
@@ -283,19 +286,25 @@ bool changeTheFile(const QString& file, Meanwhile meanwhile, const QByteArray& a
     return madeAgain;
 }
 
-// The earlier file printed over in place, the printout killed at `at`; false where the earlier
-// file could not be printed, which `faults` tells.
-bool killedInPlaceOverTheEarlier(const TrialFolders& folders, const Cast& cast, const KillPoint& at,
-                                 QStringList& faults) {
+// The earlier file printed over in place, the printout killed at `at`, then the file changed as
+// `meanwhile` says, `another` its new content. False where the earlier file could not be printed
+// or the file not changed, which `faults` tells, or `whySkipped` where the file system never gave
+// the inode back.
+bool killedInPlaceThenChanged(const TrialFolders& folders, const Cast& cast, const KillPoint& at, Meanwhile meanwhile,
+                              const QByteArray& another, QStringList& faults, QString& whySkipped) {
     if (!printEarlier(folders, cast)) {
         faults << QStringLiteral("the earlier PDF could not be printed");
         return false;
     }
-    std::optional<testing_support::ReadOnlyFolder> readOnly;
-    makeReadOnly(Scenario::InPlace, folders, readOnly);
-    if (!runChild(printing(folders.file(), kPages, "New"), folders, cast, at, true).killed)
-        faults << QStringLiteral("the printout was not killed");
-    return true;
+    {
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        makeReadOnly(Scenario::InPlace, folders, readOnly);
+        if (!runChild(printing(folders.file(), kPages, "New"), folders, cast, at, true).killed)
+            faults << QStringLiteral("the printout was not killed");
+    }
+    if (changeTheFile(folders.file(), meanwhile, another, whySkipped)) return true;
+    if (whySkipped.isEmpty()) faults << QStringLiteral("the file could not be changed");
+    return false;
 }
 
 }  // namespace
@@ -387,12 +396,9 @@ AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, 
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
-    if (!killedInPlaceOverTheEarlier(folders, cast, at, faults)) return after;
+    if (!killedInPlaceThenChanged(folders, cast, at, meanwhile, "another file\n", faults, after.whySkipped))
+        return after;
     const QString file = folders.file();
-    const QByteArray another = "another file\n";
-    if (!changeTheFile(file, meanwhile, another, after.whySkipped) && after.whySkipped.isEmpty())
-        faults << QStringLiteral("the file could not be changed");
-    if (!after.whySkipped.isEmpty()) return after;
     const QByteArray changed = bytesOf(file);
     const QStringList left = namesIn(folders.privateFolder());
 
@@ -426,11 +432,10 @@ StartKilled runStartKilled(const KillPoint& at, int call) {
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
-    if (!killedInPlaceOverTheEarlier(folders, cast, at, faults)) return after;
-    const QString file = folders.file();
     QString whySkipped;
-    if (!changeTheFile(file, Meanwhile::Replaced, "another file\n", whySkipped))
-        faults << QStringLiteral("the file could not be replaced");
+    if (!killedInPlaceThenChanged(folders, cast, at, Meanwhile::Replaced, "another file\n", faults, whySkipped))
+        return after;
+    const QString file = folders.file();
     const QStringList endedWhileTelling{"start-ended-while-telling"};
     after.killed = runChild(endedWhileTelling, folders, cast, KillPoint{call, {}}).killed;
     const QString kept = folders.privateFolder() + "/statement.pdf";

@@ -46,6 +46,7 @@ struct Call {
         TheFile,
         ThePrintoutsFolder,   // the file's folder
         TheStagedFileBeside,  // the new file made beside it, to take its place
+        TheUnnamedFileBeside,  // that file before it has a name
         ThePrivateFolder,
         TheBesideRecord,      // in the private folder, of the file staged beside
         TheStagedFile,        // the new file, in the private folder, to be copied over the file

@@ -2,10 +2,10 @@
 // N-th write-side system call (COBALTQUILL_KILL_AT=N), counting only between the process's calls
 // of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
 // writing to a regular file, flushing, creating (also a file with no name yet), truncating or
-// allocating, renaming, linking, unlinking. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
+// allocating, renaming, linking, unlinking, giving or taking an extended attribute. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
 // lands while a long write is under way. Each call counted is told by ..._calls_made(), a line
 // each: what it does ("create", "write", "sync", "truncate", "allocate", "rename", "link",
-// "unlink", "mkdir") and the path it does it to (for a rename or a link, the new name), so that a
+// "unlink", "mkdir", "setxattr", "removexattr") and the path it does it to (for a rename or a link, the new name), so that a
 // harness aims at a call by what it does. Or the shim aims itself, with no run to count the calls
 // first: COBALTQUILL_KILL_AT_STEPS holds steps, a line each, an action and a path pattern as the
 // shell's ("sync */printouts"), and the kill comes just before the call that does the last step,
@@ -254,6 +254,16 @@ int unlinkat(int folder, const char* path, int flags) {
 int mkdir(const char* path, mode_t mode) {
     beforeWriteSideCall("mkdir", [&] { return pathOf(AT_FDCWD, path); });
     return next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+    beforeWriteSideCall("setxattr", [&] { return pathOf(fd); });
+    return next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr")(fd, name, value, size, flags);
+}
+
+int fremovexattr(int fd, const char* name) {
+    beforeWriteSideCall("removexattr", [&] { return pathOf(fd); });
+    return next<int (*)(int, const char*)>("fremovexattr")(fd, name);
 }
 
 }  // extern "C"
