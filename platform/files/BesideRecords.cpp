@@ -29,17 +29,6 @@ struct Named {
     std::optional<FileIdentity> file;  // none where the record was made before the file
 };
 
-QByteArray besideText(const Named& named) {
-    if (!named.file)
-        return kBesideFirstLine + kBesideNone + '\n' + kBesideNone + '\n' + kBesideNone + '\n' + native(named.path) +
-               '\0';
-    const std::optional<FileBirth>& birth = named.file->birth;
-    const QByteArray born = birth ? QByteArray::number(birth->seconds) + '.' + QByteArray::number(birth->nanoseconds)
-                                  : kBesideNone;
-    return kBesideFirstLine + QByteArray::number(quint64(named.file->device)) + '\n' +
-           QByteArray::number(quint64(named.file->inode)) + '\n' + born + '\n' + native(named.path) + '\0';
-}
-
 std::optional<FileBirth> birthOf(const QByteArray& text, bool& read) {
     read = text == kBesideNone;
     if (read) return std::nullopt;
@@ -54,6 +43,8 @@ std::optional<FileBirth> birthOf(const QByteArray& text, bool& read) {
 
 // The device, inode and birth time a line each, or "-" for each where the file was not made yet.
 std::optional<FileIdentity> identityIn(const QList<QByteArray>& lines, bool& read) {
+    read = false;
+    if (lines.size() < 3) return std::nullopt;
     read = lines[0] == kBesideNone && lines[1] == kBesideNone && lines[2] == kBesideNone;
     if (read) return std::nullopt;
     FileIdentity file;
@@ -67,8 +58,24 @@ std::optional<FileIdentity> identityIn(const QList<QByteArray>& lines, bool& rea
     return file;
 }
 
+// The identity of a file made after its record, added to the record: a line each, then a null.
+QByteArray identityText(const FileIdentity& file) {
+    const QByteArray born = file.birth ? QByteArray::number(file.birth->seconds) + '.' +
+                                             QByteArray::number(file.birth->nanoseconds)
+                                       : kBesideNone;
+    return QByteArray::number(quint64(file.device)) + '\n' + QByteArray::number(quint64(file.inode)) + '\n' + born +
+           '\0';
+}
+
+QByteArray besideText(const Named& named) {
+    const QByteArray identity = named.file ? identityText(*named.file).chopped(1)
+                                           : kBesideNone + '\n' + kBesideNone + '\n' + kBesideNone;
+    return kBesideFirstLine + identity + '\n' + native(named.path) + '\0';
+}
+
 // What a record holds: its first line, the file's identity, then its path, which may hold any
-// byte but the null, then a null, and nothing else.
+// byte but the null, then a null; where the file was made after the record, its identity after
+// that, unless it was cut short, and nothing else.
 enum class Reading { Read, CutShort, Unreadable };
 
 // What a record names. Cut short where its end is missing: it named no file yet. Unreadable where
@@ -79,12 +86,17 @@ Reading readRecord(int fd, const QString& marker, Named& named) {
     const ssize_t got = ::pread(fd, text.data(), size_t(text.size()), 0);
     if (got > kBesideTextLimit) return Reading::Unreadable;
     text.truncate(std::max<ssize_t>(got, 0));
-    if (!text.endsWith('\0')) return Reading::CutShort;
-    if (!text.startsWith(kBesideFirstLine) || text.count('\0') != 1) return Reading::Unreadable;
-    const QList<QByteArray> lines = text.mid(kBesideFirstLine.size()).chopped(1).split('\n');
+    const qsizetype end = text.indexOf('\0');
+    if (end < 0) return Reading::CutShort;
+    if (!text.startsWith(kBesideFirstLine) || text.count('\0') > 2) return Reading::Unreadable;
+    const QList<QByteArray> lines = text.mid(kBesideFirstLine.size(), end - kBesideFirstLine.size()).split('\n');
     if (lines.size() < 4) return Reading::Unreadable;
     bool identity = false;
     named.file = identityIn(lines, identity);
+    // Added once the file was made, where it was; one cut short was never whole.
+    const QByteArray added = text.mid(end + 1);
+    if (!added.isEmpty() && (named.file || !identity)) return Reading::Unreadable;
+    if (added.endsWith('\0')) named.file = identityIn(added.chopped(1).split('\n'), identity);
     named.path = QFile::decodeName(lines.mid(3).join('\n'));
     const bool plain = named.path.startsWith(QLatin1Char('/')) && QDir::cleanPath(named.path) == named.path &&
                        isHeldName(QFileInfo(named.path).fileName(), marker);
@@ -182,7 +194,7 @@ int BesideRecord::createRecorded(const SettledFolder& folder, const QString& nam
 }
 
 // A file system that makes no file without a name: the record names the file's path first, and the
-// file made there carries the mark naming the record, which alone tells it for the program's.
+// file made there is told by its identity, added to the record, and the mark naming the record.
 int BesideRecord::createRecordedThenNamed(const SettledFolder& folder, const QString& name, const QString& marker,
                                           int mode, QString& created) {
     for (int attempt = 0; attempt < kBesideAttempts; ++attempt) {
@@ -193,6 +205,7 @@ int BesideRecord::createRecordedThenNamed(const SettledFolder& folder, const QSt
         }
         const int fd = createAndHold(folder.descriptor(), candidate, mode);
         if (fd >= 0) {
+            addIdentity(fd);
             markStaged(fd, name_);
             created = candidate;
             return fd;
@@ -202,6 +215,14 @@ int BesideRecord::createRecordedThenNamed(const SettledFolder& folder, const QSt
     }
     remove();
     return -1;
+}
+
+// Where it cannot be added, the mark alone tells the file.
+void BesideRecord::addIdentity(int file) {
+    const std::optional<FileIdentity> identity = identityOf(file);
+    if (!identity) return;
+    const QByteArray text = identityText(*identity);
+    writeAll(fd_, text.constData(), text.size());
 }
 
 void BesideRecord::remove() {

@@ -39,6 +39,7 @@ public:
 
 private:
     bool make(const QString& name, const QString& path, const std::optional<FileIdentity>& file);
+    void addIdentity(int file);
     int createRecordedThenNamed(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
                                 QString& created);
 

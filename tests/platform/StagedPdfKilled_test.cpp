@@ -53,6 +53,24 @@ const NamedStep kBesideSteps[] = {
     {"BesideRecordRemoved", "unlink", Target::TheBesideRecord},
 };
 
+// So on a file system that makes no file without a name: the record first, naming the file's path,
+// then the file made under it, its identity added to the record, and the file marked.
+const NamedStep kNamedFromTheStartSteps[] = {
+    {"PrivateFolderMade", "mkdir", Target::ThePrivateFolder},
+    {"BesideRecordMade", "create", Target::TheBesideRecord},
+    {"BesideRecordWritten", "write", Target::TheBesideRecord},
+    {"BesideRecordSynced", "sync", Target::TheBesideRecord},
+    {"RecordsFolderSynced", "sync", Target::ThePrivateFolder},
+    {"StagedFileMade", "create", Target::TheStagedFileBeside},
+    {"IdentityAdded", "write", Target::TheBesideRecord},
+    {"StagedFileMarked", "setxattr", Target::TheStagedFileBeside},
+    {"StagedFileSynced", "sync", Target::TheStagedFileBeside},
+    {"PutInPlace", "rename", Target::TheFile},
+    {"Unmarked", "removexattr", Target::TheFile},
+    {"FolderSynced", "sync", Target::ThePrintoutsFolder},
+    {"BesideRecordRemoved", "unlink", Target::TheBesideRecord},
+};
+
 // The steps of the copy over a file in place, in their order: the staged PDF made durable, room
 // taken on the file's disk, the copy's record written whole, made durable and put in place, the
 // bytes written over the file, cut to length and made durable, the record removed, the staged PDF
@@ -166,6 +184,19 @@ TEST_P(StagedPdfKilled, LeavesTheEarlierFileOrTheNewOneWholeAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilled, ::testing::ValuesIn(kBesidePoints), nameOf);
 
 const std::vector<AimedPoint> kInPlacePoints = pointsOf(kCopySteps, {amongThePages(Target::TheStagedFile)});
+
+const std::vector<AimedPoint> kNamedFromTheStartPoints =
+    pointsOf(kNamedFromTheStartSteps, {}, amongThePages(Target::TheStagedFileBeside), "StagedFileMarked");
+
+class StagedPdfKilledWhereNoFileIsMadeWithoutAName : public ::testing::TestWithParam<AimedPoint> {};
+
+TEST_P(StagedPdfKilledWhereNoFileIsMadeWithoutAName, LeavesTheEarlierFileOrTheNewOneWholeAndNothingUntold) {
+    runAimedTrial(Scenario::BesideNamedFromTheStart, GetParam(), kNamedFromTheStartSteps,
+                  Target::TheStagedFileBeside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledWhereNoFileIsMadeWithoutAName,
+                         ::testing::ValuesIn(kNamedFromTheStartPoints), nameOf);
 
 class StagedPdfKilledInPlace : public ::testing::TestWithParam<AimedPoint> {};
 

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ struct Cast {
     gid_t group;
     mode_t mode;
     bool printedByThePrinter;  // else by the test's own user
+    bool noUnnamedFiles = false;  // the file system makes no file without a name
 };
 
 Cast castOf(Scenario scenario) {
@@ -39,6 +41,7 @@ Cast castOf(Scenario scenario) {
     // The test's own user's file, below.
     case Scenario::Beside:
     case Scenario::InPlace: break;
+    case Scenario::BesideNamedFromTheStart: return {::geteuid(), ::getegid(), 0640, false, true};
     // Set-group-id, which a change of owner or group clears.
     case Scenario::AnotherUsersFile: return {kOwner, kSharedGroup, 02775, false};
     case Scenario::SharedGroupsFile: return {kPrinter, kSharedGroup, 02775, true};
@@ -147,6 +150,7 @@ Run runChild(const QStringList& arguments, const TrialFolders& folders, const Ca
             .variable("COBALTQUILL_KILL_AT", QString::number(killAt->call))
             .variable("COBALTQUILL_KILL_AT_STEPS", steps.join('\n'));
         if (halfway) setup.variable("COBALTQUILL_KILL_HALFWAY", "1");
+        if (cast.noUnnamedFiles) setup.variable("COBALTQUILL_NO_UNNAMED_FILES", "1");
     }
     const testing_support::ChildEnd end =
         cast.printedByThePrinter
@@ -312,7 +316,8 @@ bool killedInPlaceThenChanged(const TrialFolders& folders, const Cast& cast, con
 QString whyNot(Scenario scenario) {
     if (const QString why = testing_support::whyNotPreloadable(KILL_SHIM); !why.isEmpty()) return why;
     switch (scenario) {
-    case Scenario::Beside: break;
+    case Scenario::Beside:
+    case Scenario::BesideNamedFromTheStart: break;
     case Scenario::InPlace:
         if (!canWriteInPlace()) return QStringLiteral("root cannot make a folder that takes no new file here");
         break;
@@ -342,6 +347,20 @@ QString trialAt(const KillPoint& at) {
     return QStringLiteral("killed at the %1 step aimed at").arg(at.steps.last().action);
 }
 
+// Where no file is made without a name, a printout killed once it made its file, before it added
+// which file that is to its record, leaves the file empty, kept and told: it cannot be told from one
+// the user put there. Takes that file from `names`, and the telling of it from `told`.
+void dropTheEmptyFileTold(const TrialFolders& folders, QStringList& told, QStringList& names) {
+    const QString left = "A printout that was cut short may have left " + folders.printouts() + '/';
+    told.removeIf([&](const QString& text) {
+        const QString name = text.mid(left.size()).section(' ', 0, 0);
+        const bool empty = text.startsWith(left) && name.startsWith(".statement.pdf.printing-") &&
+                           QFileInfo(folders.printouts() + '/' + name).size() == 0;
+        if (empty) names.removeOne(name);
+        return empty;
+    });
+}
+
 QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, Kill kill) {
     ++figures.trials;
     const QString trial = trialAt(at);
@@ -363,9 +382,11 @@ QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, K
     // removes what else the kill left; then prints elsewhere.
     const Run started = runChild(startThenPrint(folders.next()), folders, cast);
     if (!started.finished) figures.faults << trial + ": the next start or printout failed";
-    for (const QString& told : started.told) figures.faults << trial + ": the next start told the user: " + told;
-
+    QStringList told = started.told;
     QStringList names = namesIn(folders.printouts()) + namesIn(folders.elsewhere()) + namesIn(folders.privateFolder());
+    if (cast.noUnnamedFiles) dropTheEmptyFileTold(folders, told, names);
+    for (const QString& text : told) figures.faults << trial + ": the next start told the user: " + text;
+
     names.removeOne("next.pdf");
     const QString file = folders.file();
     if (!names.removeOne("statement.pdf")) {
