@@ -132,17 +132,17 @@ std::pair<Left, LeftBeside::Why> clearLeftFile(const Named& named, const QString
     const int fd = takeAbandoned(folder.descriptor(), file.fileName());
     if (fd < 0) return {Left::Kept, {}};
     const std::optional<FileIdentity> standing = identityOf(fd);
-    std::optional<bool> same = standing ? isRecordedFile(*standing, named.file) : std::optional<bool>(false);
-    if (!same && isMarkedFor(fd, record)) same = true;
-    std::pair<Left, LeftBeside::Why> left{Left::Kept, {}};
-    if (!same) left = {Left::Untold, LeftBeside::Why::NotToldApart};
-    else if (*same)
-        left.first = ::unlinkat(folder.descriptor(), native(file.fileName()).constData(), 0) == 0 &&
-                             flushFolder(folder.descriptor())
-                         ? Left::Cleared
-                         : Left::Later;
+    const std::optional<bool> same = standing ? isRecordedFile(*standing, named.file) : std::nullopt;
+    // Where its identity cannot tell, only the mark naming this very record shows it for the program's.
+    const bool ours = same ? *same : isMarkedFor(fd, record);
+    Left left = !same ? Left::Untold : Left::Kept;
+    if (ours)
+        left = ::unlinkat(folder.descriptor(), native(file.fileName()).constData(), 0) == 0 &&
+                       flushFolder(folder.descriptor())
+                   ? Left::Cleared
+                   : Left::Later;
     ::close(fd);
-    return left;
+    return {left, LeftBeside::Why::NotToldApart};
 }
 
 }  // namespace

@@ -171,10 +171,11 @@ TEST_F(BesideRecordsTest, WhereTheIdentityCannotTellOnlyTheMarkLetsTheFileGo) {
             lines[1] = QByteArray::number(lines[1].toULongLong() + 1);
             rewriteRecord(record, lines.join('\n'));
         }
-        if (c.since == Since::MarkGone)
+        if (c.since == Since::MarkGone) {
             ASSERT_EQ(::removexattr(QFile::encodeName(path).constData(),
                                     platform::files::kStagedMarkAttribute.constData()),
                       0);
+        }
         if (c.since == Since::PutAgainByTheUser) {
             ASSERT_TRUE(QFile::remove(path));
             ASSERT_TRUE(testing_support::writeFile(path, "the user's"));
@@ -188,10 +189,11 @@ TEST_F(BesideRecordsTest, WhereTheIdentityCannotTellOnlyTheMarkLetsTheFileGo) {
             EXPECT_EQ(namesIn(printouts()), QStringList{staged});
             EXPECT_EQ(testing_support::fileBytes(path), before);
         }
-        if (c.since == Since::MarkGone)
+        if (c.since == Since::MarkGone) {
             EXPECT_EQ(told, QStringList{"A printout that was cut short may have left " + path +
                                         " beside the file it was writing. It cannot be told whether the file under "
                                         "that name is the one it left, so it is left as it is."});
+        }
         // Told once: the record goes as the box is closed.
         EXPECT_EQ(namesIn(privateFolder()), QStringList());
         EXPECT_EQ(startAgainInAChild(c.noBirthTimes), QStringList());

@@ -122,7 +122,9 @@ protected:
     // part-way; nothing where that cannot be done here, whyNot() saying why.
     std::optional<Ending> tornPartWay(const Folders& folders, std::optional<mode_t> mode = std::nullopt) {
         placeEarlier(folders.file());
-        if (mode) EXPECT_EQ(::chmod(QFile::encodeName(folders.file()).constData(), *mode), 0);
+        if (mode) {
+            EXPECT_EQ(::chmod(QFile::encodeName(folders.file()).constData(), *mode), 0);
+        }
         return printFailingPartWay(folders, whyNot_);
     }
     std::string whyNot() const { return whyNot_.toStdString(); }
