@@ -126,9 +126,6 @@ TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlace
          "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: %1 is not a "
          "folder."},
         {"the private folder a file", Cache::PrivateFolderAFile, "%1/cobaltquill-printing is not a folder."},
-        {"the private folder of another user", Cache::PrivateFolderAnotherUsers,
-         "the folder %1/cobaltquill-printing, where printouts into files are prepared, is %3's, not yours; make it "
-         "yours (sudo chown -R %2: '%1/cobaltquill-printing') and print again."},
         {"a right-to-left override in the cache", Cache::AFile,
          "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: %1 is not a "
          "folder.",
@@ -137,6 +134,9 @@ TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlace
          "the folder \u2068%1/cobaltquill-printing\u2069, where printouts into files are prepared, cannot be made: "
          "\u2068%1\u2069 is not a folder.",
          "\u062d\u0627\u0641\u0638\u0647", "\u062d\u0627\u0641\u0638\u0647"},
+        {"the private folder of another user", Cache::PrivateFolderAnotherUsers,
+         "the folder %1/cobaltquill-printing, where printouts into files are prepared, is %3's, not yours; make it "
+         "yours (sudo chown -R %2: '%1/cobaltquill-printing') and print again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
