@@ -170,7 +170,9 @@ TEST(PrintRefusals, OnADiskThatTakesNoNewFileEachRefusalSaysWhy) {
         const QString folder = testing_support::freshFolder(c.name);
         const testing_support::SmallDisk disk(folder, 256 * 1024, 8);
         if (!disk.holds()) GTEST_SKIP() << "only root can mount a small disk here";
-        if (c.earlier) ASSERT_TRUE(testing_support::writeFile(folder + "/out.pdf", kEarlier));
+        if (c.earlier) {
+            ASSERT_TRUE(testing_support::writeFile(folder + "/out.pdf", kEarlier));
+        }
         ASSERT_TRUE(c.disk == Disk::ReadOnly ? disk.makeReadOnly() : disk.fillFiles());
         expectRefused(folder + "/out.pdf", folder, c.reason);
         if (c.earlier) {

@@ -513,7 +513,7 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftInThePrivateFolderButNoO
     QStringList expected = kept + runningNames +
                            QStringList{".link.pdf.printing-0123456789abc", ".dir.pdf.printing-0123456789abc", "out.pdf"};
     expected.sort();
-    EXPECT_EQ(namesIn(folder), expected);
+    EXPECT_EQ(namesIn(folder).join(", ").toStdString(), expected.join(", ").toStdString());
     for (const QString& name : kept)
         EXPECT_EQ(testing_support::fileBytes(folder + '/' + name), "the user's") << name.toStdString();
     // The running printout's record of the file it staged beside its own stays while it runs.
