@@ -1,13 +1,14 @@
 #include "platform/files/BesideRecords.h"
-#include "platform/files/FileIdentity.h"
 #include "platform/files/FileSteps.h"
 #include "platform/files/HeldFiles.h"
 #include "platform/files/HeldNames.h"
 #include "platform/files/SettledFolder.h"
+#include "platform/files/StagedMark.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <unistd.h>
@@ -25,16 +26,8 @@ constexpr qsizetype kBesideTextLimit = 8192;
 
 struct Named {
     QString path;
-    FileIdentity file;
+    std::optional<FileIdentity> file;  // none where the record was made before the file
 };
-
-QByteArray besideText(const Named& named) {
-    const std::optional<FileBirth>& birth = named.file.birth;
-    const QByteArray born = birth ? QByteArray::number(birth->seconds) + '.' + QByteArray::number(birth->nanoseconds)
-                                  : kBesideNone;
-    return kBesideFirstLine + QByteArray::number(quint64(named.file.device)) + '\n' +
-           QByteArray::number(quint64(named.file.inode)) + '\n' + born + '\n' + native(named.path) + '\0';
-}
 
 std::optional<FileBirth> birthOf(const QByteArray& text, bool& read) {
     read = text == kBesideNone;
@@ -48,48 +41,108 @@ std::optional<FileBirth> birthOf(const QByteArray& text, bool& read) {
     return birth;
 }
 
-// What a record names: its first line, the file's device, inode and birth time a line each, then
-// its path, which may hold any byte but the null, then a null, and nothing else. Nothing where it
-// is cut short or none of this program's, or where its path is not the plain absolute path the
-// program writes, with no "." or ".." in it.
-std::optional<Named> namedFile(int fd) {
-    QByteArray text(kBesideTextLimit + 1, '\0');
-    const ssize_t got = ::pread(fd, text.data(), size_t(text.size()), 0);
-    if (got <= 0 || got > kBesideTextLimit) return std::nullopt;
-    text.truncate(got);
-    if (!text.startsWith(kBesideFirstLine) || !text.endsWith('\0') || text.count('\0') != 1) return std::nullopt;
-    const QList<QByteArray> lines = text.mid(kBesideFirstLine.size()).chopped(1).split('\n');
-    if (lines.size() < 4) return std::nullopt;
-    Named named;
+// The device, inode and birth time a line each, or "-" for each where the file was not made yet.
+std::optional<FileIdentity> identityIn(const QList<QByteArray>& lines, bool& read) {
+    read = false;
+    if (lines.size() < 3) return std::nullopt;
+    read = lines[0] == kBesideNone && lines[1] == kBesideNone && lines[2] == kBesideNone;
+    if (read) return std::nullopt;
+    FileIdentity file;
     bool device = false;
     bool inode = false;
     bool born = false;
-    named.file.device = dev_t(lines[0].toULongLong(&device));
-    named.file.inode = ino_t(lines[1].toULongLong(&inode));
-    named.file.birth = birthOf(lines[2], born);
-    named.path = QFile::decodeName(lines.mid(3).join('\n'));
-    const bool plain = named.path.startsWith(QLatin1Char('/')) && QDir::cleanPath(named.path) == named.path;
-    return device && inode && born && plain ? std::optional<Named>(named) : std::nullopt;
+    file.device = dev_t(lines[0].toULongLong(&device));
+    file.inode = ino_t(lines[1].toULongLong(&inode));
+    file.birth = birthOf(lines[2], born);
+    read = device && inode && born;
+    return file;
 }
 
-// The file a record names, where it is still there under a held name with `marker`, held by no one,
-// and the very file the record names; false where its folder stands but could not be looked into,
-// so that the record waits for a later start.
-bool removeLeftFile(const Named& named, const QString& marker) {
+// The identity of a file made after its record, added to the record: a line each, then a null.
+QByteArray identityText(const FileIdentity& file) {
+    const QByteArray born = file.birth ? QByteArray::number(file.birth->seconds) + '.' +
+                                             QByteArray::number(file.birth->nanoseconds)
+                                       : kBesideNone;
+    return QByteArray::number(quint64(file.device)) + '\n' + QByteArray::number(quint64(file.inode)) + '\n' + born +
+           '\0';
+}
+
+QByteArray besideText(const Named& named) {
+    const QByteArray identity = named.file ? identityText(*named.file).chopped(1)
+                                           : kBesideNone + '\n' + kBesideNone + '\n' + kBesideNone;
+    return kBesideFirstLine + identity + '\n' + native(named.path) + '\0';
+}
+
+// What a record holds: its first line, the file's identity, then its path, which may hold any
+// byte but the null, then a null; where the file was made after the record, its identity after
+// that, unless it was cut short, and nothing else.
+enum class Reading { Read, CutShort, Unreadable };
+
+// What a record names. Cut short where its end is missing: it named no file yet. Unreadable where
+// it is whole but none of this program's, or its path is not the plain absolute path of a held
+// name with `marker` that the program writes, with no "." or ".." in it.
+Reading readRecord(int fd, const QString& marker, Named& named) {
+    QByteArray text(kBesideTextLimit + 1, '\0');
+    const ssize_t got = ::pread(fd, text.data(), size_t(text.size()), 0);
+    if (got > kBesideTextLimit) return Reading::Unreadable;
+    text.truncate(std::max<ssize_t>(got, 0));
+    const qsizetype end = text.indexOf('\0');
+    if (end < 0) return Reading::CutShort;
+    if (!text.startsWith(kBesideFirstLine) || text.count('\0') > 2) return Reading::Unreadable;
+    const QList<QByteArray> lines = text.mid(kBesideFirstLine.size(), end - kBesideFirstLine.size()).split('\n');
+    if (lines.size() < 4) return Reading::Unreadable;
+    bool identity = false;
+    named.file = identityIn(lines, identity);
+    // Added once the file was made, where it was; one cut short was never whole.
+    const QByteArray added = text.mid(end + 1);
+    if (!added.isEmpty() && (named.file || !identity)) return Reading::Unreadable;
+    if (added.endsWith('\0')) named.file = identityIn(added.chopped(1).split('\n'), identity);
+    named.path = QFile::decodeName(lines.mid(3).join('\n'));
+    const bool plain = named.path.startsWith(QLatin1Char('/')) && QDir::cleanPath(named.path) == named.path &&
+                       isHeldName(QFileInfo(named.path).fileName(), marker);
+    return identity && plain ? Reading::Read : Reading::Unreadable;
+}
+
+// Whether the file standing is the one recorded: another inode is another file; the same inode
+// on the same device is the same file where both birth times are known and the same. Nothing where
+// that cannot be told: no birth time, or another device number, which a disk may take at another
+// mount, or the record made before the file.
+std::optional<bool> isRecordedFile(const FileIdentity& standing, const std::optional<FileIdentity>& recorded) {
+    if (!recorded) return std::nullopt;
+    if (standing.inode != recorded->inode) return false;
+    if (standing.device != recorded->device) return std::nullopt;
+    return isSameFile(standing, *recorded);
+}
+
+// What became of the file a record names.
+enum class Left { Cleared, Kept, Untold, Later };
+
+// The file a record named `record` names, removed where it is still there under its held name,
+// held by no one, and told for the very file recorded. Later where its folder stands but could not
+// be looked into, so that the record waits for a later start.
+std::pair<Left, LeftBeside::Why> clearLeftFile(const Named& named, const QString& record) {
     const QFileInfo file(named.path);
-    if (!isHeldName(file.fileName(), marker)) return true;
     const SettledFolder folder(file.path(), SettledFolder::Links::Refused);
-    if (!folder.isOpen()) return folder.error() == ENOENT || folder.error() == ENOTDIR;
+    if (!folder.isOpen()) {
+        const int error = folder.error();
+        const bool gone = error == ENOENT || error == ENOTDIR || error == ELOOP;
+        return {gone ? Left::Untold : Left::Later, LeftBeside::Why::FolderGone};
+    }
     // Anything else standing there is none of this record's.
     const int fd = takeAbandoned(folder.descriptor(), file.fileName());
-    if (fd < 0) return true;
+    if (fd < 0) return {Left::Kept, {}};
     const std::optional<FileIdentity> standing = identityOf(fd);
-    bool removed = true;
-    if (standing && isSameFile(*standing, named.file) != false)
-        removed = ::unlinkat(folder.descriptor(), native(file.fileName()).constData(), 0) == 0 &&
-                  flushFolder(folder.descriptor());
+    const std::optional<bool> same = standing ? isRecordedFile(*standing, named.file) : std::nullopt;
+    // Where its identity cannot tell, only the mark naming this very record shows it for the program's.
+    const bool ours = same ? *same : isMarkedFor(fd, record);
+    Left left = !same ? Left::Untold : Left::Kept;
+    if (ours)
+        left = ::unlinkat(folder.descriptor(), native(file.fileName()).constData(), 0) == 0 &&
+                       flushFolder(folder.descriptor())
+                   ? Left::Cleared
+                   : Left::Later;
     ::close(fd);
-    return removed;
+    return {left, LeftBeside::Why::NotToldApart};
 }
 
 }  // namespace
@@ -101,28 +154,27 @@ BesideRecord::~BesideRecord() {
 }
 
 // Made and held, then written whole and put on disk, its folder too: naming `path` and the file
-// open as `file`.
-bool BesideRecord::make(const QString& name, const QString& path, int file) {
-    const std::optional<FileIdentity> identity = identityOf(file);
-    if (!identity) return false;
+// there, where it is made already.
+bool BesideRecord::make(const QString& name, const QString& path, const std::optional<FileIdentity>& file) {
     fd_ = files::createUnderNewHeldName(records_, name, kBesideMarker, 0600, name_);
-    const QByteArray text = besideText({path, *identity});
+    const QByteArray text = besideText({path, file});
     return fd_ >= 0 && writeAll(fd_, text.constData(), text.size()) && ::fsync(fd_) == 0 && flushFolder(records_);
 }
 
 int BesideRecord::createRecorded(const SettledFolder& folder, const QString& name, const QString& marker, int mode,
-                             QString& created) {
+                                 QString& created) {
     int fd = createUnnamedHeld(folder.descriptor(), mode);
-    // A file system that makes no file without a name: the file is made under its name first, and
-    // what a kill leaves before the record names it goes at the next printout into its folder.
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-        return createNamedThenRecorded(folder, name, marker, mode, created);
+        return createRecordedThenNamed(folder, name, marker, mode, created);
     for (int attempt = 0; fd >= 0 && attempt < kBesideAttempts; ++attempt) {
         const QString candidate = heldName(folder.descriptor(), name, marker);
-        if (!make(name, folder.filePath(candidate), fd)) {
+        const std::optional<FileIdentity> identity = identityOf(fd);
+        if (!identity || !make(name, folder.filePath(candidate), identity)) {
             recordFailed_ = true;
             break;
         }
+        // Where the file system keeps no user attributes, the identity alone tells the file.
+        markStaged(fd, name_);
         // Named only once the record names it: a kill before goes with the file.
         if (nameUnnamed(fd, folder.descriptor(), candidate)) {
             created = candidate;
@@ -141,17 +193,36 @@ int BesideRecord::createRecorded(const SettledFolder& folder, const QString& nam
     return -1;
 }
 
-int BesideRecord::createNamedThenRecorded(const SettledFolder& folder, const QString& name, const QString& marker,
+// A file system that makes no file without a name: the record names the file's path first, and the
+// file made there is told by its identity, added to the record, and the mark naming the record.
+int BesideRecord::createRecordedThenNamed(const SettledFolder& folder, const QString& name, const QString& marker,
                                           int mode, QString& created) {
-    const int fd = files::createUnderNewHeldName(folder.descriptor(), name, marker, mode, created);
-    if (fd < 0 || make(name, folder.filePath(created), fd)) return fd;
-    recordFailed_ = true;
-    const int error = errno;
+    for (int attempt = 0; attempt < kBesideAttempts; ++attempt) {
+        const QString candidate = heldName(folder.descriptor(), name, marker);
+        if (!make(name, folder.filePath(candidate), std::nullopt)) {
+            recordFailed_ = true;
+            break;
+        }
+        const int fd = createAndHold(folder.descriptor(), candidate, mode);
+        if (fd >= 0) {
+            addIdentity(fd);
+            markStaged(fd, name_);
+            created = candidate;
+            return fd;
+        }
+        if (errno != EEXIST) break;
+        remove();
+    }
     remove();
-    removeIfPresent(folder.descriptor(), created);
-    ::close(fd);
-    errno = error;
     return -1;
+}
+
+// Where it cannot be added, the mark alone tells the file.
+void BesideRecord::addIdentity(int file) {
+    const std::optional<FileIdentity> identity = identityOf(file);
+    if (!identity) return;
+    const QByteArray text = identityText(*identity);
+    writeAll(fd_, text.constData(), text.size());
 }
 
 void BesideRecord::remove() {
@@ -163,21 +234,32 @@ void BesideRecord::remove() {
     errno = error;
 }
 
-QStringList clearBesideRecords(int records, const QString& marker) {
-    QStringList strangers;
+BesideSweep clearBesideRecords(int records, const QString& marker) {
+    BesideSweep sweep;
     for (const QString& entry : entryNames(records)) {
         if (!isHeldName(entry, kBesideMarker)) continue;
         if (!isOwnRegularFile(records, entry)) {
-            strangers << entry;
+            sweep.strangers << entry;
             continue;
         }
         const int fd = takeAbandoned(records, entry);
         if (fd < 0) continue;
-        const std::optional<Named> named = namedFile(fd);
-        if (!named || removeLeftFile(*named, marker)) ::unlinkat(records, native(entry).constData(), 0);
+        Named named;
+        std::pair<Left, LeftBeside::Why> left{Left::Cleared, {}};
+        switch (readRecord(fd, marker, named)) {
+        case Reading::CutShort: break;
+        case Reading::Unreadable: left = {Left::Untold, LeftBeside::Why::RecordUnreadable}; break;
+        case Reading::Read: left = clearLeftFile(named, entry); break;
+        }
+        if (left.first == Left::Untold) sweep.untold.append({left.second, entry, named.path});
+        else if (left.first != Left::Later) ::unlinkat(records, native(entry).constData(), 0);
         ::close(fd);
     }
-    return strangers;
+    return sweep;
+}
+
+void forgetBesideRecord(int records, const QString& record) {
+    if (isHeldName(record, kBesideMarker)) removeIfPresent(records, record);
 }
 
 }  // namespace platform::files

@@ -1,5 +1,6 @@
 #include "platform/files/KeptAttributes.h"
 #include "platform/files/FileSteps.h"
+#include "platform/files/StagedMark.h"
 #include <QByteArray>
 #include <QList>
 #include <cerrno>
@@ -14,6 +15,7 @@ namespace {
 const QByteArray kAccessList = "system.posix_acl_access";
 
 bool isCarried(const QByteArray& attribute) {
+    if (attribute == kStagedMarkAttribute) return false;
     if (attribute.startsWith("user.") || attribute.startsWith("system.")) return true;
     return ::geteuid() == 0 && (attribute.startsWith("trusted.") || attribute.startsWith("security."));
 }

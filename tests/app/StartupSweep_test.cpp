@@ -8,8 +8,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -55,8 +57,9 @@ TEST(StartupSweep, RemovesWhatAPrintoutKilledWhileWritingInPlaceLeftAndNothingEl
     EXPECT_EQ(filesIn(folder), expected);
 }
 
-// A file staged beside the user's, recorded in the private folder: removed with its record, and a
-// record whose file went already, or that names a file of another kind, goes alone.
+// A file staged beside the user's, recorded in the private folder by its identity: removed with its
+// record; a record whose file went already, or one cut short, goes alone; one that names a file of
+// another kind is none the program wrote, and is told once, nothing removed.
 TEST(StartupSweep, RemovesAFileAKilledPrintoutStagedBesideTheUsersFileAndItsRecord) {
     const app_testing::LinkedApplication application;
     const testing_support::CacheHome cache(cachePath());
@@ -64,12 +67,15 @@ TEST(StartupSweep, RemovesAFileAKilledPrintoutStagedBesideTheUsersFileAndItsReco
     const QString printouts = testing_support::dataHome() + "/printouts";
     const QString staged = ".statement.pdf.printing-0123456789abc";
     makePrivateFolder(printouts, {"statement.pdf", staged, ".notes.printing-draft"});
-    // Its device and inode, with no birth time; then its path.
+    // Its device, inode and birth time (or none, where the disk keeps none); then its path.
     const auto naming = [](const QString& path) {
-        struct stat file {};
-        ::lstat(QFile::encodeName(path).constData(), &file);
-        return "beside\n" + QByteArray::number(quint64(file.st_dev)) + '\n' + QByteArray::number(quint64(file.st_ino)) +
-               "\n-\n" + QFile::encodeName(path) + '\0';
+        struct statx file {};
+        ::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &file);
+        const QByteArray born = file.stx_mask & STATX_BTIME ? QByteArray::number(file.stx_btime.tv_sec) + '.' +
+                                                                  QByteArray::number(file.stx_btime.tv_nsec)
+                                                            : QByteArray("-");
+        return "beside\n" + QByteArray::number(quint64(makedev(file.stx_dev_major, file.stx_dev_minor))) + '\n' +
+               QByteArray::number(quint64(file.stx_ino)) + '\n' + born + '\n' + QFile::encodeName(path) + '\0';
     };
     const struct {
         const char* record;
@@ -86,10 +92,16 @@ TEST(StartupSweep, RemovesAFileAKilledPrintoutStagedBesideTheUsersFileAndItsReco
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(record.names);
     }
+    testing_support::recorder().shown.clear();
     app::startUp();
     QCoreApplication::processEvents();
     EXPECT_EQ(filesIn(printouts), (QStringList{".notes.printing-draft", "statement.pdf"}));
     EXPECT_EQ(filesIn(records), QStringList());
+    EXPECT_EQ(testing_support::recorder().shown,
+              QStringList{"The record " + records +
+                          "/.notes.beside-0123456789abe of a printout that was cut short cannot be read, so what the "
+                          "printout may have left beside the file it was writing, a hidden file named as that file "
+                          "with \".printing-\" after it, is left as it is."});
 }
 
 // A printout a start keeps for the user is told of once its box has been closed, and not again; until

@@ -1,4 +1,5 @@
 // Printouts laid out apart, printed through the print dialog's choices, cancelled and failed.
+#include "CacheHome.h"
 #include "FileSizeLimit.h"
 #include "HangLimit.h"
 #include "PdfText.h"
@@ -185,16 +186,23 @@ TEST(PrintPages, CancelWhilePrintingDrawsNoFurtherPage) {
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
-TEST(PrintPages, APrintoutClearsWhatKilledPrintoutsLeftInItsFolderAlsoWhenCancelled) {
+// What killed printouts left in the private folder goes, also when the printout is cancelled; a
+// file named like one of them in the folder printed into is the user's, and stays.
+TEST(PrintPages, APrintoutClearsWhatKilledPrintoutsLeftInThePrivateFolderAlsoWhenCancelled) {
     const QString folder = testing_support::freshFolder("killed before");
-    QFile left(folder + "/.long.pdf.printing-0000000k1ll3d");
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.close();
+    const testing_support::CacheHome cache(folder + "/cache");
+    const QString privateFolder = folder + "/cache/cobaltquill-printing";
+    ASSERT_TRUE(QDir().mkpath(privateFolder));
+    ASSERT_TRUE(QFile::setPermissions(privateFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner));
+    ASSERT_TRUE(testing_support::writeFile(privateFolder + "/.long.pdf.printing-0000000k1ll3d", {}));
+    ASSERT_TRUE(testing_support::writeFile(folder + "/.long.pdf.printing-0000000k1ll3d", "the user's"));
     recorder().printAnswers << folder + "/long.pdf";
     CancelWhenShown canceller([] { return recorder().printDialogs == 1; });
     CountedPages pages(20000);
     EXPECT_EQ(platform::printPages("Long", pages), PrintResult::Cancelled);
-    EXPECT_EQ(filesIn(folder), QStringList());
+    EXPECT_EQ(filesIn(privateFolder), QStringList());
+    EXPECT_EQ(filesIn(folder), QStringList{".long.pdf.printing-0000000k1ll3d"});
 }
 
 TEST(PrintPages, CancelWhileLayingOutStopsTheDrawingAndShowsNoDialog) {

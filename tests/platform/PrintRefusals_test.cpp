@@ -31,12 +31,6 @@ platform::DrawPages onePage() {
     return [](platform::PageCanvas& canvas) { canvas.drawString(QStringLiteral("Page1"), 25, 110); };
 }
 
-void place(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 // Prints to `file`, which is refused: first through the print dialog, whose Print says why and
 // leaves the dialog open, before Qt's dialog looks at the name; then past the dialog, as where the
 // name changed after it, when the printout itself says why. The message each time, and the
@@ -105,13 +99,13 @@ std::optional<QString> setUp(Setting setting, const QString& base) {
     case Setting::FileNotToBeWritten:
         // Root may write any file.
         if (::geteuid() == 0) return std::nullopt;
-        place(base + "/out.pdf", kEarlier);
+        EXPECT_TRUE(testing_support::writeFile(base + "/out.pdf", kEarlier));
         ::chmod(QFile::encodeName(base + "/out.pdf").constData(), 0444);
         return base + "/out.pdf";
     case Setting::AnotherUsersLink: {
         // Only root gives a link to another user; sticky and open to all, the folder is as /tmp is.
         QDir(base).mkdir("shared");
-        place(base + "/statement.pdf", kEarlier);
+        EXPECT_TRUE(testing_support::writeFile(base + "/statement.pdf", kEarlier));
         const QString link = base + "/shared/statement.pdf";
         QFile::link(base + "/statement.pdf", link);
         constexpr uid_t kNobody = 65534;
@@ -176,7 +170,9 @@ TEST(PrintRefusals, OnADiskThatTakesNoNewFileEachRefusalSaysWhy) {
         const QString folder = testing_support::freshFolder(c.name);
         const testing_support::SmallDisk disk(folder, 256 * 1024, 8);
         if (!disk.holds()) GTEST_SKIP() << "only root can mount a small disk here";
-        if (c.earlier) place(folder + "/out.pdf", kEarlier);
+        if (c.earlier) {
+            ASSERT_TRUE(testing_support::writeFile(folder + "/out.pdf", kEarlier));
+        }
         ASSERT_TRUE(c.disk == Disk::ReadOnly ? disk.makeReadOnly() : disk.fillFiles());
         expectRefused(folder + "/out.pdf", folder, c.reason);
         if (c.earlier) {
@@ -200,7 +196,7 @@ TEST(PrintRefusals, TheQueuesOwnFileSaysWhichDiskIsFullOrWhyItCannotBeMade) {
     }
     // Its folder's name taken by a file.
     ASSERT_TRUE(QDir(folder).removeRecursively());
-    place(folder, kEarlier);
+    ASSERT_TRUE(testing_support::writeFile(folder, kEarlier));
     const platform::QueueSpool refused;
     EXPECT_FALSE(refused.isOpen());
     EXPECT_EQ(refused.writeFailure(), folder + " is not a folder.");

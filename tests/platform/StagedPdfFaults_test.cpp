@@ -118,6 +118,19 @@ protected:
         const QString why = testing_support::whyNotPreloadable(FAULT_SHIM);
         if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
     }
+    // The earlier file placed in `folders`, with `mode` where given, and a printout over it failing
+    // part-way; nothing where that cannot be done here, whyNot() saying why.
+    std::optional<Ending> tornPartWay(const Folders& folders, std::optional<mode_t> mode = std::nullopt) {
+        placeEarlier(folders.file());
+        if (mode) {
+            EXPECT_EQ(::chmod(QFile::encodeName(folders.file()).constData(), *mode), 0);
+        }
+        return printFailingPartWay(folders, whyNot_);
+    }
+    std::string whyNot() const { return whyNot_.toStdString(); }
+
+private:
+    QString whyNot_;
 };
 
 // A step before the first byte goes over the file fails the printout, says why, and leaves the
@@ -165,10 +178,8 @@ TEST_F(StagedPdfFaults, ACopyThatFailsPartWayIsFinishedByTheNextStartEvenWhereTh
     for (const bool nextPrintoutFirst : {false, true}) {
         SCOPED_TRACE(nextPrintoutFirst ? "the next printout first" : "the next start first");
         const Folders folders(nextPrintoutFirst ? "a printout first" : "a start first");
-        placeEarlier(folders.file());
-        QString whyNot;
-        const std::optional<Ending> printed = printFailingPartWay(folders, whyNot);
-        if (!printed) GTEST_SKIP() << whyNot.toStdString();
+        const std::optional<Ending> printed = tornPartWay(folders);
+        if (!printed) GTEST_SKIP() << whyNot();
         EXPECT_FALSE(printed->printed);
         EXPECT_EQ(printed->failure.toStdString(), "input/output error.");
         const QByteArray torn = testing_support::fileBytes(folders.file());
@@ -197,9 +208,7 @@ TEST_F(StagedPdfFaults, ACopyThatFailsPartWayIsFinishedByTheNextStartEvenWhereTh
 TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) {
     const QString cut = "A printout that was being written over %1 was cut short, and it could not be finished: ";
     const Folders folders("kept");
-    placeEarlier(folders.file());
-    QString whyNot;
-    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    if (!tornPartWay(folders)) GTEST_SKIP() << whyNot();
     const QByteArray torn = testing_support::fileBytes(folders.file());
 
     const Ending unknown = folders.start({"", {}, "EIO", false, true});
@@ -218,8 +227,7 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
 
     // Another copy over a file of that name, elsewhere, cut short, and the file removed.
     const Folders other("kept too");
-    placeEarlier(other.file());
-    ASSERT_TRUE(printFailingPartWay(other, whyNot));
+    ASSERT_TRUE(tornPartWay(other));
     ASSERT_TRUE(QDir().rename(folders.privateFolder() + "/statement.pdf", other.privateFolder() + "/statement.pdf"));
     ASSERT_TRUE(QFile::remove(other.file()));
     const QString removed = cut.arg(other.file()) + "it was removed meanwhile. The new printout is kept as ";
@@ -239,9 +247,7 @@ TEST_F(StagedPdfFaults, ACopyTheStartCannotFinishKeepsItsPrintoutAndTellsWhere) 
 // user is told so, once; a later start with room keeps it beside the printout and says where.
 TEST_F(StagedPdfFaults, EarlierContentThatCannotBeKeptStaysInTheRecordUntilAStartCanKeepIt) {
     const Folders folders("earlier not kept");
-    placeEarlier(folders.file());
-    QString whyNot;
-    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    if (!tornPartWay(folders)) GTEST_SKIP() << whyNot();
     const Ending full = folders.start({"write", "*/cobaltquill-printing/.copy-*.partial-*", "ENOSPC", false, true});
     ASSERT_EQ(full.told.size(), 1);
     const QString kept = folders.privateFolder() + "/statement.pdf";
@@ -273,9 +279,7 @@ TEST_F(StagedPdfFaults, EarlierContentThatCannotBeKeptStaysInTheRecordUntilAStar
 // of both.
 TEST_F(StagedPdfFaults, AStartCutShortAfterKeepingTheEarlierContentKeepsItOnceAndTheNextTells) {
     const Folders folders("cut short after the earlier content");
-    placeEarlier(folders.file());
-    QString whyNot;
-    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    if (!tornPartWay(folders)) GTEST_SKIP() << whyNot();
     const Ending cut = folders.start({"rename", "*/cobaltquill-printing/statement.pdf", "EIO", false, true});
     EXPECT_EQ(cut.told.join('\n').toStdString(), "");
     EXPECT_EQ(testing_support::namesIn(folders.privateFolder()).size(), 4);
@@ -321,10 +325,7 @@ TEST_F(StagedPdfFaults, TheEarlierContentOfAFileOfTheLongestNameIsKeptUnderAName
 TEST_F(StagedPdfFaults, ACopyOverAFileTheUserMayNotReadSaysItsEarlierContentCouldNotBeKept) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may read every file";
     const Folders folders("unreadable");
-    placeEarlier(folders.file());
-    ASSERT_EQ(::chmod(QFile::encodeName(folders.file()).constData(), 0200), 0);
-    QString whyNot;
-    if (!printFailingPartWay(folders, whyNot)) GTEST_SKIP() << whyNot.toStdString();
+    if (!tornPartWay(folders, 0200)) GTEST_SKIP() << whyNot();
     const Ending started = folders.start();
     EXPECT_EQ(started.told.join('\n').toStdString(),
               ("A printout that was being written over " + folders.file() + " was cut short, and it could not be "

@@ -34,8 +34,9 @@ struct NamedStep {
 };
 
 // The steps of a printout staged beside the file, in their order: the private folder made, the
-// file made with no name yet, the record naming it written whole and made durable, the file named,
-// its pages written and made durable, put in place and its folder made durable, the record removed.
+// file made with no name yet, the record naming it written whole and made durable, the file marked
+// as the record's and named, its pages written, the file made durable, put in place, its mark taken
+// away and its folder made durable, the record removed.
 const NamedStep kBesideSteps[] = {
     {"PrivateFolderMade", "mkdir", Target::ThePrivateFolder},
     {"StagedFileMade", "create", Target::ThePrintoutsFolder},
@@ -43,9 +44,29 @@ const NamedStep kBesideSteps[] = {
     {"BesideRecordWritten", "write", Target::TheBesideRecord},
     {"BesideRecordSynced", "sync", Target::TheBesideRecord},
     {"RecordsFolderSynced", "sync", Target::ThePrivateFolder},
+    {"StagedFileMarked", "setxattr", Target::TheUnnamedFileBeside},
     {"StagedFileNamed", "link", Target::TheStagedFileBeside},
     {"StagedFileSynced", "sync", Target::TheStagedFileBeside},
     {"PutInPlace", "rename", Target::TheFile},
+    {"Unmarked", "removexattr", Target::TheFile},
+    {"FolderSynced", "sync", Target::ThePrintoutsFolder},
+    {"BesideRecordRemoved", "unlink", Target::TheBesideRecord},
+};
+
+// So on a file system that makes no file without a name: the record first, naming the file's path,
+// then the file made under it, its identity added to the record, and the file marked.
+const NamedStep kNamedFromTheStartSteps[] = {
+    {"PrivateFolderMade", "mkdir", Target::ThePrivateFolder},
+    {"BesideRecordMade", "create", Target::TheBesideRecord},
+    {"BesideRecordWritten", "write", Target::TheBesideRecord},
+    {"BesideRecordSynced", "sync", Target::TheBesideRecord},
+    {"RecordsFolderSynced", "sync", Target::ThePrivateFolder},
+    {"StagedFileMade", "create", Target::TheStagedFileBeside},
+    {"IdentityAdded", "write", Target::TheBesideRecord},
+    {"StagedFileMarked", "setxattr", Target::TheStagedFileBeside},
+    {"StagedFileSynced", "sync", Target::TheStagedFileBeside},
+    {"PutInPlace", "rename", Target::TheFile},
+    {"Unmarked", "removexattr", Target::TheFile},
     {"FolderSynced", "sync", Target::ThePrintoutsFolder},
     {"BesideRecordRemoved", "unlink", Target::TheBesideRecord},
 };
@@ -164,6 +185,19 @@ INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilled, ::testing::ValuesIn(kBesidePoi
 
 const std::vector<AimedPoint> kInPlacePoints = pointsOf(kCopySteps, {amongThePages(Target::TheStagedFile)});
 
+const std::vector<AimedPoint> kNamedFromTheStartPoints =
+    pointsOf(kNamedFromTheStartSteps, {}, amongThePages(Target::TheStagedFileBeside), "StagedFileMarked");
+
+class StagedPdfKilledWhereNoFileIsMadeWithoutAName : public ::testing::TestWithParam<AimedPoint> {};
+
+TEST_P(StagedPdfKilledWhereNoFileIsMadeWithoutAName, LeavesTheEarlierFileOrTheNewOneWholeAndNothingUntold) {
+    runAimedTrial(Scenario::BesideNamedFromTheStart, GetParam(), kNamedFromTheStartSteps,
+                  Target::TheStagedFileBeside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledWhereNoFileIsMadeWithoutAName,
+                         ::testing::ValuesIn(kNamedFromTheStartPoints), nameOf);
+
 class StagedPdfKilledInPlace : public ::testing::TestWithParam<AimedPoint> {};
 
 TEST_P(StagedPdfKilledInPlace, LeavesTheEarlierFileWholeUntilTheNewOneIsAndNothingElse) {
@@ -176,9 +210,13 @@ INSTANTIATE_TEST_SUITE_P(Points, StagedPdfKilledInPlace, ::testing::ValuesIn(kIn
 // their own of a group they share. The steps that touch the file staged beside and the file; the
 // record's are those of any file staged beside, above.
 const std::vector<AimedPoint> kOwnersPoints = {
-    {"StagedFileNamed", upTo(kBesideSteps, "StagedFileNamed")}, amongThePages(Target::TheStagedFileBeside),
-    {"StagedFileSynced", upTo(kBesideSteps, "StagedFileSynced")}, {"PutInPlace", upTo(kBesideSteps, "PutInPlace")},
-    {"FolderSynced", upTo(kBesideSteps, "FolderSynced")},         kNowhere};
+    {"StagedFileNamed", upTo(kBesideSteps, "StagedFileNamed")},
+    amongThePages(Target::TheStagedFileBeside),
+    {"StagedFileSynced", upTo(kBesideSteps, "StagedFileSynced")},
+    {"PutInPlace", upTo(kBesideSteps, "PutInPlace")},
+    {"Unmarked", upTo(kBesideSteps, "Unmarked")},
+    {"FolderSynced", upTo(kBesideSteps, "FolderSynced")},
+    kNowhere};
 
 class StagedPdfKilledOverAnotherOwnersFile : public ::testing::TestWithParam<std::tuple<Scenario, AimedPoint>> {};
 

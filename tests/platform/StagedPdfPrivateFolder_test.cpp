@@ -3,6 +3,7 @@
 // root made prints beside the file without it; where it cannot be had, a file written in place,
 // which is prepared there, is refused with the folder that failed and why.
 #include "AnotherUsersFile.h"
+#include "CacheHome.h"
 #include "ChildProcess.h"
 #include "NamespaceRoot.h"
 #include "ReadOnlyFolder.h"
@@ -30,23 +31,6 @@ uid_t ownerOf(const QString& path) {
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_uid : uid_t(-1);
 }
 
-// The user's cache ($XDG_CACHE_HOME) at `path` while this lives.
-class CacheAt {
-public:
-    explicit CacheAt(const QString& path) : saved_(qgetenv("XDG_CACHE_HOME")) {
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(path));
-    }
-    ~CacheAt() {
-        if (saved_.isNull()) qunsetenv("XDG_CACHE_HOME");
-        else qputenv("XDG_CACHE_HOME", saved_);
-    }
-    CacheAt(const CacheAt&) = delete;
-    CacheAt& operator=(const CacheAt&) = delete;
-
-private:
-    QByteArray saved_;
-};
-
 // Root run with a user's home, whose cache folder is the user's: the printout is prepared in
 // root's own cache, the one root's home holds, and nothing is made in the user's.
 TEST(StagedPdfPrivateFolder, WhereTheCacheFolderIsAnotherUsersTheUsersOwnIsTaken) {
@@ -57,7 +41,7 @@ TEST(StagedPdfPrivateFolder, WhereTheCacheFolderIsAnotherUsersTheUsersOwnIsTaken
         GTEST_SKIP() << "this user's own cache cannot be written here";
     const QString theirs = testing_support::freshFolder("their home");
     const QString printouts = testing_support::freshFolder("printouts");
-    const CacheAt cache(theirs + "/.cache");
+    const testing_support::CacheHome cache(theirs + "/.cache");
     {
         const testing_support::AnotherUsersFile anotherUsers(theirs);
         ASSERT_TRUE(anotherUsers.holds());
@@ -102,12 +86,6 @@ TEST(StagedPdfPrivateFolder, AUsersPrintoutWhereRootMadeTheCacheFolderIsPrintedA
     EXPECT_EQ(namesIn(root.filePath("printouts")), QStringList{"statement.pdf"});
 }
 
-void writeFileAt(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
 // As the system names the user, or the user's number.
 QString systemNameOf(uid_t user) {
     const passwd* named = ::getpwuid(user);
@@ -129,13 +107,17 @@ std::optional<std::string> printInto(const QString& file) {
 
 // Where the private folder cannot be had, a file staged beside the one it becomes is printed all
 // the same, new or over an earlier one: only its record needed the folder. A file written in place,
-// which is prepared there, is refused, with the folder that failed and why.
+// which is prepared there, is refused, with the folder that failed and why, each path shown as the
+// file's is: a right-to-left override in it by its code, a path in a script written from right to
+// left isolated, so that the message keeps its order.
 TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlaceSaysWhichFolderFailedAndWhy) {
     enum class Cache { ReadOnly, AFile, PrivateFolderAFile, PrivateFolderAnotherUsers };
     const struct {
         const char* name;
         Cache cache;
-        const char* refusal;  // %1: the cache folder
+        const char* refusal;  // %1: the cache folder, as shown
+        const char* cacheName = "cache";
+        const char* shownCacheName = "cache";
     } cases[] = {
         {"the cache folder read-only", Cache::ReadOnly,
          "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: you may not "
@@ -144,6 +126,14 @@ TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlace
          "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: %1 is not a "
          "folder."},
         {"the private folder a file", Cache::PrivateFolderAFile, "%1/cobaltquill-printing is not a folder."},
+        {"a right-to-left override in the cache", Cache::AFile,
+         "the folder %1/cobaltquill-printing, where printouts into files are prepared, cannot be made: %1 is not a "
+         "folder.",
+         "ca\u202eche", "ca[U+202E]che"},
+        {"the cache in Persian", Cache::AFile,
+         "the folder \u2068%1/cobaltquill-printing\u2069, where printouts into files are prepared, cannot be made: "
+         "\u2068%1\u2069 is not a folder.",
+         "\u062d\u0627\u0641\u0638\u0647", "\u062d\u0627\u0641\u0638\u0647"},
         {"the private folder of another user", Cache::PrivateFolderAnotherUsers,
          "the folder %1/cobaltquill-printing, where printouts into files are prepared, is %3's, not yours; make it "
          "yours (sudo chown -R %2: '%1/cobaltquill-printing') and print again."},
@@ -151,13 +141,13 @@ TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlace
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString root = testing_support::freshFolder(c.name);
-        const QString cache = root + "/cache";
+        const QString cache = root + '/' + QString::fromUtf8(c.cacheName);
         const QString printouts = root + "/printouts";
         const QString readOnlyPrintouts = root + "/read-only";
         for (const QString& folder : {printouts, readOnlyPrintouts}) ASSERT_TRUE(QDir().mkpath(folder));
-        writeFileAt(printouts + "/earlier.pdf", "earlier");
-        writeFileAt(readOnlyPrintouts + "/earlier.pdf", "earlier");
-        const CacheAt cacheAt(cache);
+        ASSERT_TRUE(testing_support::writeFile(printouts + "/earlier.pdf", "earlier"));
+        ASSERT_TRUE(testing_support::writeFile(readOnlyPrintouts + "/earlier.pdf", "earlier"));
+        const testing_support::CacheHome cacheAt(cache);
         std::optional<testing_support::ReadOnlyFolder> readOnlyCache;
         std::optional<testing_support::AnotherUsersFile> anotherUsers;
         switch (c.cache) {
@@ -166,10 +156,10 @@ TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlace
             readOnlyCache.emplace(cache);
             if (!readOnlyCache->holds()) GTEST_SKIP() << "root cannot make a folder that takes no new folder here";
             break;
-        case Cache::AFile: writeFileAt(cache, "a file"); break;
+        case Cache::AFile: ASSERT_TRUE(testing_support::writeFile(cache, "a file")); break;
         case Cache::PrivateFolderAFile:
             ASSERT_TRUE(QDir().mkpath(cache));
-            writeFileAt(cache + "/cobaltquill-printing", "a file");
+            ASSERT_TRUE(testing_support::writeFile(cache + "/cobaltquill-printing", "a file"));
             break;
         case Cache::PrivateFolderAnotherUsers:
             if (!testing_support::AnotherUsersFile::canBeMade())
@@ -188,7 +178,7 @@ TEST(StagedPdfPrivateFolder, WhereItCannotBeHadAFileBesideIsPrintedAndOneInPlace
             if (!readOnly.holds()) GTEST_SKIP() << "root cannot make a folder that takes no new file here";
             EXPECT_EQ(printInto(readOnlyPrintouts + "/earlier.pdf"),
                       QString(c.refusal)
-                          .replace("%1", cache)
+                          .replace("%1", root + '/' + QString::fromUtf8(c.shownCacheName))
                           .replace("%2", systemNameOf(::geteuid()))
                           .replace("%3", systemNameOf(ownerOf(cache + "/cobaltquill-printing")))
                           .toStdString());

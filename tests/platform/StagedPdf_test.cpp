@@ -9,6 +9,9 @@
 #include "SmallDisk.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"
+#include "platform/files/BesideRecords.h"
+#include "platform/files/PrivateFolder.h"
+#include "platform/files/SettledFolder.h"
 #include "platform/printjob/pdf/StagedPdf.h"
 #include <QDir>
 #include <QFile>
@@ -60,6 +63,16 @@ void paintPdf(platform::StagedPdf& staged, int pages) {
         painter.drawText(200, 400, QStringLiteral("Staged%1").arg(page));
     }
     painter.end();
+}
+
+// What a start tells the user, each box closed.
+QStringList toldAtStart() {
+    QStringList texts;
+    for (const platform::PrintoutNotice& notice : platform::sweepStagedPdfs()) {
+        texts << notice.text;
+        notice.told();
+    }
+    return texts;
 }
 
 QStringList wordsOf(const QString& pdf) {
@@ -345,14 +358,22 @@ TEST_F(StagedPdfTest, PrintsUnderTheLongestNamesWithTheStagedNameShortened) {
         }
         EXPECT_EQ(wordsOf(target), (QStringList{"Staged1", "Staged2"}));
         EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
-        // What a printout killed under that name would leave is cleared by the next one.
-        place(folder + '/' + stagedName, "killed", 0600);
+        // What a printout killed under that name leaves, and its record, go at the next start.
         {
-            platform::StagedPdf next(folder + "/next.pdf");
-            EXPECT_TRUE(next.isReady());
-            next.clearLeftovers();
+            const platform::files::PrivateFolder records(QStringLiteral("cobaltquill-printing"),
+                                                         platform::files::PrivateFolder::Making::IfMissing);
+            platform::files::BesideRecord record(records.descriptor());
+            QString left;
+            const int fd = record.createRecorded(platform::SettledFolder(folder), c.fileName,
+                                                 QStringLiteral(".printing-"), 0600, left);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+            EXPECT_LE(QFile::encodeName(left).size(), 255);
         }
+        EXPECT_EQ(namesIn(folder).size(), 2);
+        EXPECT_EQ(toldAtStart(), QStringList());
         EXPECT_EQ(namesIn(folder), QStringList{c.fileName});
+        EXPECT_EQ(namesIn(privateFolder()), QStringList());
     }
 }
 
@@ -445,23 +466,31 @@ TEST_F(StagedPdfTest, FollowsAnotherUsersLinkInAStickyFolderEveryoneWritesToOnly
     for (const StickyLinkCase& c : cases) printThroughLink(testing_support::freshFolder(c.name), c);
 }
 
-TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBeingWritten) {
+// A printout clears what killed printouts left in the private folder, where files written in place
+// are staged, and nothing of the folder it prints into: what stands there under names like those it
+// stages under is the user's own (or, for root, another user's), which it is not sure it made; what
+// a killed printout left there goes by its record at the next start. Nor does that start take them.
+TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftInThePrivateFolderButNoOtherFileAndNoneBeingWritten) {
     const QString folder = testing_support::freshFolder("leftovers");
-    // What killed printouts left: hidden, of their kind, locked by no one, here and in the
-    // private folder where files written in place are staged.
-    const QString cut = QString(231, 'n');
-    const QStringList leftovers{".Invoice 1001.pdf.printing-0123456789xyz", ".out.pdf.printing-3w5e11264sgsf",
-                                '.' + cut + ".printing-0000000000000"};
-    for (const QString& name : leftovers) place(folder + '/' + name, "killed", 0644);
     QDir().mkpath(privateFolder());
     place(privateFolder() + "/.statement.pdf.printing-1k2j3h4g5f6d7", "killed", 0600);
-    // The user's own files, and what is not a file of that kind.
-    const QStringList kept{".notes.printing-draft",           ".out.pdf.printing-ABCDEFGHIJKLM",
-                           ".out.pdf.printing-",              ".out.pdf.printing-0123456789abcd",
-                           ".out.pdf.printing-3w5e11264sgsg", ".printing-0123456789abc",
-                           ".out.pdf.5xYz1q",                 "out.pdf.printing-0123456789abc",
+    // The user's own files, some named like staged printouts, and what is not a file of that kind.
+    const QString cut = QString(231, 'n');
+    const QStringList kept{".Invoice 1001.pdf.printing-0123456789xyz",
+                           ".out.pdf.printing-3w5e11264sgsf",
+                           '.' + cut + ".printing-0000000000000",
+                           ".notes.printing-draft",
+                           ".out.pdf.printing-ABCDEFGHIJKLM",
+                           ".out.pdf.printing-",
+                           ".out.pdf.printing-0123456789abcd",
+                           ".out.pdf.printing-3w5e11264sgsg",
+                           ".printing-0123456789abc",
+                           ".out.pdf.5xYz1q",
+                           "out.pdf.printing-0123456789abc",
                            "Invoice 1001.pdf"};
     for (const QString& name : kept) place(folder + '/' + name, "the user's", 0644);
+    std::optional<testing_support::AnotherUsersFile> anotherUsers;
+    if (testing_support::AnotherUsersFile::canBeMade()) anotherUsers.emplace(folder + '/' + kept[1]);
     place(privateFolder() + "/notes.txt", "the user's", 0600);
     ASSERT_TRUE(QFile::link(folder + "/Invoice 1001.pdf", folder + "/.link.pdf.printing-0123456789abc"));
     ASSERT_TRUE(QDir(folder).mkdir(".dir.pdf.printing-0123456789abc"));
@@ -484,7 +513,7 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
     QStringList expected = kept + runningNames +
                            QStringList{".link.pdf.printing-0123456789abc", ".dir.pdf.printing-0123456789abc", "out.pdf"};
     expected.sort();
-    EXPECT_EQ(namesIn(folder), expected);
+    EXPECT_EQ(namesIn(folder).join(", ").toStdString(), expected.join(", ").toStdString());
     for (const QString& name : kept)
         EXPECT_EQ(testing_support::fileBytes(folder + '/' + name), "the user's") << name.toStdString();
     // The running printout's record of the file it staged beside its own stays while it runs.
@@ -496,16 +525,15 @@ TEST_F(StagedPdfTest, ClearsWhatInterruptedPrintoutsLeftButNoOtherFileAndNoneBei
     EXPECT_TRUE(running.commit());
     EXPECT_EQ(wordsOf(folder + "/running.pdf"), QStringList{"Staged1"});
     EXPECT_EQ(namesIn(privateFolder()), QStringList{"notes.txt"});
-}
 
-// What a start tells the user, each box closed.
-QStringList toldAtStart() {
-    QStringList texts;
-    for (const platform::PrintoutNotice& notice : platform::sweepStagedPdfs()) {
-        texts << notice.text;
-        notice.told();
-    }
-    return texts;
+    EXPECT_EQ(toldAtStart(), QStringList());
+    anotherUsers.reset();
+    expected.removeOne(runningNames.first());
+    expected << "running.pdf";
+    expected.sort();
+    EXPECT_EQ(namesIn(folder).join(", ").toStdString(), expected.join(", ").toStdString());
+    for (const QString& name : kept)
+        EXPECT_EQ(testing_support::fileBytes(folder + '/' + name), "the user's") << name.toStdString();
 }
 
 // What a start cannot finish, or is none of the program's, is not kept hidden in the private folder

@@ -8,6 +8,8 @@ namespace testing_support {
 
 // The whole file; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
+// Writes the whole file, made where missing; true where it was.
+bool writeFile(const QString& path, const QByteArray& content);
 
 // Every name in the folder, hidden ones too, by name.
 QStringList namesIn(const QString& folder);

@@ -12,6 +12,7 @@
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/RegularFile.h"
 #include "platform/files/ReservedRoom.h"
+#include "platform/files/StagedMark.h"
 #include "platform/files/UnfinishedCopies.h"
 #include <QIODevice>
 #include <algorithm>
@@ -59,6 +60,15 @@ QString unfinishedCopyTextOf(const files::UnfinishedCopy& copy, const QString& f
     return unfinishedCopyText(copy.target, unfinishedReason(copy), in + copy.kept, damaged);
 }
 
+QString leftBesideTextOf(const files::LeftBeside& left, const QString& folder) {
+    switch (left.why) {
+    case files::LeftBeside::Why::NotToldApart: return leftBesideNotToldApartText(left.path);
+    case files::LeftBeside::Why::FolderGone: return leftBesideFolderGoneText(left.path);
+    case files::LeftBeside::Why::RecordUnreadable: break;
+    }
+    return besideRecordUnreadableText(folder + QLatin1Char('/') + left.record);
+}
+
 // Whether a file may be made in the folder: where not, a file there is written over in place, and
 // none is recorded as made beside it.
 bool takesNewFile(const SettledFolder& folder) {
@@ -71,7 +81,14 @@ std::vector<PrintoutNotice> sweepStagedPdfs() {
     const files::PrivateFolder folder(kPrivateFolder, files::PrivateFolder::Making::Never);
     if (!folder.isOpen()) return {};
     std::vector<PrintoutNotice> notices;
-    const QStringList besideStrangers = files::clearBesideRecords(folder.descriptor(), kMarker);
+    const files::BesideSweep beside = files::clearBesideRecords(folder.descriptor(), kMarker);
+    for (const files::LeftBeside& left : beside.untold) {
+        const QString record = left.record;
+        notices.push_back({leftBesideTextOf(left, folder.path()), [record] {
+                               const files::PrivateFolder told(kPrivateFolder, files::PrivateFolder::Making::Never);
+                               if (told.isOpen()) files::forgetBesideRecord(told.descriptor(), record);
+                           }});
+    }
     const files::Swept swept = files::finishCopies(folder.descriptor(), kMarker, files::Unfinished::KeptForTheUser);
     for (const files::KeptCopy& kept : swept.kept) {
         const QString note = kept.note;
@@ -81,7 +98,7 @@ std::vector<PrintoutNotice> sweepStagedPdfs() {
                            }});
     }
     // Named once: the list of those named is written once the last of them has been told.
-    const QStringList strangers = swept.strangers + besideStrangers;
+    const QStringList strangers = swept.strangers + beside.strangers;
     const QStringList unnamed = files::notNamedBefore(folder.descriptor(), strangers);
     const auto namedNow = [strangers] {
         const files::PrivateFolder told(kPrivateFolder, files::PrivateFolder::Making::Never);
@@ -207,7 +224,6 @@ StagedPdf::~StagedPdf() {
 bool StagedPdf::isReady() const { return fd_ >= 0; }
 
 void StagedPdf::clearLeftovers() {
-    if (destination_.folder().isOpen()) files::removeAbandoned(destination_.folder().descriptor(), kMarker);
     if (private_ && private_->isOpen())
         files::finishCopies(private_->descriptor(), kMarker, files::Unfinished::LeftForLater);
 }
@@ -225,6 +241,8 @@ bool StagedPdf::commit() {
         if (::fsync(fd_) != 0 || !files::renameIn(destination_.folder().descriptor(), staged_, destination_.name()))
             return commitFailed();
         staged_.clear();
+        // The mark goes once the file has left its hidden name, where it told it for the program's.
+        if (besideRecord_) files::unmarkStaged(fd_);
         files::flushFolder(destination_.folder().descriptor());
         if (besideRecord_) besideRecord_->remove();
     }

@@ -12,8 +12,9 @@
 // start; a killed one leaves it as it was, or whole new once the next printout or start has
 // finished its copy over that very file as it left it (CopyRecord.h), else the printout is kept
 // and the user told. A file staged beside its target is recorded in the private folder before it
-// is made (BesideRecords.h): what a killed printout left there, or in the private folder, is
-// cleared at the next start; the next printout into that folder clears it too.
+// takes a name, and marked as the record's (BesideRecords.h): what a killed printout left there,
+// or in the private folder, is cleared at the next start, or, where it cannot be told for the
+// program's, kept and the user told.
 #include "platform/printjob/pdf/PdfDestination.h"
 #include "platform/printjob/pdf/WriteFailure.h"
 #include <QString>
@@ -48,9 +49,9 @@ public:
     bool isReady() const;
     // Where the PDF writer writes, from one thread at a time.
     QIODevice& device();
-    // Clears what interrupted printouts left in the folder and in the private one, and finishes
-    // the copies over files in place they cut short, which takes a while in a folder of many files:
-    // from the thread that writes. A copy that cannot be finished is left for the next start.
+    // Clears what interrupted printouts left in the private folder and finishes the copies over
+    // files in place they cut short, which may take a while: from the thread that writes. A copy
+    // that cannot be finished is left for the next start.
     void clearLeftovers();
     // True only when every write succeeded and the whole file is in place on disk.
     bool commit();

@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+// A path as a message shows it (TypedPath.h): each the same way, the file's and the folders'.
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(files::shownName(path)); }
+
 // "the disk is full." for the file's own, "the disk holding <folder> is full." for another.
 QString diskIs(const QString& state, const QString& folder) {
     return folder.isEmpty() ? QStringLiteral("the disk is %1.").arg(state)
@@ -31,9 +34,6 @@ QString noRoomAside(InPlaceBecause because) {
     return why + QStringLiteral(", and its disk cannot set room aside to write over it safely.");
 }
 
-// A path as a message shows it (TypedPath.h).
-QString shownPath(const QString& path) { return QDir::toNativeSeparators(files::shownName(path)); }
-
 QString capitalized(QString text) {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
     return text;
@@ -49,13 +49,12 @@ QString quotedForTheShell(const QString& path) {
 QString printoutFailureText(const QString& file, const QString& reason) {
     const QString failed =
         file.isEmpty() ? QStringLiteral("The printout could not be printed")
-                       : QStringLiteral("The printout could not be written to %1")
-                             .arg(QDir::toNativeSeparators(files::shownName(file)));
+                       : QStringLiteral("The printout could not be written to %1").arg(shownPath(file));
     return reason.isEmpty() ? failed + QLatin1Char('.') : failed + QStringLiteral(": ") + reason;
 }
 
 QString writeFailureReason(int error, const QString& path) {
-    const QString folder = QDir::toNativeSeparators(path);
+    const QString folder = path.isEmpty() ? QString() : shownPath(path);
     // A step that failed without saying why.
     if (error == 0) error = EIO;
     switch (error) {
@@ -112,6 +111,26 @@ QString notAPrintoutText(const QString& path) {
         .arg(shownPath(path));
 }
 
+QString leftBesideNotToldApartText(const QString& path) {
+    return QStringLiteral("A printout that was cut short may have left %1 beside the file it was writing. It cannot be "
+                          "told whether the file under that name is the one it left, so it is left as it is.")
+        .arg(shownPath(path));
+}
+
+QString leftBesideFolderGoneText(const QString& path) {
+    return QStringLiteral("A printout that was cut short left %1 beside the file it was writing, but that folder is no "
+                          "longer there: it was moved, removed or replaced by a link. Where it was moved, the file is "
+                          "still in it, hidden, and is left as it is.")
+        .arg(shownPath(path));
+}
+
+QString besideRecordUnreadableText(const QString& record) {
+    return QStringLiteral("The record %1 of a printout that was cut short cannot be read, so what the printout may have "
+                          "left beside the file it was writing, a hidden file named as that file with \".printing-\" "
+                          "after it, is left as it is.")
+        .arg(shownPath(record));
+}
+
 QString fileReplacedReason() { return QStringLiteral("another file stands under its name now."); }
 
 QString fileChangedReason() { return QStringLiteral("it was changed since."); }
@@ -124,7 +143,7 @@ QString fileNotToldApartReason() {
 }
 
 QString noFileReason(const files::FollowedPath& followed) {
-    const QString link = QDir::toNativeSeparators(followed.link);
+    const QString link = shownPath(followed.link);
     switch (followed.refusal) {
     case files::FollowedPath::Refusal::FolderName:
         return QStringLiteral("its name is that of a folder, not of a file.");
@@ -150,7 +169,7 @@ QString nameTooLongReason(qsizetype bytes, long longest) {
 }
 
 QString folderFailureReason(int error, const QString& path) {
-    const QString folder = QDir::toNativeSeparators(path);
+    const QString folder = path.isEmpty() ? QString() : shownPath(path);
     switch (error) {
     case ENOENT: return QStringLiteral("the folder %1 does not exist.").arg(folder);
     case ENOTDIR: return QStringLiteral("%1 is not a folder.").arg(folder);
@@ -166,7 +185,7 @@ namespace {
 
 // `error`: the errno of making a folder in the folder at `path`.
 QString folderMakingFailureReason(int error, const QString& path) {
-    const QString folder = QDir::toNativeSeparators(path);
+    const QString folder = path.isEmpty() ? QString() : shownPath(path);
     switch (error) {
     case EACCES:
     case EPERM: return QStringLiteral("you may not make a folder in %1.").arg(folder);
@@ -178,22 +197,23 @@ QString folderMakingFailureReason(int error, const QString& path) {
 }  // namespace
 
 QString privateFolderReason(const files::PrivateFolder& folder) {
-    const QString privateFolder = QDir::toNativeSeparators(folder.path());
+    const QString privateFolder = shownPath(folder.path());
     if (!folder.failedIn().isEmpty())
         return QStringLiteral("the folder %1, where printouts into files are prepared, cannot be made: %2")
             .arg(privateFolder, folderMakingFailureReason(folder.error(), folder.failedIn()));
     if (!folder.anotherUsers()) return folderFailureReason(folder.error(), folder.path());
-    const QString inTheWay = QDir::toNativeSeparators(folder.anotherUsers()->folder);
+    const QString inTheWay = folder.anotherUsers()->folder;
     const QString owner = files::userName(folder.anotherUsers()->owner);
+    // Isolated outside its quotes, which the shell reads.
     const QString fix = QStringLiteral("(sudo chown -R %1: %2) and print again.")
-                            .arg(files::userName(::geteuid()), quotedForTheShell(inTheWay));
-    if (inTheWay == privateFolder)
+                            .arg(files::userName(::geteuid()), shownPath(quotedForTheShell(inTheWay)));
+    if (inTheWay == folder.path())
         return QStringLiteral("the folder %1, where printouts into files are prepared, is %2's, not yours; make it "
                               "yours %3")
             .arg(privateFolder, owner, fix);
     return QStringLiteral("the folder %1, where printouts into files are prepared, cannot be made in %2, which is "
                           "%3's, not yours; make that folder yours %4")
-        .arg(privateFolder, inTheWay, owner, fix);
+        .arg(privateFolder, shownPath(inTheWay), owner, fix);
 }
 
 QString notAFileReason(bool folder) {
@@ -210,7 +230,7 @@ QString fileRefusalReason(int error) {
 }
 
 QString newFileRefusalReason(int error, const QString& path) {
-    const QString folder = QDir::toNativeSeparators(path);
+    const QString folder = path.isEmpty() ? QString() : shownPath(path);
     switch (error) {
     case EACCES:
     case EPERM:

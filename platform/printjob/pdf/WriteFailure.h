@@ -48,6 +48,12 @@ QString unfinishedCopyText(const QString& file, const QString& reason, const QSt
 QString earlierKeptLaterText(const QString& file, const QString& earlierKept);
 // `path` is named as one of the program's printouts or their records, but is none of the program's.
 QString notAPrintoutText(const QString& path);
+// A printout cut short left a file at `path` beside the one it was writing, which is kept: the
+// file there cannot be told for it, or its folder is no longer there.
+QString leftBesideNotToldApartText(const QString& path);
+QString leftBesideFolderGoneText(const QString& path);
+// The record of such a file cannot be read.
+QString besideRecordUnreadableText(const QString& record);
 // Another file stands under the name of a file that was being written over in place.
 QString fileReplacedReason();
 // The very file, but written since by something else.

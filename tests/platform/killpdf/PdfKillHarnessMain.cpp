@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
     bool whole = true;
     using pdf_kill::Scenario;
     for (const auto& [scenario, name] :
-         {std::pair{Scenario::Beside, "PDF printout"}, std::pair{Scenario::InPlace, "PDF printout in place"},
+         {std::pair{Scenario::Beside, "PDF printout"},
+          std::pair{Scenario::BesideNamedFromTheStart, "PDF printout where no file is made without a name"},
+          std::pair{Scenario::InPlace, "PDF printout in place"},
           std::pair{Scenario::AnotherUsersFile, "PDF printout by root over another user's file"},
           std::pair{Scenario::SharedGroupsFile, "PDF printout over a file of a shared group"},
           std::pair{Scenario::FileNotToBeGiven, "PDF printout over another user's file, in place"}}) {

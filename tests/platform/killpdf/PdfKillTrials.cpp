@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -32,6 +33,7 @@ struct Cast {
     gid_t group;
     mode_t mode;
     bool printedByThePrinter;  // else by the test's own user
+    bool noUnnamedFiles = false;  // the file system makes no file without a name
 };
 
 Cast castOf(Scenario scenario) {
@@ -39,6 +41,7 @@ Cast castOf(Scenario scenario) {
     // The test's own user's file, below.
     case Scenario::Beside:
     case Scenario::InPlace: break;
+    case Scenario::BesideNamedFromTheStart: return {::geteuid(), ::getegid(), 0640, false, true};
     // Set-group-id, which a change of owner or group clears.
     case Scenario::AnotherUsersFile: return {kOwner, kSharedGroup, 02775, false};
     case Scenario::SharedGroupsFile: return {kPrinter, kSharedGroup, 02775, true};
@@ -79,6 +82,8 @@ public:
         if (path == root + "/printouts/statement.pdf") return Target::TheFile;
         if (path == root + "/printouts") return Target::ThePrintoutsFolder;
         if (folder == root + "/printouts" && held) return Target::TheStagedFileBeside;
+        // As the shim names a file made with no name.
+        if (folder == root + "/printouts" && name.startsWith('#')) return Target::TheUnnamedFileBeside;
         if (path == root + "/cache/cobaltquill-printing") return Target::ThePrivateFolder;
         if (folder != root + "/cache/cobaltquill-printing") return Target::Other;
         if (held) return Target::TheStagedFile;
@@ -96,6 +101,7 @@ public:
         case Target::TheFile: return root + "/printouts/statement.pdf";
         case Target::ThePrintoutsFolder: return root + "/printouts";
         case Target::TheStagedFileBeside: return root + "/printouts/.statement.pdf.printing-*";
+        case Target::TheUnnamedFileBeside: return root + "/printouts/#*";
         case Target::ThePrivateFolder: return root + "/cache/cobaltquill-printing";
         case Target::TheBesideRecord: return inPrivate + ".statement.pdf.beside-*";
         case Target::TheStagedFile: return inPrivate + ".statement.pdf.printing-*";
@@ -144,6 +150,7 @@ Run runChild(const QStringList& arguments, const TrialFolders& folders, const Ca
             .variable("COBALTQUILL_KILL_AT", QString::number(killAt->call))
             .variable("COBALTQUILL_KILL_AT_STEPS", steps.join('\n'));
         if (halfway) setup.variable("COBALTQUILL_KILL_HALFWAY", "1");
+        if (cast.noUnnamedFiles) setup.variable("COBALTQUILL_NO_UNNAMED_FILES", "1");
     }
     const testing_support::ChildEnd end =
         cast.printedByThePrinter
@@ -283,19 +290,25 @@ bool changeTheFile(const QString& file, Meanwhile meanwhile, const QByteArray& a
     return madeAgain;
 }
 
-// The earlier file printed over in place, the printout killed at `at`; false where the earlier
-// file could not be printed, which `faults` tells.
-bool killedInPlaceOverTheEarlier(const TrialFolders& folders, const Cast& cast, const KillPoint& at,
-                                 QStringList& faults) {
+// The earlier file printed over in place, the printout killed at `at`, then the file changed as
+// `meanwhile` says, `another` its new content. False where the earlier file could not be printed
+// or the file not changed, which `faults` tells, or `whySkipped` where the file system never gave
+// the inode back.
+bool killedInPlaceThenChanged(const TrialFolders& folders, const Cast& cast, const KillPoint& at, Meanwhile meanwhile,
+                              const QByteArray& another, QStringList& faults, QString& whySkipped) {
     if (!printEarlier(folders, cast)) {
         faults << QStringLiteral("the earlier PDF could not be printed");
         return false;
     }
-    std::optional<testing_support::ReadOnlyFolder> readOnly;
-    makeReadOnly(Scenario::InPlace, folders, readOnly);
-    if (!runChild(printing(folders.file(), kPages, "New"), folders, cast, at, true).killed)
-        faults << QStringLiteral("the printout was not killed");
-    return true;
+    {
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        makeReadOnly(Scenario::InPlace, folders, readOnly);
+        if (!runChild(printing(folders.file(), kPages, "New"), folders, cast, at, true).killed)
+            faults << QStringLiteral("the printout was not killed");
+    }
+    if (changeTheFile(folders.file(), meanwhile, another, whySkipped)) return true;
+    if (whySkipped.isEmpty()) faults << QStringLiteral("the file could not be changed");
+    return false;
 }
 
 }  // namespace
@@ -303,7 +316,8 @@ bool killedInPlaceOverTheEarlier(const TrialFolders& folders, const Cast& cast, 
 QString whyNot(Scenario scenario) {
     if (const QString why = testing_support::whyNotPreloadable(KILL_SHIM); !why.isEmpty()) return why;
     switch (scenario) {
-    case Scenario::Beside: break;
+    case Scenario::Beside:
+    case Scenario::BesideNamedFromTheStart: break;
     case Scenario::InPlace:
         if (!canWriteInPlace()) return QStringLiteral("root cannot make a folder that takes no new file here");
         break;
@@ -333,6 +347,20 @@ QString trialAt(const KillPoint& at) {
     return QStringLiteral("killed at the %1 step aimed at").arg(at.steps.last().action);
 }
 
+// Where no file is made without a name, a printout killed once it made its file, before it added
+// which file that is to its record, leaves the file empty, kept and told: it cannot be told from one
+// the user put there. Takes that file from `names`, and the telling of it from `told`.
+void dropTheEmptyFileTold(const TrialFolders& folders, QStringList& told, QStringList& names) {
+    const QString left = "A printout that was cut short may have left " + folders.printouts() + '/';
+    told.removeIf([&](const QString& text) {
+        const QString name = text.mid(left.size()).section(' ', 0, 0);
+        const bool empty = text.startsWith(left) && name.startsWith(".statement.pdf.printing-") &&
+                           QFileInfo(folders.printouts() + '/' + name).size() == 0;
+        if (empty) names.removeOne(name);
+        return empty;
+    });
+}
+
 QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, Kill kill) {
     ++figures.trials;
     const QString trial = trialAt(at);
@@ -354,9 +382,11 @@ QList<Call> runTrial(Scenario scenario, const KillPoint& at, Figures& figures, K
     // removes what else the kill left; then prints elsewhere.
     const Run started = runChild(startThenPrint(folders.next()), folders, cast);
     if (!started.finished) figures.faults << trial + ": the next start or printout failed";
-    for (const QString& told : started.told) figures.faults << trial + ": the next start told the user: " + told;
-
+    QStringList told = started.told;
     QStringList names = namesIn(folders.printouts()) + namesIn(folders.elsewhere()) + namesIn(folders.privateFolder());
+    if (cast.noUnnamedFiles) dropTheEmptyFileTold(folders, told, names);
+    for (const QString& text : told) figures.faults << trial + ": the next start told the user: " + text;
+
     names.removeOne("next.pdf");
     const QString file = folders.file();
     if (!names.removeOne("statement.pdf")) {
@@ -387,12 +417,9 @@ AfterTheChange runAfterTheFileChanged(const KillPoint& at, Meanwhile meanwhile, 
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
-    if (!killedInPlaceOverTheEarlier(folders, cast, at, faults)) return after;
+    if (!killedInPlaceThenChanged(folders, cast, at, meanwhile, "another file\n", faults, after.whySkipped))
+        return after;
     const QString file = folders.file();
-    const QByteArray another = "another file\n";
-    if (!changeTheFile(file, meanwhile, another, after.whySkipped) && after.whySkipped.isEmpty())
-        faults << QStringLiteral("the file could not be changed");
-    if (!after.whySkipped.isEmpty()) return after;
     const QByteArray changed = bytesOf(file);
     const QStringList left = namesIn(folders.privateFolder());
 
@@ -426,11 +453,10 @@ StartKilled runStartKilled(const KillPoint& at, int call) {
     QStringList& faults = after.faults;
     const Cast cast = castOf(Scenario::InPlace);
     const TrialFolders folders(cast);
-    if (!killedInPlaceOverTheEarlier(folders, cast, at, faults)) return after;
-    const QString file = folders.file();
     QString whySkipped;
-    if (!changeTheFile(file, Meanwhile::Replaced, "another file\n", whySkipped))
-        faults << QStringLiteral("the file could not be replaced");
+    if (!killedInPlaceThenChanged(folders, cast, at, Meanwhile::Replaced, "another file\n", faults, whySkipped))
+        return after;
+    const QString file = folders.file();
     const QStringList endedWhileTelling{"start-ended-while-telling"};
     after.killed = runChild(endedWhileTelling, folders, cast, KillPoint{call, {}}).killed;
     const QString kept = folders.privateFolder() + "/statement.pdf";

@@ -14,6 +14,8 @@ namespace pdf_kill {
 
 enum class Scenario {
     Beside,   // the new file staged beside the earlier one
+    // So, on a file system that makes no file without a name: its record is made first.
+    BesideNamedFromTheStart,
     InPlace,  // the folder read-only, the earlier file written in place
     // Root printing over another user's file of another group: staged beside, given both.
     AnotherUsersFile,
@@ -46,6 +48,7 @@ struct Call {
         TheFile,
         ThePrintoutsFolder,   // the file's folder
         TheStagedFileBeside,  // the new file made beside it, to take its place
+        TheUnnamedFileBeside,  // that file before it has a name
         ThePrivateFolder,
         TheBesideRecord,      // in the private folder, of the file staged beside
         TheStagedFile,        // the new file, in the private folder, to be copied over the file

@@ -2,15 +2,18 @@
 // N-th write-side system call (COBALTQUILL_KILL_AT=N), counting only between the process's calls
 // of cobaltquill_kill_harness_arm() and ..._disarm(), which it finds with dlsym. Write-side:
 // writing to a regular file, flushing, creating (also a file with no name yet), truncating or
-// allocating, renaming, linking, unlinking. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
+// allocating, renaming, linking, unlinking, giving or taking an extended attribute. With COBALTQUILL_KILL_HALFWAY=1 a write killed at goes half-way first, as a kill that
 // lands while a long write is under way. Each call counted is told by ..._calls_made(), a line
 // each: what it does ("create", "write", "sync", "truncate", "allocate", "rename", "link",
-// "unlink", "mkdir") and the path it does it to (for a rename or a link, the new name), so that a
+// "unlink", "mkdir", "setxattr", "removexattr") and the path it does it to (for a rename or a link, the new name), so that a
 // harness aims at a call by what it does. Or the shim aims itself, with no run to count the calls
 // first: COBALTQUILL_KILL_AT_STEPS holds steps, a line each, an action and a path pattern as the
 // shell's ("sync */printouts"), and the kill comes just before the call that does the last step,
-// each step the first call after the one before that does it.
+// each step the first call after the one before that does it. With
+// COBALTQUILL_NO_UNNAMED_FILES=1 no file is made with no name yet (EOPNOTSUPP), as on a file system
+// that makes none such.
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -90,6 +93,14 @@ void beforeWriteTo(int fd, Half half) {
 
 // A file with no name yet (O_TMPFILE) is made in the folder opened, which the call is told of.
 bool creates(int flags) { return (flags & (O_CREAT | O_TRUNC)) != 0 || (flags & O_TMPFILE) == O_TMPFILE; }
+
+// Refused before it is counted, as the file system refuses it.
+bool refusesUnnamed(int flags) {
+    const char* refused = std::getenv("COBALTQUILL_NO_UNNAMED_FILES");
+    if ((flags & O_TMPFILE) != O_TMPFILE || !refused || std::string(refused) != "1") return false;
+    errno = EOPNOTSUPP;
+    return true;
+}
 
 std::string createdIn(int folder, const char* path, int flags) {
     if ((flags & O_TMPFILE) == O_TMPFILE && std::string(path) == ".") return pathOf(folder);
@@ -184,6 +195,7 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
+    if (refusesUnnamed(flags)) return -1;
     if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(AT_FDCWD, path, flags); });
     return next<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }
@@ -193,6 +205,7 @@ int open64(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
+    if (refusesUnnamed(flags)) return -1;
     if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(AT_FDCWD, path, flags); });
     return next<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
 }
@@ -202,6 +215,7 @@ int openat(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
+    if (refusesUnnamed(flags)) return -1;
     if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(folder, path, flags); });
     return next<int (*)(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
 }
@@ -211,6 +225,7 @@ int openat64(int folder, const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
+    if (refusesUnnamed(flags)) return -1;
     if (creates(flags)) beforeWriteSideCall("create", [&] { return createdIn(folder, path, flags); });
     return next<int (*)(int, const char*, int, ...)>("openat64")(folder, path, flags, mode);
 }
@@ -254,6 +269,16 @@ int unlinkat(int folder, const char* path, int flags) {
 int mkdir(const char* path, mode_t mode) {
     beforeWriteSideCall("mkdir", [&] { return pathOf(AT_FDCWD, path); });
     return next<int (*)(const char*, mode_t)>("mkdir")(path, mode);
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+    beforeWriteSideCall("setxattr", [&] { return pathOf(fd); });
+    return next<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr")(fd, name, value, size, flags);
+}
+
+int fremovexattr(int fd, const char* name) {
+    beforeWriteSideCall("removexattr", [&] { return pathOf(fd); });
+    return next<int (*)(int, const char*)>("fremovexattr")(fd, name);
 }
 
 }  // extern "C"
