@@ -91,7 +91,7 @@ void PrintProgressWindow::showBeside(const QWidget* waitedFor) {
 // Until the window shows, what is pressed anywhere goes nowhere.
 bool PrintProgressWindow::eventFilter(QObject*, QEvent* event) { return !isVisible() && isInput(event->type()); }
 
-void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
+void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work, const QWidget* waitedFor) {
     followed_ = work;
     QElapsedTimer clock;
     clock.start();
@@ -99,6 +99,7 @@ void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
     connect(&looking, &QTimer::timeout, this, [&] {
         if (work->isDone() || (!isVisible() && clock.elapsed() < kShowAfterMs)) return;
         text_->setText(status_());
+        if (waitedFor) move(besideParent(size(), parentWidget(), waitedFor));
         show();
     });
     looking.start(kProgressLookMs);

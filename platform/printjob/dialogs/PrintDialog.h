@@ -70,8 +70,11 @@ private:
     void offer(const PrinterList& list);
     void fitOptions();
     void printerChosen();
+    // The paper proposed for `printer`: the one chosen where the user chose one, else the user's
+    // own for it (lpoptions), else its own default.
+    const PrinterPaper* paperProposed(const PrinterDescription& printer) const;
     // The chosen printer's own description (its PPD), asked the first time its Properties open.
-    void askOwnDescription(const QString& printer);
+    ServerAnswer askOwnDescription(const QString& printer);
     void showProperties();
     void browse();
     void followTo();

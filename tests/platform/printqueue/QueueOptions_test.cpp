@@ -174,4 +174,28 @@ TEST_F(QueueOptions, ChoicesThePpdForbidsTogetherAreAConflictThatOkAndPrintAskTo
     EXPECT_EQ(jobs[0].attribute("media"), QStringList{"Env10"});
 }
 
+// The same conflict, in the queue's own defaults alone, is found at Print though Properties were
+// never opened: told as Properties tell it, the dialog staying open, and nothing sent.
+TEST_F(QueueOptions, AConflictInTheQueuesOwnDefaultsIsToldAtPrintWithoutProperties) {
+    if (!QFile::exists(kPxlColorPpd)) GTEST_SKIP() << "no " << kPxlColorPpd.toStdString();
+    const print_queue::AddedQueue queue(kEnvelopeLaser, kPxlColorPpd);
+    ASSERT_TRUE(queue.added) << privateCups().note().toStdString();
+    ASSERT_TRUE(privateCups().setQueueDefault(kEnvelopeLaser, "InputSlot=Envelope")) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialogs();
+    recorder.printer = kEnvelopeLaser;
+    QStringList toldAtPrint;
+    bool openAfterPrint = false;
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(kEnvelopeLaser),
+                                                    [&](platform::PrintDialog* dialog) {
+        testing_support::pressPrint(dialog);
+        toldAtPrint = recorder.shown;
+        openAfterPrint = dialog->isVisible();
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Envelope", numberedPages(1)), PrintResult::Cancelled);
+    EXPECT_EQ(toldAtPrint.join('\n').toStdString(), kChooseAnother.toStdString());
+    EXPECT_TRUE(openAfterPrint);
+    EXPECT_EQ(newJobs().size(), 0);
+}
+
 }  // namespace
