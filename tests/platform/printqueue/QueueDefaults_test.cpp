@@ -238,7 +238,7 @@ TEST_F(QueueDefaults, PropertiesNameTheDocumentsPaperByThePrintersOwnName) {
 
 // The printers come without any queue's PPD; one the server never sends (every answer held once
 // the printers came) is waited for with a window as Properties open, and given up: the printers
-// stay offered, and Properties offer what the server listed of the printer.
+// stay offered, and Properties offer what the server listed of the printer, saying so.
 TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerListedThem) {
     QueueAnswers& recorder = realDialogs();
     print_queue::PatienceOnWord patience;
@@ -249,6 +249,7 @@ TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerList
     QStringList offered;
     QStringList papers;
     bool waited = false;
+    QString said;
     const testing_support::PrintDialogAnswer answer(testing_support::offering(kDuplexQueue),
                                                     [&](platform::PrintDialog* dialog) {
         ppdsWhenOffered = privateCups().relay().answers(IPP_OP_CUPS_GET_PPD);
@@ -260,6 +261,8 @@ TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerList
                                             });
         testing_support::inProperties(dialog, [&](QWidget* properties) {
             papers = testing_support::entries(properties->findChild<QComboBox*>("pageSizeCombo"));
+            if (const auto* line = properties->findChild<QLabel*>("descriptionNotSent"); line && line->isVisible())
+                said = line->text();
         });
         offered = print_queue::printersOffered(dialog);
         privateCups().relay().letGo();
@@ -273,6 +276,8 @@ TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerList
     // The papers the server lists, by Qt's names, not the PPD's ("US Letter").
     EXPECT_TRUE(papers.contains("Letter / ANSI A")) << papers.join(", ").toStdString();
     EXPECT_FALSE(papers.contains("US Letter")) << papers.join(", ").toStdString();
+    EXPECT_EQ(said.toStdString(), "The print server did not send the printer's own description, so the papers and "
+                                  "options it lists for the printer are offered.");
 }
 
 }  // namespace
