@@ -84,6 +84,8 @@ void PrintProgressWindow::showBeside(const QWidget* waitedFor) {
     text_->setText(status_());
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A tool window: its showing leaves a list the user opened in the dialog open.
+    setWindowFlag(Qt::Tool);
     move(besideParent(size(), parentWidget(), waitedFor));
     show();
 }

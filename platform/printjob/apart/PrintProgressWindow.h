@@ -26,8 +26,8 @@ public:
     // With `waitedFor`, it shows beside its parent, clear of the row of `waitedFor` in it.
     void follow(const std::shared_ptr<ApartWork>& work, const QWidget* waitedFor = nullptr);
 
-    // Shows the status at once beside its parent, which keeps the keyboard, clear of the row of
-    // `waitedFor` in it; for work the caller follows itself.
+    // Shows the status at once beside its parent, which keeps the keyboard and any list open in it,
+    // clear of the row of `waitedFor` in it; for work the caller follows itself.
     void showBeside(const QWidget* waitedFor);
 
     // Work that lasts longer than this shows the window.
