@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -230,7 +231,10 @@ QWidget* PrintDialog::buildOptionsTab() {
     }
     choices->addStretch();
     sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
-    connect(sides_, &QButtonGroup::idClicked, this, [this] { sidesChosen_ = true; });
+    connect(sides_, &QButtonGroup::idClicked, this, [this] {
+        sidesChosen_ = true;
+        markSidesConflict();
+    });
     layout->addWidget(box);
     return tab;
 }
@@ -320,6 +324,7 @@ void PrintDialog::printerChosen() {
     chosen_.unprintable = {};
     chosen_.media.clear();
     if (const PrinterPaper* paper = printer ? paperProposed(*printer) : nullptr) choosePaper(chosen_, *paper);
+    markSidesConflict();
 }
 
 const PrinterPaper* PrintDialog::paperProposed(const PrinterDescription& printer) const {
@@ -337,8 +342,8 @@ ServerAnswer PrintDialog::askOwnDescription(const QString& printer) {
     const ServerAnswer answer = askPrintServer(
         this, settings_.docName, [described](ApartWork& work) { return askForOwnDescription(work, *described); },
         patience_, printerList_);
-    if (answer != ServerAnswer::Answered) return answer;
-    if (PrinterDescription* kept = printers_.find(printer)) *kept = *described;
+    PrinterDescription* kept = printers_.find(printer);
+    if (kept && answer == ServerAnswer::Answered) *kept = *described;
     return answer;
 }
 
@@ -354,6 +359,7 @@ void PrintDialog::showProperties() {
         chosen = properties.exec();
     }
     paperChosen_ = paperChosen_ || chosen == QDialog::Accepted;
+    markSidesConflict();
 }
 
 void PrintDialog::browse() {
@@ -412,15 +418,30 @@ bool PrintDialog::choicesHold() {
     return true;
 }
 
-// What the printer's PPD forbids together among the choices shown is refused, named.
-bool PrintDialog::choicesGoTogether(const PrinterDescription& printer) {
-    if (printer.ppd.isEmpty()) return true;
+// What the printer's PPD forbids together among the choices shown.
+OptionConflict PrintDialog::conflictShown(const PrinterDescription& printer) const {
+    if (printer.ppd.isEmpty()) return {};
     const QueueChoices choices = queueChoices_.value(printer.name);
     QList<QPair<QByteArray, QByteArray>> shown;
     for (const PrinterOption& option : printer.ownOptions) shown.append({option.keyword, shownChoice(option, choices)});
     if (!chosen_.media.isEmpty()) shown.append({"PageSize", chosen_.media});
     if (printer.twoSided) shown.append({"sides", sidesKeyword(PrintSettings::Sides(sides_->checkedId()))});
-    const OptionConflict conflict = PpdConstraints(printer.ppd).conflictAmong(shown);
+    return PpdConstraints(printer.ppd).conflictAmong(shown);
+}
+
+// Two-sided printing in conflict bears a warning sign where it is chosen, as the choices in
+// Properties do.
+void PrintDialog::markSidesConflict() {
+    const PrinterDescription* printer = chosenPrinter();
+    const bool inConflict = printer && !printer->duplexKeyword.isEmpty() &&
+                            conflictShown(*printer).keywords.contains(printer->duplexKeyword);
+    for (QAbstractButton* side : sides_->buttons())
+        side->setIcon(inConflict && side->isChecked() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+}
+
+bool PrintDialog::choicesGoTogether(const PrinterDescription& printer) {
+    markSidesConflict();
+    const OptionConflict conflict = conflictShown(printer);
     if (conflict.text.isEmpty()) return true;
     tell_(conflictRefusal(conflict));
     return false;

@@ -13,6 +13,7 @@
 #include "platform/PrintSettings.h"
 #include "platform/printjob/server/PrintServerCheck.h"
 #include "platform/printjob/server/PrinterList.h"
+#include "platform/printjob/server/PrinterPpd.h"
 #include "platform/printjob/server/QueueChoices.h"
 #include <QDialog>
 #include <QMap>
@@ -83,6 +84,8 @@ private:
     // they are refused; a file standing there is written over only once the user says so.
     bool choicesHold();
     bool choicesGoTogether(const PrinterDescription& printer);
+    OptionConflict conflictShown(const PrinterDescription& printer) const;
+    void markSidesConflict();
     bool mayPrintTo(const QString& typed);
     bool toLeftAlone() const;
     void fillIn();

@@ -56,7 +56,8 @@ ServerAnswer describeByItsPpd(http_t* http, ApartWork& work, PrinterDescription&
 ServerAnswer describeWhereTheUserSetOptions(http_t* http, ApartWork& work, PrinterList& list) {
     for (PrinterDescription& printer : list.printers) {
         if (printer.isClass || printer.usersOptions.isEmpty()) continue;
-        if (const ServerAnswer answer = describeByItsPpd(http, work, printer); answer != ServerAnswer::Answered) return answer;
+        if (const ServerAnswer answer = describeByItsPpd(http, work, printer); answer != ServerAnswer::Answered)
+            return answer;
     }
     return ServerAnswer::Answered;
 }

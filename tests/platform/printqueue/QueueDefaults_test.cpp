@@ -136,8 +136,8 @@ TEST_F(QueueDefaults, AQueuePrintingOnBothSidesDoesSoUnlessTheUserChoosesOtherwi
 // The user's own instance of the queue, set to short-edge two-sided printing on A4: both proposed,
 // and printed so.
 TEST_F(QueueDefaults, AUsersInstanceProposesItsTwoSidedPrintingAndPaper) {
-    const QString home = homeWithLpoptions("home with an instance",
-                                           ("Dest " + kDuplexQueue + "/both sides=two-sided-short-edge media=A4\n").toUtf8());
+    const QString home = homeWithLpoptions(
+        "home with an instance", ("Dest " + kDuplexQueue + "/both sides=two-sided-short-edge media=A4\n").toUtf8());
     const Variable homeFolder("HOME", QFile::encodeName(home));
     QString shown;
     QString paper;
@@ -191,7 +191,8 @@ TEST_F(QueueDefaults, TheUsersDefaultsInThePrintersOwnWordsAreShownLaidOutAndGiv
             testing_support::inProperties(dialog, [&](QWidget* properties) {
                 if (words.changed) {
                     testing_support::chooseEntry(properties->findChild<QComboBox*>("pageSizeCombo"), "US Letter");
-                    testing_support::chooseEntry(testing_support::labelledDropDown(properties, "Paper Source"), "Tray 1");
+                    testing_support::chooseEntry(testing_support::labelledDropDown(properties, "Paper Source"),
+                                                 "Tray 1");
                 }
                 shown = propertiesShown(properties);
             });
