@@ -155,6 +155,7 @@ bool RuvEvaz::PrintConfig(platform::PrintSettings& settings, const platform::Pri
     const platform::PrinterDescription* printer = printers.find(printers.defaultPrinter);
     if (!printer) return true;
     settings.printer = printer->name;
+    settings.paperChosen = true;
     if (PrintSettings_) {
         settings.paper = PrintSettings_->pageSize();
         settings.orientation = PrintSettings_->orientation();

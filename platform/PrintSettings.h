@@ -28,6 +28,9 @@ struct PrintSettings {
     // The PDF file's path, as the dialog checked it.
     QString outputFile;
     QPageSize paper = QPageSize(QPageSize::A4);
+    // The paper was chosen (in a page setup), not proposed as the locale's: a printer's own default
+    // paper does not replace it.
+    bool paperChosen = false;
     // The paper as the printer's queue names it ("16K", "Env10"); empty: as Qt keys it.
     QByteArray media;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
@@ -41,8 +44,8 @@ struct PrintSettings {
     bool lastPageFirst = false;
     int copies = 1;
     bool collate = true;
-    // For a printer: two-sided printing where it differs from the queue's own (and the user's);
-    // none: as the queue prints.
+    // For a printer: two-sided printing where it differs from the queue's own; none: as the queue
+    // prints.
     std::optional<Sides> sides;
     // For a printer: the choices its queue applies itself, as CUPS names them ("InputSlot",
     // "Tray2"), each once.

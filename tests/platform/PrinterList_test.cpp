@@ -4,6 +4,7 @@
 // the server's default; and what a printer's PPD says of it by its own names.
 #include "platform/printjob/server/PrinterAttributes.h"
 #include "platform/printjob/server/PrinterPpd.h"
+#include "platform/printjob/server/PrinterQueue.h"
 #include <QFile>
 #include <QSize>
 #include <cups/cups.h>
@@ -221,6 +222,13 @@ TEST(PrinterList, APpdNamesThePrintersPapersAndOptionsItself) {
               "Print Quality/Print Quality (cupsPrintQuality) Normal: Draft=Draft, Normal=Normal, High=High");
     // The job options are the server's.
     EXPECT_NE(printer.jobOption("number-up"), nullptr);
+    // Two-sided printing in its own words, as libcups maps them.
+    EXPECT_EQ(printer.duplexKeyword.toStdString(), "Duplex");
+    QStringList duplex;
+    for (const auto& [choice, sides] : printer.duplexChoices)
+        duplex << QString::fromLatin1(choice) + "=" + QString::fromLatin1(platform::sidesKeyword(sides));
+    EXPECT_EQ(duplex, (QStringList{"None=one-sided", "DuplexNoTumble=two-sided-long-edge",
+                                   "DuplexTumble=two-sided-short-edge"}));
 
     platform::PrinterDescription unread = printer;
     EXPECT_FALSE(platform::describeFromPpd("not a PPD", unread));

@@ -84,6 +84,8 @@ void PrintProgressWindow::showBeside(const QWidget* waitedFor) {
     text_->setText(status_());
     setWindowModality(Qt::NonModal);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A tool window: its showing leaves a list the user opened in the dialog open.
+    setWindowFlag(Qt::Tool);
     move(besideParent(size(), parentWidget(), waitedFor));
     show();
 }
@@ -91,7 +93,7 @@ void PrintProgressWindow::showBeside(const QWidget* waitedFor) {
 // Until the window shows, what is pressed anywhere goes nowhere.
 bool PrintProgressWindow::eventFilter(QObject*, QEvent* event) { return !isVisible() && isInput(event->type()); }
 
-void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
+void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work, const QWidget* waitedFor) {
     followed_ = work;
     QElapsedTimer clock;
     clock.start();
@@ -99,6 +101,7 @@ void PrintProgressWindow::follow(const std::shared_ptr<ApartWork>& work) {
     connect(&looking, &QTimer::timeout, this, [&] {
         if (work->isDone() || (!isVisible() && clock.elapsed() < kShowAfterMs)) return;
         text_->setText(status_());
+        if (waitedFor) move(besideParent(size(), parentWidget(), waitedFor));
         show();
     });
     looking.start(kProgressLookMs);

@@ -23,10 +23,11 @@ public:
     // Returns once `work` has ended, taking the events meanwhile, and looking at the work every
     // 20 ms, even once the application is asked to quit. The window shows only when the work
     // lasts longer than half a second; Cancel cancels it. What the work threw is thrown here.
-    void follow(const std::shared_ptr<ApartWork>& work);
+    // With `waitedFor`, it shows beside its parent, clear of the row of `waitedFor` in it.
+    void follow(const std::shared_ptr<ApartWork>& work, const QWidget* waitedFor = nullptr);
 
-    // Shows the status at once beside its parent, which keeps the keyboard, clear of the row of
-    // `waitedFor` in it; for work the caller follows itself.
+    // Shows the status at once beside its parent, which keeps the keyboard and any list open in it,
+    // clear of the row of `waitedFor` in it; for work the caller follows itself.
     void showBeside(const QWidget* waitedFor);
 
     // Work that lasts longer than this shows the window.

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -82,6 +83,7 @@ PrintDialog::PrintDialog(PrintSettings& settings, QWidget* parent, int pageCount
     // It may be made larger, to show a long path whole.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
+    paperChosen_ = settings_.paperChosen;
     followTo();
     printerChosen();
 }
@@ -229,7 +231,10 @@ QWidget* PrintDialog::buildOptionsTab() {
     }
     choices->addStretch();
     sides_->button(int(PrintSettings::Sides::OneSided))->setChecked(true);
-    connect(sides_, &QButtonGroup::idClicked, this, [this] { sidesChosen_ = true; });
+    connect(sides_, &QButtonGroup::idClicked, this, [this] {
+        sidesChosen_ = true;
+        markSidesConflict();
+    });
     layout->addWidget(box);
     return tab;
 }
@@ -299,9 +304,9 @@ const PrinterDescription* PrintDialog::chosenPrinter() const {
 }
 
 // The paper chosen is kept where the printer offers it, else the printer's own like it; where the
-// user chose none, the paper the user set for the printer comes first. Two-sided printing is the
-// printer's own until the user chooses. The choices only a printer's queue applies are offered for
-// a printer.
+// user chose none, the paper the user set for the printer, else its own default, else the one
+// like the locale's. Two-sided printing is the printer's own until the user chooses. The choices
+// only a printer's queue applies are offered for a printer.
 void PrintDialog::printerChosen() {
     const PrinterDescription* printer = chosenPrinter();
     location_->setText(printer ? printer->location : QStringLiteral("Local file"));
@@ -318,22 +323,28 @@ void PrintDialog::printerChosen() {
     if (!paperChosen_) chosen_.paper = settings_.paper;
     chosen_.unprintable = {};
     chosen_.media.clear();
-    const PrinterPaper* usersPaper = printer && !paperChosen_ ? printer->usersPaper() : nullptr;
-    if (const PrinterPaper* paper = usersPaper ? usersPaper : printer ? printer->paperLike(chosen_.paper) : nullptr)
-        choosePaper(chosen_, *paper);
+    if (const PrinterPaper* paper = printer ? paperProposed(*printer) : nullptr) choosePaper(chosen_, *paper);
+    markSidesConflict();
+}
+
+const PrinterPaper* PrintDialog::paperProposed(const PrinterDescription& printer) const {
+    const PrinterPaper* proposed = paperChosen_ ? nullptr : printer.usersPaper();
+    if (!proposed && !paperChosen_) proposed = printer.ownPaper();
+    return proposed ? proposed : printer.paperLike(chosen_.paper);
 }
 
 // A server silent meanwhile leaves the printer as the server listed it, asked again next time.
-void PrintDialog::askOwnDescription(const QString& printer) {
+ServerAnswer PrintDialog::askOwnDescription(const QString& printer) {
     const PrinterDescription* listed = printers_.find(printer);
-    if (!listed || listed->ownDescriptionAsked) return;
+    if (!listed || listed->ownDescriptionAsked) return ServerAnswer::Answered;
     // Told through the heap, which the hand-over at the question's end publishes.
     const auto described = std::make_shared<PrinterDescription>(*listed);
     const ServerAnswer answer = askPrintServer(
         this, settings_.docName, [described](ApartWork& work) { return askForOwnDescription(work, *described); },
-        patience_);
-    if (answer != ServerAnswer::Answered) return;
-    if (PrinterDescription* kept = printers_.find(printer)) *kept = *described;
+        patience_, printerList_);
+    PrinterDescription* kept = printers_.find(printer);
+    if (kept && answer == ServerAnswer::Answered) *kept = *described;
+    return answer;
 }
 
 void PrintDialog::showProperties() {
@@ -348,6 +359,7 @@ void PrintDialog::showProperties() {
         chosen = properties.exec();
     }
     paperChosen_ = paperChosen_ || chosen == QDialog::Accepted;
+    markSidesConflict();
 }
 
 void PrintDialog::browse() {
@@ -369,12 +381,22 @@ void PrintDialog::followTo() {
             [this] { toEdited_ = to_->hasAcceptableInput(); });
 }
 
+// For a printer, the server is asked whether it answers; the printer's PPD, where Properties did
+// not ask for it, is asked instead, so that what it forbids together is found whatever was opened.
 void PrintDialog::accept() {
     if (!choicesHold()) return;
-    if (chosenPrinter() &&
-        askPrintServer(this, settings_.docName, askWhetherServerAnswers, patience_) == ServerAnswer::Silent) {
-        tell_(printServerSilentAtPrint());
-        return;
+    if (const PrinterDescription* printer = chosenPrinter()) {
+        const ServerAnswer answer =
+            printer->ownDescriptionAsked
+                ? askPrintServer(this, settings_.docName, askWhetherServerAnswers, patience_, printerList_)
+                : askOwnDescription(printer->name);
+        if (answer == ServerAnswer::Silent) {
+            tell_(printServerSilentAtPrint());
+            return;
+        }
+        // Its PPD may name the paper shown otherwise ("Letter", "na_letter_8.5x11in").
+        if (const PrinterPaper* paper = chosenPrinter()->paperLike(chosen_.paper)) choosePaper(chosen_, *paper);
+        if (!choicesGoTogether(*chosenPrinter())) return;
     }
     fillIn();
     QDialog::accept();
@@ -390,21 +412,36 @@ bool PrintDialog::choicesHold() {
             return false;
         }
     }
-    if (const PrinterDescription* printer = chosenPrinter()) return choicesGoTogether(*printer);
+    if (chosenPrinter()) return true;
     if (!mayPrintTo(file_->text())) return false;
     destination_ = files::typedPath(file_->text());
     return true;
 }
 
-// What the printer's PPD forbids together among the choices shown is refused, named.
-bool PrintDialog::choicesGoTogether(const PrinterDescription& printer) {
-    if (printer.ppd.isEmpty()) return true;
+// What the printer's PPD forbids together among the choices shown.
+OptionConflict PrintDialog::conflictShown(const PrinterDescription& printer) const {
+    if (printer.ppd.isEmpty()) return {};
     const QueueChoices choices = queueChoices_.value(printer.name);
     QList<QPair<QByteArray, QByteArray>> shown;
     for (const PrinterOption& option : printer.ownOptions) shown.append({option.keyword, shownChoice(option, choices)});
     if (!chosen_.media.isEmpty()) shown.append({"PageSize", chosen_.media});
     if (printer.twoSided) shown.append({"sides", sidesKeyword(PrintSettings::Sides(sides_->checkedId()))});
-    const OptionConflict conflict = PpdConstraints(printer.ppd).conflictAmong(shown);
+    return PpdConstraints(printer.ppd).conflictAmong(shown);
+}
+
+// Two-sided printing in conflict bears a warning sign where it is chosen, as the choices in
+// Properties do.
+void PrintDialog::markSidesConflict() {
+    const PrinterDescription* printer = chosenPrinter();
+    const bool inConflict = printer && !printer->duplexKeyword.isEmpty() &&
+                            conflictShown(*printer).keywords.contains(printer->duplexKeyword);
+    for (QAbstractButton* side : sides_->buttons())
+        side->setIcon(inConflict && side->isChecked() ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+}
+
+bool PrintDialog::choicesGoTogether(const PrinterDescription& printer) {
+    markSidesConflict();
+    const OptionConflict conflict = conflictShown(printer);
     if (conflict.text.isEmpty()) return true;
     tell_(conflictRefusal(conflict));
     return false;
@@ -450,7 +487,7 @@ void PrintDialog::fillIn() {
     settings_.collate = collate_->isChecked();
     settings_.lastPageFirst = reverse_->isChecked();
     const auto sides = PrintSettings::Sides(sides_->checkedId());
-    settings_.sides = printer && sides != printer->sides ? std::optional(sides) : std::nullopt;
+    settings_.sides = printer && sides != printer->queueSides ? std::optional(sides) : std::nullopt;
 }
 
 bool showPrintDialog(PrintSettings& settings, QWidget* parent, int pageCount, const PrintDialogTell& tell) {

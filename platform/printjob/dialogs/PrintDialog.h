@@ -13,6 +13,7 @@
 #include "platform/PrintSettings.h"
 #include "platform/printjob/server/PrintServerCheck.h"
 #include "platform/printjob/server/PrinterList.h"
+#include "platform/printjob/server/PrinterPpd.h"
 #include "platform/printjob/server/QueueChoices.h"
 #include <QDialog>
 #include <QMap>
@@ -70,8 +71,11 @@ private:
     void offer(const PrinterList& list);
     void fitOptions();
     void printerChosen();
+    // The paper proposed for `printer`: the one chosen where the user chose one, else the user's
+    // own for it (lpoptions), else its own default.
+    const PrinterPaper* paperProposed(const PrinterDescription& printer) const;
     // The chosen printer's own description (its PPD), asked the first time its Properties open.
-    void askOwnDescription(const QString& printer);
+    ServerAnswer askOwnDescription(const QString& printer);
     void showProperties();
     void browse();
     void followTo();
@@ -80,6 +84,8 @@ private:
     // they are refused; a file standing there is written over only once the user says so.
     bool choicesHold();
     bool choicesGoTogether(const PrinterDescription& printer);
+    OptionConflict conflictShown(const PrinterDescription& printer) const;
+    void markSidesConflict();
     bool mayPrintTo(const QString& typed);
     bool toLeftAlone() const;
     void fillIn();

@@ -52,6 +52,15 @@ PrinterProperties::PrinterProperties(PrintSettings& settings, const PrinterDescr
     setObjectName(QStringLiteral("printerProperties"));
     setWindowTitle(QStringLiteral("Printer Properties"));
     auto* layout = new QVBoxLayout(this);
+    if (!printer_.ownDescriptionAsked) {
+        auto* notSent = new QLabel(
+            QStringLiteral("The print server did not send the printer's own description, so the papers and options "
+                           "it lists for the printer are offered."),
+            this);
+        notSent->setObjectName(QStringLiteral("descriptionNotSent"));
+        notSent->setWordWrap(true);
+        layout->addWidget(notSent);
+    }
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("propertiesTabs"));
     tabs->addTab(pageTab(), QStringLiteral("Page"));

@@ -3,7 +3,8 @@
 // orientation, and how many pages go on a sheet, in what order), the job's options (when it is
 // printed, its billing information and priority, its banner pages) and the printer's own options
 // ("Advanced": "Paper Source", "Color Mode", ...), each a labelled drop-down of the printer's own
-// choices. It asks the print server nothing: everything comes from the printer's description.
+// choices. It asks the print server nothing: everything comes from the printer's description, and
+// where the server never sent the printer's own (its PPD), a line says so.
 #include "platform/PrintSettings.h"
 #include "platform/printjob/server/PrinterList.h"
 #include "platform/printjob/server/PrinterPpd.h"

@@ -46,7 +46,7 @@ bool ServerSilence::tooLong() {
 }
 
 ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question,
-                            const ServerPatience& patience) {
+                            const ServerPatience& patience, const QWidget* waitedFor) {
     // Told through the heap, which the hand-over at the question's end publishes, not through
     // this frame.
     const auto answer = std::make_shared<ServerAnswer>(ServerAnswer::Silent);
@@ -60,7 +60,7 @@ ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function
     givingUp.start(kSilenceLookMs);
     PrintProgressWindow window(parent, title.isEmpty() ? QStringLiteral("Printing") : title,
                                [] { return QStringLiteral("Waiting for the print server"); });
-    window.follow(work);
+    window.follow(work, waitedFor);
     return *answer;
 }
 

@@ -48,10 +48,11 @@ private:
 };
 
 // Asks `question` apart, the events taken meanwhile; after a moment a window named `title` says
-// "Waiting for the print server", with Cancel. Silent where the server stayed silent longer than
-// `patience` bears, or the user stopped waiting.
+// "Waiting for the print server", with Cancel, beside `parent` and clear of the row of `waitedFor`
+// where one is named. Silent where the server stayed silent longer than `patience` bears, or the
+// user stopped waiting.
 ServerAnswer askPrintServer(QWidget* parent, const QString& title, std::function<ServerAnswer(ApartWork&)> question,
-                            const ServerPatience& patience = clockPatience());
+                            const ServerPatience& patience = clockPatience(), const QWidget* waitedFor = nullptr);
 
 // The printers, asked so; none where no server can be reached, and nothing where it is silent.
 std::optional<PrinterList> printersAsked(QWidget* parent, const QString& title);

@@ -194,7 +194,7 @@ PrinterList readPrinters(ipp_t* answer) {
             printer.twoSided = printer.twoSided || sides != "one-sided";
         if (const std::optional<PrintSettings::Sides> sides = sidesNamed(keywords(attributes.value("sides-default")).value(0));
             sides && printer.twoSided)
-            printer.sides = *sides;
+            printer.sides = printer.queueSides = *sides;
         readPapers(attributes, printer);
         readJobOptions(attributes, printer);
         readServersOwnOptions(attributes, printer);

@@ -41,7 +41,34 @@ std::optional<QByteArray> askForPpd(http_t* http, const QString& queue) {
 // A step of the question's own done: the time it took is no silence of the server's.
 bool goneOn(ApartWork& work) { return work.beginStep(work.step() + 1); }
 
+// `printer`'s PPD taken into it, the user's own options shown through it. An instance is its
+// queue's printer.
+ServerAnswer describeByItsPpd(http_t* http, ApartWork& work, PrinterDescription& printer) {
+    const std::optional<QByteArray> ppd = askForPpd(http, printer.name.section('/', 0, 0));
+    if (!ppd || !goneOn(work)) return ServerAnswer::Silent;
+    if (describeFromPpd(*ppd, printer)) showUsersOptions(printer);
+    printer.ownDescriptionAsked = true;
+    return ServerAnswer::Answered;
+}
+
+// Each queue the user set options for is described by its PPD: only it tells what the options
+// set in its own words ("Duplex=DuplexNoTumble") choose.
+ServerAnswer describeWhereTheUserSetOptions(http_t* http, ApartWork& work, PrinterList& list) {
+    for (PrinterDescription& printer : list.printers) {
+        if (printer.isClass || printer.usersOptions.isEmpty()) continue;
+        if (const ServerAnswer answer = describeByItsPpd(http, work, printer); answer != ServerAnswer::Answered)
+            return answer;
+    }
+    return ServerAnswer::Answered;
+}
+
 }  // namespace
+
+bool isPaperKeyword(const QByteArray& keyword) {
+    for (const char* paper : {"media", "PageSize", "PageRegion"})
+        if (keyword.compare(paper, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 bool samePaper(const QPageSize& one, const QPageSize& other) {
     return one.isEquivalentTo(other) || one.sizePoints() == other.sizePoints();
@@ -72,20 +99,26 @@ const PrinterPaper* PrinterDescription::paperLike(const QPageSize& paper) const 
 }
 
 const PrinterPaper* PrinterDescription::usersPaper() const {
-    for (const auto& [keyword, value] : usersOptions) {
-        if (keyword != "media") continue;
-        // As libcups reads a paper's name: by its PWG name, its legacy name, or a PPD's.
-        const pwg_media_t* media = pwgMediaForPWG(value.constData());
-        if (!media) media = pwgMediaForLegacy(value.constData());
-        if (!media) media = pwgMediaForPPD(value.constData());
-        if (!media) return nullptr;
-        const QPageSize size(QSizeF(media->width / 100.0, media->length / 100.0), QPageSize::Millimeter, QString(),
-                             QPageSize::FuzzyMatch);
-        for (const PrinterPaper& paper : papers)
-            if (samePaper(paper.size, size)) return &paper;
-        return nullptr;
-    }
-    return nullptr;
+    // The last the user set, in IPP's words or the PPD's.
+    const QByteArray* named = nullptr;
+    for (const auto& [keyword, value] : usersOptions)
+        if (isPaperKeyword(keyword)) named = &value;
+    if (!named) return nullptr;
+    for (const PrinterPaper& paper : papers)
+        if (paper.media == *named) return &paper;
+    // As libcups reads a paper's name: by its PWG name, its legacy name, or a PPD's.
+    const pwg_media_t* media = pwgMediaForPWG(named->constData());
+    if (!media) media = pwgMediaForLegacy(named->constData());
+    if (!media) media = pwgMediaForPPD(named->constData());
+    if (!media) return nullptr;
+    const QPageSize size(QSizeF(media->width / 100.0, media->length / 100.0), QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    const PrinterPaper* like = paperLike(size);
+    return like && samePaper(like->size, size) ? like : nullptr;
+}
+
+const PrinterPaper* PrinterDescription::ownPaper() const {
+    return defaultPaper >= 0 && defaultPaper < papers.size() ? &papers[defaultPaper] : nullptr;
 }
 
 const PrinterOption* PrinterDescription::jobOption(const QByteArray& keyword) const {
@@ -124,6 +157,9 @@ ServerAnswer askForPrinters(ApartWork& work, PrinterList& list) {
     if (!answer.isWhole() || !goneOn(work)) return ServerAnswer::Silent;
     PrinterList described = answer.headStatus() == HTTP_STATUS_OK ? readPrinters(answer.message()) : PrinterList{};
     applyUsersDefaults(readUsersPrinterDefaults(), described);
+    if (const ServerAnswer answer = describeWhereTheUserSetOptions(connection.http(), work, described);
+        answer != ServerAnswer::Answered)
+        return answer;
     list = described;
     return ServerAnswer::Answered;
 }
@@ -137,12 +173,7 @@ ServerAnswer askForOwnDescription(ApartWork& work, PrinterDescription& printer) 
     const OwnConnectionsOnly only;
     QueueConnection connection(only.server(), work);
     if (!connection.http()) return work.cancelled() ? ServerAnswer::Silent : ServerAnswer::Unreachable;
-    // An instance is its queue's printer.
-    const std::optional<QByteArray> ppd = askForPpd(connection.http(), printer.name.section('/', 0, 0));
-    if (!ppd || !goneOn(work)) return ServerAnswer::Silent;
-    if (describeFromPpd(*ppd, printer)) showUsersOptions(printer);
-    printer.ownDescriptionAsked = true;
-    return ServerAnswer::Answered;
+    return describeByItsPpd(connection.http(), work, printer);
 }
 
 ServerAnswer askWhetherServerAnswers(ApartWork& work) {

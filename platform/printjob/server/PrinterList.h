@@ -22,6 +22,9 @@ struct PrinterPaper {
     QByteArray media;       // what a job calls it ("16K", "Env10"); empty: as Qt keys it
 };
 
+// Whether an option names the paper: "media", or a PPD's "PageSize" or "PageRegion".
+bool isPaperKeyword(const QByteArray& keyword);
+
 // Whether two papers are one: of the same kind, or of the same size.
 bool samePaper(const QPageSize& one, const QPageSize& other);
 
@@ -61,6 +64,12 @@ struct PrinterDescription {
     bool twoSided = false;
     // Two-sided printing where the user changes nothing: the user's own (lpoptions), else the queue's.
     PrintSettings::Sides sides = PrintSettings::Sides::OneSided;
+    // The queue's own, which it applies to a job that does not say.
+    PrintSettings::Sides queueSides = PrintSettings::Sides::OneSided;
+    // Its PPD's own option for two-sided printing ("Duplex") and its choice for each way, as libcups
+    // maps them; empty where it has none.
+    QByteArray duplexKeyword;
+    QList<QPair<QByteArray, PrintSettings::Sides>> duplexChoices;
     // The options the user set for it (lpoptions), an instance's over its queue's.
     QList<QPair<QByteArray, QByteArray>> usersOptions;
     // Its own description (its PPD) has been asked: read, or it has none. Until then its papers
@@ -78,8 +87,11 @@ struct PrinterDescription {
     int defaultPriority = 0;  // of a job, 1 to 100; 0: it takes none
     // The paper of the same size as `paper`, or the printer's own, or the first, or none.
     const PrinterPaper* paperLike(const QPageSize& paper) const;
-    // The paper the user set for it (lpoptions: "media=A4"), or none.
+    // The paper the user set for it (lpoptions: "media=A4", or in its PPD's words "PageSize=A4"),
+    // or none.
     const PrinterPaper* usersPaper() const;
+    // The printer's own default paper, or none.
+    const PrinterPaper* ownPaper() const;
     // The job option named so, or none.
     const PrinterOption* jobOption(const QByteArray& keyword) const;
 };
@@ -99,7 +111,8 @@ enum class ServerAnswer { Answered, Unreachable, Silent };
 
 // On a thread apart from the window's: the printers as the server lists them, each with the papers
 // and the job options it takes, and the default (the user's own, as libcups reads it from LPDEST,
-// PRINTER and lpoptions, else the server's); no printer's own description, which is asked apart.
+// PRINTER and lpoptions, else the server's); no printer's own description, which is asked apart,
+// but for the queues the user set options for in lpoptions, which only it maps.
 // Its start and each answer begin a step of `work`, so that a slow server that answers is told
 // from a silent one. Unreachable: no server could be reached at all, so none is offered; Silent:
 // no answer came before `work` was cancelled.

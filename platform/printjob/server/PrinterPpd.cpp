@@ -1,4 +1,6 @@
 #include "platform/printjob/server/PrinterPpd.h"
+#include "platform/printjob/server/PrinterQueue.h"
+#include <QMap>
 #include <QSizeF>
 #include <algorithm>
 #include <cups/ppd.h>
@@ -33,7 +35,8 @@ struct PpdClose {
     void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
 };
 
-// Read from a file in memory, which ppdOpenFd reads and closes: libcups reads a PPD only from a file.
+// Read from a file in memory, which ppdOpenFd reads and closes. ppdOpen's FILE* would not do: it
+// reads through the stream's descriptor, which a stream over memory (fmemopen) does not have.
 std::unique_ptr<ppd_file_t, PpdClose> openPpd(const QByteArray& bytes) {
     if (bytes.isEmpty()) return nullptr;
     const int fd = ::memfd_create("ppd", MFD_CLOEXEC);
@@ -90,6 +93,38 @@ void addOptions(const ppd_group_t& group, const QString& groupText, QList<Printe
     for (int at = 0; at < group.num_subgroups; ++at) addOptions(group.subgroups[at], groupText, options);
 }
 
+// The choice libcups marks for each option where two-sided printing is `sides`.
+QMap<QByteArray, QByteArray> markedFor(ppd_file_t* ppd, PrintSettings::Sides sides) {
+    ppdMarkDefaults(ppd);
+    cups_option_t* options = nullptr;
+    const int count = cupsAddOption("sides", sidesKeyword(sides).constData(), 0, &options);
+    cupsMarkOptions(ppd, count, options);
+    cupsFreeOptions(count, options);
+    QMap<QByteArray, QByteArray> marked;
+    for (ppd_option_t* option = ppdFirstOption(ppd); option; option = ppdNextOption(ppd))
+        if (const ppd_choice_t* choice = ppdFindMarkedChoice(ppd, option->keyword))
+            marked.insert(option->keyword, choice->choice);
+    return marked;
+}
+
+// The PPD's option for two-sided printing, the one whose choice libcups changes with the way, and
+// its choice for each way.
+void readDuplex(ppd_file_t* ppd, PrinterDescription& printer) {
+    const QMap<QByteArray, QByteArray> oneSided = markedFor(ppd, PrintSettings::Sides::OneSided);
+    const QMap<QByteArray, QByteArray> longEdge = markedFor(ppd, PrintSettings::Sides::LongEdge);
+    printer.duplexKeyword.clear();
+    printer.duplexChoices.clear();
+    for (auto [keyword, choice] : longEdge.asKeyValueRange())
+        if (oneSided.value(keyword) != choice) {
+            printer.duplexKeyword = keyword;
+            break;
+        }
+    if (printer.duplexKeyword.isEmpty()) return;
+    for (const PrintSettings::Sides sides :
+         {PrintSettings::Sides::OneSided, PrintSettings::Sides::LongEdge, PrintSettings::Sides::ShortEdge})
+        printer.duplexChoices.append({markedFor(ppd, sides).value(printer.duplexKeyword), sides});
+}
+
 QList<PrinterOption> optionsOf(ppd_file_t* ppd) {
     QList<PrinterOption> options;
     for (int at = 0; at < ppd->num_groups; ++at) {
@@ -107,6 +142,7 @@ bool describeFromPpd(const QByteArray& bytes, PrinterDescription& printer) {
     const std::unique_ptr<ppd_file_t, PpdClose> ppd = openPpd(bytes);
     if (!ppd) return false;
     printer.ppd = bytes;
+    readDuplex(ppd.get(), printer);
     int defaultPaper = -1;
     const QList<PrinterPaper> papers = papersOf(ppd.get(), defaultPaper);
     if (!papers.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "platform/printjob/server/QueueChoices.h"
+#include <algorithm>
 
 namespace platform {
 
@@ -21,7 +22,20 @@ QList<QPair<QByteArray, QByteArray>> queueOptionsFor(const PrinterDescription& p
         options.append({"job-priority", QByteArray::number(priority)});
     if (const QByteArray billing = choices.value("job-billing"); !billing.isEmpty())
         options.append({"job-billing", billing});
-    return options;
+    // The user's own, but those the dialog chose otherwise, or decides itself: the paper and
+    // two-sided printing.
+    const auto decided = [&](const QByteArray& keyword) {
+        if (isPaperKeyword(keyword) || keyword.compare("sides", Qt::CaseInsensitive) == 0 ||
+            (!printer.duplexKeyword.isEmpty() && keyword.compare(printer.duplexKeyword, Qt::CaseInsensitive) == 0))
+            return true;
+        return std::any_of(options.begin(), options.end(), [&keyword](const QPair<QByteArray, QByteArray>& sent) {
+            return sent.first.compare(keyword, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QList<QPair<QByteArray, QByteArray>> users;
+    for (const auto& [keyword, value] : printer.usersOptions)
+        if (!decided(keyword)) users.append({keyword, value});
+    return options + users;
 }
 
 }  // namespace platform

@@ -16,8 +16,9 @@ QByteArray shownChoice(const PrinterOption& option, const QueueChoices& choices)
 int shownPriority(const PrinterDescription& printer, const QueueChoices& choices);
 
 // What a job for `printer` carries, as CUPS names it: each option, job option and the priority the
-// user changed from what the printer shows as chosen (its queue's default, or the user's own,
-// which the queue applies itself), and the billing information where some was typed.
+// user changed from what the printer shows as chosen (its queue's default, or the user's own), the
+// billing information where some was typed, and the options the user set (lpoptions) that none of
+// these replaces, but the paper and two-sided printing, which the job says itself.
 QList<QPair<QByteArray, QByteArray>> queueOptionsFor(const PrinterDescription& printer, const QueueChoices& choices);
 
 }  // namespace platform

@@ -19,7 +19,6 @@ public:
     CupsOptions& operator=(const CupsOptions&) = delete;
 
     void add(const char* name, const char* value) { count_ = cupsAddOption(name, value, count_, &options_); }
-    bool has(const char* name) const { return cupsGetOption(name, count_, options_) != nullptr; }
     int count() const { return count_; }
     cups_option_t* options() const { return options_; }
 
@@ -28,8 +27,10 @@ private:
     cups_option_t* options_ = nullptr;
 };
 
-// The queue as the server describes it, with its own defaults (its lpoptions); freed with it.
-// libcups asks and reads the answer itself, so the connection waits without end meanwhile.
+// The queue as the server describes it; freed with it. libcups asks and reads the answer itself, so
+// the connection waits without end meanwhile. Its options are not the job's: the server applies the
+// queue's own defaults, and the job carries the user's (lpoptions) as the dialog read and showed
+// them, where libcups would read them again from the home its thread first saw.
 class QueueDestination {
 public:
     QueueDestination(QueueConnection& connection, const QByteArray& queue, const QByteArray& instance)
@@ -42,12 +43,6 @@ public:
 
     // False: the server did not describe the queue.
     bool isDescribed() const { return destination_ != nullptr; }
-    // The queue's defaults for what the job leaves unsaid.
-    void addDefaults(CupsOptions& options) const {
-        for (int at = 0; at < destination_->num_options; ++at)
-            if (!options.has(destination_->options[at].name))
-                options.add(destination_->options[at].name, destination_->options[at].value);
-    }
 
 private:
     static cups_dest_t* lookUp(QueueConnection& connection, const QByteArray& queue, const QByteArray& instance) {
@@ -150,7 +145,6 @@ HandOver createAndSend(const QByteArray& server, const QueueJob& job, const QByt
     if (!destination.isDescribed()) return refused(work, http, job);
     CupsOptions options;
     for (const auto& [option, value] : job.options) options.add(option.constData(), value.constData());
-    destination.addDefaults(options);
     if (work.cancelled()) return stopped(work, {});
     QueueAnswer created = createJob(http, queue, job.title.toUtf8(), options);
     id = created.integer("job-id");

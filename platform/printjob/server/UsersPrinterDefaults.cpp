@@ -96,8 +96,12 @@ void showUsersOptions(PrinterDescription& printer) {
         const int priority = value.toInt(&isNumber);
         if (keyword == "job-priority" && isNumber && printer.defaultPriority > 0)
             printer.defaultPriority = std::clamp(priority, 1, 100);
-        if (keyword == "sides" && printer.twoSided) {
+        if (!printer.twoSided) continue;
+        if (keyword == "sides") {
             if (const std::optional<PrintSettings::Sides> sides = sidesNamed(value)) printer.sides = *sides;
+        } else if (keyword == printer.duplexKeyword) {
+            for (const auto& [choice, sides] : printer.duplexChoices)
+                if (choice == value) printer.sides = sides;
         }
     }
 }

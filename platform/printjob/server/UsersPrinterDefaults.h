@@ -24,7 +24,7 @@ UsersPrinterDefaults readUsersPrinterDefaults();
 void applyUsersDefaults(const UsersPrinterDefaults& defaults, PrinterList& list);
 
 // The options the user set for `printer` shown as chosen among those it offers: two-sided
-// printing, its own options and its job options, its job's priority.
+// printing (in IPP's words or its PPD's), its own options and its job options, its job's priority.
 void showUsersOptions(PrinterDescription& printer);
 
 }  // namespace platform

@@ -104,49 +104,68 @@ TEST_F(KeysWhileAsking, ReturnPressedAsThePrintersAreAnsweredActsOnWhatTheDialog
     EXPECT_EQ(newJobs().size(), 0);
 }
 
-// Printers answered while the list of printers is open: the open list is left as it shows, the PDF
-// file alone; once it closes, the printers are offered.
-TEST_F(KeysWhileAsking, PrintersAnsweredWhileTheListIsOpenComeOnceItCloses) {
-    QueueAnswers& recorder = realDialogWithAnswersHeld();
-    QStringList whileOpen;
-    bool stillOpen = false;
-    QStringList onceClosed;
-    const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
-        // Opened once the window beside the dialog says that it waits, as it does on a busy machine.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] {
-                const QWidgetList windows = QApplication::topLevelWidgets();
-                return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
-                    return window->objectName() == "printProgress" && window->isVisible();
-                });
-            },
-            testing_support::kEventWaitMs));
-        auto* printers = dialog->findChild<QComboBox*>("printers");
-        printers->showPopup();
-        auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
-        ASSERT_NE(question, nullptr);
-        bool answered = false;
-        // Queued after the dialog's own taking of the answer.
-        QObject::connect(question, &platform::PrinterQuestion::answered, dialog, [&] {
-            QMetaObject::invokeMethod(dialog, [&] {
-                whileOpen = print_queue::printersOffered(dialog);
-                stillOpen = printers->view()->isVisible();
-                answered = true;
-            }, Qt::QueuedConnection);
-        });
-        privateCups().relay().letGo();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, testing_support::kEventWaitMs));
-        printers->hidePopup();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::offering(PrivateCups::kQueue)(dialog); },
-                                    testing_support::kEventWaitMs));
-        onceClosed = print_queue::printersOffered(dialog);
-        testing_support::pressCancel(dialog);
+// The window that says the printers are waited for, where it shows.
+bool waitingShows() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* window) {
+        return window->objectName() == "printProgress" && window->isVisible();
     });
-    EXPECT_EQ(platform::printPages("Open list", numberedPages(2)), PrintResult::Cancelled);
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
-    EXPECT_EQ(whileOpen, QStringList{kPdfEntry});
-    EXPECT_TRUE(stillOpen);
-    EXPECT_TRUE(onceClosed.contains(PrivateCups::kQueue)) << onceClosed.join(", ").toStdString();
+}
+
+// Printers answered while the list of printers is open: the open list is left as it shows, the PDF
+// file alone; once it closes, the printers are offered. A list opened before the window that says
+// the printers are waited for shows stays open as it shows.
+struct OpenListCase {
+    const char* name;
+    bool openedBeforeTheWindow;
+};
+
+const OpenListCase kOpenListCases[] = {
+    {"OpenedBeforeTheWaitingWindow", true},
+    // As on a busy machine.
+    {"OpenedOnceTheWaitingWindowShows", false},
+};
+
+TEST_F(KeysWhileAsking, PrintersAnsweredWhileTheListIsOpenComeOnceItCloses) {
+    for (const OpenListCase& opened : kOpenListCases) {
+        SCOPED_TRACE(opened.name);
+        QueueAnswers& recorder = realDialogWithAnswersHeld();
+        bool openOnceWaiting = false;
+        QStringList whileOpen;
+        bool stillOpen = false;
+        QStringList onceClosed;
+        const testing_support::PrintDialogAnswer answer([&](platform::PrintDialog* dialog) {
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            if (opened.openedBeforeTheWindow) printers->showPopup();
+            EXPECT_TRUE(QTest::qWaitFor(waitingShows, testing_support::kEventWaitMs));
+            if (!opened.openedBeforeTheWindow) printers->showPopup();
+            openOnceWaiting = printers->view()->isVisible();
+            auto* question = dialog->findChild<platform::PrinterQuestion*>("printerQuestion");
+            ASSERT_NE(question, nullptr);
+            bool answered = false;
+            // Queued after the dialog's own taking of the answer.
+            QObject::connect(question, &platform::PrinterQuestion::answered, dialog, [&] {
+                QMetaObject::invokeMethod(dialog, [&] {
+                    whileOpen = print_queue::printersOffered(dialog);
+                    stillOpen = printers->view()->isVisible();
+                    answered = true;
+                }, Qt::QueuedConnection);
+            });
+            privateCups().relay().letGo();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, testing_support::kEventWaitMs));
+            printers->hidePopup();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return testing_support::offering(PrivateCups::kQueue)(dialog); },
+                                        testing_support::kEventWaitMs));
+            onceClosed = print_queue::printersOffered(dialog);
+            testing_support::pressCancel(dialog);
+        });
+        EXPECT_EQ(platform::printPages("Open list", numberedPages(2)), PrintResult::Cancelled);
+        EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+        EXPECT_TRUE(openOnceWaiting);
+        EXPECT_EQ(whileOpen, QStringList{kPdfEntry});
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(onceClosed.contains(PrivateCups::kQueue)) << onceClosed.join(", ").toStdString();
+    }
 }
 
 // Typed before the printers came, the file stays chosen; left alone, the dialog chooses the

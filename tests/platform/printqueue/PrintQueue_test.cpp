@@ -26,6 +26,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
@@ -47,24 +48,24 @@ using print_queue::QueueAnswers;
 using print_queue::Variable;
 using print_queue::SpooledJob;
 
-// The printers as the print dialog asks for them, apart from the window thread.
-platform::PrinterList askedPrinters() {
-    const auto list = std::make_shared<platform::PrinterList>();
+// `question` asked apart from the window thread, as the print dialog asks it, and answered.
+void askedApart(const std::function<platform::ServerAnswer(platform::ApartWork&)>& question) {
     const auto answer = std::make_shared<platform::ServerAnswer>(platform::ServerAnswer::Silent);
-    const std::shared_ptr<platform::ApartWork> work = platform::askServerApart(
-        [list, answer](platform::ApartWork& apart) { *answer = platform::askForPrinters(apart, *list); });
+    const std::shared_ptr<platform::ApartWork> work =
+        platform::askServerApart([question, answer](platform::ApartWork& apart) { *answer = question(apart); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
     EXPECT_EQ(*answer, platform::ServerAnswer::Answered);
+}
+
+platform::PrinterList askedPrinters() {
+    const auto list = std::make_shared<platform::PrinterList>();
+    askedApart([list](platform::ApartWork& apart) { return platform::askForPrinters(apart, *list); });
     return *list;
 }
 
 platform::PrinterDescription ownDescription(const platform::PrinterDescription& listed) {
     const auto printer = std::make_shared<platform::PrinterDescription>(listed);
-    const auto answer = std::make_shared<platform::ServerAnswer>(platform::ServerAnswer::Silent);
-    const std::shared_ptr<platform::ApartWork> work = platform::askServerApart(
-        [printer, answer](platform::ApartWork& apart) { *answer = platform::askForOwnDescription(apart, *printer); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return work->isDone(); }, testing_support::kEventWaitMs));
-    EXPECT_EQ(*answer, platform::ServerAnswer::Answered);
+    askedApart([printer](platform::ApartWork& apart) { return platform::askForOwnDescription(apart, *printer); });
     return *printer;
 }
 

@@ -44,6 +44,27 @@ QString sidesShown(platform::PrintDialog* dialog) {
     return {};
 }
 
+// A fresh home whose lpoptions (~/.cups/lpoptions) hold `lines`.
+QString homeWithLpoptions(const QString& folder, const QByteArray& lines) {
+    const QString home = testing_support::freshFolder(folder);
+    QDir(home).mkpath(".cups");
+    QFile options(home + "/.cups/lpoptions");
+    if (options.open(QIODevice::WriteOnly)) options.write(lines);
+    return home;
+}
+
+// What Properties show: the paper and the paper source.
+struct PropertiesShown {
+    QString paper;
+    QString source;
+};
+
+PropertiesShown propertiesShown(QWidget* properties) {
+    const QComboBox* source = testing_support::labelledDropDown(properties, "Paper Source");
+    return {properties->findChild<QComboBox*>("pageSizeCombo")->currentText(),
+            source ? source->currentText() : QString()};
+}
+
 class QueueDefaults : public PrintQueue {
 protected:
     // A queue of the tray laser's PPD, which prints on both sides, long-edge bound by default.
@@ -115,12 +136,8 @@ TEST_F(QueueDefaults, AQueuePrintingOnBothSidesDoesSoUnlessTheUserChoosesOtherwi
 // The user's own instance of the queue, set to short-edge two-sided printing on A4: both proposed,
 // and printed so.
 TEST_F(QueueDefaults, AUsersInstanceProposesItsTwoSidedPrintingAndPaper) {
-    const QString home = testing_support::freshFolder("home with an instance");
-    ASSERT_TRUE(QDir(home).mkpath(".cups"));
-    QFile options(home + "/.cups/lpoptions");
-    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
-    options.write(("Dest " + kDuplexQueue + "/both sides=two-sided-short-edge media=A4\n").toUtf8());
-    options.close();
+    const QString home = homeWithLpoptions(
+        "home with an instance", ("Dest " + kDuplexQueue + "/both sides=two-sided-short-edge media=A4\n").toUtf8());
     const Variable homeFolder("HOME", QFile::encodeName(home));
     QString shown;
     QString paper;
@@ -139,9 +156,76 @@ TEST_F(QueueDefaults, AUsersInstanceProposesItsTwoSidedPrintingAndPaper) {
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {job->document()}).contains("595 x 842 pts"));
 }
 
-// cups-pdf names Letter twice ("ANSI A", "US Letter"): Properties show the name a job gives it, and
-// OK leaves it so.
+// The user's own defaults for the queue in its PPD's words, as `lpoptions -o` writes them: shown
+// as the dialog's choices, the document laid out on the paper, and sent as shown, what the user
+// chose otherwise winning over them.
+struct PpdWordsCase {
+    const char* name;
+    bool changed;  // Off, US Letter and Tray 1 chosen
+    const char* shownSides;
+    PropertiesShown shown;
+    const char* sides;
+    const char* media;
+    const char* source;
+    const char* pdfPaper;
+};
+
+const PpdWordsCase kPpdWordsCases[] = {
+    {"LeftAlone", false, "duplexShort", {"A4", "Tray 2"}, "two-sided-short-edge", "A4", "Tray2", "595 x 842 pts"},
+    {"ChosenOtherwise", true, "noDuplex", {"US Letter", "Tray 1"}, "one-sided", "Letter", "Tray1", "612 x 792 pts"},
+};
+
+TEST_F(QueueDefaults, TheUsersDefaultsInThePrintersOwnWordsAreShownLaidOutAndGiveWayToTheUsersChoice) {
+    const Variable homeFolder(
+        "HOME", QFile::encodeName(homeWithLpoptions(
+                    "home in the PPD's words",
+                    ("Default " + kDuplexQueue + " PageSize=A4 Duplex=DuplexTumble InputSlot=Tray2\n").toUtf8())));
+    for (const PpdWordsCase& words : kPpdWordsCases) {
+        SCOPED_TRACE(words.name);
+        QString shownSides;
+        PropertiesShown shown;
+        const std::optional<SpooledJob> job = printThrough(kDuplexQueue, [&](platform::PrintDialog* dialog) {
+            testing_support::click(dialog->findChild<QPushButton*>("fold"));
+            if (words.changed) testing_support::clickRadio(dialog->findChild<QRadioButton*>("noDuplex"));
+            shownSides = sidesShown(dialog);
+            testing_support::inProperties(dialog, [&](QWidget* properties) {
+                if (words.changed) {
+                    testing_support::chooseEntry(properties->findChild<QComboBox*>("pageSizeCombo"), "US Letter");
+                    testing_support::chooseEntry(testing_support::labelledDropDown(properties, "Paper Source"),
+                                                 "Tray 1");
+                }
+                shown = propertiesShown(properties);
+            });
+        });
+        EXPECT_EQ(shownSides.toStdString(), words.shownSides);
+        EXPECT_EQ(shown.paper.toStdString(), words.shown.paper.toStdString());
+        EXPECT_EQ(shown.source.toStdString(), words.shown.source.toStdString());
+        ASSERT_TRUE(job);
+        // Said once, in IPP's words: the user's own in the PPD's go.
+        EXPECT_EQ(job->attribute("sides"), QStringList{words.sides});
+        EXPECT_EQ(job->attribute("Duplex"), QStringList());
+        EXPECT_EQ(job->attribute("PageSize"), QStringList());
+        EXPECT_EQ(job->attribute("media"), QStringList{words.media});
+        EXPECT_EQ(job->attribute("InputSlot"), QStringList{words.source});
+        EXPECT_TRUE(testing_support::runTool("pdfinfo", {job->document()}).contains(words.pdfPaper));
+    }
+}
+
+// A queue whose own default paper is A4 has it proposed, whatever the locale's.
+TEST_F(QueueDefaults, AQueuesOwnDefaultPaperIsProposed) {
+    ASSERT_TRUE(privateCups().setQueueDefault(kDuplexQueue, "PageSize=A4")) << privateCups().note().toStdString();
+    const std::optional<SpooledJob> job = printThrough(kDuplexQueue, [](platform::PrintDialog*) {});
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->attribute("media"), QStringList{"A4"});
+    EXPECT_TRUE(testing_support::runTool("pdfinfo", {job->document()}).contains("595 x 842 pts"));
+}
+
+// cups-pdf names Letter twice ("ANSI A", "US Letter"): where the user set Letter for it by its PWG
+// name, Properties show the name a job gives it, and OK leaves it so.
 TEST_F(QueueDefaults, PropertiesNameTheDocumentsPaperByThePrintersOwnName) {
+    const Variable homeFolder(
+        "HOME", QFile::encodeName(homeWithLpoptions(
+                    "home with Letter", ("Dest " + PrivateCups::kQueue + " media=na_letter_8.5x11in\n").toUtf8())));
     QString paper;
     const std::optional<SpooledJob> job = printThrough(PrivateCups::kQueue, [&](platform::PrintDialog* dialog) {
         testing_support::inProperties(dialog, [&](QWidget* properties) {
@@ -155,7 +239,7 @@ TEST_F(QueueDefaults, PropertiesNameTheDocumentsPaperByThePrintersOwnName) {
 
 // The printers come without any queue's PPD; one the server never sends (every answer held once
 // the printers came) is waited for with a window as Properties open, and given up: the printers
-// stay offered, and Properties offer what the server listed of the printer.
+// stay offered, and Properties offer what the server listed of the printer, saying so.
 TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerListedThem) {
     QueueAnswers& recorder = realDialogs();
     print_queue::PatienceOnWord patience;
@@ -166,6 +250,7 @@ TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerList
     QStringList offered;
     QStringList papers;
     bool waited = false;
+    QString said;
     const testing_support::PrintDialogAnswer answer(testing_support::offering(kDuplexQueue),
                                                     [&](platform::PrintDialog* dialog) {
         ppdsWhenOffered = privateCups().relay().answers(IPP_OP_CUPS_GET_PPD);
@@ -177,6 +262,8 @@ TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerList
                                             });
         testing_support::inProperties(dialog, [&](QWidget* properties) {
             papers = testing_support::entries(properties->findChild<QComboBox*>("pageSizeCombo"));
+            if (const auto* line = properties->findChild<QLabel*>("descriptionNotSent"); line && line->isVisible())
+                said = line->text();
         });
         offered = print_queue::printersOffered(dialog);
         privateCups().relay().letGo();
@@ -190,6 +277,8 @@ TEST_F(QueueDefaults, APpdNeverSentLeavesThePrintersAndPropertiesAsTheServerList
     // The papers the server lists, by Qt's names, not the PPD's ("US Letter").
     EXPECT_TRUE(papers.contains("Letter / ANSI A")) << papers.join(", ").toStdString();
     EXPECT_FALSE(papers.contains("US Letter")) << papers.join(", ").toStdString();
+    EXPECT_EQ(said.toStdString(), "The print server did not send the printer's own description, so the papers and "
+                                  "options it lists for the printer are offered.");
 }
 
 }  // namespace

@@ -174,4 +174,75 @@ TEST_F(QueueOptions, ChoicesThePpdForbidsTogetherAreAConflictThatOkAndPrintAskTo
     EXPECT_EQ(jobs[0].attribute("media"), QStringList{"Env10"});
 }
 
+// The same conflict, in the queue's own defaults alone, is found at Print though Properties were
+// never opened: told as Properties tell it, the dialog staying open, and nothing sent.
+TEST_F(QueueOptions, AConflictInTheQueuesOwnDefaultsIsToldAtPrintWithoutProperties) {
+    if (!QFile::exists(kPxlColorPpd)) GTEST_SKIP() << "no " << kPxlColorPpd.toStdString();
+    const print_queue::AddedQueue queue(kEnvelopeLaser, kPxlColorPpd);
+    ASSERT_TRUE(queue.added) << privateCups().note().toStdString();
+    ASSERT_TRUE(privateCups().setQueueDefault(kEnvelopeLaser, "InputSlot=Envelope")) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialogs();
+    recorder.printer = kEnvelopeLaser;
+    QStringList toldAtPrint;
+    bool openAfterPrint = false;
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(kEnvelopeLaser),
+                                                    [&](platform::PrintDialog* dialog) {
+        testing_support::pressPrint(dialog);
+        toldAtPrint = recorder.shown;
+        openAfterPrint = dialog->isVisible();
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    EXPECT_EQ(platform::printPages("Envelope", numberedPages(1)), PrintResult::Cancelled);
+    EXPECT_EQ(toldAtPrint.join('\n').toStdString(), kChooseAnother.toStdString());
+    EXPECT_TRUE(openAfterPrint);
+    EXPECT_EQ(newJobs().size(), 0);
+}
+
+// Two-sided printing the PPD forbids with the paper chosen (short-edge binding on a Com 10
+// envelope) bears the warning sign where it is chosen, Print saying so; another binding clears it
+// and prints.
+TEST_F(QueueOptions, TwoSidedPrintingInConflictIsMarkedWhereItIsChosen) {
+    const print_queue::AddedQueue queue(kTrayLaser, QStringLiteral(TRAY_LASER_PPD));
+    ASSERT_TRUE(queue.added) << privateCups().note().toStdString();
+    QueueAnswers& recorder = realDialogs();
+    recorder.printer = kTrayLaser;
+    const auto marked = [](platform::PrintDialog* dialog) {
+        QStringList marks;
+        for (const char* name : {"noDuplex", "duplexLong", "duplexShort"})
+            if (!dialog->findChild<QRadioButton*>(name)->icon().isNull()) marks << name;
+        return marks;
+    };
+    QStringList markedInConflict;
+    QStringList toldAtPrint;
+    QStringList markedOnceCleared;
+    const testing_support::PrintDialogAnswer answer(testing_support::offering(kTrayLaser),
+                                                    [&](platform::PrintDialog* dialog) {
+        testing_support::inProperties(dialog, [](QWidget* properties) {
+            chooseEntry(properties->findChild<QComboBox*>("pageSizeCombo"), "Com 10");
+        });
+        testing_support::click(dialog->findChild<QPushButton*>("fold"));
+        testing_support::clickRadio(dialog->findChild<QRadioButton*>("duplexShort"));
+        markedInConflict = marked(dialog);
+        testing_support::pressPrint(dialog);
+        toldAtPrint = recorder.shown;
+        recorder.shown.clear();
+        testing_support::clickRadio(dialog->findChild<QRadioButton*>("duplexLong"));
+        markedOnceCleared = marked(dialog);
+        testing_support::pressPrint(dialog);
+        if (dialog->isVisible()) testing_support::pressCancel(dialog);
+    });
+    const PrintResult result = platform::printPages("Envelope", numberedPages(1));
+    EXPECT_EQ(markedInConflict, QStringList{"duplexShort"});
+    EXPECT_EQ(toldAtPrint.join('\n').toStdString(),
+              "Two-Sided Printing \"Short Edge\" and Page Size \"Com 10\" cannot be used together. Choose another "
+              "for one of them.");
+    EXPECT_EQ(markedOnceCleared, QStringList());
+    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+    ASSERT_EQ(result, PrintResult::Printed);
+    const QList<SpooledJob> jobs = newJobsOnceWritten(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].attribute("media"), QStringList{"Env10"});
+    EXPECT_EQ(jobs[0].attribute("sides"), QStringList{"two-sided-long-edge"});
+}
+
 }  // namespace

@@ -133,36 +133,53 @@ TEST_F(ServerAtEachStep, ASlowServerIsWaitedForWithAWindowAndTheJobReachesItsQue
     EXPECT_EQ(jobs[0].printedPages(), QList<int>({1, 2}));
 }
 
-// Stopped once it has described the printers, as Print asks it again: the window says that it
-// waits, and takes Cancel while the server is stopped; the dialog says why and stays open as it was.
+// Stopped once it has described the printers, as Print asks it again (for the printer's PPD, or,
+// where Properties asked for it already, whether it answers): the window says that it waits, and
+// takes Cancel while the server is stopped; the dialog says why and stays open as it was.
+struct AtPrintCase {
+    const char* name;
+    bool propertiesOpened;
+    ipp_op_t asked;
+};
+
+const AtPrintCase kAtPrintCases[] = {
+    {"NothingOpened", false, IPP_OP_CUPS_GET_PPD},
+    {"PropertiesOpened", true, IPP_OP_CUPS_GET_DEFAULT},
+};
+
 TEST_F(ServerAtEachStep, StoppedAtPrintTheDialogSaysWhyAndStaysOpen) {
-    QueueAnswers& recorder = realDialogs();
-    HeldServer server;
-    std::optional<StoppedAt> stopped;
-    const CancelWhen canceller(
-        [&server](const QString& shown) { return server.held && shown == kWaitingForTheServer; });
-    QString toldAtPrint;
-    bool stayedOpen = false;
-    QString chosenAfter;
-    const testing_support::PrintDialogAnswer answer(testing_support::offering(PrivateCups::kQueue),
-                                                    [&](platform::PrintDialog* dialog) {
-                                                        testing_support::choosePrinter(dialog, PrivateCups::kQueue);
-                                                        stopped.emplace(IPP_OP_CUPS_GET_DEFAULT, server);
-                                                        testing_support::pressPrint(dialog);
-                                                        toldAtPrint = recorder.shown.join('\n');
-                                                        stayedOpen = dialog->isVisible();
-                                                        chosenAfter =
-                                                            dialog->findChild<QComboBox*>("printers")->currentText();
-                                                        if (dialog->isVisible()) testing_support::pressCancel(dialog);
-                                                    });
-    const PrintResult result = platform::printPages("Stopped at Print", numberedPages(2));
-    EXPECT_EQ(toldAtPrint.toStdString(), kNotAtPrint.toStdString());
-    EXPECT_EQ(canceller.presses(), 1);
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(chosenAfter.toStdString(), PrivateCups::kQueue.toStdString());
-    EXPECT_EQ(result, PrintResult::Cancelled);
-    ASSERT_TRUE(stopped && stopped->resume()) << privateCups().note().toStdString();
-    EXPECT_EQ(newJobs().size(), 0);
+    for (const AtPrintCase& atPrint : kAtPrintCases) {
+        SCOPED_TRACE(atPrint.name);
+        QueueAnswers& recorder = realDialogs();
+        recorder.shown.clear();
+        HeldServer server;
+        std::optional<StoppedAt> stopped;
+        const CancelWhen canceller(
+            [&server](const QString& shown) { return server.held && shown == kWaitingForTheServer; });
+        QString toldAtPrint;
+        bool stayedOpen = false;
+        QString chosenAfter;
+        const qsizetype earlier = privateCups().jobs().size();
+        const testing_support::PrintDialogAnswer answer(
+            testing_support::offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
+                testing_support::choosePrinter(dialog, PrivateCups::kQueue);
+                if (atPrint.propertiesOpened) testing_support::inProperties(dialog, [](QWidget*) {});
+                stopped.emplace(atPrint.asked, server);
+                testing_support::pressPrint(dialog);
+                toldAtPrint = recorder.shown.join('\n');
+                stayedOpen = dialog->isVisible();
+                chosenAfter = dialog->findChild<QComboBox*>("printers")->currentText();
+                if (dialog->isVisible()) testing_support::pressCancel(dialog);
+            });
+        const PrintResult result = platform::printPages("Stopped at Print", numberedPages(2));
+        EXPECT_EQ(toldAtPrint.toStdString(), kNotAtPrint.toStdString());
+        EXPECT_EQ(canceller.presses(), 1);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(chosenAfter.toStdString(), PrivateCups::kQueue.toStdString());
+        EXPECT_EQ(result, PrintResult::Cancelled);
+        ASSERT_TRUE(stopped && stopped->resume()) << privateCups().note().toStdString();
+        EXPECT_EQ(privateCups().jobs().size(), earlier);
+    }
 }
 
 // Stopped after each question the dialog asked, as the job is handed over (the queue looked up,

@@ -98,6 +98,13 @@ QRect nameRow(platform::PrintDialog* dialog) {
     return row;
 }
 
+// Where the window that says it waits covers the dialog's Name row; empty where it does not, or
+// where none shows.
+QRect waitingOverNameRow(platform::PrintDialog* dialog) {
+    const QWidget* waiting = waitingWindow();
+    return waiting ? waiting->frameGeometry().intersected(nameRow(dialog)) : QRect();
+}
+
 class SilentServer : public PrintQueue, public ::testing::WithParamInterface<Silence> {
 protected:
     // No wait ends by itself until a test says: each test acts while the program waits.
@@ -276,11 +283,18 @@ TEST_P(SilentServer, EscapeOrClosingTheDialogWhileWaitingEndsThePrintoutAtOnce) 
 TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysOpenForAFile) {
     QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
+    platform::PrintDialog* shownDialog = nullptr;
+    QRect waitingOver;
     // At Print: on a busy machine the printers may be waited for as the dialog opens too.
-    const CancelWhen canceller([&silenced](const QString& shown) { return silenced && shown == kWaitingForTheServer; });
+    const CancelWhen canceller([&](const QString& shown) {
+        if (!silenced || shown != kWaitingForTheServer) return false;
+        waitingOver = waitingOverNameRow(shownDialog);
+        return true;
+    });
     QString toldAtPrint;
     const QString pdf = testing_support::dataHome() + "/afterwards.pdf";
     const testing_support::PrintDialogAnswer answer(offering(PrivateCups::kQueue), [&](platform::PrintDialog* dialog) {
+        shownDialog = dialog;
         testing_support::choosePrinter(dialog, PrivateCups::kQueue);
         silenced.emplace(GetParam());
         testing_support::pressPrint(dialog);
@@ -294,6 +308,7 @@ TEST_P(SilentServer, InTheOpenDialogPrintForTheQueueWaitsApartAndTheDialogStaysO
     const PrintResult result = platform::printPages("Silent later", numberedPages(2));
     EXPECT_EQ(toldAtPrint.toStdString(), kNotAtPrint.toStdString());
     EXPECT_EQ(canceller.presses(), 1);
+    EXPECT_TRUE(waitingOver.isEmpty()) << "the waiting window covers the Name row";
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
     EXPECT_EQ(newJobs().size(), 0);
@@ -311,6 +326,7 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAsksNothingAndItsPropertiesFal
     QueueAnswers& recorder = realDialogs();
     std::optional<Silenced> silenced;
     QString shownAfterChoice;
+    QRect waitingOver;
     int waitedForTheDescription = 0;
     QStringList told;
     const QString pdf = testing_support::dataHome() + "/chosen.pdf";
@@ -320,7 +336,10 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAsksNothingAndItsPropertiesFal
         testing_support::pickPrinter(dialog, kOtherQueue);
         shownAfterChoice = dialog->findChild<QComboBox*>("printers")->currentText();
         const print_queue::WhenShown givenUp([](const QString& shown) { return shown == kWaitingForTheServer; },
-                                             [this](QWidget&) { patience_.endTheWait(); });
+                                             [&](QWidget&) {
+                                                 waitingOver = waitingOverNameRow(dialog);
+                                                 patience_.endTheWait();
+                                             });
         testing_support::choosePaper(dialog, "A5", "landscape");
         waitedForTheDescription = givenUp.times;
         told = recorder.shown;
@@ -334,6 +353,7 @@ TEST_P(SilentServer, InTheOpenDialogAnotherPrinterAsksNothingAndItsPropertiesFal
     EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
     EXPECT_EQ(shownAfterChoice.toStdString(), kOtherQueue.toStdString());
     EXPECT_EQ(waitedForTheDescription, 1);
+    EXPECT_TRUE(waitingOver.isEmpty()) << "the waiting window covers the Name row";
     ASSERT_EQ(result, PrintResult::Printed);
     EXPECT_EQ(printedWords(pdf).toStdString(), "Page1 Page2");
     EXPECT_TRUE(testing_support::runTool("pdfinfo", {pdf}).contains("595 x 420 pts (A5)"));
