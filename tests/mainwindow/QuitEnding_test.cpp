@@ -76,9 +76,11 @@ void writeInvoicesReadInParts() {
 }
 
 // The threads may open the books again as they read; one quit in a hundred and more found them
-// open once the program had let go of them. Four programs quit at once, each on a copy of its own.
+// open once the program had let go of them, and with the parts read here one in the first eight.
+// Four programs quit at once, each on a copy of its own: forty quits, which the sanitizer builds
+// run too.
 constexpr int kCopies = 4;
-constexpr int kQuitsEach = 50;
+constexpr int kQuitsEach = 10;
 
 TEST(QuitWhileAReportIsRead, LeavesTheFolderAsItWasEveryTime) {
     writeInvoicesReadInParts();
