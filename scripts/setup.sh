@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Cobaltquill needs to build, run and test, when missing, and makes
-# the en_US.UTF-8 locale the tests run in; with --package, also what checks the Debian package;
-# with --sanitize, also what the sanitizer build is built with (clang, its sanitizers' libraries and
-# the symbolizer that names the functions in their reports).
+# the en_US.UTF-8 locale the tests run in; with --package, also what checks the Debian package.
 # Both take root: root goes ahead, anyone else through sudo where sudo can be used. Where it cannot,
 # it names what is missing and the one command that installs it as root, and fails.
 set -euo pipefail
@@ -13,7 +11,6 @@ packages=(g++ lld cmake ninja-build pkg-config qt6-base-dev libgl-dev libsqlite3
   gstreamer1.0-tools libbenchmark-dev locales desktop-file-utils appstream dpkg-dev file man-db
   cups printer-driver-cups-pdf libgmp-dev libboost-dev uidmap)
 if [ "${1:-}" = "--package" ]; then packages+=(lintian); fi
-if [ "${1:-}" = "--sanitize" ]; then packages+=(clang libclang-rt-dev llvm); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -41,7 +41,7 @@ elif [ "${1:-}" = "--thread" ]; then
   # A suite's name may come after its instantiation's ("Printouts/EveryPaper").
   skipped=(--exclude-regex "(^|/)(EveryPaper|DataCopyKilled|$threadFree)\\.")
 fi
-scripts/setup.sh "$@"
+scripts/setup.sh
 scripts/build.sh "$@"
 status=0
 export QT_QPA_PLATFORM=offscreen LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8

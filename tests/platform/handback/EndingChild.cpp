@@ -13,13 +13,17 @@ void say(const char* text) {
     std::fflush(stdout);
 }
 
-struct SaysWhenDropped {
-    const char* text;
-    ~SaysWhenDropped() { say(text); }
+class SaysWhenDropped {
+public:
+    explicit SaysWhenDropped(const char* text) : text_(text) {}
+    ~SaysWhenDropped() { say(text_); }
+
+private:
+    const char* text_;
 };
 
 std::function<void()> work(const char* ran, const char* dropped) {
-    return [ran, whenDropped = std::make_shared<SaysWhenDropped>(SaysWhenDropped{dropped})] { say(ran); };
+    return [ran, whenDropped = std::make_shared<SaysWhenDropped>(dropped)] { say(ran); };
 }
 
 // Runs the event loop until `work` has run.
