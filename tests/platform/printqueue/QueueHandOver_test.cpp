@@ -2,6 +2,7 @@
 // failure told as what happened, in words a user can act on; a slow answer waited for; a job the
 // server makes after a Cancel withdrawn once it answers; the document's sending stopped between
 // two of its blocks.
+#include "OwnProcess.h"
 #include "PrintQueueFixture.h"
 #include "Waits.h"
 #include "platform/printjob/apart/PrintWorker.h"
@@ -214,21 +215,23 @@ TEST_F(PrintQueue, CancelWhileTheJobsCreationIsHalfAnsweredLeavesNoJobOnceTheRes
 // it comes, the program ends at once, and the answer comes within the program's last two seconds,
 // which withdraw the job it names.
 TEST_F(PrintQueue, QuitJustAfterCancelWhileTheServerAnswersLateLeavesNoJob) {
-    auto answers = std::make_unique<QueueAnswers>();
-    QueueAnswers& recorder = *answers;
-    const MessagesScope scope(std::move(answers));
-    recorder.printAnswer = true;
-    const QStringList before = privateCups().jobsOnServer();
-    const int answered = privateCups().relay().answers(IPP_OP_CREATE_JOB);
-    privateCups().relay().answerLate(std::chrono::seconds(2));
-    // Once the server has made the job, its answer still on the way.
-    const CancelWhen canceller([answered](const QString& shown) {
-        return shown == kWaitingText && privateCups().relay().answers(IPP_OP_CREATE_JOB) > answered;
+    testing_support::inAProcessOfItsOwn([] {
+        auto answers = std::make_unique<QueueAnswers>();
+        QueueAnswers& recorder = *answers;
+        const MessagesScope scope(std::move(answers));
+        recorder.printAnswer = true;
+        const QStringList before = privateCups().jobsOnServer();
+        const int answered = privateCups().relay().answers(IPP_OP_CREATE_JOB);
+        privateCups().relay().answerLate(std::chrono::seconds(2));
+        // Once the server has made the job, its answer still on the way.
+        const CancelWhen canceller([answered](const QString& shown) {
+            return shown == kWaitingText && privateCups().relay().answers(IPP_OP_CREATE_JOB) > answered;
+        });
+        ASSERT_EQ(platform::printPages("Quit before the answer", numberedPages(2)), PrintResult::Cancelled);
+        EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
+        platform::ServingThread::endAll();
+        EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
     });
-    ASSERT_EQ(platform::printPages("Quit before the answer", numberedPages(2)), PrintResult::Cancelled);
-    EXPECT_EQ(recorder.shown.join('\n').toStdString(), "");
-    platform::ServingThread::endAll();
-    EXPECT_EQ(privateCups().jobsOnServer().join(' ').toStdString(), before.join(' ').toStdString());
 }
 
 TEST_F(PrintQueue, CancelWhileTheServerCreatesTheJobLeavesNoJobOnceItAnswers) {
