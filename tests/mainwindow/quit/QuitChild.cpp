@@ -4,6 +4,7 @@
 // shown messages ("message: TEXT"), "ready", and at the end what the data folder holds once the
 // application is gone ("left: NAME/NAME").
 #include "Gestures.h"
+#include "PrintedMessages.h"
 #include "app/Startup.h"
 #include "app/TabPanel.h"
 #include "db/Database.h"
@@ -19,14 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-class PrintedMessages : public platform::RecordingMessages {
-public:
-    void msgBox(const QString& text) override {
-        std::printf("message: %s\n", text.toUtf8().constData());
-        std::fflush(stdout);
-    }
-};
 
 // Brings the main window to the front, as a click on it does, and chooses an item of its menu bar.
 void choose(const char* item) {
@@ -54,7 +47,7 @@ int main(int argc, char** argv) {
     {
         platform::GuardedApplication application(argc, argv);
         const QStringList arguments = QCoreApplication::arguments();
-        platform::installMessages(std::make_unique<PrintedMessages>());
+        platform::installMessages(std::make_unique<testing_support::PrintedMessages>());
         mainwindow::wireApplication();
         app::startUp();
         platform::defer([&arguments] {

@@ -6,6 +6,7 @@
 // report is chosen ("open: TITLE"), and "done" before Quit; standard error gets Qt's messages,
 // each that is more than a note as "unexpected Qt message: TEXT".
 #include "Gestures.h"
+#include "PrintedMessages.h"
 #include "app/InitialPrefs.h"
 #include "app/LicenseBox.h"
 #include "app/Startup.h"
@@ -32,14 +33,6 @@ void lookAt(QtMsgType type, const QMessageLogContext&, const QString& message) {
     const bool note = type == QtDebugMsg || type == QtInfoMsg || offscreenNote(message);
     std::fprintf(stderr, "%s%s\n", note ? "" : "unexpected Qt message: ", message.toLocal8Bit().constData());
 }
-
-class PrintedMessages : public platform::RecordingMessages {
-public:
-    void msgBox(const QString& text) override {
-        std::printf("message: %s\n", text.toUtf8().constData());
-        std::fflush(stdout);
-    }
-};
 
 void settle() {
     QCoreApplication::processEvents();
@@ -93,7 +86,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(lookAt);
     platform::GuardedApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    platform::installMessages(std::make_unique<PrintedMessages>());
+    platform::installMessages(std::make_unique<testing_support::PrintedMessages>());
     mainwindow::wireApplication();
     app::startUp();
     platform::defer([&arguments] {

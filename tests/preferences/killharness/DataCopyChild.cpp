@@ -5,6 +5,7 @@
 // to); "shutdown FOLDER SAVED" starts it, saves as much and shuts down, its write-side calls counted
 // so. Shown messages go to standard output, then "writes: N" and "done".
 #include "Gestures.h"
+#include "PrintedMessages.h"
 #include "app/Startup.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
@@ -20,14 +21,6 @@
 #include <dlfcn.h>
 
 namespace {
-
-class PrintedMessages : public platform::RecordingMessages {
-public:
-    void msgBox(const QString& text) override {
-        std::printf("message: %s\n", text.toUtf8().constData());
-        std::fflush(stdout);
-    }
-};
 
 // The shim's hooks; absent when the process runs without it.
 void callShim(const char* hook) {
@@ -76,7 +69,7 @@ void clickWithChoice(platform::ControlWindow* window, const QString& folder) {
 int main(int argc, char** argv) {
     platform::GuardedApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    platform::installMessages(std::make_unique<PrintedMessages>());
+    platform::installMessages(std::make_unique<testing_support::PrintedMessages>());
     mainwindow::wireApplication();
     app::startUp();
     const QString operation = arguments.value(1);
