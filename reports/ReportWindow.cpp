@@ -119,10 +119,13 @@ void ReportWindow::notRead() {
     markNotRead();
     reportList()->deleteAllRows();
     if (findChild<platform::Label*>(QStringLiteral("txtTotal"))) setTotalText(QString());
-    closing_ = true;
-    // After the opening or the hand-over that met the failure: the window is shown by then.
+    // After the opening or the hand-over that met the failure: the window is shown by then. Where
+    // Print was pressed meanwhile, the user has been told already.
     QMetaObject::invokeMethod(
-        this, [this, printAsked = std::exchange(printWhenRead_, false)] { tellNotReadAndClose(printAsked); },
+        this,
+        [this, printAsked = std::exchange(printWhenRead_, false)] {
+            if (!closing_) tellNotReadAndClose(printAsked);
+        },
         Qt::QueuedConnection);
 }
 
