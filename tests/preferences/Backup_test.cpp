@@ -232,7 +232,14 @@ TEST_F(Backup, WhileItCopiesTheWindowAnswersAndCancelLeavesTheEarlierBackup) {
     QStringList whileHeld;
     bool answered = false;
     testing_support::HeldReadings held;
-    QTimer::singleShot(0, [&] { answered = cancelOnceHeld(held, [&] { whileHeld = entries(folder); }); });
+    QTimer::singleShot(0, [&] {
+        answered = cancelOnceHeld(held, [&] {
+            // The reading held first may be a list's, read again after the save: the copy's file
+            // shows once the copy has begun, and the copy is then held as it ends.
+            QTest::qWaitFor([&] { return entries(folder).size() == 3; }, testing_support::kEventWaitMs);
+            whileHeld = entries(folder);
+        });
+    });
 
     backUp(folder);
 
