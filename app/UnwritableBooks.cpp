@@ -1,7 +1,6 @@
 #include "app/UnwritableBooks.h"
 #include "db/Database.h"
 #include "platform/files/TypedPath.h"
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -12,8 +11,7 @@ namespace app {
 
 namespace {
 
-// A path as a message shows it (TypedPath.h).
-QString shownPath(const QString& path) { return QDir::toNativeSeparators(platform::files::shownName(path)); }
+using platform::files::shownPath;
 
 // The errno that keeps this user from `access` to `path`, where the cause is a permission or a
 // read-only disk; 0 otherwise.

@@ -133,6 +133,8 @@ QString shownName(const QString& name) {
     return rightToLeft ? QChar(0x2068) + joined + QChar(0x2069) : joined;
 }
 
+QString shownPath(const QString& path) { return QDir::toNativeSeparators(shownName(path)); }
+
 QString typedPath(const QString& typed) {
     if (typed.startsWith(QLatin1Char('~'))) {
         const qsizetype slash = typed.indexOf(QLatin1Char('/'));

@@ -30,5 +30,7 @@ QString hidingOrReorderingCharactersInWords(const QString& name);
 // only between words, and a name that holds letters written from right to left isolated
 // (U+2068 ... U+2069), so that its order and the message's stay their own.
 QString shownName(const QString& name);
+// A path as a message names it: shownName(), with the system's separators.
+QString shownPath(const QString& path);
 
 }  // namespace platform::files

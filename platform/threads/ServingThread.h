@@ -6,11 +6,12 @@
 //
 // The order of ending: serving threads end with the application, once its windows are gone (a
 // post routine of QCoreApplication), or before, where the program ends them itself, one after
-// another in the order they started, the first first. Each first runs all the work handed to it, by the threads that ended before it too, and
-// then ends. So a thread may hand work to one that started after it, as the print worker starts
-// the thread that withdraws late print jobs and hands it their connections; never to one that
-// started before it. Work handed to a thread that has ended is dropped, on the thread that handed
-// it; a thread started after the application ended its threads runs nothing.
+// another in the order they started, the first first. Each first runs all the work handed to it,
+// by the threads that ended before it too, and then ends. So a thread may hand work to one that
+// started after it, as the print worker starts the thread that withdraws late print jobs and hands
+// it their connections; never to one that started before it. Work handed to a thread that has
+// ended is dropped, on the thread that handed it; a thread started after the application ended
+// its threads runs nothing.
 #include <QString>
 #include <atomic>
 #include <condition_variable>

@@ -2,7 +2,6 @@
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/TypedPath.h"
 #include "platform/files/UserNames.h"
-#include <QDir>
 #include <cerrno>
 #include <system_error>
 #include <unistd.h>
@@ -11,8 +10,7 @@ namespace platform {
 
 namespace {
 
-// A path as a message shows it (TypedPath.h): each the same way, the file's and the folders'.
-QString shownPath(const QString& path) { return QDir::toNativeSeparators(files::shownName(path)); }
+using files::shownPath;
 
 // "the disk is full." for the file's own, "the disk holding <folder> is full." for another.
 QString diskIs(const QString& state, const QString& folder) {
