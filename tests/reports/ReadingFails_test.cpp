@@ -336,7 +336,11 @@ TEST_F(BooksLockedForReaders, TheWindowAnswersWhileTheReportWaits) {
     auto other = std::make_unique<testing_support::ChildProcess>(QStringLiteral(HELD_READER_LOCKS_CHILD),
                                                                  QStringList{db::databaseFilePath() + "-shm"});
     ASSERT_TRUE(other->waitForOutput("held", testing_support::kEventWaitMs));
-    const QPointer<reports::ReportWindow> window = open(reports::showReportRegister, "reportRegister");
+    reports::showReportRegister();
+    QPointer<reports::ReportWindow> window;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->objectName() == "reportRegister" && shown->isVisible())
+            window = qobject_cast<reports::ReportWindow*>(shown);
     ASSERT_TRUE(window);
     bool waitingAsItAnswered = false;
     bool answered = false;
