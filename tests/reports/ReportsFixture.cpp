@@ -3,7 +3,9 @@
 #include "app/IntializeDatabase.h"
 #include "db/Database.h"
 #include "db/Schema.h"
+#include "Waits.h"
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace reports_tests {
@@ -105,7 +107,13 @@ void ReportsFixture::addTransaction(const QString& type, double amount, int prod
 reports::ReportWindow* ReportsFixture::open(void (*show)(), const char* name) {
     show();
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible()) return qobject_cast<reports::ReportWindow*>(window);
+        if (window->objectName() == name && window->isVisible()) {
+            // As a person sees it: once its first rows show.
+            const QPointer<reports::ReportWindow> report = qobject_cast<reports::ReportWindow*>(window);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !report || !report->readingFirstRows(); },
+                                        testing_support::kEventWaitMs));
+            return report;
+        }
     ADD_FAILURE() << "no window " << name;
     return nullptr;
 }
