@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHash>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +23,8 @@ constexpr int kWidth = 725;
 constexpr int kHeight = 575;
 // A screenful or two show at once; one row more tells a list held whole from a longer one.
 constexpr int kFirstRows = 64;
+// Short enough that the window still answers as a person expects while a reading is held.
+constexpr std::chrono::milliseconds kFirstRowsWait{50};
 const auto kBeginEveryRow = QEvent::Type(QEvent::registerEventType());
 
 const char* const kNotRead =
@@ -98,6 +101,9 @@ void ReportWindow::showRowsOf(SourcedRows rows) {
         },
         [this, column = rows.totalColumn](FirstRows first) { firstRowsRead(std::move(first), column); },
         [this](std::exception_ptr) { notRead(); });
+    // Most first rows are read well within this: they are then in the window's first paint rather
+    // than in a second one. A reading held longer (by another program's lock) comes as it ends.
+    firstRows_.finishWithin(kFirstRowsWait);
 }
 
 void ReportWindow::firstRowsRead(FirstRows first, int totalColumn) {

@@ -1,11 +1,10 @@
 #include "ReportsFixture.h"
+#include "ShownReport.h"
 #include "app/DefaultRows.h"
 #include "app/IntializeDatabase.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "Waits.h"
-#include <QApplication>
-#include <QPointer>
 #include <QTest>
 
 namespace reports_tests {
@@ -105,17 +104,7 @@ void ReportsFixture::addTransaction(const QString& type, double amount, int prod
 }
 
 reports::ReportWindow* ReportsFixture::open(void (*show)(), const char* name) {
-    show();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible()) {
-            // As a person sees it: once its first rows show.
-            const QPointer<reports::ReportWindow> report = qobject_cast<reports::ReportWindow*>(window);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !report || !report->readingFirstRows(); },
-                                        testing_support::kEventWaitMs));
-            return report;
-        }
-    ADD_FAILURE() << "no window " << name;
-    return nullptr;
+    return testing_support::shownReport(show, name);
 }
 
 QList<QStringList> ReportsFixture::rows(const reports::ReportWindow* window) {
