@@ -13,16 +13,12 @@ const char* const kConnectWasIssue =
 const char* const kConnectAddressBook =
     "There was an error attempting to connect to your Address Book data. Please contact Marovane for support.";
 
-std::unique_ptr<db::Connection> connectOrReport(const char* failureMessage) {
-    auto connection = std::make_unique<db::Connection>();
-    if (connection->connect()) return connection;
-    platform::MsgBox(QString::fromUtf8(failureMessage));
-    return nullptr;
+db::ConnectionInUse connectOrReport(const char* failureMessage) {
+    db::ConnectionInUse connection = db::ConnectionInUse::open();
+    if (!connection) platform::MsgBox(QString::fromUtf8(failureMessage));
+    return connection;
 }
 
-std::unique_ptr<db::Connection> connectQuietly() {
-    auto connection = std::make_unique<db::Connection>();
-    return connection->connect() ? std::move(connection) : nullptr;
-}
+db::ConnectionInUse connectQuietly() { return db::ConnectionInUse::open(); }
 
 }  // namespace app

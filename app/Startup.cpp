@@ -11,6 +11,7 @@
 #include "app/Pictures.h"
 #include "app/UnwritableBooks.h"
 #include "db/Database.h"
+#include "db/ExclusiveUse.h"
 #include "db/OpenBooks.h"
 #include "platform/EndingSignals.h"
 #include "platform/ErrorGuard.h"
@@ -56,6 +57,7 @@ void startUp() {
             return;
         }
         platform::SettledFolder(db::dataFolderPath()).settle(db::dataFileNames());
+        db::takeUpJournalLeftBeside(db::databaseFilePath());
         makeLookupIndexes();
     }
     // A printout killed on its way to a printer's queue, or while prepared in private to be

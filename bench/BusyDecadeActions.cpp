@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScrollBar>
 #include <QToolButton>
 #include <cmath>
@@ -452,11 +453,14 @@ private:
     }
 
     // The Reports page's button; the menu item for the report that has none there.
+    // Until its first rows show, read apart.
     void launch(const ReportLaunch& report) {
         if (report.button)
             click(&window_, report.button);
         else
             app::state().run(report.command);
+        const QPointer<reports::ReportWindow> opened = qobject_cast<reports::ReportWindow*>(topLevel(report.window));
+        while (opened && opened->readingFirstRows()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     // A long report is opened and closed ten times, and the memory the process holds after the first

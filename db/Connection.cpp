@@ -377,12 +377,4 @@ bool Connection::beginReading() {
 
 void Connection::endReading() { rollback(); }
 
-bool Connection::holdWritersOff() {
-    if (!db_) return false;
-    sqlite3_busy_handler(db_, nullptr, nullptr);
-    const bool held = sqlite3_exec(db_, "begin immediate", nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_busy_handler(db_, &Connection::waitForLock, this);
-    return held;
-}
-
 }  // namespace db

@@ -1,5 +1,5 @@
 #pragma once
-// Data access: one connection per operation, over the single database file.
+// Data access over the single database file (db/ConnectionInUse.h: which connection an operation uses).
 // Every value is a bound parameter; no SQL text is ever joined with a value.
 #include "platform/Decimal.h"
 #include <QByteArrayView>
@@ -196,9 +196,6 @@ public:
     // until endReading. It holds no writer.
     bool beginReading();
     void endReading();
-    // Takes the books' write lock where no other writer holds it, at once and without a failure
-    // logged: nothing can be committed until rollback. False where another writer holds it.
-    bool holdWritersOff();
 
     // Writes the books, as one moment of them, into the existing empty file `path` with the engine's
     // online backup, some pages at a time: a database of its own with no log beside it, durable
@@ -214,6 +211,11 @@ public:
     // The last write failed because another writer (another copy of the program saving) held the
     // books past the wait: nothing was written, and the same write may be tried again.
     bool busy() const { return busy_; }
+    // For the next operation on a connection kept open: no failure of an earlier one shows.
+    void forgetLastFailure() {
+        errorMessage_.clear();
+        busy_ = false;
+    }
     // The last connection to the file closed anywhere folds the log into the file and removes it
     // with its index (the engine's own checkpoint at close), so that at rest the file is alone.
     void close();

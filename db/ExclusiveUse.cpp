@@ -4,6 +4,7 @@
 #include "db/SafeSettings.h"
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace db {
@@ -64,5 +65,10 @@ ExclusiveUse::ExclusiveUse(const QString& path) {
 }
 
 ExclusiveUse::~ExclusiveUse() { sqlite3_close_v2(db_); }
+
+void takeUpJournalLeftBeside(const QString& path) {
+    if (!QFileInfo::exists(path + QStringLiteral("-journal"))) return;
+    const ExclusiveUse held(path);
+}
 
 }  // namespace db

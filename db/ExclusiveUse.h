@@ -30,4 +30,10 @@ private:
     bool logKept_ = false;
 };
 
+// A journal beside books in the log's mode was begun by a switch out of the log that was cut
+// short before it wrote anything the engine would roll back: the engine ignores such a journal and
+// never removes it. Leaving the log has the engine write over it and remove it; the next
+// connection takes the log up again. Nothing is done where another connection holds the file.
+void takeUpJournalLeftBeside(const QString& path);
+
 }  // namespace db

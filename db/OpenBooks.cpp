@@ -1,4 +1,5 @@
 #include "db/OpenBooks.h"
+#include "db/ConnectionInUse.h"
 #include "db/Database.h"
 #include <memory>
 #include <mutex>
@@ -52,6 +53,8 @@ std::optional<CommitCount> commitCount() {
 }
 
 void letGoOfTheBooks() {
+    // Closed first, so that the checkpoint's connection is the last and removes the log.
+    closeKeptConnection();
     Kept& books = kept();
     const std::lock_guard lock(books.mutex);
     letGo(books);

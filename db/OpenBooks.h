@@ -21,8 +21,8 @@ struct CommitCount {
 // books cannot be opened.
 std::optional<CommitCount> commitCount();
 
-// Closes the kept connection: before the file is replaced, and as the program ends. The next
-// commitCount opens it again.
+// Closes the kept connection, and the window thread's (db/ConnectionInUse.h): before the file is
+// replaced, and as the program ends. The next commitCount opens it again.
 void letGoOfTheBooks();
 
 }  // namespace db

@@ -7,8 +7,10 @@
 #include "platform/threads/HandBack.h"
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
 #include <type_traits>
 
@@ -39,6 +41,13 @@ public:
     void finish() {
         // Held here: what takes the result may start another reading in this one's place.
         if (const std::shared_ptr<State> state = state_; state && !state->done) handOver(*state);
+    }
+    // On the event thread: hands the reading over now where it ends within `wait`; one that takes
+    // longer is handed over as it ends, as ever.
+    void finishWithin(std::chrono::milliseconds wait) {
+        if (const std::shared_ptr<State> state = state_;
+            state && !state->done && state->result.wait_for(wait) == std::future_status::ready)
+            handOver(*state);
     }
     // Nothing is handed over any more, and the reading gives up.
     void stop() {

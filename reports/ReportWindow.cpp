@@ -8,7 +8,9 @@
 #include "platform/controls/ListCells.h"
 #include "reports/ReportText.h"
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHash>
+#include <chrono>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +21,11 @@ namespace {
 
 constexpr int kWidth = 725;
 constexpr int kHeight = 575;
+// A screenful or two show at once; one row more tells a list held whole from a longer one.
+constexpr int kFirstRows = 64;
+// Short enough that the window still answers as a person expects while a reading is held.
+constexpr std::chrono::milliseconds kFirstRowsWait{50};
+const auto kBeginEveryRow = QEvent::Type(QEvent::registerEventType());
 
 const char* const kNotRead =
     "This report could not be read from the database: another program may be using it, or its file may have "
@@ -82,36 +89,71 @@ void ReportWindow::setRows(QList<QVariantList> rows) {
 }
 
 void ReportWindow::showRowsOf(SourcedRows rows) {
-    everyRow_.stop();
-    platform::Listbox* list = reportList();
-    // A screenful or two show at once; one row more tells a list held whole from a longer one.
-    constexpr int kFirstRows = 64;
-    std::shared_ptr<RowsReading> reading;
-    ReadRows first;
-    try {
-        reading = std::make_shared<RowsReading>(rows.source);
-        first = reading->firstRows(kFirstRows + 1);
-    } catch (const std::runtime_error&) {
-        notRead();
-        return;
-    }
-    list->setValueColumns(std::move(first.columns));
-    if (first.count <= kFirstRows) {
-        if (rows.totalColumn >= 0 && list->listCount() > 0)
-            setTotalText(amountText(columnSum(list->cells(), rows.totalColumn)));
-        return;
-    }
-    list->awaitRows([this] { everyRow_.finish(); });
-    everyRow_ = db::ReadingLater<EveryRow>(
+    stopReading();
+    // Begun apart: a lock that another program holds on the books keeps the window answering.
+    reportList()->awaitRows([this] { finishReading(); });
+    firstRows_ = db::ReadingLater<FirstRows>(
         this,
-        [reading, column = rows.totalColumn](const std::atomic<bool>& stopped) {
-            EveryRow read{reading->everyRow(stopped), std::nullopt};
-            if (column >= 0 && std::size_t(column) < read.rows.columns.size())
-                read.total = columnSum(read.rows.columns[std::size_t(column)]);
-            return read;
+        [source = std::move(rows.source)](const std::atomic<bool>&) {
+            auto reading = std::make_shared<RowsReading>(source);
+            ReadRows first = reading->firstRows(kFirstRows + 1);
+            return FirstRows{std::move(reading), std::move(first)};
         },
-        [this](EveryRow read) { everyRowRead(std::move(read)); },
+        [this, column = rows.totalColumn](FirstRows first) { firstRowsRead(std::move(first), column); },
         [this](std::exception_ptr) { notRead(); });
+    // Most first rows are read well within this: they are then in the window's first paint rather
+    // than in a second one. A reading held longer (by another program's lock) comes as it ends.
+    firstRows_.finishWithin(kFirstRowsWait);
+}
+
+void ReportWindow::firstRowsRead(FirstRows first, int totalColumn) {
+    platform::Listbox* list = reportList();
+    list->setValueColumns(std::move(first.rows.columns));
+    if (first.rows.count <= kFirstRows) {
+        if (totalColumn >= 0 && list->listCount() > 0)
+            setTotalText(amountText(columnSum(list->cells(), totalColumn)));
+        if (std::exchange(printWhenRead_, false))
+            QMetaObject::invokeMethod(this, &ReportWindow::printReport, Qt::QueuedConnection);
+        return;
+    }
+    list->awaitRows([this] { finishReading(); });
+    everyRowToBegin_ = [this, reading = std::move(first.reading), totalColumn] {
+        everyRow_ = db::ReadingLater<EveryRow>(
+            this,
+            [reading, totalColumn](const std::atomic<bool>& stopped) {
+                EveryRow read{reading->everyRow(stopped), std::nullopt};
+                if (totalColumn >= 0 && std::size_t(totalColumn) < read.rows.columns.size())
+                    read.total = columnSum(read.rows.columns[std::size_t(totalColumn)]);
+                return read;
+            },
+            [this](EveryRow read) { everyRowRead(std::move(read)); },
+            [this](std::exception_ptr) { notRead(); });
+    };
+    // Once the first rows are painted (a paint waits at this priority too), so that the parts read
+    // side by side leave the window's thread its CPU meanwhile.
+    QCoreApplication::postEvent(this, new QEvent(kBeginEveryRow), Qt::LowEventPriority);
+}
+
+void ReportWindow::beginEveryRow() const {
+    if (std::function<void()> begin = std::exchange(everyRowToBegin_, {})) begin();
+}
+
+void ReportWindow::finishReading() const {
+    firstRows_.finish();
+    beginEveryRow();
+    everyRow_.finish();
+}
+
+void ReportWindow::stopReading() {
+    firstRows_.stop();
+    everyRowToBegin_ = {};
+    everyRow_.stop();
+}
+
+bool ReportWindow::event(QEvent* event) {
+    if (event->type() != kBeginEveryRow) return ControlWindow::event(event);
+    beginEveryRow();
+    return true;
 }
 
 void ReportWindow::notRead() {
@@ -144,7 +186,7 @@ void ReportWindow::everyRowRead(EveryRow read) {
 }
 
 QString ReportWindow::totalText() const {
-    everyRow_.finish();
+    finishReading();
     const platform::Label* total = findChild<platform::Label*>(QStringLiteral("txtTotal"));
     return total ? total->text() : QString();
 }
@@ -161,8 +203,9 @@ void ReportWindow::printReport() {
         if (!closing_) tellNotReadAndClose(true);
         return;
     }
-    if (everyRow_.waiting()) {
+    if (firstRows_.waiting() || everyRowToBegin_ || everyRow_.waiting()) {
         printWhenRead_ = true;
+        beginEveryRow();
         return;
     }
     // Nothing printed comes from the database; a file that cannot be opened still stops the print.
@@ -180,7 +223,7 @@ ListPrintout ReportWindow::printout() const {
 void ReportWindow::closeEvent(QCloseEvent* event) {
     ControlWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    everyRow_.stop();
+    stopReading();
     // Deletion follows later; the next opening makes a new window at once.
     openWindows().remove(&report_);
     // What the list held goes back to the system a moment after the window goes.

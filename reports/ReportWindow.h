@@ -39,12 +39,15 @@ public:
     // Empties the list and fills it with `rows` of raw values, in one pass; the list's column
     // formats make the texts shown.
     void setRows(QList<QVariantList> rows);
-    // Fills the list from a source (SourcedRows.h): its first rows at once, then every row with
-    // the total, read apart in the same read transaction, so that the window shows one moment of
-    // the books from then on whatever is committed meanwhile. A list that the first rows read hold
-    // whole is filled at once, total and all. Where a reading fails, the window holds no row, tells
-    // the user and closes.
+    // Fills the list from a source (SourcedRows.h): its first rows as soon as they are read, then,
+    // once they are painted, every row with the total, both read apart in the same read
+    // transaction, so that the window shows one moment of the books from then on whatever is
+    // committed meanwhile. A list that the first rows read hold whole is filled with them, total
+    // and all. Where a reading fails, the window holds no row, tells the user and closes. Whatever
+    // asks for the list's rows waits for them.
     void showRowsOf(SourcedRows rows);
+    // The first rows are still being read.
+    bool readingFirstRows() const { return firstRows_.waiting(); }
     // The books could not be reached as the report opened: its list holds nothing that passes for
     // the report, and Print says so.
     void markNotRead() { unread_ = true; }
@@ -69,6 +72,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     explicit ReportWindow(const ReportDescriptor& report);
@@ -79,6 +83,16 @@ private:
         std::optional<platform::Decimal> total;
     };
     void everyRowRead(EveryRow read);
+    // The reading begun and its first rows.
+    struct FirstRows {
+        std::shared_ptr<RowsReading> reading;
+        ReadRows rows;
+    };
+    void firstRowsRead(FirstRows first, int totalColumn);
+    void beginEveryRow() const;
+    // Waits for the rows still being read and hands them to the list.
+    void finishReading() const;
+    void stopReading();
     // The rows could not be read: the list is emptied, the user told, and the window closed.
     void notRead();
     void tellNotReadAndClose(bool printAsked);
@@ -88,7 +102,9 @@ private:
     ListPrintout printout() const;
 
     std::function<PageHeadExtra()> pageHeadExtra_;
-    // The reading apart of a list filled from a source.
+    // The readings apart of a list filled from a source: its first rows, then every row.
+    mutable db::ReadingLater<FirstRows> firstRows_;
+    mutable std::function<void()> everyRowToBegin_;
     mutable db::ReadingLater<EveryRow> everyRow_;
     bool printWhenRead_ = false;
     bool unread_ = false;   // the rows could not be read: nothing is shown or printed

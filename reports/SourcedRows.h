@@ -30,8 +30,8 @@ struct ReadRows {
     int count = 0;
 };
 
-// One reading of a source's rows. Used on one thread at a time: its first rows on the window
-// thread, then, handed over whole, every row on a reading thread.
+// One reading of a source's rows. Used on one thread at a time: begun with its first rows on a
+// reading thread, then, handed over whole, every row on another.
 class RowsReading {
 public:
     // Opens the connection and begins the reading. Throws std::runtime_error when the books cannot

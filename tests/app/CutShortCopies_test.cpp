@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "app/Startup.h"
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -44,6 +45,23 @@ TEST(CutShortCopies, StartUpClearsThemAndPutsBackAnEarlierFileWhoseNameIsGone) {
     QFile kept(db::databaseFilePath());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), database);
+}
+
+// A restore killed as its switch out of the log began the journal: the books, still in the log's
+// mode, keep every row, and the journal goes.
+TEST(CutShortCopies, StartUpRemovesTheEmptyJournalASwitchOutOfTheLogLeft) {
+    testing_support::createCompany();
+    const QVariant customers = testing_support::records("select COUNT(*) from tblCustomers").idxField(1).raw();
+    ASSERT_EQ(testing_support::records("pragma journal_mode").idxField(1).raw(), "wal");
+    db::letGoOfTheBooks();
+    writeFile(db::databaseFilePath() + "-journal", {});
+
+    app_testing::LinkedApplication application;
+    app::startUp();
+    db::letGoOfTheBooks();
+
+    EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"CobaltquillDatabase.rsd"});
+    EXPECT_EQ(testing_support::records("select COUNT(*) from tblCustomers").idxField(1).raw(), customers);
 }
 
 }  // namespace

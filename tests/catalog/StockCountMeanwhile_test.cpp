@@ -3,6 +3,7 @@
 // as that transaction begins is counted, and the stock after is the count typed.
 #include "CatalogFixture.h"
 #include "app/AppState.h"
+#include "db/ConnectionInUse.h"
 #include "db/Database.h"
 #include <atomic>
 #include <sqlite3.h>
@@ -50,6 +51,8 @@ public:
         timesWritten = 0;
         writeAtBegin = true;
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&traceConnection));
+        // The window's kept connection is opened anew, traced.
+        db::closeKeptConnection();
     }
     ~WriteAtNextBegin() {
         writeAtBegin = false;

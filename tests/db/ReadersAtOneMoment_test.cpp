@@ -1,6 +1,5 @@
 // Readings begun beside one already open see its very moment, or none are begun: where anything
-// was committed since that reading was counted, or another writer holds the books, the call gives
-// none at once. Writers are held only while the readings begin.
+// was committed since that reading was counted, the call gives none at once. No writer is held.
 #include "DatabaseFixture.h"
 #include "db/OpenBooks.h"
 #include "db/ReadersAtOneMoment.h"
@@ -29,9 +28,8 @@ TEST_F(ReadersAtOneMoment, SeeTheFirstReadingsMomentWhateverIsCommittedAfter) {
     ASSERT_TRUE(first.beginReading());
     const auto readers = db::readersAtTheMomentCounted(db::databaseFilePath(), *counted, 3);
     ASSERT_EQ(readers.size(), 3U);
-    // Nothing holds writers any more.
     auto writer = open();
-    ASSERT_TRUE(writer->holdWritersOff());
+    ASSERT_TRUE(writer->begin());
     ASSERT_TRUE(writer->execute("insert into tblCustomers(customerID) values (2)"));
     ASSERT_TRUE(writer->commit());
     EXPECT_EQ(customers(first), 1);
@@ -39,7 +37,7 @@ TEST_F(ReadersAtOneMoment, SeeTheFirstReadingsMomentWhateverIsCommittedAfter) {
     EXPECT_EQ(customers(*open()), 2);
 }
 
-TEST_F(ReadersAtOneMoment, NoneWhereTheFirstReadingMayNotBeTheLatestMomentOrAWriterHoldsTheBooks) {
+TEST_F(ReadersAtOneMoment, NoneWhereTheFirstReadingMayNotBeTheLatestMoment) {
     const struct {
         const char* where;
         std::function<void()> beforeTheFirstReading;
@@ -60,26 +58,23 @@ TEST_F(ReadersAtOneMoment, NoneWhereTheFirstReadingMayNotBeTheLatestMomentOrAWri
         EXPECT_TRUE(db::readersAtTheMomentCounted(db::databaseFilePath(), *counted, 2).empty());
         ASSERT_TRUE(open()->execute("delete from tblCustomers"));
     }
-
-    SCOPED_TRACE("another writer holds the books");
-    const std::optional<db::CommitCount> counted = db::commitCount();
-    ASSERT_TRUE(counted);
-    auto writer = open();
-    ASSERT_TRUE(writer->holdWritersOff());
-    EXPECT_TRUE(db::readersAtTheMomentCounted(db::databaseFilePath(), *counted, 2).empty());
-    ASSERT_TRUE(writer->execute("insert into tblCustomers(customerID) values (3)"));
-    EXPECT_TRUE(writer->commit());
 }
 
-// Where the books are held by another writer, the lock is not had, and no failure is logged.
-TEST_F(ReadersAtOneMoment, WritersAreHeldOffOnlyWhereNoneHoldsTheBooks) {
+// Another writer holding the books, its rows not yet committed, neither stops the readings nor
+// waits for them.
+TEST_F(ReadersAtOneMoment, AWriterHoldingTheBooksNeitherStopsNorWaits) {
     auto writer = open();
-    auto other = open();
-    ASSERT_TRUE(writer->holdWritersOff());
-    EXPECT_FALSE(other->holdWritersOff());
-    EXPECT_FALSE(other->error());
-    writer->rollback();
-    EXPECT_TRUE(other->holdWritersOff());
+    ASSERT_TRUE(writer->begin());
+    ASSERT_TRUE(writer->execute("insert into tblCustomers(customerID) values (3)"));
+    const std::optional<db::CommitCount> counted = db::commitCount();
+    ASSERT_TRUE(counted);
+    db::Connection first;
+    ASSERT_TRUE(first.connectForReading(db::databaseFilePath()));
+    ASSERT_TRUE(first.beginReading());
+    const auto readers = db::readersAtTheMomentCounted(db::databaseFilePath(), *counted, 2);
+    ASSERT_EQ(readers.size(), 2U);
+    for (const auto& reader : readers) EXPECT_EQ(customers(*reader), 0);
+    EXPECT_TRUE(writer->commit());
 }
 
 }  // namespace

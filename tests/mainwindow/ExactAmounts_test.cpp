@@ -5,11 +5,11 @@
 // one of these comes out a cent off.
 #include "DocumentTabFixture.h"
 #include "PdfText.h"
+#include "ShownReport.h"
 #include "payments/PaymentsWindow.h"
 #include "platform/Conversions.h"
 #include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
-#include <QApplication>
 
 namespace {
 
@@ -50,13 +50,6 @@ protected:
         return window->label("txtInvoiceNumber")->text().toLongLong();
     }
 
-    static reports::ReportWindow* report(void (*show)(), const char* name) {
-        show();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == name && window->isVisible()) return qobject_cast<reports::ReportWindow*>(window);
-        return nullptr;
-    }
-
     // Presses Print and answers the print dialog with a PDF file; its words.
     QStringList printedWords() {
         const QString pdf = testing_support::dataHome() + "/invoice.pdf";
@@ -92,19 +85,19 @@ TEST_P(ExactAmounts, ReachEveryWindowAndPrintoutRoundedOnce) {
     EXPECT_TRUE(printed.contains(line.tax));
     EXPECT_TRUE(printed.contains(line.subTotal));
 
-    reports::ReportWindow* registerWindow = report(reports::showReportRegister, "reportRegister");
+    reports::ReportWindow* registerWindow = testing_support::shownReport(reports::showReportRegister, "reportRegister");
     ASSERT_TRUE(registerWindow);
     EXPECT_EQ(registerWindow->reportList()->cell(0, 3), line.total);
     EXPECT_EQ(registerWindow->totalText(), line.total);
     registerWindow->close();
 
-    reports::ReportWindow* salesTax = report(reports::showReportSalesTax, "reportSalesTax");
+    reports::ReportWindow* salesTax = testing_support::shownReport(reports::showReportSalesTax, "reportSalesTax");
     ASSERT_TRUE(salesTax);
     EXPECT_EQ(salesTax->reportList()->cell(0, 3), line.tax);
     EXPECT_EQ(salesTax->totalText(), line.tax);
     salesTax->close();
 
-    reports::ReportWindow* statement = report(reports::showReportStatement, "reportStatement");
+    reports::ReportWindow* statement = testing_support::shownReport(reports::showReportStatement, "reportStatement");
     ASSERT_TRUE(statement);
     testing_support::choose(statement->popup("customer"), "Beta");
     const QDate today = QDate::currentDate();

@@ -7,6 +7,7 @@
 // view, and a text is cut only where the texts beside it have no room to spare. Where the figures
 // need more, the free texts give way, then the codes, their headings cut to a readable word, and
 // every figure stays whole and in view.
+#include "ShownReport.h"
 #include "TestEnvironment.h"
 #include "app/TabPanel.h"
 #include "catalog/ReactivateWindows.h"
@@ -57,19 +58,12 @@ platform::ControlWindow* mainWindowShowing(const char* list) {
     return window;
 }
 
-platform::ControlWindow* report(void (*show)(), const char* name) {
-    show();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible()) return qobject_cast<platform::ControlWindow*>(window);
-    return nullptr;
-}
-
 std::function<platform::ControlWindow*()> onMainWindow(const char* list) {
     return [list] { return mainWindowShowing(list); };
 }
 
 std::function<platform::ControlWindow*()> reportWindow(void (*show)(), const char* name) {
-    return [show, name] { return report(show, name); };
+    return [show, name] { return testing_support::shownReport(show, name); };
 }
 
 const QStringList kDocumentLine{"", "", "", "", kMoney, kQuantity, kMoney, kMoney};

@@ -112,6 +112,8 @@ TEST_F(Restore, ABackupWithoutALogoLeavesNoLogo) {
     writeFile(db::logoFilePath(), "later logo");
     restoreFrom(folder);
     EXPECT_THAT(shown(), ElementsAre(preferences::kRestoreDone));
+    // At rest: the program's connections keep the log beside the file while it runs.
+    db::letGoOfTheBooks();
     EXPECT_EQ(entries(db::dataFolderPath()), QStringList{kDatabase});
 }
 

@@ -6,6 +6,7 @@
 #include "Gestures.h"
 #include "PdfText.h"
 #include "PdfTextSizes.h"
+#include "ShownReport.h"
 #include "PrintClashes.h"
 #include "PrintedSizes.h"
 #include "PrintingFixture.h"
@@ -208,11 +209,8 @@ protected:
 
     reports::ReportWindow* report() {
         const bool ledger = printout() == Printout::Ledger;
-        (ledger ? reports::showReportCheck : reports::showReportRegister)();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == (ledger ? "reportCheck" : "reportRegister"))
-                return qobject_cast<reports::ReportWindow*>(window);
-        return nullptr;
+        return testing_support::shownReport(ledger ? reports::showReportCheck : reports::showReportRegister,
+                                            ledger ? "reportCheck" : "reportRegister");
     }
 
     static help::RuvEvaz* helpWindow() {

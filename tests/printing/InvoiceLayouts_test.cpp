@@ -5,6 +5,7 @@
 #include "PrintingFixture.h"
 #include "TestFiles.h"
 #include "db/Database.h"
+#include "db/OpenBooks.h"
 #include "mainwindow/ApplicationWiring.h"
 #include "preferences/PrefWindow.h"
 #include "preferences/PreferenceWindows.h"
@@ -33,6 +34,12 @@ protected:
     static QVariantList storedLayouts() {
         const db::RecordSet row = testing_support::records("select invoiceLayout, estimateLayout from tblCompanyData");
         return {row.idxField(1).raw(), row.idxField(2).raw()};
+    }
+    // What the data folder holds once the program lets go of the books, as at rest: the log the
+    // program keeps open meanwhile is folded in and gone.
+    static QStringList dataFolderAtRest() {
+        db::letGoOfTheBooks();
+        return QDir(db::dataFolderPath()).entryList(QDir::Files | QDir::Hidden);
     }
     // Lets a closed window really go.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -137,7 +144,7 @@ TEST_F(LayoutChooser, ChooseLogoFileCopiesATiffPictureInAsTheLogoAndLeavesTheCho
     EXPECT_EQ(testing_support::fileBytes(logo), content);
     EXPECT_EQ(testing_support::fileBytes(chosen), content);
     EXPECT_EQ(QFileInfo(logo).permissions() & 0x0077, 0);  // nobody's but the owner's
-    EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(dataFolderAtRest(),
               (QStringList{"CobaltquillDatabase.rsd", "logo.tif"}));
     EXPECT_TRUE(invoiceLayouts::ifOpen());
     EXPECT_EQ(radios(window), (QList<bool>{false, false, true}));
@@ -189,7 +196,7 @@ TEST_F(LayoutChooser, AFileThatIsNotATiffPictureLeavesThePreviousLogoAndSaysSo) 
         testing_support::click(window, "PushButton2");
         EXPECT_EQ(shown(), c.message ? QStringList{c.message} : QStringList());
         EXPECT_EQ(testing_support::fileBytes(logo), previous);
-        EXPECT_EQ(QDir(db::dataFolderPath()).entryList(QDir::Files | QDir::Hidden),
+        EXPECT_EQ(dataFolderAtRest(),
                   (QStringList{"CobaltquillDatabase.rsd", "logo.tif"}));
     }
     EXPECT_TRUE(QFile::exists(broken));

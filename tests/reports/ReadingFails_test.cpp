@@ -3,14 +3,17 @@
 // for rows it does not hold, prints nothing, and closes. Print pressed while the rows are read
 // prints every row once read, or nothing and says why.
 #include "PdfText.h"
+#include "ChildProcess.h"
 #include "ReportsFixture.h"
 #include "Waits.h"
 #include "app/ConnectOrReport.h"
 #include "db/Database.h"
+#include "platform/Messages.h"
 #include "reports/ReadingSource.h"
 #include "reports/ReportWindows.h"
 #include "reports/TotalledControls.h"
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <atomic>
 #include <functional>
@@ -211,8 +214,39 @@ private:
     std::atomic<bool> isOpen_{false};
 };
 
-// A reading that fails after the first rows showed: the window holds none of them, tells the user,
-// and closes; Print pressed meanwhile prints nothing, and the message says so.
+// The rows the report's list holds as each message shows; the messages and print dialogs recorded
+// as ever.
+class RowsAsTold {
+public:
+    RowsAsTold() : recording_(platform::installMessages(std::make_unique<Watching>(*this))) {}
+    ~RowsAsTold() { platform::installMessages(std::move(recording_)); }
+    RowsAsTold(const RowsAsTold&) = delete;
+    RowsAsTold& operator=(const RowsAsTold&) = delete;
+
+    QPointer<reports::ReportWindow> window;
+    QList<int> rows;
+
+private:
+    class Watching : public platform::RecordingMessages {
+    public:
+        explicit Watching(RowsAsTold& told) : told_(told) {}
+        void msgBox(const QString& text) override {
+            told_.rows << (told_.window ? told_.window->reportList()->model()->rowCount() : -1);
+            testing_support::recorder().msgBox(text);
+        }
+        bool printDialog(platform::PrintSettings& settings, QWidget* parent, int pageCount,
+                         const platform::PrintDialogShow& show) override {
+            return testing_support::recorder().printDialog(settings, parent, pageCount, show);
+        }
+
+    private:
+        RowsAsTold& told_;
+    };
+    std::unique_ptr<platform::Messages> recording_;
+};
+
+// A reading that fails after the first rows showed: the window holds none of them as it tells the
+// user, and closes; Print pressed meanwhile prints nothing, and the message says so.
 TEST_P(FaultWhileReading, IsToldAndTheRowsShownFirstAreNeitherKeptNorPrinted) {
     const struct {
         const char* name;
@@ -233,17 +267,20 @@ TEST_P(FaultWhileReading, IsToldAndTheRowsShownFirstAreNeitherKeptNorPrinted) {
         });
         const QString pdf = testing_support::dataHome() + "/invoices.pdf";
         testing_support::recorder().printAnswers << pdf;
-        // The first rows are read as the window opens.
+        RowsAsTold told;
         if (c.faultAt == 1) gate.open();
         reports::ReportWindow* window = reports::ReportWindow::instance(kFaultyInvoices);
+        told.window = window;
         platform::showInFront(window);
         if (c.faultAt > 1) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->readingFirstRows(); }, testing_support::kEventWaitMs));
             EXPECT_EQ(window->reportList()->model()->rowCount(), 65);
         }
         if (c.printPressed) click(window, "checkPrint");
         gate.open();
         EXPECT_TRUE(closedOnceTold("reportFaultyInvoices", c.printPressed ? kToldNotPrinted : kToldNotRead));
         EXPECT_EQ(shown().size(), 1) << shown().join(" | ").toStdString();
+        EXPECT_EQ(told.rows, QList<int>{0});
         EXPECT_EQ(testing_support::recorder().printDialogs, 0);
         EXPECT_FALSE(QFile::exists(pdf));
         testing_support::recorder().printAnswers.clear();
@@ -277,6 +314,51 @@ TEST_P(FaultWhileReading, TheFileRenamedAwayAsTheRestIsReadPrintsEveryRowOrNothi
         EXPECT_FALSE(QFile::exists(pdf));
     }
     faulty.reset();
+}
+
+class BooksLockedForReaders : public ReportsFixture {
+protected:
+    void SetUp() override {
+        ReportsFixture::SetUp();
+        writeRegisterBooks();
+        execute("pragma journal_mode = wal");
+        shown().clear();
+    }
+};
+
+// Another program holding the locks every reading of the log needs keeps the report waiting, never
+// the window: an event posted to it runs while the report waits, and once the other program ends,
+// the report is read, or the user told it could not be.
+TEST_F(BooksLockedForReaders, TheWindowAnswersWhileTheReportWaits) {
+    // The program's own connections open, as while it runs: the index file stays.
+    ASSERT_TRUE(db::commitCount());
+    ASSERT_TRUE(app::connectOrReport());
+    auto other = std::make_unique<testing_support::ChildProcess>(QStringLiteral(HELD_READER_LOCKS_CHILD),
+                                                                 QStringList{db::databaseFilePath() + "-shm"});
+    ASSERT_TRUE(other->waitForOutput("held", testing_support::kEventWaitMs));
+    reports::showReportRegister();
+    QPointer<reports::ReportWindow> window;
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->objectName() == "reportRegister" && shown->isVisible())
+            window = qobject_cast<reports::ReportWindow*>(shown);
+    ASSERT_TRUE(window);
+    bool waitingAsItAnswered = false;
+    bool answered = false;
+    QMetaObject::invokeMethod(
+        window.data(),
+        [&] {
+            waitingAsItAnswered = window->readingFirstRows();
+            answered = true;
+        },
+        Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, testing_support::kEventWaitMs));
+    EXPECT_TRUE(waitingAsItAnswered);
+    other.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window || !window->readingFirstRows(); }, testing_support::kEventWaitMs));
+    if (shown().isEmpty())
+        EXPECT_EQ(window->reportList()->listCount(), kBooksInvoices);
+    else
+        EXPECT_TRUE(closedOnceTold("reportRegister", kToldNotRead));
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, FaultWhileReading,

@@ -5,6 +5,7 @@
 #include "PdfText.h"
 #include "ReportsFixture.h"
 #include "ChildProcess.h"
+#include "StepAsReadingBegins.h"
 #include "db/Database.h"
 #include "db/OpenBooks.h"
 #include "platform/printjob/pages/RecordingCanvas.h"
@@ -295,6 +296,8 @@ public:
     ReadingSourceWithAStep(int at, std::function<void()> atReading, const char* keyBounds = nullptr)
         : ReadingSource(reports::kCustomerNames, keyBounds), at_(at), atReading_(std::move(atReading)) {}
 
+    // Its readings begun so far.
+    int readingsBegun() const { return readings_; }
     // The connections its rows were read through.
     std::size_t connectionsRead() const {
         const std::lock_guard lock(mutex_);
@@ -444,6 +447,52 @@ TEST_F(CommitWhileReading, ReadInPartsShowsTheBooksAsTheyStoodAsItOpened) {
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    stepping.reset();
+}
+
+// Wherever a commit comes as any of the report's readings of the books begins, its first rows' or
+// a part's, the window shows one moment: every row as the books stood before the commit, or every
+// row as it left them. Parts that began their readings after the commit while the first rows were
+// read before it are not read: every row is then read through the first rows' connection.
+TEST_F(CommitWhileReading, ACommitAsAnyReadingBeginsLeavesOneMoment) {
+    ASSERT_TRUE(db::commitCount());
+    int afterTheFirstRows = 0;
+    for (int at = 1; at <= 20; ++at) {
+        SCOPED_TRACE("a commit as reading " + std::to_string(at) + " begins");
+        booksAgain(0);
+        commit({"with recursive n(i) as (select 1 union all select i + 1 from n where i < 4000) "
+                "insert into tblInvoices (invoiceNumber, customerID, status, active) "
+                "select 2000 + 10 * i, i % 80 + 1, 'Open', 'Yes' from n"});
+        stepping = std::make_shared<ReadingSourceWithAStep>(0, [] {}, reports::kInvoiceNumberBounds);
+        std::atomic<int> sourceReadingsAtCommit{-1};
+        testing_support::StepAsReadingBegins step(at, [&] {
+            sourceReadingsAtCommit = stepping->readingsBegun();
+            commit({"update tblInvoices set status = 'Changed'",
+                    "update tblCustomers set companyName = 'Changed ' || companyName",
+                    "insert into tblInvoices (invoiceNumber, customerID, status, active) "
+                    "values (41995, 1, 'Changed', 'Yes')"});
+        });
+        reports::ReportWindow* window = reports::ReportWindow::instance(kInvoices);
+        const QStringList numbers = column(window, 0);
+        const auto changed = column(window, 1).count("Changed");
+        const auto renamed = column(window, 2).filter("Changed").size();
+        if (changed == 0) {
+            EXPECT_EQ(numbers.size(), 4240);
+            EXPECT_EQ(renamed, 0);
+        } else {
+            EXPECT_EQ(numbers.size(), 4241);
+            EXPECT_EQ(changed, numbers.size());
+            EXPECT_EQ(renamed, numbers.size());
+        }
+        if (sourceReadingsAtCommit >= 1) {
+            ++afterTheFirstRows;
+            EXPECT_EQ(stepping->connectionsRead(), 1U);
+        }
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Some came between the first rows and the parts' readings.
+    EXPECT_GT(afterTheFirstRows, 0);
     stepping.reset();
 }
 

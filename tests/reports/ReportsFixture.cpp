@@ -1,9 +1,10 @@
 #include "ReportsFixture.h"
+#include "ShownReport.h"
 #include "app/DefaultRows.h"
 #include "app/IntializeDatabase.h"
 #include "db/Database.h"
 #include "db/Schema.h"
-#include <QApplication>
+#include "Waits.h"
 #include <QTest>
 
 namespace reports_tests {
@@ -103,11 +104,7 @@ void ReportsFixture::addTransaction(const QString& type, double amount, int prod
 }
 
 reports::ReportWindow* ReportsFixture::open(void (*show)(), const char* name) {
-    show();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible()) return qobject_cast<reports::ReportWindow*>(window);
-    ADD_FAILURE() << "no window " << name;
-    return nullptr;
+    return testing_support::shownReport(show, name);
 }
 
 QList<QStringList> ReportsFixture::rows(const reports::ReportWindow* window) {

@@ -33,7 +33,7 @@ protected:
     static void addTransaction(const QString& type, double amount, int product, const QString& description = QString(),
                                const QString& check = QString());
 
-    // Calls the entry point and returns the window it brought to the front.
+    // Calls the entry point and returns the window it brought to the front, once its first rows show.
     static reports::ReportWindow* open(void (*show)(), const char* name);
     static QList<QStringList> rows(const reports::ReportWindow* window);
     static QStringList column(const reports::ReportWindow* window, int column);
