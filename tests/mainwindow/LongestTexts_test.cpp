@@ -14,6 +14,7 @@
 #include "customers/CustomerImport.h"
 #include "mainwindow/MainWindow.h"
 #include "payments/PaymentsWindow.h"
+#include "reports/ReportWindow.h"
 #include "reports/ReportWindows.h"
 #include <QApplication>
 #include <QHeaderView>
