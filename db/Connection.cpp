@@ -5,10 +5,9 @@
 #include "db/SafeSettings.h"
 #include "db/SelectWithRowid.h"
 #include "db/Statement.h"
-#include <QCoreApplication>
+#include "platform/threads/WindowThread.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -39,11 +38,6 @@ constexpr qint64 kWaitMs = 2000;
 WriteWaitShown& shownWhileWritesWait() {
     static WriteWaitShown shown;
     return shown;
-}
-
-bool onWindowThread() {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
 }
 
 qint64 nowMs() {
@@ -334,7 +328,7 @@ bool Connection::write(const QString& sql, const QVariantList& parameters) {
     const bool ran = statement.ok() && statement.bind(parameters) && statement.run();
     writing_ = false;
     busy_ = !ran && (sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY;
-    if (waitStarted_ >= 0 && onWindowThread() && shownWhileWritesWait().ended) shownWhileWritesWait().ended();
+    if (waitStarted_ >= 0 && platform::onWindowThread() && shownWhileWritesWait().ended) shownWhileWritesWait().ended();
     if (ran) return true;
     fail(statement.errorText());
     return false;
@@ -345,7 +339,7 @@ int Connection::waitForLock(void* connection, int tries) {
     const qint64 now = nowMs();
     if (tries == 0) waiting.waitStarted_ = now;
     const qint64 waited = now - waiting.waitStarted_;
-    const bool shown = waiting.writing_ && onWindowThread();
+    const bool shown = waiting.writing_ && platform::onWindowThread();
     if (waited >= (shown ? kWindowWriteWaitMs : kWaitMs)) return 0;
     if (shown && shownWhileWritesWait().waiting) shownWhileWritesWait().waiting(waited);
     sqlite3_sleep(10);

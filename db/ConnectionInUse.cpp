@@ -1,7 +1,6 @@
 #include "db/ConnectionInUse.h"
-#include <QCoreApplication>
+#include "platform/threads/WindowThread.h"
 #include <QFile>
-#include <QThread>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
@@ -38,11 +37,6 @@ WindowsConnection& windowsConnection() {
     return window;
 }
 
-bool usedOnWindowThread() {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
-
 // With the mutex held, no use in progress: the kept connection, open on the file named now.
 Connection* keptOpenOnTheNamedFile(WindowsConnection& window) {
     const QString path = databaseFilePath();
@@ -67,7 +61,7 @@ Connection* keptOpenOnTheNamedFile(WindowsConnection& window) {
 
 ConnectionInUse ConnectionInUse::open() {
     ConnectionInUse use;
-    if (!usedOnWindowThread()) {
+    if (!platform::onWindowThread()) {
         auto own = std::make_unique<Connection>();
         if (!own->connect()) return use;
         use.own_ = std::move(own);
